@@ -1,0 +1,117 @@
+#include "platform/Dialogs.h"
+
+#include <QColorDialog>
+#include <QFileDialog>
+#include <QGridLayout>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPixmap>
+
+namespace lumevra::platform {
+
+namespace {
+
+QString CaptionOf(MessageKind kind) {
+  switch (kind) {
+    case MessageKind::Information: return QStringLiteral("Information");
+    case MessageKind::Warning: return QStringLiteral("Warning");
+    case MessageKind::Error: return QStringLiteral("Error");
+    case MessageKind::Confirmation: return QStringLiteral("Confirm");
+  }
+  return {};
+}
+
+// Wildcard pattern whose letters match in either case.
+QString AnyCasePattern(const QString& pattern) {
+  QString out;
+  for (const QChar c : pattern) {
+    if (c.isLetter() && c.toLower() != c.toUpper())
+      out += QLatin1Char('[') + c.toLower() + c.toUpper() + QLatin1Char(']');
+    else
+      out += c;
+  }
+  return out;
+}
+
+class QtDialogs final : public DialogSeam {
+ public:
+  Answer ShowMessage(QWidget* parent, MessageKind kind, const QString& text) override {
+    QMessageBox box(parent);
+    box.setWindowTitle(CaptionOf(kind));
+    box.setText(text);
+    switch (kind) {
+      case MessageKind::Information: box.setIcon(QMessageBox::Information); break;
+      case MessageKind::Warning: box.setIcon(QMessageBox::Warning); break;
+      case MessageKind::Error: box.setIcon(QMessageBox::Critical); break;
+      case MessageKind::Confirmation: box.setIcon(QMessageBox::Question); break;
+    }
+    if (kind == MessageKind::Confirmation) {
+      box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+      return box.exec() == QMessageBox::Yes ? Answer::Yes : Answer::No;
+    }
+    box.setStandardButtons(QMessageBox::Ok);
+    box.exec();
+    return Answer::Ok;
+  }
+
+  QStringList ChooseFiles(QWidget* parent, const FileDialogRequest& request) override {
+    QFileDialog dialog(parent);
+    dialog.setDirectory(request.folder);
+    dialog.setNameFilter(QtNameFilter(request.filter));
+    dialog.setFileMode(request.multiSelect ? QFileDialog::ExistingFiles : QFileDialog::ExistingFile);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    QLabel* preview = nullptr;
+    if (request.picturePreview) {
+      // A preview needs Qt's own dialog, which can take an extra widget.
+      dialog.setOption(QFileDialog::DontUseNativeDialog, true);
+      preview = new QLabel(&dialog);
+      preview->setFixedSize(160, 200);
+      preview->setAlignment(Qt::AlignCenter);
+      preview->setFrameShape(QFrame::StyledPanel);
+      if (auto* grid = qobject_cast<QGridLayout*>(dialog.layout()))
+        grid->addWidget(preview, 0, grid->columnCount(), grid->rowCount(), 1);
+      QObject::connect(&dialog, &QFileDialog::currentChanged, preview, [preview](const QString& path) {
+        const QPixmap picture(path);
+        preview->setPixmap(picture.isNull() ? QPixmap()
+                                            : picture.scaled(preview->size(), Qt::KeepAspectRatio,
+                                                             Qt::SmoothTransformation));
+      });
+    }
+    if (dialog.exec() != QDialog::Accepted) return {};
+    return dialog.selectedFiles();
+  }
+
+  std::optional<QColor> ChooseColor(QWidget* parent, const QColor& initial) override {
+    const QColor chosen = QColorDialog::getColor(initial, parent);
+    if (!chosen.isValid()) return std::nullopt;
+    return chosen;
+  }
+};
+
+QtDialogs& QtSeam() {
+  static QtDialogs seam;
+  return seam;
+}
+
+DialogSeam* installed = nullptr;
+
+}  // namespace
+
+DialogSeam& Dialogs() { return installed ? *installed : QtSeam(); }
+
+void SetDialogs(DialogSeam* seam) { installed = seam; }
+
+QString QtNameFilter(const QString& filter) {
+  const qsizetype bar = filter.indexOf(QLatin1Char('|'));
+  if (bar < 0) return filter;
+  QString label = filter.left(bar);
+  QStringList patterns;
+  for (const QString& pattern : filter.mid(bar + 1).split(QLatin1Char(';'), Qt::SkipEmptyParts))
+    patterns << AnyCasePattern(pattern.trimmed());
+  // Qt reads the patterns from the last parentheses of the filter text, so a
+  // label that already names them, like "Images (*.jpeg, *.jpg)", keeps its
+  // words and gets the real patterns appended.
+  return label + QStringLiteral(" (") + patterns.join(QLatin1Char(' ')) + QLatin1Char(')');
+}
+
+}  // namespace lumevra::platform

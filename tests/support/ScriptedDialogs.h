@@ -1,0 +1,61 @@
+// Test doubles for the dialog and desktop seams. Each installs itself for
+// its lifetime. A dialog the test did not script fails the test and answers
+// as if the user had cancelled (or said No).
+#pragma once
+
+#include <QColor>
+#include <QStringList>
+#include <QUrl>
+#include <deque>
+#include <optional>
+#include <vector>
+
+#include "platform/Desktop.h"
+#include "platform/Dialogs.h"
+
+namespace lumevra::testing {
+
+class ScriptedDialogs final : public platform::DialogSeam {
+ public:
+  struct Message {
+    platform::MessageKind kind;
+    QString text;
+  };
+
+  ScriptedDialogs();
+  ~ScriptedDialogs() override;
+  ScriptedDialogs(const ScriptedDialogs&) = delete;
+  ScriptedDialogs& operator=(const ScriptedDialogs&) = delete;
+
+  // Answers for confirmations, in order.
+  std::deque<platform::Answer> answers;
+  // Choices for the file and picture dialogs, in order; an empty list cancels.
+  std::deque<QStringList> fileChoices;
+  // Choices for the colour dialog, in order; nothing cancels.
+  std::deque<std::optional<QColor>> colorChoices;
+
+  // What the program showed and asked.
+  std::vector<Message> messages;
+  std::vector<platform::FileDialogRequest> fileRequests;
+  std::vector<QColor> colorInitials;
+
+  platform::Answer ShowMessage(QWidget* parent, platform::MessageKind kind, const QString& text) override;
+  QStringList ChooseFiles(QWidget* parent, const platform::FileDialogRequest& request) override;
+  std::optional<QColor> ChooseColor(QWidget* parent, const QColor& initial) override;
+
+  // Texts of the messages shown so far, in order.
+  QStringList texts() const;
+};
+
+class RecordingDesktop final : public platform::DesktopSeam {
+ public:
+  RecordingDesktop();
+  ~RecordingDesktop() override;
+  RecordingDesktop(const RecordingDesktop&) = delete;
+  RecordingDesktop& operator=(const RecordingDesktop&) = delete;
+
+  std::vector<QUrl> opened;
+  void Open(const QUrl& target) override { opened.push_back(target); }
+};
+
+}  // namespace lumevra::testing

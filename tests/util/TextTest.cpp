@@ -1,0 +1,52 @@
+#include <gtest/gtest.h>
+
+#include "util/Text.h"
+
+namespace lumevra {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+TEST(SplitLines, SplitsAtEachKindOfLineBreak) {
+  EXPECT_EQ(SplitLines(""), Lines{});
+  EXPECT_EQ(SplitLines("a"), Lines{"a"});
+  EXPECT_EQ(SplitLines("a\r\nb\r\n"), (Lines{"a", "b"}));
+  EXPECT_EQ(SplitLines("a\nb\rc\r\nd"), (Lines{"a", "b", "c", "d"}));
+  EXPECT_EQ(SplitLines("\r\n\r\n"), (Lines{"", ""}));
+  EXPECT_EQ(SplitLines("a\n\rb"), (Lines{"a", "", "b"}));  // LF CR is two breaks
+}
+
+TEST(JoinLinesCrLf, EndsEveryLineWithCrLf) {
+  EXPECT_EQ(JoinLinesCrLf({}), "");
+  EXPECT_EQ(JoinLinesCrLf({"a", "", "b"}), "a\r\n\r\nb\r\n");
+}
+
+TEST(ExtensionOf, TakesTheLastDotUnlessAFolderFollows) {
+  EXPECT_EQ(ExtensionOf("a.htm"), ".htm");
+  EXPECT_EQ(ExtensionOf("my.chapter.HTML"), ".HTML");
+  EXPECT_EQ(ExtensionOf("images/Logo.GIF"), ".GIF");
+  EXPECT_EQ(ExtensionOf("noext"), "");
+  EXPECT_EQ(ExtensionOf("dir.d/file"), "");
+  EXPECT_EQ(ExtensionOf("dir.d\\file"), "");
+  EXPECT_EQ(ExtensionOf("page.htm?x=1"), ".htm?x=1");
+}
+
+TEST(IsUnsafeListedName, RefusesNamesThatLeaveTheFolder) {
+  for (const char* name : {"", "/etc/passwd", "\\x.htm", "C:x.htm", "c:\\x", "../x.htm", "a/../b",
+                           "a\\..\\b", ".."})
+    EXPECT_TRUE(IsUnsafeListedName(name)) << name;
+  for (const char* name : {"x.htm", "images/a.png", "..x.htm", "a..b", ".hidden", "1:2.htm"})
+    EXPECT_FALSE(IsUnsafeListedName(name)) << name;
+}
+
+TEST(PathParts, SplitAtTheLastSeparator) {
+  EXPECT_EQ(FileNamePart("/a/b/c.opf"), "c.opf");
+  EXPECT_EQ(FolderPart("/a/b/c.opf"), "/a/b/");
+  EXPECT_EQ(FileNamePart("c.opf"), "c.opf");
+  EXPECT_EQ(FolderPart("c.opf"), "");
+  EXPECT_EQ(WithTrailingSeparator("/a"), "/a/");
+  EXPECT_EQ(WithTrailingSeparator("/a/"), "/a/");
+}
+
+}  // namespace
+}  // namespace lumevra

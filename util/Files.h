@@ -1,0 +1,62 @@
+// File and folder helpers over std::filesystem.
+//
+// Paths are UTF-8 strings built by concatenation; folder strings end in "/".
+// Housekeeping operations (copy, delete, create, remove) report success as a
+// bool and never throw. Reading and writing whole files throw FileError with
+// a message a user can read, so a failure reaches the application's error
+// box or the publishing run's error log.
+#pragma once
+
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace lumevra {
+
+class FileError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// True when `path` names an existing folder (a symbolic link to one counts).
+bool FolderExists(const std::string& path);
+
+// True when `path` names an existing file that is not a folder.
+bool FileExists(const std::string& path);
+
+// Deletes the ordinary files of `folder` whose names match `mask` (an empty
+// mask stands for "*.*"), in alphabetical order ignoring case. Ordinary files
+// are regular files and symbolic links (removing a link never touches its
+// target), read-only ones included; hidden files (name starting with ".")
+// and anything else are left alone. The current directory is set to the
+// folder while collecting and to `returnFolder` afterwards. With
+// `removeFolder`, the folder itself is removed when it is then empty.
+// Failures are swallowed.
+void ClearFolder(const std::string& folder, const std::string& mask, bool removeFolder,
+                 const std::string& returnFolder);
+
+// Windows-style wildcard match ("*" and "?"), ignoring ASCII case; "*.*"
+// matches every name, with or without a dot.
+bool MatchesMask(std::string_view name, std::string_view mask);
+
+// The names (without folder) of the plain files directly in `folder`: regular
+// files and links to them, not hidden, in the order the folder lists them.
+std::vector<std::string> ListPlainFiles(const std::string& folder);
+
+std::string ReadFileBytes(const std::string& path);
+void WriteFileBytes(const std::string& path, std::string_view bytes);
+
+// Reads a text file as lines split at CR, LF or CR LF.
+std::vector<std::string> ReadTextLines(const std::string& path);
+// Writes lines, each followed by CR LF, replacing the file.
+void SaveTextLines(const std::string& path, const std::vector<std::string>& lines);
+
+bool CopyFileReplacing(const std::string& from, const std::string& to);
+bool DeleteFileQuiet(const std::string& path);
+bool CreateFolder(const std::string& path);
+bool RemoveFolder(const std::string& path);
+bool SetCurrentFolder(const std::string& path);
+std::string CurrentFolder();
+
+}  // namespace lumevra

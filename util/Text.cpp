@@ -1,0 +1,111 @@
+#include "util/Text.h"
+
+namespace lumevra {
+
+long long FindFrom(std::string_view pattern, std::string_view text, long long start, int mode) {
+  if (text.empty() || pattern.empty()) return 0;
+  if (mode != kIgnoreCase && mode != kExactCase) return 0;
+
+  const long long textLength = static_cast<long long>(text.size());
+  const long long patternLength = static_cast<long long>(pattern.size());
+  const long long last = textLength - patternLength + 1;
+  if (start > last) start = last;
+  if (start < 1) start = 1;
+
+  const bool fold = mode == kIgnoreCase;
+  auto same = [fold](char a, char b) { return fold ? AsciiLower(a) == AsciiLower(b) : a == b; };
+
+  for (long long p = start; p <= last; ++p) {
+    const char* at = text.data() + (p - 1);
+    if (!same(at[0], pattern[0])) continue;
+    long long i = 1;
+    while (i < patternLength && same(at[i], pattern[i])) ++i;
+    if (i == patternLength) return p;
+  }
+  return 0;
+}
+
+char AsciiLower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+
+std::string AsciiLower(std::string_view s) {
+  std::string out(s);
+  for (char& c : out) c = AsciiLower(c);
+  return out;
+}
+
+bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i)
+    if (AsciiLower(a[i]) != AsciiLower(b[i])) return false;
+  return true;
+}
+
+std::vector<std::string> SplitLines(std::string_view text) {
+  std::vector<std::string> lines;
+  size_t begin = 0;
+  size_t i = 0;
+  while (i < text.size()) {
+    const char c = text[i];
+    if (c == '\r' || c == '\n') {
+      lines.emplace_back(text.substr(begin, i - begin));
+      if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+      begin = ++i;
+    } else {
+      ++i;
+    }
+  }
+  if (begin < text.size()) lines.emplace_back(text.substr(begin));
+  return lines;
+}
+
+std::string JoinLinesCrLf(const std::vector<std::string>& lines) {
+  size_t total = 0;
+  for (const auto& line : lines) total += line.size() + 2;
+  std::string out;
+  out.reserve(total);
+  for (const auto& line : lines) {
+    out += line;
+    out += "\r\n";
+  }
+  return out;
+}
+
+std::string ExtensionOf(std::string_view name) {
+  const size_t dot = name.rfind('.');
+  if (dot == std::string_view::npos) return {};
+  if (name.find_first_of("/\\:", dot + 1) != std::string_view::npos) return {};
+  return std::string(name.substr(dot));
+}
+
+std::string FileNamePart(std::string_view path) {
+  const size_t sep = path.find_last_of("/\\");
+  return std::string(sep == std::string_view::npos ? path : path.substr(sep + 1));
+}
+
+std::string FolderPart(std::string_view path) {
+  const size_t sep = path.find_last_of("/\\");
+  return sep == std::string_view::npos ? std::string() : std::string(path.substr(0, sep + 1));
+}
+
+std::string WithTrailingSeparator(std::string_view folder) {
+  std::string out(folder);
+  if (out.empty() || (out.back() != '/' && out.back() != '\\')) out += '/';
+  return out;
+}
+
+bool IsUnsafeListedName(std::string_view name) {
+  if (name.empty()) return true;
+  if (name.front() == '/' || name.front() == '\\') return true;
+  const bool driveLetter = (name[0] >= 'A' && name[0] <= 'Z') || (name[0] >= 'a' && name[0] <= 'z');
+  if (name.size() >= 2 && driveLetter && name[1] == ':') return true;
+  size_t begin = 0;
+  while (begin <= name.size()) {
+    size_t end = name.find_first_of("/\\", begin);
+    if (end == std::string_view::npos) end = name.size();
+    if (name.substr(begin, end - begin) == "..") return true;
+    begin = end + 1;
+  }
+  return false;
+}
+
+}  // namespace lumevra

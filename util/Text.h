@@ -1,0 +1,54 @@
+// Shared text helpers: the position-based substring search used on document
+// and package text, ASCII-only case folding, and line splitting and joining.
+//
+// Strings are std::string holding UTF-8 bytes. Text positions count from 1;
+// position 0 means "not found".
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace lumevra {
+
+// Search modes of FindFrom.
+inline constexpr int kIgnoreCase = 0;  // folds ASCII A-Z only
+inline constexpr int kExactCase = 1;
+
+// Returns the 1-based position of the first occurrence of `pattern` in
+// `text` at or after `start`, or 0. A start beyond the last possible
+// position is pulled back onto it; a start below 1 becomes 1. Any mode other
+// than kIgnoreCase and kExactCase finds nothing.
+long long FindFrom(std::string_view pattern, std::string_view text, long long start, int mode);
+
+char AsciiLower(char c);
+std::string AsciiLower(std::string_view s);
+bool EqualsIgnoreCase(std::string_view a, std::string_view b);
+
+// Splits a text at CR, LF or CR LF. A line break at the very end does not
+// start another line, so "a\r\nb\r\n" gives {"a", "b"} and "" gives {}.
+std::vector<std::string> SplitLines(std::string_view text);
+
+// Joins lines with CR LF after every line, the last one included.
+std::string JoinLinesCrLf(const std::vector<std::string>& lines);
+
+// The extension of a file name: from its last "." to the end, provided no
+// folder separator ("/" or "\") or drive colon follows that dot; otherwise
+// empty. Case is kept.
+std::string ExtensionOf(std::string_view name);
+
+// The part after the last "/" or "\" (the whole text when there is none).
+std::string FileNamePart(std::string_view path);
+
+// The part up to and including the last "/" or "\" (empty when there is none).
+std::string FolderPart(std::string_view path);
+
+// Appends "/" unless the text already ends in a folder separator.
+std::string WithTrailingSeparator(std::string_view folder);
+
+// True for a listed name that must be treated as a file that does not
+// exist: empty, absolute ("/" or "\" first), holding a drive ("X:") or
+// having a ".." part (split at both "/" and "\").
+bool IsUnsafeListedName(std::string_view name);
+
+}  // namespace lumevra
