@@ -1,0 +1,81 @@
+// Small controls the window design uses besides Qt's own: a picture that
+// can be clicked, a label drawn as a link, and a filled rectangle shape.
+#pragma once
+
+#include <QColor>
+#include <QLabel>
+#include <QWidget>
+
+namespace lumevra::ui {
+
+// Emits clicked() when the left mouse button is released over a control that
+// it was pressed on.
+class ClickTracker {
+ public:
+  void Press(QMouseEvent* event);
+  // True when this release completes a click.
+  bool Release(QMouseEvent* event, const QWidget* widget);
+
+ private:
+  bool pressed_ = false;
+};
+
+}  // namespace lumevra::ui
+
+// A picture control; `scaledContents` stretches the picture to its size.
+class TImage : public QLabel {
+  Q_OBJECT
+ public:
+  explicit TImage(QWidget* parent = nullptr);
+
+ signals:
+  void clicked();
+
+ protected:
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+
+ private:
+  lumevra::ui::ClickTracker click_;
+};
+
+// A label drawn as a web link: blue, underlined, with the hand cursor.
+// Disabled, it is greyed out and ignores clicks.
+class TLinkLabel : public QLabel {
+  Q_OBJECT
+ public:
+  explicit TLinkLabel(QWidget* parent = nullptr);
+
+ signals:
+  void clicked();
+
+ protected:
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void changeEvent(QEvent* event) override;
+
+ private:
+  lumevra::ui::ClickTracker click_;
+};
+
+// A rectangle with a solid fill and a black frame. Reports the release of
+// any mouse button over it.
+class TShape : public QWidget {
+  Q_OBJECT
+  Q_PROPERTY(QColor brushColor READ brushColor WRITE setBrushColor)
+ public:
+  explicit TShape(QWidget* parent = nullptr);
+
+  QColor brushColor() const { return brush_; }
+  void setBrushColor(const QColor& color);
+
+ signals:
+  void mouseUp(Qt::MouseButton button, const QPoint& position);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+
+ private:
+  QColor brush_ = Qt::white;
+};

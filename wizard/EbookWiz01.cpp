@@ -1,0 +1,199 @@
+#include "wizard/EbookWiz01.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QScreen>
+#include <exception>
+
+#include "platform/Application.h"
+#include "platform/Dialogs.h"
+#include "platform/Registry.h"
+#include "ui/AboutBox01.h"
+#include "ui_EbookWiz01.h"
+#include "util/Files.h"
+#include "util/Product.h"
+#include "util/Settings.h"
+#include "util/Text.h"
+
+using lumevra::platform::Answer;
+using lumevra::platform::Dialogs;
+using lumevra::platform::MessageKind;
+
+namespace {
+
+// The window's background colour.
+const QColor kWindowColor(201, 223, 245);
+
+QString ToQ(const std::string& text) { return QString::fromStdString(text); }
+
+}  // namespace
+
+TForm1::TForm1(const WizardOptions& options, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      ui_(std::make_unique<Ui::TForm1>()),
+      options_(options) {
+  Q_INIT_RESOURCE(lumevra);
+
+  // "MS Sans Serif" 8 points of the design: a metric-close sans at 11 pixels.
+  QFont windowFont(QStringLiteral("Liberation Sans"));
+  windowFont.setPixelSize(11);
+  setFont(windowFont);
+  ui_->setupUi(this);
+  setFixedSize(495, 353);
+  QPalette background = palette();
+  background.setColor(QPalette::Window, kWindowColor);
+  setPalette(background);
+  setAutoFillBackground(true);
+  ApplyDesignFonts();
+
+  WireShell();
+  WireDescriptionPages();
+  WireDocumentPages();
+  WireCoverPage();
+  WireFinishLinks();
+
+  FormCreate();
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::ApplyDesignFonts() {
+  auto sized = [this](QWidget* widget, int pixels, bool bold) {
+    QFont f = font();
+    f.setPixelSize(pixels);
+    f.setBold(bold);
+    widget->setFont(f);
+  };
+  sized(ui_->lblWelcome, 19, false);
+  sized(ui_->lblPageTitle, 16, true);
+  sized(ui_->clbPublishing, 13, false);
+
+  // Labels that size themselves to their text, as the design's auto-size
+  // labels do.
+  for (QLabel* label : findChildren<QLabel*>())
+    if (label->property("autoSize").toBool()) label->adjustSize();
+
+  // The two licence labels read as one link.
+  ui_->lblGetLicense2->move(ui_->lblGetLicense1->geometry().right() + 1, ui_->lblGetLicense1->y());
+}
+
+void TForm1::WireShell() {
+  connect(ui_->btnNext, &QPushButton::clicked, this, &TForm1::btnNextClick);
+  connect(ui_->btnBack, &QPushButton::clicked, this, &TForm1::btnBackClick);
+  connect(ui_->btnCancel, &QPushButton::clicked, this, &TForm1::btnCancelClick);
+  connect(ui_->ImageTovi, &TImage::clicked, this, &TForm1::ImageToviClick);
+}
+
+void TForm1::FormCreate() {
+  try {
+    TocTitles.Clear();
+    TocDescriptions.Clear();
+
+    AppFolder = lumevra::WithTrailingSeparator(
+        options_.appFolder.empty() ? QCoreApplication::applicationDirPath().toStdString()
+                                   : options_.appFolder);
+    SourceFolder = AppFolder;
+    WorkFolder = AppFolder + "Temporary Ebook Files/";
+    if (!lumevra::FolderExists(WorkFolder)) lumevra::CreateFolder(WorkFolder);
+    lumevra::ClearFolder(WorkFolder, "*.*", /*removeFolder=*/false, AppFolder);
+
+    CurrentPage = "intro";
+    ui_->PageControl1->setCurrentWidget(ui_->Intro);
+    ui_->PageControl2->setCurrentWidget(ui_->tse1);
+
+    ui_->btnBack->setEnabled(false);
+    ui_->btnNext->setText(QStringLiteral("Next >"));
+    ui_->btnNext->setEnabled(true);
+    ui_->btnCancel->setEnabled(true);
+
+    ui_->lblReaderNotInstalled->setVisible(false);
+    ui_->lblDownloadReaderURL->setVisible(false);
+    if (!lumevra::platform::ReaderInstalled()) {
+      ui_->lblReaderNotInstalled->setVisible(true);
+      ui_->lblDownloadReaderURL->setVisible(true);
+      ui_->lblFinishedReadEbook->setEnabled(false);
+      ui_->lblFinishedViewMyLibrary->setEnabled(false);
+      ui_->ImageReader->setVisible(false);
+    }
+
+    // The separator is appended whether or not the value ends in one.
+    DocumentsFolder = lumevra::platform::PersonalFolder() + "/";
+    LibraryFolder = lumevra::platform::EbookContentDir() + "/";
+
+    const std::string settingsPath = AppFolder + lumevra::kSettingsFileName;
+    if (!lumevra::FileExists(settingsPath))
+      lumevra::SaveTextLines(settingsPath, lumevra::FirstRunSettings(AppFolder));
+    SourceFolder = lumevra::ReadSourcePath(lumevra::ReadTextLines(settingsPath)).value_or("");
+  } catch (const std::exception& failure) {
+    // The window opens with the values set so far.
+    lumevra::platform::ShowFailure(QString::fromUtf8(failure.what()));
+  }
+}
+
+bool TForm1::FormCloseQuery() {
+  if (Publishing) return false;
+  if (CurrentPage == "intro" || CurrentPage == "source" || CurrentPage == "finished" ||
+      CurrentPage == "errors")
+    return true;
+  return Dialogs().ShowMessage(this, MessageKind::Confirmation,
+                               QStringLiteral("The ebook has not been published. Cancel now and lose all data?")) ==
+         Answer::Yes;
+}
+
+void TForm1::FormClose() {
+  TocTitles.Clear();
+  TocDescriptions.Clear();
+  try {
+    lumevra::SaveTextLines(AppFolder + lumevra::kSettingsFileName, lumevra::ClosingSettings(SourceFolder));
+  } catch (const std::exception&) {
+    // A settings file that cannot be written (a read-only program folder,
+    // say) only loses the remembered source folder; the window still closes
+    // and the work folder still goes.
+  }
+  lumevra::ClearFolder(WorkFolder, "*.*", /*removeFolder=*/true, AppFolder);
+}
+
+void TForm1::btnCancelClick() { close(); }
+
+void TForm1::closeEvent(QCloseEvent* event) {
+  if (closed_) {
+    event->accept();
+    return;
+  }
+  if (!FormCloseQuery()) {
+    event->ignore();
+    return;
+  }
+  closed_ = true;
+  FormClose();
+  event->accept();
+}
+
+void TForm1::showEvent(QShowEvent* event) {
+  if (!centred_) {
+    centred_ = true;
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    move(screen.center() - rect().center());
+  }
+  QWidget::showEvent(event);
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+  return QWidget::eventFilter(watched, event);
+}
+
+void TForm1::ImageToviClick() {
+  const QString crlf = QStringLiteral("\r\n");
+  const QString notices =
+      QStringLiteral("Lumevra 1.0, Copyright \u00A9 2026 the Lumevra developers.") + crlf +
+      QStringLiteral("Tessarc ebook compiler, Copyright \u00A9 2026 the Lumevra developers.") + crlf +
+      QStringLiteral("libxml2, Copyright \u00A9 Daniel Veillard and contributors (MIT licence).");
+  ShowAboutBox(this, QStringLiteral("Lumevra 1.0"), QStringLiteral("The easy way for anyone to create Reader ebooks."),
+               notices, ToQ(lumevra::ProductWebPage()));
+}
+
+QString TForm1::DefaultFileName() const {
+  return ui_->ebAuthorFirstName->text() + QLatin1Char(' ') + ui_->ebAuthorLastName->text() +
+         QStringLiteral(" - ") + ui_->ebTitle->text();
+}

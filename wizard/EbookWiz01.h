@@ -1,0 +1,145 @@
+// The wizard's one main window: a fixed-size window that walks the user
+// through named pages with Back, Next and Cancel. The pages' controls hold
+// the ebook's data; the handlers below are their event handlers. The
+// writers, scanners and file steps they call live in the GUI-free core.
+//
+// The handlers are spread over a few files by page: EbookWiz01.cpp (start-up,
+// close, About box), PageMachine.cpp (Next, Back, ShowCurrentPage),
+// DescriptionPages.cpp (source, author, content, description),
+// DocumentPages.cpp (document list and table of contents), CoverPage.cpp,
+// Publishing.cpp (publishing run and existing package) and FinishLinks.cpp.
+#pragma once
+
+#include <QColor>
+#include <QWidget>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "util/NameValueList.h"
+
+class QLabel;
+class QLineEdit;
+
+namespace Ui {
+class TForm1;
+}
+
+// Where the wizard runs. The program uses the folder of its executable;
+// tests give a folder of their own.
+struct WizardOptions {
+  std::string appFolder;  // empty: the executable's folder
+};
+
+class TForm1 : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit TForm1(const WizardOptions& options = {}, QWidget* parent = nullptr);
+  ~TForm1() override;
+
+  // The controls of the window design, by their design names.
+  Ui::TForm1& controls() { return *ui_; }
+
+  // ---- Program-wide values. Folder strings end in "/".
+  std::string CurrentPage;      // the page shown, one of the page names
+  std::string AppFolder;        // the program's folder
+  std::string SourceFolder;     // the folder of the ebook's source files
+  std::string WorkFolder;       // AppFolder + "Temporary Ebook Files/"
+  std::string DocumentsFolder;  // the user's documents folder
+  std::string LibraryFolder;    // the ebook library folder
+  lumevra::NameValueList TocTitles;        // destination=title
+  lumevra::NameValueList TocDescriptions;  // destination=description
+
+  // Cover page state.
+  std::string StandardCoverSource;  // name of the picture chosen for the standard cover
+  std::string PocketPCCoverSource;  // name of the picture chosen for the Pocket PC cover
+  int CoverQuality = 76;            // JPEG quality of the next cover saved
+  QColor ColorDialogColor = Qt::black;  // the colour last chosen in the colour dialog
+
+  // True while a publishing run is under way: the window refuses to close.
+  bool Publishing = false;
+
+  // ---- Start-up and shutdown.
+  void FormCreate();
+  bool FormCloseQuery();
+  void FormClose();
+  void btnCancelClick();
+
+  // ---- Page machine.
+  void btnNextClick();
+  void btnBackClick();
+  void ShowCurrentPage();
+
+  // ---- Source and title-and-author pages.
+  void rbSourceNewClick();
+  void rbSourceOPFClick();
+  void ebSourceOPFChange();
+  void btnSourceOPFBrowseClick();
+  void ebTitleChange();
+  // True when the typed character is refused (and the message was shown).
+  bool ebTitleKeyPress(QChar key);
+
+  // ---- Content and description pages.
+  void cbIdentifierSchemeChange();
+  void ebDescriptionChange();
+
+  // ---- Document list and table-of-contents pages.
+  void hbAddDocsAddClick();
+  void hbAddDocsRemoveClick();
+  void hbAddDocsMoveUpClick();
+  void hbAddDocsMoveDownClick();
+  void cbAddDocsCreateTOCClick();
+  void FillTocPage();
+  void lbTOCClick();
+  void ebTOCTitleKeyUp();
+  void ebTOCDescriptionKeyUp();
+
+  // ---- Cover page.
+  void ImageStandardCoverImageClick();
+  void ImagePocketPCCoverImageClick();
+  void hbStandardCoverImageUseDefaultClick();
+  void hbPocketPCCoverImageUseDefaultClick();
+  void CoverBkgColorMouseUp();
+  void cbOptimizeImageChange();
+
+  // ---- Publishing. PublishEbook returns false when a check of an existing
+  // package failed and its message was shown.
+  bool PublishEbook();
+
+  // ---- Links of the intro, finished and errors pages.
+  void lblFinishedReadEbookClick();
+  void lblFinishedViewMyLibraryClick();
+  void lblFinishedViewMySourcesClick();
+  void lblFaileViewErrorLogClick();
+  void lblDownloadReaderURLClick();
+  void lblGetLicense1Click();
+
+  // ---- About box.
+  void ImageToviClick();
+
+  // The default file name built from the title and the author's names.
+  QString DefaultFileName() const;
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void ApplyDesignFonts();
+  void WireShell();
+  void WireDescriptionPages();
+  void WireDocumentPages();
+  void WireCoverPage();
+  void WireFinishLinks();
+
+  // Per-page actions of ShowCurrentPage.
+  void ResetCoverPreviews();
+  void ShowFinishLinks();
+
+  std::unique_ptr<Ui::TForm1> ui_;
+  WizardOptions options_;
+  bool closed_ = false;
+  bool centred_ = false;
+};

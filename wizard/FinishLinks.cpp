@@ -1,0 +1,45 @@
+// The links of the intro, finished and errors pages: each hands one target
+// to the desktop. Nothing is reported when the desktop cannot open it.
+#include "platform/Desktop.h"
+#include "ui_EbookWiz01.h"
+#include "wizard/EbookWiz01.h"
+
+using lumevra::platform::OpenPath;
+using lumevra::platform::OpenWebAddress;
+
+namespace {
+
+// The reader's download and publisher-licensing pages.
+const QString kReaderDownloadPage = QStringLiteral("https://www.microsoft.com/reader");
+const QString kReaderLicensingPage = QStringLiteral("https://www.microsoft.com/reader/licensing");
+
+}  // namespace
+
+void TForm1::WireFinishLinks() {
+  connect(ui_->lblFinishedReadEbook, &TLinkLabel::clicked, this, &TForm1::lblFinishedReadEbookClick);
+  connect(ui_->lblFinishedViewMyLibrary, &TLinkLabel::clicked, this, &TForm1::lblFinishedViewMyLibraryClick);
+  connect(ui_->lblFinishedViewMySources, &TLinkLabel::clicked, this, &TForm1::lblFinishedViewMySourcesClick);
+  connect(ui_->lblFailedViewMySources, &TLinkLabel::clicked, this, &TForm1::lblFinishedViewMySourcesClick);
+  connect(ui_->lblFaileViewErrorLog, &TLinkLabel::clicked, this, &TForm1::lblFaileViewErrorLogClick);
+  connect(ui_->lblDownloadReaderURL, &TLinkLabel::clicked, this, &TForm1::lblDownloadReaderURLClick);
+  connect(ui_->lblGetLicense1, &THotLabel::clicked, this, &TForm1::lblGetLicense1Click);
+  connect(ui_->lblGetLicense2, &THotLabel::clicked, this, &TForm1::lblGetLicense1Click);
+}
+
+namespace {
+std::string FileNameOf(const Ui::TForm1& ui) { return ui.ebFN->text().toStdString(); }
+}  // namespace
+
+void TForm1::lblFinishedReadEbookClick() { OpenPath(LibraryFolder + FileNameOf(*ui_) + ".lit"); }
+
+void TForm1::lblFinishedViewMyLibraryClick() { OpenPath(LibraryFolder); }
+
+void TForm1::lblFinishedViewMySourcesClick() { OpenPath(DocumentsFolder + FileNameOf(*ui_)); }
+
+void TForm1::lblFaileViewErrorLogClick() {
+  OpenPath(DocumentsFolder + "error log - " + FileNameOf(*ui_) + ".txt");
+}
+
+void TForm1::lblDownloadReaderURLClick() { OpenWebAddress(kReaderDownloadPage); }
+
+void TForm1::lblGetLicense1Click() { OpenWebAddress(kReaderLicensingPage); }
