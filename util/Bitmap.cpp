@@ -51,8 +51,8 @@ Bitmap StretchNearest(const Bitmap& source, int width, int height) {
     const std::uint8_t* from = source.row(NearestSourceIndex(y, source.height(), height));
     std::uint8_t* to = result.row(y);
     for (int x = 0; x < width; ++x) {
-      std::memcpy(to + x * Bitmap::kBytesPerPixel,
-                  from + sourceColumns[x] * Bitmap::kBytesPerPixel, Bitmap::kBytesPerPixel);
+      std::memcpy(to + x * Bitmap::kBytesPerPixel, from + sourceColumns[x] * Bitmap::kBytesPerPixel,
+                  Bitmap::kBytesPerPixel);
     }
   }
   return result;

@@ -163,8 +163,8 @@ struct Encoder {
   jpeg_compress_struct info{};
 };
 
-void WriteRows(jpeg_compress_struct& info, jpeg_destination_mgr& destination,
-               const Bitmap& bitmap, int quality) {
+void WriteRows(jpeg_compress_struct& info, jpeg_destination_mgr& destination, const Bitmap& bitmap,
+               int quality) {
   jpeg_create_compress(&info);
   info.dest = &destination;
   info.image_width = static_cast<JDIMENSION>(bitmap.width());

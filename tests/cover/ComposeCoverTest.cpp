@@ -44,8 +44,8 @@ TEST(ComposeCover, FitsAnyOtherPictureOntoTheBackgroundAtTheQuality) {
 
 TEST(ComposeCoverFile, ReplacesTheCoverFileWithTheComposedCover) {
   testing::TestFolders world;
-  const std::string chosen = testing::WriteTestJpeg(testing::PatternBitmap(300, 400),
-                                                    testing::JpegKind::Progressive);
+  const std::string chosen =
+      testing::WriteTestJpeg(testing::PatternBitmap(300, 400), testing::JpegKind::Progressive);
   const std::string path = world.Write(world.work() + kStandardCover.fileName, chosen);
 
   ComposeCoverFile(path, kStandardCover, kRed, kSmallestSizeCover, "portrait.jpg");

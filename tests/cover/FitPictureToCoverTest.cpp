@@ -46,8 +46,9 @@ TEST_P(FitPictureToCoverTable, GivesTheWorkedSizeAndPlacement) {
       if (!inside) {
         right = pixel == kNotACoordinate;
       } else {
-        const Point expected{static_cast<int>(static_cast<long long>(x - c.left) * c.pictureWidth / c.width),
-                             static_cast<int>(static_cast<long long>(y - c.top) * c.pictureHeight / c.height)};
+        const Point expected{
+            static_cast<int>(static_cast<long long>(x - c.left) * c.pictureWidth / c.width),
+            static_cast<int>(static_cast<long long>(y - c.top) * c.pictureHeight / c.height)};
         right = pixel != kNotACoordinate && CoordinatesOf(pixel) == expected;
       }
       if (!right && ++wrongPixels <= 5) ADD_FAILURE() << "wrong pixel at " << x << "," << y;

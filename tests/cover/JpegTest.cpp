@@ -29,8 +29,8 @@ std::string FindProgram(const std::string& name) {
 }
 
 std::string Ppm(const Bitmap& picture) {
-  std::string bytes = "P6\n" + std::to_string(picture.width()) + " " +
-                      std::to_string(picture.height()) + "\n255\n";
+  std::string bytes =
+      "P6\n" + std::to_string(picture.width()) + " " + std::to_string(picture.height()) + "\n255\n";
   for (int y = 0; y < picture.height(); ++y) {
     bytes.append(reinterpret_cast<const char*>(picture.row(y)),
                  static_cast<size_t>(picture.width()) * Bitmap::kBytesPerPixel);
@@ -40,8 +40,9 @@ std::string Ppm(const Bitmap& picture) {
 
 class EncoderAgainstCjpeg : public ::testing::TestWithParam<int> {};
 
-// cjpeg applies libjpeg's defaults and sets the quality the same way, so the
-// bytes must be identical.
+// cjpeg applies libjpeg's defaults and sets the quality through the same
+// tables; "-baseline" makes it limit them to baseline as we do (which
+// changes nothing above quality 25 or so), so the bytes must be identical.
 TEST_P(EncoderAgainstCjpeg, WritesTheSameBytes) {
   const std::string cjpeg = FindProgram("cjpeg");
   if (cjpeg.empty()) GTEST_SKIP() << "cjpeg (package libjpeg-turbo-progs) is not installed";
@@ -50,8 +51,8 @@ TEST_P(EncoderAgainstCjpeg, WritesTheSameBytes) {
   const Bitmap picture = testing::PatternBitmap(123, 77);
   const std::string ppm = world.Write(world.root() + "pattern.ppm", Ppm(picture));
   const std::string reference = world.root() + "reference.jpg";
-  const std::string command = cjpeg + " -quality " + std::to_string(quality) + " -outfile '" +
-                              reference + "' '" + ppm + "'";
+  const std::string command = cjpeg + " -baseline -quality " + std::to_string(quality) +
+                              " -outfile '" + reference + "' '" + ppm + "'";
   ASSERT_EQ(std::system(command.c_str()), 0) << command;
 
   const std::string ours = EncodeJpeg(picture, quality);
@@ -60,10 +61,11 @@ TEST_P(EncoderAgainstCjpeg, WritesTheSameBytes) {
       << ReadFileBytes(reference).size();
 }
 
-INSTANTIATE_TEST_SUITE_P(CoverQualities, EncoderAgainstCjpeg, ::testing::Values(76, 60));
+INSTANTIATE_TEST_SUITE_P(Qualities, EncoderAgainstCjpeg, ::testing::Values(76, 60, 10));
 
 int Distance(Rgb a, Rgb b) {
-  return std::max({std::abs(a.red - b.red), std::abs(a.green - b.green), std::abs(a.blue - b.blue)});
+  return std::max(
+      {std::abs(a.red - b.red), std::abs(a.green - b.green), std::abs(a.blue - b.blue)});
 }
 
 Rgb Grey(Rgb colour) {
@@ -80,9 +82,8 @@ void ExpectQuadrants(const Bitmap& decoded, bool greyscale) {
   for (int quadrant = 0; quadrant < 4; ++quadrant) {
     const Rgb expected = greyscale ? Grey(kQuadrantColours[quadrant]) : kQuadrantColours[quadrant];
     const Rgb actual = decoded.pixel(8 + 16 * (quadrant % 2), 8 + 16 * (quadrant / 2));
-    EXPECT_LE(Distance(actual, expected), 6)
-        << "quadrant " << quadrant << " is " << int(actual.red) << "," << int(actual.green) << ","
-        << int(actual.blue);
+    EXPECT_LE(Distance(actual, expected), 6) << "quadrant " << quadrant << " is " << int(actual.red)
+                                             << "," << int(actual.green) << "," << int(actual.blue);
   }
 }
 
@@ -114,8 +115,9 @@ TEST(Jpeg, ReportsAFileThatIsNotAJpegAndGoesOn) {
     DecodeJpeg(testing::PngBytes(), "x.jpg");
     FAIL() << "a PNG was decoded";
   } catch (const JpegError& error) {
-    EXPECT_STREQ(error.what(),
-                 "The picture \"x.jpg\" cannot be read as JPEG: Not a JPEG file: starts with 0x89 0x50");
+    EXPECT_STREQ(
+        error.what(),
+        "The picture \"x.jpg\" cannot be read as JPEG: Not a JPEG file: starts with 0x89 0x50");
   }
 
   std::string noise;
@@ -140,9 +142,9 @@ TEST(Jpeg, ReportsAFileThatIsNotAJpegAndGoesOn) {
     }
   }
 
-  ExpectQuadrants(DecodeJpeg(testing::WriteTestJpeg(testing::QuadrantBitmap(), JpegKind::Baseline),
-                             "good.jpg"),
-                  false);
+  ExpectQuadrants(
+      DecodeJpeg(testing::WriteTestJpeg(testing::QuadrantBitmap(), JpegKind::Baseline), "good.jpg"),
+      false);
 }
 
 TEST(Jpeg, DecodesATruncatedFileQuietly) {
@@ -160,7 +162,8 @@ TEST(Jpeg, ReportsAPictureItCannotEncode) {
     const char* message;
   } refused[] = {
       {Bitmap(), "The picture cannot be saved as JPEG: Empty JPEG image (DNL not supported)"},
-      {Bitmap(65501, 1), "The picture cannot be saved as JPEG: Maximum supported image dimension is 65500 pixels"},
+      {Bitmap(65501, 1),
+       "The picture cannot be saved as JPEG: Maximum supported image dimension is 65500 pixels"},
   };
   for (const auto& c : refused) {
     try {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <cstdio>
+#include <cstdio>  // jpeglib.h uses FILE and size_t without declaring them
 #include <cstdlib>
 
 #include <jpeglib.h>
@@ -57,11 +57,11 @@ namespace {
 void ColourToInks(Rgb colour, bool inverted, JSAMPLE* inks) {
   const int cyan = 255 - colour.red, magenta = 255 - colour.green, yellow = 255 - colour.blue;
   const int black = std::min({cyan, magenta, yellow});
-  const int amounts[4] = {
-      black == 255 ? 0 : (cyan - black) * 255 / (255 - black),
-      black == 255 ? 0 : (magenta - black) * 255 / (255 - black),
-      black == 255 ? 0 : (yellow - black) * 255 / (255 - black), black};
-  for (int i = 0; i < 4; ++i) inks[i] = static_cast<JSAMPLE>(inverted ? 255 - amounts[i] : amounts[i]);
+  const int amounts[4] = {black == 255 ? 0 : (cyan - black) * 255 / (255 - black),
+                          black == 255 ? 0 : (magenta - black) * 255 / (255 - black),
+                          black == 255 ? 0 : (yellow - black) * 255 / (255 - black), black};
+  for (int i = 0; i < 4; ++i)
+    inks[i] = static_cast<JSAMPLE>(inverted ? 255 - amounts[i] : amounts[i]);
 }
 
 std::vector<JSAMPLE> RowFor(const Bitmap& picture, int y, JpegKind kind) {
@@ -70,7 +70,8 @@ std::vector<JSAMPLE> RowFor(const Bitmap& picture, int y, JpegKind kind) {
     const Rgb colour = picture.pixel(x, y);
     switch (kind) {
       case JpegKind::Greyscale:
-        row.push_back(static_cast<JSAMPLE>((colour.red * 299 + colour.green * 587 + colour.blue * 114) / 1000));
+        row.push_back(static_cast<JSAMPLE>(
+            (colour.red * 299 + colour.green * 587 + colour.blue * 114) / 1000));
         break;
       case JpegKind::AdobeCmyk:
       case JpegKind::AdobeYcck:
@@ -99,8 +100,8 @@ std::string WriteTestJpeg(const Bitmap& picture, JpegKind kind) {
   jpeg_mem_dest(&info, &buffer, &size);
   info.image_width = picture.width();
   info.image_height = picture.height();
-  const bool inks = kind == JpegKind::AdobeCmyk || kind == JpegKind::PlainCmyk ||
-                    kind == JpegKind::AdobeYcck;
+  const bool inks =
+      kind == JpegKind::AdobeCmyk || kind == JpegKind::PlainCmyk || kind == JpegKind::AdobeYcck;
   info.input_components = kind == JpegKind::Greyscale ? 1 : inks ? 4 : 3;
   info.in_color_space = kind == JpegKind::Greyscale ? JCS_GRAYSCALE : inks ? JCS_CMYK : JCS_RGB;
   jpeg_set_defaults(&info);
