@@ -1,0 +1,37 @@
+// JPEG decoding to and encoding from a 24-bit RGB Bitmap, on libjpeg.
+//
+// libjpeg's own error handling ends the process; here every error the
+// library reports becomes a JpegError carrying the library's message, so a
+// file that is not a JPEG is reported and the program goes on. The library's
+// warnings (for example about a file that ends early) are not printed; such
+// a file decodes as far as its data goes, the rest grey.
+#pragma once
+
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "util/Bitmap.h"
+
+namespace lumevra {
+
+class JpegError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// Decodes a whole JPEG file at full size: baseline, progressive or
+// arithmetic-coded; colour, greyscale, CMYK or YCCK (inks are converted to
+// RGB, taking Adobe's inverted CMYK into account). `pictureName` names the
+// picture in the error message, which reads for example:
+//   The picture "x.jpg" cannot be read as JPEG: Not a JPEG file: starts with 0x89 0x50
+Bitmap DecodeJpeg(std::string_view bytes, std::string_view pictureName);
+
+// Encodes a baseline colour JPEG (JFIF, YCbCr, 2x2 subsampled chroma) with
+// libjpeg's default settings at `quality` on its 0 to 100 scale (values
+// outside are clamped; quantisation tables are limited to baseline).
+// Throws JpegError when libjpeg refuses the picture, for example an empty
+// one or one wider or taller than 65500 pixels.
+std::string EncodeJpeg(const Bitmap& bitmap, int quality);
+
+}  // namespace lumevra
