@@ -75,7 +75,7 @@ void TForm1::ApplyDesignFonts() {
     if (label->property("autoSize").toBool()) label->adjustSize();
 
   // The two licence labels read as one link.
-  ui_->lblGetLicense2->move(ui_->lblGetLicense1->geometry().right() + 1, ui_->lblGetLicense1->y());
+  ui_->lblGetLicense2->move(ui_->lblGetLicense1->geometry().right() + 4, ui_->lblGetLicense1->y());
 }
 
 void TForm1::WireShell() {

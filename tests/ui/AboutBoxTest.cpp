@@ -1,0 +1,73 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+
+#include "support/ScriptedDialogs.h"
+#include "ui/AboutBox01.h"
+#include "ui_AboutBox01.h"
+
+namespace {
+
+// Runs `action` on the About box once its modal loop has started.
+void WhenShown(std::function<void(TAboutBox*)> action) {
+  QTimer::singleShot(0, [action] {
+    auto* box = qobject_cast<TAboutBox*>(QApplication::activeModalWidget());
+    ASSERT_NE(box, nullptr);
+    action(box);
+  });
+}
+
+TEST(AboutBox, ShowsCaptionAndTextAndEscapeClosesIt) {
+  QWidget owner;
+  owner.resize(495, 353);
+  QString caption, text;
+  WhenShown([&](TAboutBox* box) {
+    caption = box->windowTitle();
+    text = box->controls().reProduct->toPlainText();
+    QTest::keyClick(box->controls().btnWebpage, Qt::Key_Escape);
+  });
+  ShowAboutBox(&owner, "Lumevra 1.0", "Slogan.", "one\r\ntwo\r\nthree", "http://example.test/view.php");
+  EXPECT_EQ(caption, "About Lumevra 1.0");
+  EXPECT_EQ(text, "Slogan.\n\none\ntwo\nthree\n\n");
+  EXPECT_EQ(AboutWebpage, "http://example.test/view.php");
+}
+
+TEST(AboutBox, WebpageOpensThePageAndKeepsTheBoxOpenCloseEndsIt) {
+  lumevra::testing::RecordingDesktop desktop;
+  QWidget owner;
+  bool stillOpen = false;
+  WhenShown([&](TAboutBox* box) {
+    QTest::mouseClick(box->controls().btnWebpage, Qt::LeftButton);
+    QTest::mouseClick(box->controls().btnWebpage, Qt::LeftButton);
+    stillOpen = box->isVisible();
+    QTest::keyClick(box, Qt::Key_Return);  // no default button: Enter closes nothing
+    stillOpen = stillOpen && box->isVisible();
+    QTest::mouseClick(box->controls().btnClose, Qt::LeftButton);
+  });
+  ShowAboutBox(&owner, "Lumevra 1.0", "s", "n", "http://example.test/view.php?software=Lumevra");
+  EXPECT_TRUE(stillOpen);
+  ASSERT_EQ(desktop.opened.size(), 2u);
+  EXPECT_EQ(desktop.opened[0], QUrl("http://example.test/view.php?software=Lumevra"));
+}
+
+TEST(AboutBox, TheTextAreaCannotBeChanged) {
+  QWidget owner;
+  QString text;
+  WhenShown([&](TAboutBox* box) {
+    QTest::mouseClick(box->controls().reProduct->viewport(), Qt::LeftButton);
+    QTest::keyClicks(box->controls().reProduct, "typed");
+    text = box->controls().reProduct->toPlainText();
+    box->repaint();
+    EXPECT_FALSE(box->controls().reProduct->hasFocus());
+    box->done(QDialog::Accepted);
+  });
+  ShowAboutBox(&owner, "Lumevra 1.0", "s", "n", "u");
+  EXPECT_FALSE(text.contains("typed"));
+}
+
+}  // namespace

@@ -1,0 +1,62 @@
+// Walks every page of the wizard. With LUMEVRA_SCREENSHOTS set to a folder,
+// a picture of each page is saved there for a look by eye.
+#include <QDir>
+#include <QPixmap>
+
+#include "wizard/WizardFixture.h"
+
+namespace lumevra::testing {
+namespace {
+
+class PageTour : public WizardTest {
+ protected:
+  void Snap(const std::string& name) {
+    const QString folder = qEnvironmentVariable("LUMEVRA_SCREENSHOTS");
+    if (folder.isEmpty()) return;
+    QDir().mkpath(folder);
+    form->grab().save(folder + "/" + QString::fromStdString(name) + ".png");
+  }
+};
+
+TEST_F(PageTour, EveryPageShowsItsTitleSidebarAndButtons) {
+  Open();
+  FillRequiredEntries();
+  ui().lbAddDocs->addItem("chapter1.htm");
+  Snap("01-intro");
+  struct Step {
+    const char* page;
+    const char* title;
+    QLabel* Ui::TForm1::*sidebar;
+  };
+  const Step steps[] = {
+      {"source", "Ebook Source", &Ui::TForm1::ImageBooks},
+      {"author", "Title and Author", &Ui::TForm1::ImageMonkey},
+      {"content", "Content Type", &Ui::TForm1::ImageMonkey},
+      {"description", "Description", &Ui::TForm1::ImageMonkey},
+      {"documents", "Documents", &Ui::TForm1::ImageDocs},
+      {"add_documents", "Documents", &Ui::TForm1::ImageDocs},
+      {"toc", "Table of Contents", &Ui::TForm1::ImageTOC},
+      {"cover", "Cover Image", &Ui::TForm1::ImageNapolean},
+      {"publish", "Ready To Publish", &Ui::TForm1::ImageFrisky},
+  };
+  int number = 2;
+  for (const Step& step : steps) {
+    Next();
+    ASSERT_EQ(form->CurrentPage, step.page);
+    EXPECT_EQ(ui().lblPageTitle->text(), step.title);
+    EXPECT_EQ(ui().ImageSidebar->pixmap().toImage(), ((ui()).*(step.sidebar))->pixmap().toImage());
+    EXPECT_TRUE(ui().btnBack->isEnabled());
+    EXPECT_TRUE(ui().btnNext->isEnabled()) << step.page;
+    EXPECT_TRUE(ui().btnCancel->isEnabled());
+    Snap((number < 10 ? "0" : "") + std::to_string(number) + "-" + step.page);
+    ++number;
+  }
+  for (const char* page : {"finished", "errors"}) {
+    form->CurrentPage = page;
+    form->ShowCurrentPage();
+    Snap(std::to_string(number++) + "-" + page);
+  }
+}
+
+}  // namespace
+}  // namespace lumevra::testing

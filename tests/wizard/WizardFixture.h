@@ -1,0 +1,70 @@
+// A real main window in a temporary world, with scripted dialogs and a
+// recording desktop, driven through its controls.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTest>
+#include <memory>
+
+#include "support/ScriptedDialogs.h"
+#include "support/TestFolders.h"
+#include "ui_EbookWiz01.h"
+#include "wizard/EbookWiz01.h"
+
+namespace lumevra::testing {
+
+class WizardTest : public ::testing::Test {
+ protected:
+  TestFolders world;
+  ScriptedDialogs dialogs;
+  RecordingDesktop desktop;
+  std::unique_ptr<TForm1> form;
+
+  // Creates and shows the window (start-up runs in the constructor).
+  void Open() {
+    form = std::make_unique<TForm1>(WizardOptions{world.app()});
+    form->show();
+    QApplication::processEvents();
+  }
+
+  Ui::TForm1& ui() { return form->controls(); }
+
+  void Click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton); }
+  void Next() { Click(ui().btnNext); }
+  void Back() { Click(ui().btnBack); }
+
+  // Replaces the text of an edit as a user would: select all, type.
+  void Type(QWidget* edit, const QString& text) {
+    edit->setFocus();
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    if (text.isEmpty())
+      QTest::keyClick(edit, Qt::Key_Delete);
+    else
+      QTest::keyClicks(edit, text);
+  }
+
+  // Fills the title-and-author and description pages so that Next works.
+  void FillRequiredEntries() {
+    Type(ui().ebTitle, "Emma");
+    Type(ui().ebAuthorFirstName, "Jane");
+    Type(ui().ebAuthorLastName, "Austen");
+    Type(ui().ebDescription, "A novel");
+    Type(ui().ebCoverage, "England");
+  }
+
+  // Walks with Next until `page` is current (at most 15 steps).
+  void GoTo(const std::string& page) {
+    for (int i = 0; i < 15 && form->CurrentPage != page; ++i) Next();
+    ASSERT_EQ(form->CurrentPage, page);
+  }
+
+  // True when `widget` is on the sheet shown now.
+  bool Showing(QWidget* sheet) {
+    return sheet->isVisibleTo(form.get()) && (sheet->parentWidget() != ui().PageControl2 ||
+                                              ui().PageControl1->currentWidget() == ui().Wizard);
+  }
+};
+
+}  // namespace lumevra::testing
