@@ -1,14 +1,121 @@
 // The source, title-and-author, content and description pages.
+#include <QListWidgetItem>
+
+#include "platform/Dialogs.h"
 #include "ui_EbookWiz01.h"
+#include "util/Text.h"
 #include "wizard/EbookWiz01.h"
+#include "wizard/ValueLists.h"
 
-void TForm1::WireDescriptionPages() {}
+using lumevra::platform::Dialogs;
+using lumevra::platform::FileDialogRequest;
+using lumevra::platform::MessageKind;
 
-void TForm1::rbSourceNewClick() {}
-void TForm1::rbSourceOPFClick() {}
-void TForm1::ebSourceOPFChange() {}
-void TForm1::btnSourceOPFBrowseClick() {}
-void TForm1::ebTitleChange() {}
-bool TForm1::ebTitleKeyPress(QChar) { return false; }
-void TForm1::cbIdentifierSchemeChange() {}
-void TForm1::ebDescriptionChange() {}
+namespace {
+
+QStringList ToQStringList(const std::vector<std::string>& items) {
+  QStringList out;
+  for (const auto& item : items) out << QString::fromStdString(item);
+  return out;
+}
+
+// Characters that file names cannot hold, refused as they are typed.
+constexpr char kRefusedCharacters[] = "\\/:*?\"<>|";
+
+const QString kRefusedMessage =
+    QStringLiteral("The following chacters are not allowed:\r\n\\ / : * ? \" < > |");
+
+}  // namespace
+
+void TForm1::WireDescriptionPages() {
+  ui_->cbDocType->addItems(ToQStringList(lumevra::DocTypes()));
+  ui_->cbDocType->setCurrentText(QString::fromLatin1(lumevra::kInitialDocType));
+  ui_->cbLanguage->addItems(ToQStringList(lumevra::Languages()));
+  ui_->cbLanguage->setCurrentText(QString::fromLatin1(lumevra::kInitialLanguage));
+  ui_->cbIdentifierScheme->addItems(ToQStringList(lumevra::IdentifierSchemes()));
+  ui_->cbIdentifierScheme->setCurrentText(QString::fromLatin1(lumevra::kNoIdentifier));
+  for (const auto& subject : lumevra::Subjects()) {
+    auto* item = new QListWidgetItem(QString::fromStdString(subject), ui_->lbSubjects);
+    item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+    item->setCheckState(Qt::Unchecked);
+  }
+
+  connect(ui_->rbSourceNew, &QRadioButton::toggled, this, [this](bool on) {
+    if (on) rbSourceNewClick();
+  });
+  connect(ui_->rbSourceOPF, &QRadioButton::toggled, this, [this](bool on) {
+    if (on) rbSourceOPFClick();
+  });
+  connect(ui_->ebSourceOPF, &QLineEdit::textChanged, this, &TForm1::ebSourceOPFChange);
+  connect(ui_->btnSourceOPFBrowse, &QPushButton::clicked, this, &TForm1::btnSourceOPFBrowseClick);
+
+  for (QLineEdit* edit : {ui_->ebTitle, ui_->ebAuthorFirstName, ui_->ebAuthorLastName})
+    connect(edit, &QLineEdit::textChanged, this, &TForm1::ebTitleChange);
+  connect(ui_->btnDefaultFN, &QPushButton::clicked, this, &TForm1::ebTitleChange);
+
+  connect(ui_->cbIdentifierScheme, &QComboBox::editTextChanged, this, &TForm1::cbIdentifierSchemeChange);
+  connect(ui_->ebDescription, &QLineEdit::textChanged, this, &TForm1::ebDescriptionChange);
+  connect(ui_->ebCoverage, &QLineEdit::textChanged, this, &TForm1::ebDescriptionChange);
+}
+
+void TForm1::rbSourceNewClick() {
+  ui_->ebSourceOPF->setEnabled(false);
+  ui_->btnSourceOPFBrowse->setEnabled(false);
+  ui_->btnNext->setEnabled(true);
+}
+
+void TForm1::rbSourceOPFClick() {
+  ui_->ebSourceOPF->setEnabled(true);
+  ui_->btnSourceOPFBrowse->setEnabled(true);
+  ebSourceOPFChange();
+}
+
+void TForm1::ebSourceOPFChange() { ui_->btnNext->setEnabled(!ui_->ebSourceOPF->text().isEmpty()); }
+
+void TForm1::btnSourceOPFBrowseClick() {
+  OpenDialogFolder = SourceFolder;
+  FileDialogRequest request;
+  request.folder = QString::fromStdString(OpenDialogFolder);
+  request.filter = QStringLiteral("OEB Package files (*.opf)|*.opf");
+  request.multiSelect = false;
+  const QStringList chosen = Dialogs().ChooseFiles(this, request);
+  if (chosen.isEmpty()) return;
+  ui_->ebSourceOPF->setText(chosen.front());
+  SourceFolder = lumevra::FolderPart(chosen.front().toStdString());
+}
+
+void TForm1::ebTitleChange() {
+  ui_->ebFN->setText(DefaultFileName());
+  // The title also changes while an existing package is being published;
+  // the Next button belongs to the title-and-author page only then.
+  if (CurrentPage != "author") return;
+  ui_->btnNext->setEnabled(!ui_->ebAuthorFirstName->text().isEmpty() && !ui_->ebAuthorLastName->text().isEmpty() &&
+                           !ui_->ebFN->text().isEmpty() && !ui_->ebTitle->text().isEmpty());
+}
+
+bool TForm1::ebTitleKeyPress(QChar key) {
+  const char16_t code = key.unicode();
+  if (code < 32 || code > 127) return false;
+  for (const char* refused = kRefusedCharacters; *refused; ++refused) {
+    if (code == static_cast<char16_t>(*refused)) {
+      Dialogs().ShowMessage(this, MessageKind::Information, kRefusedMessage);
+      return true;
+    }
+  }
+  return false;
+}
+
+void TForm1::cbIdentifierSchemeChange() {
+  const QString scheme = ui_->cbIdentifierScheme->currentText();
+  const bool none = scheme == QLatin1String(lumevra::kNoIdentifier);
+  ui_->ebIdentifierValue->setEnabled(!none);
+  ui_->lblIdentifierValue->setEnabled(!none);
+  ui_->lblIdentifierValue->setText(none ? QStringLiteral("Enter the identifier value:")
+                                        : QStringLiteral("Enter the ") + scheme + QStringLiteral(" value:"));
+  ui_->lblIdentifierValue->adjustSize();
+}
+
+void TForm1::ebDescriptionChange() {
+  if (CurrentPage != "description") return;
+  ui_->btnNext->setEnabled(!ui_->ebDescription->text().isEmpty() && !ui_->ebCoverage->text().isEmpty());
+}

@@ -1,6 +1,7 @@
 #include "wizard/EbookWiz01.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QScreen>
@@ -83,6 +84,12 @@ void TForm1::WireShell() {
   connect(ui_->btnBack, &QPushButton::clicked, this, &TForm1::btnBackClick);
   connect(ui_->btnCancel, &QPushButton::clicked, this, &TForm1::btnCancelClick);
   connect(ui_->ImageTovi, &TImage::clicked, this, &TForm1::ImageToviClick);
+  // Typed characters of these edits are filtered; key releases in the two
+  // TOC edits store their text.
+  for (QWidget* edit : {static_cast<QWidget*>(ui_->ebTitle), static_cast<QWidget*>(ui_->ebAuthorFirstName),
+                        static_cast<QWidget*>(ui_->ebAuthorLastName), static_cast<QWidget*>(ui_->ebFN),
+                        static_cast<QWidget*>(ui_->ebTOCTitle), static_cast<QWidget*>(ui_->ebTOCDescription)})
+    edit->installEventFilter(this);
 }
 
 void TForm1::FormCreate() {
@@ -180,6 +187,17 @@ void TForm1::showEvent(QShowEvent* event) {
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyPress &&
+      (watched == ui_->ebTitle || watched == ui_->ebAuthorFirstName || watched == ui_->ebAuthorLastName ||
+       watched == ui_->ebFN)) {
+    const QString typed = static_cast<QKeyEvent*>(event)->text();
+    if (typed.size() == 1 && ebTitleKeyPress(typed.front())) return true;  // discarded
+  } else if (event->type() == QEvent::KeyRelease) {
+    if (watched == ui_->ebTOCTitle)
+      ebTOCTitleKeyUp();
+    else if (watched == ui_->ebTOCDescription)
+      ebTOCDescriptionKeyUp();
+  }
   return QWidget::eventFilter(watched, event);
 }
 

@@ -57,6 +57,10 @@ class TForm1 : public QWidget {
   int CoverQuality = 76;            // JPEG quality of the next cover saved
   QColor ColorDialogColor = Qt::black;  // the colour last chosen in the colour dialog
 
+  // The folder the open-file dialog starts in; shared by the package Browse
+  // button and the document list's Add button.
+  std::string OpenDialogFolder;
+
   // True while a publishing run is under way: the window refuses to close.
   bool Publishing = false;
 
