@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <initializer_list>
-#include <locale>
 #include <iterator>
+#include <locale>
 #include <stdexcept>
 #include <unordered_set>
 
@@ -18,14 +18,6 @@ namespace {
 bool HasExtension(std::string_view value, std::initializer_list<std::string_view> extensions) {
   const std::string extension = AsciiLower(ExtensionOf(value));
   return std::find(extensions.begin(), extensions.end(), extension) != extensions.end();
-}
-
-// Calls `visit` with the index of every occurrence of `opening`, in order.
-template <typename Visit>
-void ForEachOpening(std::string_view text, std::string_view opening, Visit visit) {
-  for (size_t at = FindForward(text, opening, 0); at != std::string_view::npos;
-       at = FindForward(text, opening, at + 1))
-    visit(at);
 }
 
 // A page link's value without its fragment: cut before a "#" found from the

@@ -20,6 +20,16 @@ std::string DocumentText(std::string_view bytes);
 // beyond the end back, this never finds anything before `from`.
 size_t FindForward(std::string_view text, std::string_view pattern, size_t from);
 
+// Calls `visit` with the 0-based index of every occurrence of `opening` in
+// `text` (ignoring ASCII case), in ascending order; each search starts one
+// character after the last hit, so overlapping occurrences are visited too.
+template <typename Visit>
+void ForEachOpening(std::string_view text, std::string_view opening, Visit visit) {
+  for (size_t at = FindForward(text, opening, 0); at != std::string_view::npos;
+       at = FindForward(text, opening, at + 1))
+    visit(at);
+}
+
 // Reads the tag texts of tag openings visited in ascending order. It
 // remembers the next ">", double quote and href=" it has found and reuses
 // them while they still lie ahead, so a long text is read a bounded number of

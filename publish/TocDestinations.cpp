@@ -17,14 +17,12 @@ void CollectAnchors(const std::string& path, std::vector<std::string>& destinati
   for (const auto& destination : destinations) listed.insert(AsciiLower(destination));
 
   TagReader tags(text);
-  constexpr std::string_view kAnchor = "<a name=";
-  for (size_t open = FindForward(text, kAnchor, 0); open != std::string_view::npos;
-       open = FindForward(text, kAnchor, open + 1)) {
+  ForEachOpening(text, "<a name=", [&](size_t open) {
     const std::optional<std::string_view> name = tags.FirstQuotedValue(open);
-    if (!name) continue;
+    if (!name) return;
     std::string destination = fileName + "#" + std::string(*name);
     if (listed.insert(AsciiLower(destination)).second) destinations.push_back(std::move(destination));
-  }
+  });
 }
 
 std::vector<std::string> TocDestinations(const std::vector<std::string>& documents,
