@@ -106,7 +106,15 @@ std::vector<std::string> ListPlainFiles(const std::string& folder) {
 std::string ReadFileBytes(const std::string& path) {
   std::ifstream in(PathOf(path), std::ios::binary);
   if (!in) throw FileError(Describe("Cannot open file", path, errno));
-  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  // Block reads: large documents are read in one pass without growing the
+  // string a character at a time.
+  std::string bytes;
+  std::error_code ec;
+  const auto size = fs::file_size(PathOf(path), ec);
+  if (!ec) bytes.reserve(static_cast<size_t>(size));
+  char buffer[1 << 16];
+  while (in.read(buffer, sizeof buffer) || in.gcount() > 0)
+    bytes.append(buffer, static_cast<size_t>(in.gcount()));
   if (in.bad()) throw FileError(Describe("Cannot read file", path, errno));
   return bytes;
 }

@@ -1,0 +1,64 @@
+// The created-with page: a small last page of every published ebook that
+// names the product, shows the welcome picture and links to the product's
+// web page. It exists only while the compiler runs: the publishing run
+// writes the page and its picture into the work folder and lists them in the
+// package, then removes all of it again, so the user's sources and the saved
+// package never hold a trace of it.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace lumevra {
+
+inline constexpr const char* kCreatedWithPageFile = "Lumevra_ad.htm";
+inline constexpr const char* kCreatedWithPictureFile = "Lumevra_ad.jpg";
+
+// The page's 27 lines, without line ends.
+std::vector<std::string> CreatedWithPageLines();
+
+// Writes the page to `workFolder` + "Lumevra_ad.htm", replacing a file of
+// that name. Throws FileError when it cannot be written.
+void WriteCreatedWithPage(const std::string& workFolder);
+
+// The package lines with the created-with lines added: after every line
+// that holds "<manifest>" one entry holding both manifest items (joined by
+// CR LF, so the saved file shows two lines), and before the first line that
+// holds "</spine>" the itemref that makes the page the last of the reading
+// order. Markers are found ignoring ASCII case anywhere in a line; only the
+// package's own lines are examined. A package without the markers gets no
+// lines.
+std::vector<std::string> WithCreatedWithLines(const std::vector<std::string>& packageLines);
+
+// The two steps around the compiler. Insert() adds the page, its picture
+// and the package lines; Remove() takes them away again and restores the
+// package's lines as they were read.
+//
+//   CreatedWithAdditions additions;
+//   additions.Insert(packagePath, workFolder, welcomeJpeg);
+//   ... run the compiler ...
+//   additions.Remove();
+class CreatedWithAdditions {
+ public:
+  // Reads the package (keeping its lines for Remove), writes the page, saves
+  // the package with the created-with lines and writes `pictureJpeg` to
+  // `workFolder` + "Lumevra_ad.jpg" unchanged. Throws FileError when a file
+  // cannot be read or written; Remove() then still undoes what was done.
+  void Insert(const std::string& packagePath, const std::string& workFolder,
+              std::string_view pictureJpeg);
+
+  // Deletes the picture and the page, then saves the untouched lines over
+  // the package (every line ends with CR LF afterwards). Does nothing when
+  // Insert() has not read the package. Throws FileError when the package
+  // cannot be written back.
+  void Remove();
+
+ private:
+  std::string packagePath_;
+  std::string workFolder_;
+  std::vector<std::string> untouchedLines_;
+  bool packageRead_ = false;
+};
+
+}  // namespace lumevra

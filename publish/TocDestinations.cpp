@@ -1,0 +1,46 @@
+#include "publish/TocDestinations.h"
+
+#include <unordered_set>
+
+#include "publish/TagText.h"
+#include "util/Files.h"
+#include "util/Text.h"
+
+namespace lumevra {
+
+void CollectAnchors(const std::string& path, std::vector<std::string>& destinations) {
+  if (!FileExists(path)) return;
+  const std::string text = DocumentText(ReadFileBytes(path));
+  const std::string fileName = FileNamePart(path);
+
+  std::unordered_set<std::string> listed;  // lower-cased, for the duplicate test
+  for (const auto& destination : destinations) listed.insert(AsciiLower(destination));
+
+  TagReader tags(text);
+  ForEachOpening(text, "<a name=", [&](size_t open) {
+    const std::optional<std::string_view> name = tags.FirstQuotedValue(open);
+    if (!name) return;
+    std::string destination = fileName + "#" + std::string(*name);
+    if (listed.insert(AsciiLower(destination)).second) destinations.push_back(std::move(destination));
+  });
+}
+
+std::vector<std::string> TocDestinations(const std::vector<std::string>& documents,
+                                         const std::string& sourceFolder) {
+  std::vector<std::string> destinations;
+  for (const auto& document : documents) {
+    if (AsciiLower(document) == "toc.htm") continue;  // a contents page of the user's own
+    destinations.push_back(document);
+    const std::string extension = AsciiLower(ExtensionOf(document));
+    if ((extension == ".htm" || extension == ".html") && !IsUnsafeListedName(document))
+      CollectAnchors(sourceFolder + document, destinations);
+  }
+  return destinations;
+}
+
+std::string DefaultTocTitle(std::string_view destination) {
+  const size_t dot = destination.find('.');
+  return dot == std::string_view::npos ? std::string() : std::string(destination.substr(0, dot));
+}
+
+}  // namespace lumevra
