@@ -29,11 +29,14 @@ const QString kRefusedMessage =
 
 void TForm1::WireDescriptionPages() {
   ui_->cbDocType->addItems(ToQStringList(lumevra::DocTypes()));
-  ui_->cbDocType->setCurrentText(QString::fromLatin1(lumevra::kInitialDocType));
+  ui_->cbDocType->setCurrentIndex(ui_->cbDocType->findText(QString::fromLatin1(lumevra::kInitialDocType)));
   ui_->cbLanguage->addItems(ToQStringList(lumevra::Languages()));
-  ui_->cbLanguage->setCurrentText(QString::fromLatin1(lumevra::kInitialLanguage));
+  ui_->cbLanguage->setCurrentIndex(ui_->cbLanguage->findText(QString::fromLatin1(lumevra::kInitialLanguage)));
   ui_->cbIdentifierScheme->addItems(ToQStringList(lumevra::IdentifierSchemes()));
-  ui_->cbIdentifierScheme->setCurrentText(QString::fromLatin1(lumevra::kNoIdentifier));
+  ui_->cbIdentifierScheme->setCurrentIndex(ui_->cbIdentifierScheme->findText(QString::fromLatin1(lumevra::kNoIdentifier)));
+  // A scheme of the user's own is taken as typed, keystroke by keystroke:
+  // no completion from the list.
+  ui_->cbIdentifierScheme->setCompleter(nullptr);
   for (const auto& subject : lumevra::Subjects()) {
     auto* item = new QListWidgetItem(QString::fromStdString(subject), ui_->lbSubjects);
     item->setFlags(item->flags() | Qt::ItemIsUserCheckable);

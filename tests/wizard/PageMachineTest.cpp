@@ -52,9 +52,12 @@ TEST_F(PageMachine, BackConditionsAreReadAtTheMomentOfTheClick) {
 }
 
 TEST_F(PageMachine, AnExistingPackageGoesFromSourceStraightToPublish) {
-  ui().rbSourceOPF->setChecked(true);
-  Walk({{'>', "source"}, {'>', "publish"}, {'<', "source"}, {'<', "intro"}, {'>', "source"}});
-  EXPECT_TRUE(ui().btnNext->isEnabled()) << "source always enables Next when shown";
+  Walk({{'>', "source"}});
+  Click(ui().rbSourceOPF);
+  EXPECT_FALSE(ui().btnNext->isEnabled()) << "no package path yet";
+  Walk({{'<', "intro"}, {'>', "source"}});
+  EXPECT_TRUE(ui().btnNext->isEnabled()) << "showing the source page always enables Next";
+  Walk({{'>', "publish"}, {'<', "source"}});
 }
 
 TEST_F(PageMachine, RuleAOverwritesTheFileNameAndNeedsAllFourEntries) {

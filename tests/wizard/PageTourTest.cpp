@@ -1,6 +1,8 @@
 // Walks every page of the wizard. With LUMEVRA_SCREENSHOTS set to a folder,
 // a picture of each page is saved there for a look by eye.
 #include <QDir>
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QPixmap>
 
 #include "wizard/WizardFixture.h"
@@ -10,11 +12,11 @@ namespace {
 
 class PageTour : public WizardTest {
  protected:
-  void Snap(const std::string& name) {
+  void Snap(const QString& name) {
     const QString folder = qEnvironmentVariable("LUMEVRA_SCREENSHOTS");
     if (folder.isEmpty()) return;
     QDir().mkpath(folder);
-    form->grab().save(folder + "/" + QString::fromStdString(name) + ".png");
+    form->grab().save(folder + "/" + name + ".png");
   }
 };
 
@@ -48,14 +50,34 @@ TEST_F(PageTour, EveryPageShowsItsTitleSidebarAndButtons) {
     EXPECT_TRUE(ui().btnBack->isEnabled());
     EXPECT_TRUE(ui().btnNext->isEnabled()) << step.page;
     EXPECT_TRUE(ui().btnCancel->isEnabled());
-    Snap((number < 10 ? "0" : "") + std::to_string(number) + "-" + step.page);
+    Snap(QString::asprintf("%02d-%s", number, step.page));
     ++number;
   }
   for (const char* page : {"finished", "errors"}) {
     form->CurrentPage = page;
     form->ShowCurrentPage();
-    Snap(std::to_string(number++) + "-" + page);
+    Snap(QString::asprintf("%02d-%s", number++, page));
   }
+}
+
+TEST_F(PageTour, ListsOfTheDescriptionPagesOpen) {
+  Open();
+  FillRequiredEntries();
+  GoTo("content");
+  for (QComboBox* combo : {ui().cbDocType, ui().cbLanguage, ui().cbIdentifierScheme}) {
+    combo->showPopup();
+    QApplication::processEvents();
+    QWidget* popup = combo->view()->window();
+    EXPECT_TRUE(popup->isVisible()) << combo->objectName().toStdString();
+    Snap("list-" + combo->objectName());
+    const QString folder = qEnvironmentVariable("LUMEVRA_SCREENSHOTS");
+    if (!folder.isEmpty()) popup->grab().save(folder + "/popup-" + combo->objectName() + ".png");
+    combo->hidePopup();
+  }
+  GoTo("description");
+  ui().lbSubjects->item(2)->setCheckState(Qt::Checked);
+  ui().lbSubjects->scrollToItem(ui().lbSubjects->item(20));
+  Snap("list-lbSubjects");
 }
 
 }  // namespace

@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QKeyEvent>
+#include <QRadioButton>
 #include <QTest>
 #include <memory>
 
@@ -31,7 +34,21 @@ class WizardTest : public ::testing::Test {
 
   Ui::TForm1& ui() { return form->controls(); }
 
-  void Click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton); }
+  // Clicks a control; radio buttons and check boxes on their indicator.
+  void Click(QWidget* widget) {
+    if (qobject_cast<QRadioButton*>(widget) || qobject_cast<QCheckBox*>(widget))
+      QTest::mouseClick(widget, Qt::LeftButton, {}, QPoint(7, widget->height() / 2));
+    else
+      QTest::mouseClick(widget, Qt::LeftButton);
+  }
+
+  // Types one character of any code, as a keyboard layout would deliver it.
+  void TypeCharacter(QWidget* widget, const QString& character) {
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, character);
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, character);
+    QApplication::sendEvent(widget, &press);
+    QApplication::sendEvent(widget, &release);
+  }
   void Next() { Click(ui().btnNext); }
   void Back() { Click(ui().btnBack); }
 
