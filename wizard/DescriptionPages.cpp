@@ -2,6 +2,7 @@
 #include <QListWidgetItem>
 
 #include "platform/Dialogs.h"
+#include "publish/EbookDescription.h"
 #include "ui_EbookWiz01.h"
 #include "util/Text.h"
 #include "wizard/EbookWiz01.h"
@@ -33,7 +34,7 @@ void TForm1::WireDescriptionPages() {
   ui_->cbLanguage->addItems(ToQStringList(lumevra::Languages()));
   ui_->cbLanguage->setCurrentIndex(ui_->cbLanguage->findText(QString::fromLatin1(lumevra::kInitialLanguage)));
   ui_->cbIdentifierScheme->addItems(ToQStringList(lumevra::IdentifierSchemes()));
-  ui_->cbIdentifierScheme->setCurrentIndex(ui_->cbIdentifierScheme->findText(QString::fromLatin1(lumevra::kNoIdentifier)));
+  ui_->cbIdentifierScheme->setCurrentIndex(0);  // "I don't have one."
   // A scheme of the user's own is taken as typed, keystroke by keystroke:
   // no completion from the list.
   ui_->cbIdentifierScheme->setCompleter(nullptr);
@@ -110,7 +111,7 @@ bool TForm1::ebTitleKeyPress(QChar key) {
 
 void TForm1::cbIdentifierSchemeChange() {
   const QString scheme = ui_->cbIdentifierScheme->currentText();
-  const bool none = scheme == QLatin1String(lumevra::kNoIdentifier);
+  const bool none = scheme.toStdString() == lumevra::kNoIdentifierScheme;
   ui_->ebIdentifierValue->setEnabled(!none);
   ui_->lblIdentifierValue->setEnabled(!none);
   ui_->lblIdentifierValue->setText(none ? QStringLiteral("Enter the identifier value:")

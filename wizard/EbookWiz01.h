@@ -25,6 +25,10 @@ namespace Ui {
 class TForm1;
 }
 
+namespace lumevra {
+struct EbookDescription;
+}
+
 // Where the wizard runs. The program uses the folder of its executable;
 // tests give a folder of their own.
 struct WizardOptions {
@@ -63,6 +67,9 @@ class TForm1 : public QWidget {
 
   // True while a publishing run is under way: the window refuses to close.
   bool Publishing = false;
+  // How long a publishing run waits for the ebook file once the compiler
+  // has ended.
+  int EbookGracePeriodMs = 2000;
 
   // ---- Start-up and shutdown.
   void FormCreate();
@@ -137,6 +144,14 @@ class TForm1 : public QWidget {
   void WireDocumentPages();
   void WireCoverPage();
   void WireFinishLinks();
+
+  // Steps of the publishing run.
+  std::string EbookFileName() const;
+  lumevra::EbookDescription GatherEbookDescription() const;
+  bool CheckFileNameBeforePublishing();
+  bool ImportExistingPackage(std::vector<std::string>& fileList);
+  void Tick(int progressItem);
+  void WriteErrorLog(const std::vector<std::string>& ownReport, const std::vector<std::string>& compilerLog);
 
   // Per-page actions of ShowCurrentPage.
   void ResetCoverPreviews();

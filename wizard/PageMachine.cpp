@@ -75,8 +75,11 @@ void TForm1::btnNextClick() {
     CurrentPage = "cover";
   else if (page == "cover")
     CurrentPage = "publish";
-  else if (page == "publish")
+  else if (page == "publish") {
+    // A new ebook's file name names files and folders: it must be a plain name.
+    if (ui_->rbSourceNew->isChecked() && !CheckFileNameBeforePublishing()) return;
     CurrentPage = "publishing";
+  }
   else if (page == "publishing")
     CurrentPage = "finished";
   else if (page == "finished" || page == "errors") {

@@ -17,6 +17,5 @@ const std::vector<std::string>& Subjects();
 
 inline constexpr const char* kInitialDocType = "Manuscript.Novel";
 inline constexpr const char* kInitialLanguage = "English - United States  [en-us]";
-inline constexpr const char* kNoIdentifier = "I don't have one.";
 
 }  // namespace lumevra

@@ -1,0 +1,21 @@
+// Runs a program and waits for its end while the window keeps handling its
+// events (it repaints; input reaches only what is enabled).
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace lumevra::platform {
+
+struct ProcessOutcome {
+  bool started = false;  // false: the program could not be started
+  bool crashed = false;  // ended by a signal instead of exiting
+  int exitCode = 0;      // the exit code; 0 when not started
+  QString error;         // why it could not be started, or how it ended
+};
+
+// Starts `program` with `arguments` (an argument vector, no shell) in
+// `workingFolder` and waits for it to end, with no time limit.
+ProcessOutcome RunAndWait(const QString& program, const QStringList& arguments, const QString& workingFolder);
+
+}  // namespace lumevra::platform

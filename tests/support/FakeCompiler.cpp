@@ -1,0 +1,72 @@
+// A stand-in for the ebook compiler, for the publishing tests. It honours
+// the compiler's contract (package path as the only argument, the ebook
+// beside the package, "Tessarc.log" in its own folder) and does what the
+// file "fake_tessarc.mode" in its own folder says:
+//   succeed   write the ebook and a log starting with [ERROR_NONE] (default)
+//   fail      write the ebook and a log reporting an error
+//   noebook   write a successful log but no ebook
+//   crash     abort without writing anything
+//   slow      like succeed, after half a second
+// It records what it saw in "fake_tessarc.record/" beside itself: its
+// arguments, its current directory, a copy of the package and the names of
+// the files beside the package while it ran.
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <thread>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string ReadAll(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream out;
+  out << in.rdbuf();
+  return out.str();
+}
+
+void WriteAll(const fs::path& path, const std::string& bytes) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out << bytes;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const fs::path self = fs::read_symlink("/proc/self/exe");
+  const fs::path folder = self.parent_path();
+  std::string mode = ReadAll(folder / "fake_tessarc.mode");
+  while (!mode.empty() && (mode.back() == '\n' || mode.back() == '\r')) mode.pop_back();
+  if (mode.empty()) mode = "succeed";
+
+  const fs::path record = folder / "fake_tessarc.record";
+  fs::create_directories(record);
+  std::string arguments;
+  for (int i = 1; i < argc; ++i) arguments += std::string(argv[i]) + "\n";
+  WriteAll(record / "arguments.txt", arguments);
+  WriteAll(record / "cwd.txt", fs::current_path().string() + "\n");
+  if (argc != 2) return 2;
+
+  const fs::path package = argv[1];
+  WriteAll(record / "package.opf", ReadAll(package));
+  std::string names;
+  for (const auto& entry : fs::directory_iterator(package.parent_path())) names += entry.path().filename().string() + "\n";
+  WriteAll(record / "files.txt", names);
+
+  if (mode == "crash") std::abort();
+  if (mode == "slow") std::this_thread::sleep_for(std::chrono::milliseconds(500));
+
+  const fs::path ebook = package.parent_path() / (package.stem().string() + ".lit");
+  if (mode != "noebook") WriteAll(ebook, "ITOLITLS fake ebook of " + package.filename().string());
+  const std::string log = mode == "fail" ? "[ERROR_PACKAGE]\r\nThe package could not be read.\r\n"
+                                         : "[ERROR_NONE]\r\nThe ebook was made.\r\n";
+  WriteAll(folder / "Tessarc.log", log);
+  return mode == "fail" ? 1 : 0;
+}

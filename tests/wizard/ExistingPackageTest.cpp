@@ -1,0 +1,105 @@
+// Publishing an existing OEB package through the real window.
+#include <QCoreApplication>
+#include <filesystem>
+
+#include "publish/CreatedWithPage01.h"
+#include "util/Files.h"
+#include "util/Text.h"
+#include "wizard/WizardFixture.h"
+
+namespace fs = std::filesystem;
+
+namespace lumevra::testing {
+namespace {
+
+using platform::MessageKind;
+
+std::string Package(const std::string& items, const std::string& title = "Emma &amp; Friends") {
+  return "<package unique-identifier=\"x\">\r\n  <metadata><dc-metadata>\r\n    <dc:Title>" + title +
+         "</dc:Title>\r\n  </dc-metadata></metadata>\r\n  <manifest>\r\n" + items +
+         "  </manifest>\r\n  <spine>\r\n    <itemref idref=\"toc\" />\r\n  </spine>\r\n</package>\r\n";
+}
+
+class ExistingPackage : public WizardTest {
+ protected:
+  std::string packagePath;
+
+  void WritePackage(const std::string& text) {
+    packagePath = world.Write(world.source() + "Emma.opf", text);
+    world.Write(world.source() + "toc.htm", "<html>my own contents</html>");
+    world.Write(world.source() + "ch1.htm", "<html>one</html>");
+    world.Write(world.source() + "style.css", "p {}");
+  }
+
+  void InstallCompiler() {
+    const std::string fake = QCoreApplication::applicationDirPath().toStdString() + "/fake_tessarc";
+    fs::copy_file(fake, world.app() + "Tessarc", fs::copy_options::overwrite_existing);
+  }
+
+  // Chooses the package on the source page and presses Next on "publish".
+  void PublishPackage(const std::string& path) {
+    Open();
+    form->EbookGracePeriodMs = 200;
+    GoTo("source");
+    Click(ui().rbSourceOPF);
+    Type(ui().ebSourceOPF, QString::fromStdString(path));
+    Next();
+    ASSERT_EQ(form->CurrentPage, "publish");
+    Next();
+  }
+};
+
+TEST_F(ExistingPackage, APackageThatPassesTheChecksIsPublished) {
+  const std::string text = Package(
+      "    <item id=\"toc\" href=\"TOC.HTM\" media-type=\"text/html\" />\r\n"
+      "    <item id=\"ch1\" href=\"ch1.htm\"\r\n          media-type=\"text/html\" />\r\n"
+      "    <item id=\"css\" href=\"style.css\" media-type=\"text/css\" />\r\n");
+  WritePackage(text);
+  fs::rename(world.source() + "toc.htm", world.source() + "TOC.HTM");
+  InstallCompiler();
+  PublishPackage(packagePath);
+
+  ASSERT_EQ(form->CurrentPage, "finished") << dialogs.texts().join("|").toStdString();
+  EXPECT_TRUE(dialogs.messages.empty());
+  EXPECT_EQ(ui().ebTitle->text(), "Emma & Friends");
+  EXPECT_EQ(ui().ebFN->text(), "Emma") << "the package's name, not the proposed default";
+  EXPECT_EQ(form->SourceFolder, world.source());
+  EXPECT_EQ(ReadFileBytes(world.work() + "Emma.opf"), text) << "the package stays as it was";
+  EXPECT_EQ(ReadFileBytes(world.app() + "fake_tessarc.record/package.opf"),
+            JoinLinesCrLf(WithCreatedWithLines(SplitLines(text))));
+  EXPECT_EQ(ReadFileBytes(world.work() + "TOC.HTM"), "<html>my own contents</html>") << "no generated page";
+  EXPECT_FALSE(fs::exists(world.work() + "toc.htm"));
+  EXPECT_TRUE(fs::exists(world.work() + "ch1.htm"));
+  EXPECT_TRUE(fs::exists(world.library() + "Emma.lit"));
+  EXPECT_EQ(ui().lblFinishedReadEbook->text(), "Read \"Emma & Friends\"");
+}
+
+TEST_F(ExistingPackage, AFailedCheckShowsItsWarningAndClosesTheWindow) {
+  WritePackage(Package("    <item id=\"toc\" href=\"toc.htm\" media-type=\"text/html\" />\r\n"
+                       "    <item id=\"a\" href=\"gone1.htm\" media-type=\"text/html\" />\r\n"
+                       "    <item id=\"b\" href=\"gone2.htm\" media-type=\"text/html\" />\r\n"));
+  InstallCompiler();
+  PublishPackage(packagePath);
+  ASSERT_EQ(dialogs.messages.size(), 1u);
+  EXPECT_EQ(dialogs.messages[0].kind, MessageKind::Warning);
+  EXPECT_EQ(dialogs.messages[0].text,
+            "\"gone2.htm\"\r\n\"gone1.htm\"\r\n\r\n"
+            "Files listed in the manifest could not be found in the source folder. Click OK to exit.");
+  EXPECT_FALSE(form->isVisible());
+  EXPECT_FALSE(fs::exists(world.work()));
+  EXPECT_FALSE(fs::exists(world.app() + "fake_tessarc.record")) << "the compiler never ran";
+  EXPECT_EQ(ReadFileBytes(world.app() + "Lumevra.ini"), "SourcePath=" + world.source() + "\r\n");
+}
+
+TEST_F(ExistingPackage, APackageThatCannotBeFoundEndsTheRunWithAWarning) {
+  InstallCompiler();
+  const std::string missing = world.source() + "nowhere.opf";
+  PublishPackage(missing);
+  ASSERT_EQ(dialogs.messages.size(), 1u);
+  EXPECT_EQ(dialogs.messages[0].text.toStdString(),
+            "The package file \"" + missing + "\" could not be found. Click OK to exit.");
+  EXPECT_FALSE(form->isVisible());
+}
+
+}  // namespace
+}  // namespace lumevra::testing

@@ -1,0 +1,62 @@
+// The links of the intro, finished and errors pages, through the recording
+// desktop.
+#include "wizard/WizardFixture.h"
+
+namespace lumevra::testing {
+namespace {
+
+class FinishLinks : public WizardTest {
+ protected:
+  void SetUp() override {
+    world.InstallReader();
+    Open();
+    ui().ebFN->setText("My Book");
+  }
+  QUrl Local(const std::string& path) { return QUrl::fromLocalFile(QString::fromStdString(path)); }
+};
+
+TEST_F(FinishLinks, EachLinkOpensItsTarget) {
+  form->CurrentPage = "finished";
+  form->ShowCurrentPage();
+  Click(ui().lblFinishedReadEbook);
+  Click(ui().lblFinishedViewMyLibrary);
+  Click(ui().lblFinishedViewMySources);
+  Click(ui().lblGetLicense1);
+  Click(ui().lblGetLicense2);
+  form->CurrentPage = "errors";
+  form->ShowCurrentPage();
+  Click(ui().lblFaileViewErrorLog);
+  Click(ui().lblFailedViewMySources);
+  const std::vector<QUrl> expected = {
+      Local(world.library() + "My Book.lit"),
+      Local(world.library()),
+      Local(world.documents() + "My Book"),
+      QUrl("https://www.microsoft.com/reader/licensing"),
+      QUrl("https://www.microsoft.com/reader/licensing"),
+      Local(world.documents() + "error log - My Book.txt"),
+      Local(world.documents() + "My Book"),
+  };
+  EXPECT_EQ(desktop.opened, expected);
+}
+
+TEST(FinishLinksWithoutReader, TheReaderLinksAreDisabledAndDoNothing) {
+  TestFolders world;
+  ScriptedDialogs dialogs;
+  RecordingDesktop desktop;
+  TForm1 form(WizardOptions{world.app()});
+  form.show();
+  auto& ui = form.controls();
+  form.CurrentPage = "finished";
+  form.ShowCurrentPage();
+  QTest::mouseClick(ui.lblFinishedReadEbook, Qt::LeftButton);
+  QTest::mouseClick(ui.lblFinishedViewMyLibrary, Qt::LeftButton);
+  EXPECT_TRUE(desktop.opened.empty());
+  form.CurrentPage = "intro";
+  form.ShowCurrentPage();
+  QTest::mouseClick(ui.lblDownloadReaderURL, Qt::LeftButton);
+  ASSERT_EQ(desktop.opened.size(), 1u);
+  EXPECT_EQ(desktop.opened[0], QUrl("https://www.microsoft.com/reader"));
+}
+
+}  // namespace
+}  // namespace lumevra::testing
