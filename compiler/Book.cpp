@@ -80,9 +80,9 @@ const BookItem* Book::FindById(std::string_view opfId) const {
 const BookItem* Book::FindByHref(std::string_view href) const {
   const std::string wanted = NormalizedHref(href);
   for (const BookItem& item : items_)
-    if (NormalizedHref(item.href) == wanted) return &item;
+    if (item.lookupHref == wanted) return &item;
   for (const BookItem& item : items_)
-    if (lumevra::EqualsIgnoreCase(NormalizedHref(item.href), wanted)) return &item;
+    if (lumevra::EqualsIgnoreCase(item.lookupHref, wanted)) return &item;
   return nullptr;
 }
 
@@ -98,6 +98,7 @@ void Book::LeaveOut(const BookItem& item) {
 }
 
 void Book::Add(BookItem item) {
+  item.lookupHref = NormalizedHref(item.href);
   idToInternal_[item.opfId] = item.internalId;
   items_.push_back(std::move(item));
 }

@@ -22,6 +22,7 @@ struct BookItem {
   std::string internalId;  // "i0000": ASCII, no blanks, safe in stream names
   std::string opfId;
   std::string href;        // as the manifest lists it
+  std::string lookupHref;  // href in the form used for lookups (NormalizedHref)
   std::string path;        // the file on disk
   std::string mediaType;   // as written into the ebook
   ItemKind kind = ItemKind::kDocument;

@@ -2,7 +2,6 @@
 
 #include <sys/stat.h>
 
-#include <filesystem>
 #include <map>
 #include <set>
 
@@ -20,10 +19,10 @@ namespace tessarc {
 
 namespace {
 
-// Larger files cannot be handed to the parser; no real package or page
-// comes near these sizes.
+// No real package or page comes near these sizes. A page may grow three
+// times when decoded to UTF-8 and must still fit the parser's int sizes.
 constexpr uint64_t kMaxPackageSize = 64ull << 20;
-constexpr uint64_t kMaxDocumentSize = 1ull << 30;
+constexpr uint64_t kMaxDocumentSize = 256ull << 20;
 
 // A fatal problem: the log kind and the sentence for the user.
 struct Failure {
@@ -157,7 +156,7 @@ void BookCompiler::AddRawItems() {
 std::string BookCompiler::EncodeDocument(const BookItem& item) {
   struct stat info {};
   if (stat(item.path.c_str(), &info) == 0 && static_cast<uint64_t>(info.st_size) > kMaxDocumentSize)
-    throw lumevra::FileError("it is larger than 1 GB");
+    throw lumevra::FileError("it is larger than 256 MB");
   const std::string bytes = lumevra::ReadFileBytes(item.path);
   const XmlDocument tree = item.kind == ItemKind::kTextDocument
                                ? WrapTextDocument(bytes, lumevra::FileNamePart(item.href))

@@ -1,5 +1,6 @@
 #include "compiler/MarkupWriter.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "compiler/Bytes.h"
@@ -44,8 +45,10 @@ void MarkupWriter::EndAttributes() { out_.push_back('\0'); }
 
 void MarkupWriter::Text(std::string_view utf8) {
   // A zero byte would start an element; text never carries one.
-  for (char c : utf8)
-    if (c != '\0') out_.push_back(c);
+  const size_t start = out_.size();
+  out_.append(utf8);
+  if (utf8.find('\0') != std::string_view::npos)
+    out_.erase(std::remove(out_.begin() + static_cast<std::ptrdiff_t>(start), out_.end(), '\0'), out_.end());
 }
 
 void MarkupWriter::EndElement(uint32_t flags) {

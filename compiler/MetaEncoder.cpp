@@ -147,6 +147,7 @@ void MetaWriter::AddCoverReferences() {
 }
 
 void MetaWriter::Element(const xmlNode* element, size_t depth) {
+  // The parser stops far sooner; this only bounds the recursion.
   if (depth >= kMaxElementDepth) return;
   const auto attributes = AttributesOf(element);
   if (!attributes) return;

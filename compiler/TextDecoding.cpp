@@ -91,11 +91,14 @@ std::string ValueAfterEquals(std::string_view text, size_t at) {
   return std::string(text.substr(at, end - at));
 }
 
-size_t FindIgnoreCase(std::string_view text, std::string_view pattern, size_t from) {
-  const long long found =
-      lumevra::FindFrom(pattern, text, static_cast<long long>(from) + 1, lumevra::kIgnoreCase);
-  if (found == 0 || static_cast<size_t>(found - 1) < from) return std::string_view::npos;
-  return static_cast<size_t>(found - 1);
+// Finds a pattern given in lower case, ignoring ASCII case.
+size_t FindIgnoreCase(std::string_view text, std::string_view lowerPattern, size_t from) {
+  const char first = lowerPattern.front();
+  for (size_t at = from; at + lowerPattern.size() <= text.size(); ++at)
+    if (lumevra::AsciiLower(text[at]) == first &&
+        lumevra::EqualsIgnoreCase(text.substr(at, lowerPattern.size()), lowerPattern))
+      return at;
+  return std::string_view::npos;
 }
 
 }  // namespace
@@ -203,10 +206,9 @@ DecodedText DecodeToUtf8(std::string_view bytes, std::string_view declared) {
 }
 
 std::string WithoutControlCharacters(std::string_view utf8) {
-  std::string out;
-  out.reserve(utf8.size());
-  for (char c : utf8)
-    if (static_cast<unsigned char>(c) >= 0x20 || c == '\t' || c == '\n' || c == '\r') out.push_back(c);
+  auto refused = [](char c) { return static_cast<unsigned char>(c) < 0x20 && c != '\t' && c != '\n' && c != '\r'; };
+  std::string out(utf8);
+  std::erase_if(out, refused);
   return out;
 }
 
