@@ -146,9 +146,13 @@ TEST_F(CompilerTest, LeavesOutWhatItCannotHoldAndSaysWhy) {
                  "<html><body>\n<p>x</p>\n<img src=\"gone.png\">\n<img src=\"pic.bmp\">\n"
                  "<a href=\"nowhere.htm#a\">x</a></body></html>");
   folders_.Write(folders_.work() + "pic.bmp", "BM");
+  folders_.Write(folders_.work() + "pic.png", "PNG");
   folders_.Write(folders_.work() + "data.xml", "<x/>");
+  folders_.Write(folders_.work() + "letter.doc", "DOC");
+  folders_.Write(folders_.work() + "odd.htm", "<meta charset=\"x-unheard-of\"><p>caf\xE9</p>");
   folders_.Write(folders_.root() + "outside.htm", "<p>secret</p>");
   std::filesystem::create_symlink(folders_.root() + "outside.htm", folders_.work() + "link.htm");
+  std::filesystem::create_directory(folders_.work() + "folder.htm");
   const std::string package = WritePackage(
       {"<item id=\"ch1.htm\" href=\"ch1.htm\" media-type=\"text/html\" />",
        "<item id=\"gone.png\" href=\"gone.png\" media-type=\"image/png\" />",
@@ -157,8 +161,13 @@ TEST_F(CompilerTest, LeavesOutWhatItCannotHoldAndSaysWhy) {
        "<item id=\"up\" href=\"../outside.htm\" media-type=\"text/html\" />",
        "<item id=\"abs\" href=\"/etc/passwd\" media-type=\"text/html\" />",
        "<item id=\"link.htm\" href=\"link.htm\" media-type=\"text/html\" />",
-       "<item id=\"ch1.htm\" href=\"other.htm\" media-type=\"text/html\" />"},
-      {"<itemref idref=\"ch1.htm\" />", "<itemref idref=\"up\" />", "<itemref idref=\"missing id\" />"});
+       "<item id=\"folder.htm\" href=\"folder.htm\" media-type=\"text/html\" />",
+       "<item id=\"letter.doc\" href=\"letter.doc\" media-type=\"application/msword\" />",
+       "<item id=\"ch1.htm\" href=\"other.htm\" media-type=\"text/html\" />",
+       "<item id=\"odd.htm\" href=\"odd.htm\" media-type=\"text/html\" />",
+       "<item id=\"pic.png\" href=\"pic.png\" media-type=\"image/png\" />"},
+      {"<itemref idref=\"ch1.htm\" />", "<itemref idref=\"up\" />", "<itemref idref=\"missing id\" />",
+       "<itemref idref=\"pic.png\" />", "<itemref idref=\"odd.htm\" />"});
   EXPECT_EQ(Compile(package),
             "[ERROR_NONE]\r\n"
             "The ebook \"Book\" was made: \"" + folders_.work() + "Book.lit\".\r\n"
@@ -169,17 +178,46 @@ TEST_F(CompilerTest, LeavesOutWhatItCannotHoldAndSaysWhy) {
             "Warning: \"../outside.htm\" points outside the package folder; for safety it was left out.\r\n"
             "Warning: \"/etc/passwd\" points outside the package folder; for safety it was left out.\r\n"
             "Warning: \"link.htm\" is a link to a file outside the package folder; for safety it was left out.\r\n"
+            "Warning: \"folder.htm\" is not an ordinary file; it was left out.\r\n"
+            "Warning: \"letter.doc\" has the media type \"application/msword\", which an ebook cannot hold; it was "
+            "left out.\r\n"
             "Warning: The package lists the id \"ch1.htm\" twice; the second item (\"other.htm\") was left out.\r\n"
             "Warning: The reading order names \"missing id\", which the package's manifest does not list; it was "
             "skipped.\r\n"
+            "Warning: The reading order names \"pic.png\", which is not a document; it was skipped.\r\n"
             "Warning: ch1.htm, line 3: the link to \"gone.png\" leads to a file that was left out of the ebook.\r\n"
             "Warning: ch1.htm, line 4: the link to \"pic.bmp\" leads to a file that was left out of the ebook.\r\n"
-            "Warning: ch1.htm, line 5: the link to \"nowhere.htm\" leads to a file that is not part of the ebook.\r\n");
+            "Warning: ch1.htm, line 5: the link to \"nowhere.htm\" leads to a file that is not part of the ebook.\r\n"
+            "Warning: odd.htm declares the character set \"x-unheard-of\", which is unknown; it was read as UTF-8 or "
+            "Windows-1252.\r\n");
   const LitFile lit = testing::ReadLitFile(folders_.work() + "Book.lit");
   const std::string meta = DecodeMarkup(lit.Stream("/meta"), MarkupTables::kPackage);
   EXPECT_EQ(meta.find("secret"), std::string::npos);
   EXPECT_EQ(meta.find("pic.bmp"), std::string::npos);
   EXPECT_EQ(meta.find("idref=\"up\""), std::string::npos);
+}
+
+TEST_F(CompilerTest, AddsCoverReferencesOnlyForCoversThereAre) {
+  folders_.Write(folders_.work() + "page.htm", "<p>x</p>");
+  folders_.Write(folders_.work() + "small.jpg", "JPEG");
+  const std::vector<std::string> items = {"<item id=\"p\" href=\"page.htm\" media-type=\"text/html\" />",
+                                          "<item id=\"s\" href=\"small.jpg\" media-type=\"image/jpeg\" />"};
+  const std::pair<std::vector<std::string>, std::string> cases[] = {
+      {{}, "<guide/>"},
+      {{"<reference type=\"toc\" title=\"T\" href=\"page.htm\" />"},
+       "<guide><reference type=\"toc\" title=\"T\" href=\"id:i0000\"/></guide>"},
+      {{"<reference type=\"other.ms-thumbimage\" title=\"Small\" href=\"small.jpg\" />"},
+       "<guide><reference type=\"other.ms-thumbimage\" title=\"Small\" href=\"id:i0001\"/>"
+       "<reference type=\"other.ms-coverimage\" title=\"Small\" href=\"id:i0001\"/></guide>"},
+      {{"<reference type=\"other.ms-thumbimage-standard\" title=\"Gone\" href=\"gone.jpg\" />"}, "<guide></guide>"},
+  };
+  for (const auto& [guide, expected] : cases) {
+    Compile(WritePackage(items, {"<itemref idref=\"p\" />"}, guide));
+    ASSERT_EQ(log_.kind(), ErrorKind::kNone) << log_.Text();
+    const std::string meta =
+        DecodeMarkup(testing::ReadLitFile(folders_.work() + "Book.lit").Stream("/meta"), MarkupTables::kPackage);
+    EXPECT_NE(meta.find(expected), std::string::npos) << meta;
+  }
 }
 
 TEST_F(CompilerTest, FatalProblemsMakeNoEbook) {

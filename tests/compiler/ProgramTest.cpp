@@ -65,6 +65,7 @@ TEST_F(ProgramTest, CompilesAndLogsBesideItself) {
   const std::string log = Log();
   EXPECT_TRUE(log.starts_with("[ERROR_NONE]\r\n")) << log;
   EXPECT_TRUE(log.ends_with("\r\n"));
+  EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), std::count(log.begin(), log.end(), '\r'));
   EXPECT_EQ(lumevra::SplitLines(log).size(), 2u);
 }
 
