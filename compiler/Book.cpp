@@ -152,7 +152,7 @@ Book PlanBook(const Package& package, const std::string& folder, Warnings& warni
 
   for (const ManifestEntry& entry : package.manifest) {
     const std::string label = Quoted(entry.href.empty() ? entry.id : entry.href);
-    if (!seenIds.insert(entry.id).second) {
+    if (!entry.id.empty() && !seenIds.insert(entry.id).second) {
       warnings.Warn("The package lists the id " + Quoted(entry.id) + " twice; the second item (" + label +
                     ") was left out.");
       continue;

@@ -106,7 +106,7 @@ std::optional<std::vector<Attribute>> MetaWriter::AttributesOf(const xmlNode* el
   const BookItem* item = nullptr;
   if (isItem) {
     // Only the first id of a file stands for it; left-out items vanish.
-    item = book_.FindById(AttributeValue(element, "id"));
+    item = book_.FindByHref(AttributeValue(element, "href"));
     if (item == nullptr || item->opfId != AttributeValue(element, "id")) return std::nullopt;
   }
   if (isItemref) {
