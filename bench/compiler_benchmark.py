@@ -1,0 +1,188 @@
+#!/usr/bin/python3
+"""Times Tessarc against calibre's LIT output on a generated 200-chapter book.
+
+Usage: bench/compiler_benchmark.py [path/to/Tessarc]   (default: build/bin/Tessarc)
+
+The book has the shape the wizard hands to the compiler: 200 chapters of
+about 20 KB of HTML, four pictures (PNG, JPEG, GIF, PNG, 320 x 240), the two
+cover JPEGs, one style sheet and a table-of-contents page, listed in a
+package file written the way the wizard writes it. The script runs
+`Tessarc book.opf` (three times, the median counts) and
+`ebook-convert book.opf out.lit` once, and prints wall times, the ratio,
+file sizes and peak memory. Needs calibre, the Python imaging library
+(python3-pil, which calibre depends on) and GNU time (Debian package time).
+"""
+import io
+import os
+import random
+import shutil
+import statistics
+import subprocess
+import sys
+import tempfile
+import time
+
+from PIL import Image
+
+GNU_TIME = "/usr/bin/time"
+CHAPTERS = 200
+CHAPTER_BYTES = 20_000
+WORDS = ("the morning was grey and quiet while she walked along the river thinking of letters "
+         "that never came and of a house where every window looked out on the same old garden").split()
+
+
+def crlf(lines):
+    return "".join(line + "\r\n" for line in lines)
+
+
+def picture(fmt, size, seed):
+    rnd = random.Random(seed)
+    image = Image.new("RGB", size)
+    image.putdata([(rnd.randrange(256), rnd.randrange(256), rnd.randrange(256)) for _ in range(size[0] * size[1])])
+    if fmt == "GIF":
+        image = image.convert("P")
+    out = io.BytesIO()
+    image.save(out, fmt, **({"quality": 85} if fmt == "JPEG" else {}))
+    return out.getvalue()
+
+
+def chapter(number, rnd):
+    lines = [f"<html><head><title>Chapter {number}</title>",
+             '<link rel="stylesheet" href="style.css"></head><body>',
+             f'<h1 id="top">Chapter {number} MARKER-{number:03d}</h1>']
+    size = sum(len(line) for line in lines)
+    paragraph = 0
+    while size < CHAPTER_BYTES:
+        paragraph += 1
+        words = [rnd.choice(WORDS) for _ in range(rnd.randrange(40, 120))]
+        words[rnd.randrange(len(words))] = f"<em>{rnd.choice(WORDS)}</em>"
+        if paragraph % 7 == 0:
+            target = number % CHAPTERS + 1
+            words.append(f'(see <a href="ch{target:03d}.htm#p3">chapter {target}</a>)')
+        line = f'<p id="p{paragraph}">' + " ".join(words) + "</p>"
+        lines.append(line)
+        size += len(line)
+    if number % 50 == 1:
+        lines.append(f'<p><img src="images/pic{number // 50 + 1}.{("png", "jpg", "gif", "png")[number // 50]}"'
+                     ' alt="picture"></p>')
+    lines.append("</body></html>")
+    return crlf(lines)
+
+
+def write_book(folder):
+    rnd = random.Random(1)
+    os.makedirs(os.path.join(folder, "images"))
+    files = {}
+    for number in range(1, CHAPTERS + 1):
+        files[f"ch{number:03d}.htm"] = chapter(number, rnd).encode()
+    for index, fmt in enumerate(("PNG", "JPEG", "GIF", "PNG")):
+        extension = {"PNG": "png", "JPEG": "jpg", "GIF": "gif"}[fmt]
+        files[f"images/pic{index + 1}.{extension}"] = picture(fmt, (320, 240), index)
+    files["style.css"] = b"body { margin: 1em; }\r\nh1 { color: #336699; }\r\np { text-indent: 1em; }\r\n"
+    toc = ["<html><head><title>Contents</title></head><body><h1>Contents</h1>"]
+    toc += [f'<p><a href="ch{n:03d}.htm">Chapter {n}</a></p>' for n in range(1, CHAPTERS + 1)]
+    files["toc.htm"] = crlf(toc + ["</body></html>"]).encode()
+    files["cover_image.jpg"] = picture("JPEG", (510, 680), 10)
+    files["PocketPC_cover_image.jpg"] = picture("JPEG", (480, 240), 11)
+    for name, data in files.items():
+        with open(os.path.join(folder, name), "wb") as out:
+            out.write(data)
+
+    media = {".htm": "text/html", ".png": "image/png", ".jpg": "image/jpeg", ".gif": "image/gif", ".css": "text/css"}
+    listed = sorted(name for name in files if name not in ("toc.htm", "cover_image.jpg", "PocketPC_cover_image.jpg"))
+    uid = "Lumevra" + "".join(rnd.choice("0123456789") for _ in range(24))
+    package = [
+        f'<package unique-identifier="{uid}">', "  <metadata>",
+        '    <dc-metadata xmlns:dc="http://purl.org/metadata/dublin_core" '
+        'xmlns:oebpackage="http://openebook.org/namespaces/oeb-package/1.0/">',
+        '      <dc:Contributor file-as="Lumevra" role="bkp">Lumevra</dc:Contributor>',
+        '      <dc:Contributor file-as="Austen, Jane" role="aut">Jane Austen</dc:Contributor>',
+        '      <dc:Creator file-as="Austen, Jane" role="aut">Jane Austen</dc:Creator>',
+        "      <dc:Coverage>England</dc:Coverage>",
+        '      <dc:Date event="publication">2026-12-16</dc:Date>',
+        "      <dc:Description>A long book</dc:Description>",
+        "      <dc:Format>text/html</dc:Format>", "      <dc:Type>Text.Manuscript.Novel</dc:Type>",
+        f'      <dc:Identifier id="{uid}" scheme="Lumevra">{uid[7:]}</dc:Identifier>',
+        "      <dc:Language>en-us</dc:Language>", "      <dc:Publisher>Jane Austen</dc:Publisher>",
+        "      <dc:Rights>Copyright 2026, Jane Austen.</dc:Rights>", "      <dc:Title>The Long Book</dc:Title>",
+        "    </dc-metadata>", "    <x-metadata>", "    </x-metadata>", "  </metadata>", "", "  <manifest>"]
+    package += [f'    <item id="{n}" href="{n}" media-type="{media[os.path.splitext(n)[1]]}" />' for n in listed]
+    package += ['    <item id="Table of Contents" href="toc.htm" media-type="text/html" />',
+                '    <item id="Lumevra cover image" href="cover_image.jpg" media-type="image/jpeg" />',
+                '    <item id="Lumevra Pocket PC cover image" href="PocketPC_cover_image.jpg" media-type="image/jpeg" />',
+                "  </manifest>", "", "  <spine>", '    <itemref idref="Table of Contents" />']
+    package += [f'    <itemref idref="ch{n:03d}.htm" />' for n in range(1, CHAPTERS + 1)]
+    package += ["  </spine>", "", "  <guide>",
+                '    <reference type="other.ms-thumbimage-standard" title="Lumevra cover image" href="cover_image.jpg" />',
+                '    <reference type="other.ms-thumbimage" title="Lumevra Pocket PC cover image" '
+                'href="PocketPC_cover_image.jpg" />',
+                '    <reference type="toc" title="Table of Contents" href="toc.htm" />',
+                "  </guide>", "", "  <tours>", "  </tours>", "", "", "</package>"]
+    with open(os.path.join(folder, "book.opf"), "wb") as out:
+        out.write(crlf(package).encode())
+    return sum(len(data) for data in files.values()), sum(len(d) for n, d in files.items() if n.endswith(".htm"))
+
+
+def timed(command, cwd):
+    """Runs a command; returns (seconds, peak resident memory in bytes, exit code).
+
+    The peak memory comes from GNU time: a child started straight from this
+    script would report this script's own (larger) peak, which Linux carries
+    across exec.
+    """
+    report = os.path.join(cwd, ".peak-memory")
+    start = time.perf_counter()
+    code = subprocess.call([GNU_TIME, "-f", "%M", "-o", report] + command, cwd=cwd,
+                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    seconds = time.perf_counter() - start
+    with open(report) as lines:
+        peak_kb = int(lines.read().split()[-1])
+    os.remove(report)
+    return seconds, peak_kb * 1024, code
+
+
+def main():
+    root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+    tessarc = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else os.path.join(root, "build", "bin", "Tessarc"))
+    if not os.access(tessarc, os.X_OK):
+        sys.exit(f"Tessarc not found at {tessarc}; build it first (cmake --build build --target Tessarc).")
+    if shutil.which("ebook-convert") is None:
+        sys.exit("ebook-convert not found; install calibre.")
+    if not os.access(GNU_TIME, os.X_OK):
+        sys.exit("GNU time not found; install the Debian package time.")
+
+    with tempfile.TemporaryDirectory(prefix="tessarc-bench-") as work:
+        book = os.path.join(work, "book")
+        os.makedirs(book)
+        book_bytes, html_bytes = write_book(book)
+        # Tessarc writes its log beside itself: run a copy in the scratch folder.
+        program = os.path.join(work, "Tessarc")
+        shutil.copy2(tessarc, program)
+
+        runs = [timed([program, os.path.join(book, "book.opf")], book) for _ in range(3)]
+        with open(os.path.join(work, "Tessarc.log"), encoding="utf-8") as log:
+            first = log.readline().rstrip("\r\n")
+        if first != "[ERROR_NONE]" or any(code != 0 for _, _, code in runs):
+            sys.exit(f"Tessarc failed: {first}")
+        tessarc_seconds = statistics.median(seconds for seconds, _, _ in runs)
+        tessarc_memory = max(memory for _, memory, _ in runs)
+        tessarc_size = os.path.getsize(os.path.join(book, "book.lit"))
+
+        calibre_out = os.path.join(work, "calibre.lit")
+        calibre_seconds, calibre_memory, code = timed(["ebook-convert", "book.opf", calibre_out], book)
+        if code != 0 or not os.path.exists(calibre_out):
+            sys.exit("ebook-convert failed")
+        calibre_size = os.path.getsize(calibre_out)
+
+    mb = 1024 * 1024
+    print(f"Book: {CHAPTERS} chapters, {html_bytes:,} bytes of HTML, {book_bytes:,} bytes in all")
+    print(f"Tessarc:       {tessarc_seconds:8.3f} s (median of 3)  peak memory {tessarc_memory / mb:7.1f} MB"
+          f"  output {tessarc_size:,} bytes")
+    print(f"ebook-convert: {calibre_seconds:8.3f} s               peak memory {calibre_memory / mb:7.1f} MB"
+          f"  output {calibre_size:,} bytes")
+    print(f"Tessarc is {calibre_seconds / tessarc_seconds:.0f} times faster than calibre (target: at least 30)")
+    print(f"Tessarc's peak memory is {tessarc_memory / book_bytes:.2f} times the book's size (target: below 4)")
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,201 @@
+#include "compiler/Book.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <optional>
+
+#include "compiler/PackageFolder.h"
+#include "util/Text.h"
+
+namespace tessarc {
+
+namespace {
+
+using lumevra::AsciiLower;
+
+struct Classification {
+  std::optional<ItemKind> kind;
+  std::string mediaType;  // what the ebook records
+  std::string refusal;    // why it cannot go in, when kind is empty
+};
+
+std::string MediaTypeFromExtension(std::string_view href) {
+  const std::string extension = AsciiLower(lumevra::ExtensionOf(href));
+  if (extension == ".htm" || extension == ".html" || extension == ".txt") return "text/html";
+  if (extension == ".css") return "text/css";
+  if (extension == ".gif") return "image/gif";
+  if (extension == ".jpg" || extension == ".jpeg") return "image/jpeg";
+  if (extension == ".png") return "image/png";
+  if (extension == ".bmp") return "image/x-bmp";
+  if (extension == ".xml") return "text/xml";
+  return "";
+}
+
+Classification Classify(const ManifestEntry& entry) {
+  std::string type = AsciiLower(entry.mediaType.substr(0, entry.mediaType.find(';')));
+  if (type.empty()) type = MediaTypeFromExtension(entry.href);
+  const bool isText = AsciiLower(lumevra::ExtensionOf(entry.href)) == ".txt";
+  if (type == "text/plain") return {ItemKind::kTextDocument, "text/html", ""};
+  if (type.find("html") != std::string::npos || type == "text/x-oeb1-document")
+    return {isText ? ItemKind::kTextDocument : ItemKind::kDocument, "text/html", ""};
+  if (type == "text/css" || type == "text/x-oeb1-css") return {ItemKind::kStyleSheet, "text/css", ""};
+  if (type == "image/gif") return {ItemKind::kImage, "image/gif", ""};
+  if (type == "image/jpeg" || type == "image/jpg" || type == "image/pjpeg") return {ItemKind::kImage, "image/jpeg", ""};
+  if (type == "image/png") return {ItemKind::kImage, "image/png", ""};
+  if (type.find("bmp") != std::string::npos)
+    return {std::nullopt, "", "is a BMP picture, which an ebook cannot hold; it was left out (save it as PNG, "
+                              "JPEG or GIF to include it)"};
+  if (type.ends_with("/xml")) return {std::nullopt, "", "is an XML file, which an ebook cannot hold; it was left out"};
+  if (type.empty()) return {std::nullopt, "", "is of a kind an ebook cannot hold; it was left out"};
+  return {std::nullopt, "", "has the media type " + Quoted(entry.mediaType) +
+                                ", which an ebook cannot hold; it was left out"};
+}
+
+std::string InternalId(size_t number) {
+  char text[24];
+  std::snprintf(text, sizeof text, "i%04zu", number);
+  return text;
+}
+
+// Within a group, spine documents keep the spine's order and come before
+// the rest, which keep the manifest's order.
+std::pair<int, size_t> SortKey(const BookItem& item) {
+  return {static_cast<int>(item.group), item.inSpine ? item.spinePosition : SIZE_MAX};
+}
+
+}  // namespace
+
+const BookItem* Book::FindByInternalId(std::string_view internalId) const {
+  for (const BookItem& item : items_)
+    if (item.internalId == internalId) return &item;
+  return nullptr;
+}
+
+const BookItem* Book::FindById(std::string_view opfId) const {
+  const auto found = idToInternal_.find(opfId);
+  return found == idToInternal_.end() ? nullptr : FindByInternalId(found->second);
+}
+
+const BookItem* Book::FindByHref(std::string_view href) const {
+  const std::string wanted = NormalizedHref(href);
+  for (const BookItem& item : items_)
+    if (item.lookupHref == wanted) return &item;
+  for (const BookItem& item : items_)
+    if (lumevra::EqualsIgnoreCase(item.lookupHref, wanted)) return &item;
+  return nullptr;
+}
+
+bool Book::WasLeftOut(std::string_view href) const {
+  return leftOut_.contains(AsciiLower(NormalizedHref(href)));
+}
+
+void Book::LeaveOut(const BookItem& item) {
+  NoteLeftOut(item.href);
+  const std::string internalId = item.internalId;
+  std::erase_if(items_, [&](const BookItem& i) { return i.internalId == internalId; });
+  std::erase_if(idToInternal_, [&](const auto& entry) { return entry.second == internalId; });
+}
+
+void Book::Add(BookItem item) {
+  item.lookupHref = NormalizedHref(item.href);
+  idToInternal_[item.opfId] = item.internalId;
+  items_.push_back(std::move(item));
+}
+
+void Book::AddAlias(std::string opfId, const std::string& internalId) { idToInternal_[std::move(opfId)] = internalId; }
+
+void Book::NoteLeftOut(std::string_view href) { leftOut_.insert(AsciiLower(NormalizedHref(href))); }
+
+void Book::PlaceInSpine(const std::string& internalId, bool linear, size_t position) {
+  for (BookItem& item : items_) {
+    if (item.internalId != internalId || item.inSpine) continue;
+    item.inSpine = true;
+    item.spinePosition = position;
+    item.group = linear ? ItemGroup::kReadingOrder : ItemGroup::kOtherDocuments;
+  }
+}
+
+void Book::SortIntoGroups() {
+  std::stable_sort(items_.begin(), items_.end(),
+                   [](const BookItem& a, const BookItem& b) { return SortKey(a) < SortKey(b); });
+}
+
+// The reading order: linear spine documents first, in spine order; then
+// the spine's non-linear documents; then documents that are only linked.
+void PlaceInReadingOrder(const Package& package, Book& book, Warnings& warnings) {
+  size_t position = 0;
+  for (const SpineEntry& entry : package.spine) {
+    const BookItem* item = book.FindById(entry.idref);
+    if (item == nullptr) {
+      const bool listed = std::any_of(package.manifest.begin(), package.manifest.end(),
+                                      [&](const ManifestEntry& m) { return m.id == entry.idref; });
+      if (!listed)
+        warnings.Warn("The reading order names " + Quoted(entry.idref) +
+                      ", which the package's manifest does not list; it was skipped.");
+      continue;
+    }
+    if (!item->IsDocument()) {
+      warnings.Warn("The reading order names " + Quoted(item->href) + ", which is not a document; it was skipped.");
+      continue;
+    }
+    book.PlaceInSpine(item->internalId, entry.linear, position++);
+  }
+  book.SortIntoGroups();
+}
+
+Book PlanBook(const Package& package, const std::string& folder, Warnings& warnings) {
+  Book book;
+  std::set<std::string> seenIds;
+  std::map<std::string, std::string> fileToInternal;  // resolved path -> internal id
+  size_t nextNumber = 0;
+
+  for (const ManifestEntry& entry : package.manifest) {
+    const std::string label = Quoted(entry.href.empty() ? entry.id : entry.href);
+    if (!entry.id.empty() && !seenIds.insert(entry.id).second) {
+      warnings.Warn("The package lists the id " + Quoted(entry.id) + " twice; the second item (" + label +
+                    ") was left out.");
+      continue;
+    }
+    const FileLookup lookup = FindPackageFile(folder, entry.href);
+    if (lookup.status != FileLookup::Status::kFound) {
+      book.NoteLeftOut(entry.href);
+      if (lookup.status == FileLookup::Status::kMissing)
+        warnings.Warn(label + " is listed in the package but is not in the package folder; it was left out.");
+      else if (lookup.status == FileLookup::Status::kNotAFile)
+        warnings.Warn(label + " is not an ordinary file; it was left out.");
+      else
+        warnings.Warn(label + " " + lookup.reason + "; for safety it was left out.");
+      continue;
+    }
+    const Classification classification = Classify(entry);
+    if (!classification.kind) {
+      book.NoteLeftOut(entry.href);
+      warnings.Warn(label + " " + classification.refusal + ".");
+      continue;
+    }
+    // Two ids for one file (a picture the documents use that is also the
+    // cover) share one item in the ebook.
+    if (const auto same = fileToInternal.find(lookup.path); same != fileToInternal.end()) {
+      book.AddAlias(entry.id, same->second);
+      continue;
+    }
+    BookItem item;
+    item.internalId = InternalId(nextNumber++);
+    item.opfId = entry.id;
+    item.href = entry.href;
+    item.path = lookup.path;
+    item.mediaType = classification.mediaType;
+    item.kind = *classification.kind;
+    item.group = item.kind == ItemKind::kStyleSheet ? ItemGroup::kStyleSheets
+                 : item.kind == ItemKind::kImage    ? ItemGroup::kImages
+                                                    : ItemGroup::kOtherDocuments;
+    fileToInternal[lookup.path] = item.internalId;
+    book.Add(std::move(item));
+  }
+
+  PlaceInReadingOrder(package, book, warnings);
+  return book;
+}
+
+}  // namespace tessarc

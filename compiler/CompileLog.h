@@ -1,0 +1,39 @@
+// The compiler's log: its first line tells the outcome ("[ERROR_NONE]" when
+// the ebook was made, "[ERROR_<KIND>]" otherwise), then one sentence about
+// the result, then one line per warning.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "compiler/Warnings.h"
+
+namespace tessarc {
+
+enum class ErrorKind { kNone, kUsage, kPackage, kNoContent, kWrite, kInternal };
+
+// "[ERROR_NONE]", "[ERROR_PACKAGE]", ...
+std::string ErrorTag(ErrorKind kind);
+
+class CompileLog : public Warnings {
+ public:
+  // Past this many warnings only their number is logged.
+  static constexpr size_t kMaxWarnings = 500;
+
+  void Warn(const std::string& message) override;
+  void Succeed(const std::string& message);
+  void Fail(ErrorKind kind, const std::string& message);
+
+  ErrorKind kind() const { return kind_; }
+  std::vector<std::string> Lines() const;
+  // The lines, each ended by CR LF.
+  std::string Text() const;
+
+ private:
+  ErrorKind kind_ = ErrorKind::kInternal;
+  std::string summary_ = "The compiler stopped before it could finish.";
+  std::vector<std::string> warnings_;
+  size_t unlisted_ = 0;
+};
+
+}  // namespace tessarc

@@ -1,0 +1,27 @@
+// Compiles an OEB package into a LIT ebook beside it.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+
+#include "compiler/Book.h"
+#include "compiler/CompileLog.h"
+
+namespace tessarc {
+
+// Where the ebook of a package goes: the package's folder, its name with
+// ".lit" in place of the extension.
+std::string EbookPathFor(const std::string& packagePath);
+
+// The /manifest stream: the root "\", then the four groups of items with
+// their content offsets, ids, hrefs and media types. `contentLengths` holds
+// the encoded length of every document, by internal id.
+std::string ManifestStream(const Book& book, const std::map<std::string, uint64_t>& contentLengths);
+
+// Compiles the package at `packagePath` (absolute, or relative to the
+// current folder). Everything that happens is recorded in `log`, whose
+// kind tells the outcome. Never throws.
+void CompilePackage(const std::string& packagePath, CompileLog& log);
+
+}  // namespace tessarc

@@ -1,0 +1,42 @@
+// Reading HTML pages and text files into trees, and encoding such a tree as
+// binary markup with the HTML code tables.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "compiler/Warnings.h"
+#include "compiler/Xml.h"
+
+namespace tessarc {
+
+// Turns the value of an "href" or "src" attribute into its ebook form: a
+// reference to a manifest item ("\x02" + internal id, "#fragment" kept) or
+// a URL kept as written ("\x03" + URL).
+class LinkResolver {
+ public:
+  virtual ~LinkResolver() = default;
+  // `line` is the line of the element in its document (0 when unknown).
+  virtual std::string Resolve(std::string_view url, long line) = 0;
+};
+
+// Elements nested deeper than this are cut off with a warning.
+inline constexpr size_t kMaxElementDepth = 200;
+
+// Parses an HTML page from its bytes, decoding them by the rule of
+// TextDecoding.h with the charset the page declares. `name` names the page
+// in warnings. Malformed markup is read as browsers would.
+XmlDocument ReadHtmlDocument(std::string_view bytes, std::string_view name, Warnings& warnings);
+
+// Wraps a plain text file as an HTML page: blank lines separate
+// paragraphs, each line break inside one becomes a <br>. The text is never
+// read as markup.
+XmlDocument WrapTextDocument(std::string_view bytes, std::string_view title);
+
+// Encodes an HTML tree as binary markup. Comments, processing instructions
+// and the document type are left out; outside preformatted elements runs of
+// white space become one blank and white space between blocks goes.
+std::string EncodeHtml(const xmlDoc* document, std::string_view name, LinkResolver& links, Warnings& warnings);
+
+}  // namespace tessarc

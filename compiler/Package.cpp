@@ -1,0 +1,225 @@
+#include "compiler/Package.h"
+
+#include <libxml/HTMLparser.h>
+
+#include "compiler/TextDecoding.h"
+#include "util/Text.h"
+
+namespace tessarc {
+
+namespace {
+
+bool IsAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+bool IsAsciiDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsHexDigit(char c) { return IsAsciiDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
+bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+bool IsNameStart(char c) { return IsAsciiLetter(c) || c == '_' || c == ':' || static_cast<unsigned char>(c) >= 0x80; }
+
+bool IsXmlChar(unsigned long c) {
+  return c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c <= 0xD7FF) || (c >= 0xE000 && c <= 0xFFFD) ||
+         (c >= 0x10000 && c <= 0x10FFFF);
+}
+
+// Length of a valid character reference "&#...;" at `at`, or 0.
+size_t CharacterReferenceLength(std::string_view text, size_t at) {
+  size_t i = at + 2;
+  const bool hex = i < text.size() && (text[i] == 'x' || text[i] == 'X');
+  if (hex) ++i;
+  const size_t digitsStart = i;
+  unsigned long value = 0;
+  while (i < text.size() && (hex ? IsHexDigit(text[i]) : IsAsciiDigit(text[i])) && i - digitsStart < 8) {
+    const char d = text[i];
+    value = value * (hex ? 16 : 10) + static_cast<unsigned long>(IsAsciiDigit(d) ? d - '0' : (d | 0x20) - 'a' + 10);
+    ++i;
+  }
+  if (i == digitsStart || i >= text.size() || text[i] != ';' || !IsXmlChar(value)) return 0;
+  return i + 1 - at;
+}
+
+// Appends the repaired form of the "&" at `at`; returns the number of input
+// bytes consumed.
+size_t RepairAmpersand(std::string_view text, size_t at, std::string& out) {
+  if (at + 1 < text.size() && text[at + 1] == '#') {
+    if (const size_t length = CharacterReferenceLength(text, at)) {
+      out.append(text.substr(at, length));
+      return length;
+    }
+  } else {
+    size_t i = at + 1;
+    while (i < text.size() && (IsAsciiLetter(text[i]) || IsAsciiDigit(text[i])) && i - at <= 32) ++i;
+    if (i > at + 1 && i < text.size() && text[i] == ';' && IsAsciiLetter(text[at + 1])) {
+      const std::string name(text.substr(at + 1, i - at - 1));
+      if (name == "amp" || name == "lt" || name == "gt" || name == "quot" || name == "apos") {
+        out.append(text.substr(at, i + 1 - at));
+        return i + 1 - at;
+      }
+      if (const htmlEntityDesc* entity = htmlEntityLookup(BAD_CAST name.c_str())) {
+        out.append("&#" + std::to_string(entity->value) + ";");
+        return i + 1 - at;
+      }
+    }
+  }
+  out.append("&amp;");
+  return 1;
+}
+
+// Copies a construct that ends with `terminator` (or runs to the end).
+size_t CopyThrough(std::string_view text, size_t at, std::string_view terminator, std::string& out) {
+  const size_t end = text.find(terminator, at);
+  const size_t stop = end == std::string_view::npos ? text.size() : end + terminator.size();
+  out.append(text.substr(at, stop - at));
+  return stop;
+}
+
+// Copies "<!DOCTYPE ...>" including a bracketed internal subset.
+size_t CopyDeclaration(std::string_view text, size_t at, std::string& out) {
+  int brackets = 0;
+  size_t i = at + 2;
+  for (; i < text.size(); ++i) {
+    if (text[i] == '[') ++brackets;
+    if (text[i] == ']' && brackets > 0) --brackets;
+    if (text[i] == '>' && brackets == 0) break;
+  }
+  const size_t stop = i < text.size() ? i + 1 : text.size();
+  out.append(text.substr(at, stop - at));
+  return stop;
+}
+
+void AppendValueCharacter(std::string_view text, size_t& i, std::string& out) {
+  if (text[i] == '&') {
+    i += RepairAmpersand(text, i, out);
+  } else if (text[i] == '<') {
+    out.append("&lt;");
+    ++i;
+  } else {
+    out.push_back(text[i++]);
+  }
+}
+
+// Copies a start or end tag from its "<", repairing attribute values.
+size_t CopyTag(std::string_view text, size_t i, std::string& out) {
+  out.push_back(text[i++]);  // "<"
+  while (i < text.size()) {
+    const char c = text[i];
+    if (c == '>') {
+      out.push_back(c);
+      return i + 1;
+    }
+    if (c == '<') return i;  // an unclosed tag: let the parser recover
+    if (c == '"' || c == '\'') {
+      out.push_back(c);
+      ++i;
+      while (i < text.size() && text[i] != c) AppendValueCharacter(text, i, out);
+      if (i < text.size()) out.push_back(text[i++]);
+      continue;
+    }
+    if (c == '=') {
+      out.push_back(c);
+      ++i;
+      while (i < text.size() && IsSpace(text[i])) out.push_back(text[i++]);
+      if (i < text.size() && text[i] != '"' && text[i] != '\'' && text[i] != '>') {
+        out.push_back('"');
+        while (i < text.size() && !IsSpace(text[i]) && text[i] != '>' &&
+               !(text[i] == '/' && i + 1 < text.size() && text[i + 1] == '>')) {
+          if (text[i] == '"') {
+            out.append("&quot;");
+            ++i;
+          } else {
+            AppendValueCharacter(text, i, out);
+          }
+        }
+        out.push_back('"');
+      }
+      continue;
+    }
+    out.push_back(c);
+    ++i;
+  }
+  return i;
+}
+
+const xmlNode* FirstChildNamed(const xmlNode* parent, std::string_view name) {
+  for (const xmlNode* n = parent ? parent->children : nullptr; n != nullptr; n = n->next)
+    if (IsElement(n) && LocalNameIs(n, name)) return n;
+  return nullptr;
+}
+
+const xmlNode* FirstDescendantNamed(const xmlNode* parent, std::string_view name) {
+  for (const xmlNode* n = parent ? parent->children : nullptr; n != nullptr; n = n->next) {
+    if (!IsElement(n)) continue;
+    if (LocalNameIs(n, name)) return n;
+    if (const xmlNode* found = FirstDescendantNamed(n, name)) return found;
+  }
+  return nullptr;
+}
+
+template <typename Visit>
+void ForEachChildNamed(const xmlNode* parent, std::string_view name, Visit visit) {
+  for (const xmlNode* n = parent ? parent->children : nullptr; n != nullptr; n = n->next)
+    if (IsElement(n) && LocalNameIs(n, name)) visit(n);
+}
+
+std::string Trimmed(std::string value) {
+  const size_t first = value.find_first_not_of(" \t\r\n");
+  if (first == std::string::npos) return "";
+  const size_t last = value.find_last_not_of(" \t\r\n");
+  return value.substr(first, last + 1 - first);
+}
+
+}  // namespace
+
+std::string RepairMarkup(std::string_view text) {
+  std::string out;
+  out.reserve(text.size() + text.size() / 16);
+  size_t i = 0;
+  while (i < text.size()) {
+    const char c = text[i];
+    if (c == '&') {
+      i += RepairAmpersand(text, i, out);
+    } else if (c != '<') {
+      out.push_back(c);
+      ++i;
+    } else if (text.substr(i).starts_with("<!--")) {
+      i = CopyThrough(text, i, "-->", out);
+    } else if (text.substr(i).starts_with("<![CDATA[")) {
+      i = CopyThrough(text, i, "]]>", out);
+    } else if (text.substr(i).starts_with("<?")) {
+      i = CopyThrough(text, i, "?>", out);
+    } else if (text.substr(i).starts_with("<!")) {
+      i = CopyDeclaration(text, i, out);
+    } else if (i + 1 < text.size() && (IsNameStart(text[i + 1]) || text[i + 1] == '/')) {
+      i = CopyTag(text, i, out);
+    } else {
+      out.append("&lt;");
+      ++i;
+    }
+  }
+  return out;
+}
+
+Package ReadPackage(std::string_view bytes) {
+  DecodedText decoded = DecodeToUtf8(bytes, XmlDeclaredEncoding(bytes));
+  Package package;
+  package.unknownCharset = decoded.unknownCharset;
+  package.tree = ParseXml(RepairMarkup(WithoutControlCharacters(decoded.utf8)));
+  const xmlNode* root = package.tree ? xmlDocGetRootElement(package.tree.get()) : nullptr;
+  if (root == nullptr || !LocalNameIs(root, "package")) throw NotAPackage("no package element");
+
+  ForEachChildNamed(FirstChildNamed(root, "manifest"), "item", [&](const xmlNode* item) {
+    package.manifest.push_back({Trimmed(AttributeValue(item, "id")), Trimmed(AttributeValue(item, "href")),
+                                Trimmed(AttributeValue(item, "media-type"))});
+  });
+  ForEachChildNamed(FirstChildNamed(root, "spine"), "itemref", [&](const xmlNode* itemref) {
+    const bool linear = !lumevra::EqualsIgnoreCase(Trimmed(AttributeValue(itemref, "linear")), "no");
+    package.spine.push_back({Trimmed(AttributeValue(itemref, "idref")), linear});
+  });
+  ForEachChildNamed(FirstChildNamed(root, "guide"), "reference", [&](const xmlNode* reference) {
+    package.guide.push_back({Trimmed(AttributeValue(reference, "type")), AttributeValue(reference, "title"),
+                             Trimmed(AttributeValue(reference, "href"))});
+  });
+  if (const xmlNode* title = FirstDescendantNamed(FirstChildNamed(root, "metadata"), "title"))
+    package.title = Trimmed(TextContent(title));
+  return package;
+}
+
+}  // namespace tessarc

@@ -1,0 +1,122 @@
+#include "compiler/PackageFolder.h"
+
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <system_error>
+
+#include "util/Text.h"
+
+namespace tessarc {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+int HexValue(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+bool IsInside(const fs::path& file, const fs::path& folder) {
+  auto f = file.begin();
+  for (auto d = folder.begin(); d != folder.end(); ++d, ++f) {
+    if (d->empty()) continue;  // the trailing separator of the folder
+    if (f == file.end() || *f != *d) return false;
+  }
+  return true;
+}
+
+FileLookup Refused(std::string reason) {
+  FileLookup lookup;
+  lookup.status = FileLookup::Status::kRefused;
+  lookup.reason = std::move(reason);
+  return lookup;
+}
+
+// Looks one spelling up; kMissing when nothing by that name exists.
+FileLookup Probe(const std::string& folder, const std::string& name) {
+  FileLookup lookup;
+  const std::string path = folder + name;
+  struct stat info {};
+  if (lstat(path.c_str(), &info) != 0) return lookup;
+
+  std::error_code ec;
+  const fs::path real = fs::canonical(path, ec);
+  const fs::path realFolder = fs::canonical(folder, ec);
+  if (ec || !IsInside(real, realFolder))
+    return Refused("is a link to a file outside the package folder");
+  if (!fs::is_regular_file(real, ec)) {
+    lookup.status = FileLookup::Status::kNotAFile;
+    return lookup;
+  }
+  lookup.status = FileLookup::Status::kFound;
+  lookup.path = path;
+  return lookup;
+}
+
+}  // namespace
+
+std::string NormalizedHref(std::string_view href) {
+  std::string out;
+  size_t start = 0;
+  std::string text(href);
+  for (char& c : text)
+    if (c == '\\') c = '/';
+  while (start <= text.size()) {
+    size_t end = text.find('/', start);
+    if (end == std::string::npos) end = text.size();
+    const std::string_view part = std::string_view(text).substr(start, end - start);
+    if (!part.empty() && part != ".") {
+      if (!out.empty()) out.push_back('/');
+      out.append(part);
+    }
+    start = end + 1;
+  }
+  return out;
+}
+
+std::string PercentDecoded(std::string_view text) {
+  std::string out;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '%' && i + 2 < text.size() && HexValue(text[i + 1]) >= 0 && HexValue(text[i + 2]) >= 0) {
+      out.push_back(static_cast<char>(HexValue(text[i + 1]) * 16 + HexValue(text[i + 2])));
+      i += 2;
+    } else {
+      out.push_back(text[i]);
+    }
+  }
+  return out;
+}
+
+bool HasUrlScheme(std::string_view url) {
+  const size_t colon = url.find(':');
+  if (colon == std::string_view::npos || colon < 2) return false;
+  for (size_t i = 0; i < colon; ++i) {
+    const char c = url[i];
+    const bool letter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+    if (!letter && (i == 0 || !((c >= '0' && c <= '9') || c == '+' || c == '-' || c == '.'))) return false;
+  }
+  return true;
+}
+
+FileLookup FindPackageFile(const std::string& folder, std::string_view href) {
+  if (HasUrlScheme(href)) return Refused("is a web address, not a file in the package folder");
+  if (lumevra::IsUnsafeListedName(href)) return Refused("points outside the package folder");
+  const std::string name = NormalizedHref(href);
+  if (name.empty()) return Refused("names no file");
+
+  FileLookup lookup = Probe(folder, name);
+  if (lookup.status == FileLookup::Status::kMissing && name.find('%') != std::string::npos) {
+    // An href is a URL: "my%20page.htm" names "my page.htm".
+    const std::string decoded = PercentDecoded(name);
+    if (lumevra::IsUnsafeListedName(decoded) || decoded.find('\0') != std::string::npos)
+      return Refused("points outside the package folder");
+    lookup = Probe(folder, decoded);
+  }
+  return lookup;
+}
+
+}  // namespace tessarc

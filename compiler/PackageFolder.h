@@ -1,0 +1,35 @@
+// Finding the files a package lists, strictly inside the package's folder.
+//
+// A listed name is refused when it is a web address, is absolute, holds a
+// drive, has a ".." part, or leads outside the folder through a symbolic
+// link; so no package can make the compiler read files elsewhere.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace tessarc {
+
+// A listed name in the form used for lookups: "\" turned into "/", "."
+// parts and doubled separators removed. Case is kept.
+std::string NormalizedHref(std::string_view href);
+
+// Percent-decodes "%XX" sequences; other text is kept.
+std::string PercentDecoded(std::string_view text);
+
+// True for a URL with a scheme ("http:", "mailto:"); a single letter
+// before the colon is a drive, not a scheme.
+bool HasUrlScheme(std::string_view url);
+
+struct FileLookup {
+  enum class Status { kFound, kMissing, kRefused, kNotAFile };
+  Status status = Status::kMissing;
+  std::string path;    // the file, when found
+  std::string reason;  // for kRefused: why, in words that finish "it ..."
+};
+
+// Looks up `href` in `folder` (a folder string ending in "/"). The file
+// must be an ordinary file (not a folder, device or pipe).
+FileLookup FindPackageFile(const std::string& folder, std::string_view href);
+
+}  // namespace tessarc

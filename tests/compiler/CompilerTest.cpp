@@ -1,0 +1,303 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "compiler/Compiler.h"
+#include "compiler/LitReader.h"
+#include "compiler/MarkupDecoder.h"
+#include "compiler/SampleBook.h"
+#include "support/TestFolders.h"
+#include "util/Files.h"
+
+namespace tessarc {
+namespace {
+
+using testing::DecodeMarkup;
+using testing::LitFile;
+using testing::MarkupTables;
+using testing::SampleBook;
+using testing::WizardPackage;
+
+struct ManifestRecord {
+  uint32_t offset;
+  std::string id, href, type;
+};
+
+// Reads the /manifest stream into its four groups.
+std::vector<std::vector<ManifestRecord>> ReadManifest(const std::string& bytes) {
+  size_t at = 0;
+  auto u32 = [&] {
+    uint32_t v = 0;
+    for (int i = 3; i >= 0; --i) v = (v << 8) | static_cast<unsigned char>(bytes.at(at + i));
+    at += 4;
+    return v;
+  };
+  // Counted strings here are short ASCII: one byte of length, then the text.
+  auto counted = [&] {
+    const size_t length = static_cast<unsigned char>(bytes.at(at++));
+    std::string text = bytes.substr(at, length);
+    at += length;
+    return text;
+  };
+  EXPECT_EQ(bytes.substr(0, 2), "\x01\\");
+  at = 2;
+  std::vector<std::vector<ManifestRecord>> groups(4);
+  for (auto& group : groups) {
+    for (uint32_t n = u32(); n > 0; --n) {
+      ManifestRecord record;
+      record.offset = u32();
+      record.id = counted();
+      record.href = counted();
+      record.type = counted();
+      EXPECT_EQ(bytes.at(at++), '\0');
+      group.push_back(record);
+    }
+  }
+  EXPECT_EQ(bytes.at(at), '\0');
+  EXPECT_EQ(at + 1, bytes.size());
+  return groups;
+}
+
+std::string IdOf(const std::vector<std::vector<ManifestRecord>>& groups, const std::string& href) {
+  for (const auto& group : groups)
+    for (const ManifestRecord& record : group)
+      if (record.href == href) return record.id;
+  return "";
+}
+
+std::vector<std::string> FilesIn(const std::string& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) names.push_back(entry.path().filename());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+class CompilerTest : public ::testing::Test {
+ protected:
+  std::string Compile(const std::string& packagePath) {
+    log_ = CompileLog();
+    CompilePackage(packagePath, log_);
+    return log_.Text();
+  }
+  std::string WritePackage(const std::vector<std::string>& manifest, const std::vector<std::string>& spine,
+                           const std::vector<std::string>& guide = {}) {
+    return folders_.Write(folders_.work() + "Book.opf", WizardPackage("Book", manifest, spine, guide));
+  }
+
+  lumevra::testing::TestFolders folders_;
+  CompileLog log_;
+};
+
+TEST_F(CompilerTest, CompilesTheWizardsBook) {
+  const std::string package = SampleBook::Write(folders_.work());
+  EXPECT_EQ(Compile(package), "[ERROR_NONE]\r\nThe ebook \"Caf\xC3\xA9 & Cr\xC3\xA8me\" was made: \"" +
+                                  folders_.work() + "Emma.lit\".\r\n");
+
+  const LitFile lit = testing::ReadLitFile(folders_.work() + "Emma.lit");
+  const auto groups = ReadManifest(lit.Stream("/manifest"));
+  std::vector<std::string> reading;
+  for (const ManifestRecord& record : groups[0]) reading.push_back(record.href);
+  EXPECT_EQ(reading, (std::vector<std::string>{"toc.htm", "ch1.htm", "ch2.htm", "notes.txt"}));
+  ASSERT_EQ(groups[1].size(), 1u);
+  EXPECT_EQ(groups[1][0].href, "linked.htm");
+  ASSERT_EQ(groups[2].size(), 1u);
+  EXPECT_EQ(groups[2][0].type, "text/css");
+  std::vector<std::string> images;
+  for (const ManifestRecord& record : groups[3]) images.push_back(record.href + " " + record.type);
+  EXPECT_EQ(images, (std::vector<std::string>{"images/Logo.GIF image/gif", "pic.png image/png",
+                                              "cover_image.jpg image/jpeg", "PocketPC_cover_image.jpg image/jpeg"}));
+  // Document offsets run through the content of the documents before.
+  uint32_t expectedOffset = 0;
+  for (const auto& group : {groups[0], groups[1]})
+    for (const ManifestRecord& record : group) {
+      EXPECT_EQ(record.offset, expectedOffset) << record.href;
+      expectedOffset += lit.Stream("/data/" + record.id + "/content").size();
+    }
+  for (const ManifestRecord& record : groups[3]) EXPECT_EQ(record.offset, 0u);
+
+  const std::string ch1 = DecodeMarkup(lit.Stream("/data/" + IdOf(groups, "ch1.htm") + "/content"), MarkupTables::kHtml);
+  EXPECT_NE(ch1.find("<a href=\"id:" + IdOf(groups, "ch2.htm") + "#part2\">part two</a>"), std::string::npos);
+  EXPECT_NE(ch1.find("<img src=\"id:" + IdOf(groups, "images/Logo.GIF") + "\" alt=\"gif\"/>"), std::string::npos);
+  EXPECT_NE(ch1.find("<link rel=\"stylesheet\" href=\"id:" + IdOf(groups, "style.css") + "\"/>"), std::string::npos);
+  const std::string notes = DecodeMarkup(lit.Stream("/data/" + IdOf(groups, "notes.txt") + "/content"), MarkupTables::kHtml);
+  EXPECT_NE(notes.find("<p>Notes MARKER-TXT with <three> & more<br/>second line</p><p>next paragraph</p>"),
+            std::string::npos);
+  EXPECT_EQ(lit.Stream("/data/" + IdOf(groups, "pic.png")), lumevra::ReadFileBytes(folders_.work() + "pic.png"));
+
+  const std::string meta = DecodeMarkup(lit.Stream("/meta"), MarkupTables::kPackage);
+  EXPECT_NE(meta.find("<dc:Title>Caf\xC3\xA9 & Cr\xC3\xA8me</dc:Title>"), std::string::npos);
+  EXPECT_NE(meta.find("<dc-metadata xmlns:dc=\"http://purl.org/metadata/dublin_core\""), std::string::npos);
+  EXPECT_NE(meta.find("<item id=\"Table of Contents\" href=\"id:" + IdOf(groups, "toc.htm") +
+                      "\" media-type=\"text/html\"/>"),
+            std::string::npos);
+  EXPECT_NE(meta.find("<itemref idref=\"notes.txt\"/>"), std::string::npos);
+  EXPECT_NE(meta.find("<reference type=\"other.ms-coverimage-standard\" title=\"Lumevra cover image\" href=\"id:" +
+                      IdOf(groups, "cover_image.jpg") + "\"/>"),
+            std::string::npos);
+  EXPECT_NE(meta.find("<reference type=\"other.ms-coverimage\" title=\"Lumevra Pocket PC cover image\" href=\"id:" +
+                      IdOf(groups, "PocketPC_cover_image.jpg") + "\"/>"),
+            std::string::npos);
+  EXPECT_NE(meta.find("<x-metadata/>"), std::string::npos);
+  EXPECT_NE(meta.find("<tours/>"), std::string::npos);
+}
+
+TEST_F(CompilerTest, LeavesOutWhatItCannotHoldAndSaysWhy) {
+  folders_.Write(folders_.work() + "ch1.htm",
+                 "<html><body>\n<p>x</p>\n<img src=\"gone.png\">\n<img src=\"pic.bmp\">\n"
+                 "<a href=\"nowhere.htm#a\">x</a></body></html>");
+  folders_.Write(folders_.work() + "pic.bmp", "BM");
+  folders_.Write(folders_.work() + "pic.png", "PNG");
+  folders_.Write(folders_.work() + "data.xml", "<x/>");
+  folders_.Write(folders_.work() + "letter.doc", "DOC");
+  folders_.Write(folders_.work() + "odd.htm", "<meta charset=\"x-unheard-of\"><p>caf\xE9</p>");
+  folders_.Write(folders_.root() + "outside.htm", "<p>secret</p>");
+  std::filesystem::create_symlink(folders_.root() + "outside.htm", folders_.work() + "link.htm");
+  std::filesystem::create_directory(folders_.work() + "folder.htm");
+  const std::string package = WritePackage(
+      {"<item id=\"ch1.htm\" href=\"ch1.htm\" media-type=\"text/html\" />",
+       "<item id=\"gone.png\" href=\"gone.png\" media-type=\"image/png\" />",
+       "<item id=\"pic.bmp\" href=\"pic.bmp\" media-type=\"image/x-bmp\" />",
+       "<item id=\"data.xml\" href=\"data.xml\" media-type=\"text/xml\" />",
+       "<item id=\"up\" href=\"../outside.htm\" media-type=\"text/html\" />",
+       "<item id=\"abs\" href=\"/etc/passwd\" media-type=\"text/html\" />",
+       "<item id=\"link.htm\" href=\"link.htm\" media-type=\"text/html\" />",
+       "<item id=\"folder.htm\" href=\"folder.htm\" media-type=\"text/html\" />",
+       "<item id=\"letter.doc\" href=\"letter.doc\" media-type=\"application/msword\" />",
+       "<item id=\"ch1.htm\" href=\"other.htm\" media-type=\"text/html\" />",
+       "<item id=\"odd.htm\" href=\"odd.htm\" media-type=\"text/html\" />",
+       "<item id=\"pic.png\" href=\"pic.png\" media-type=\"image/png\" />"},
+      {"<itemref idref=\"ch1.htm\" />", "<itemref idref=\"up\" />", "<itemref idref=\"missing id\" />",
+       "<itemref idref=\"pic.png\" />", "<itemref idref=\"odd.htm\" />"});
+  EXPECT_EQ(Compile(package),
+            "[ERROR_NONE]\r\n"
+            "The ebook \"Book\" was made: \"" + folders_.work() + "Book.lit\".\r\n"
+            "Warning: \"gone.png\" is listed in the package but is not in the package folder; it was left out.\r\n"
+            "Warning: \"pic.bmp\" is a BMP picture, which an ebook cannot hold; it was left out (save it as PNG, "
+            "JPEG or GIF to include it).\r\n"
+            "Warning: \"data.xml\" is an XML file, which an ebook cannot hold; it was left out.\r\n"
+            "Warning: \"../outside.htm\" points outside the package folder; for safety it was left out.\r\n"
+            "Warning: \"/etc/passwd\" points outside the package folder; for safety it was left out.\r\n"
+            "Warning: \"link.htm\" is a link to a file outside the package folder; for safety it was left out.\r\n"
+            "Warning: \"folder.htm\" is not an ordinary file; it was left out.\r\n"
+            "Warning: \"letter.doc\" has the media type \"application/msword\", which an ebook cannot hold; it was "
+            "left out.\r\n"
+            "Warning: The package lists the id \"ch1.htm\" twice; the second item (\"other.htm\") was left out.\r\n"
+            "Warning: The reading order names \"missing id\", which the package's manifest does not list; it was "
+            "skipped.\r\n"
+            "Warning: The reading order names \"pic.png\", which is not a document; it was skipped.\r\n"
+            "Warning: ch1.htm, line 3: the link to \"gone.png\" leads to a file that was left out of the ebook.\r\n"
+            "Warning: ch1.htm, line 4: the link to \"pic.bmp\" leads to a file that was left out of the ebook.\r\n"
+            "Warning: ch1.htm, line 5: the link to \"nowhere.htm\" leads to a file that is not part of the ebook.\r\n"
+            "Warning: odd.htm declares the character set \"x-unheard-of\", which is unknown; it was read as UTF-8 or "
+            "Windows-1252.\r\n");
+  const LitFile lit = testing::ReadLitFile(folders_.work() + "Book.lit");
+  const std::string meta = DecodeMarkup(lit.Stream("/meta"), MarkupTables::kPackage);
+  EXPECT_EQ(meta.find("secret"), std::string::npos);
+  EXPECT_EQ(meta.find("pic.bmp"), std::string::npos);
+  EXPECT_EQ(meta.find("idref=\"up\""), std::string::npos);
+}
+
+TEST_F(CompilerTest, AddsCoverReferencesOnlyForCoversThereAre) {
+  folders_.Write(folders_.work() + "page.htm", "<p>x</p>");
+  folders_.Write(folders_.work() + "small.jpg", "JPEG");
+  const std::vector<std::string> items = {"<item id=\"p\" href=\"page.htm\" media-type=\"text/html\" />",
+                                          "<item id=\"s\" href=\"small.jpg\" media-type=\"image/jpeg\" />"};
+  const std::pair<std::vector<std::string>, std::string> cases[] = {
+      {{}, "<guide/>"},
+      {{"<reference type=\"toc\" title=\"T\" href=\"page.htm\" />"},
+       "<guide><reference type=\"toc\" title=\"T\" href=\"id:i0000\"/></guide>"},
+      {{"<reference type=\"other.ms-thumbimage\" title=\"Small\" href=\"small.jpg\" />"},
+       "<guide><reference type=\"other.ms-thumbimage\" title=\"Small\" href=\"id:i0001\"/>"
+       "<reference type=\"other.ms-coverimage\" title=\"Small\" href=\"id:i0001\"/></guide>"},
+      {{"<reference type=\"other.ms-thumbimage-standard\" title=\"Gone\" href=\"gone.jpg\" />"}, "<guide></guide>"},
+  };
+  for (const auto& [guide, expected] : cases) {
+    Compile(WritePackage(items, {"<itemref idref=\"p\" />"}, guide));
+    ASSERT_EQ(log_.kind(), ErrorKind::kNone) << log_.Text();
+    const std::string meta =
+        DecodeMarkup(testing::ReadLitFile(folders_.work() + "Book.lit").Stream("/meta"), MarkupTables::kPackage);
+    EXPECT_NE(meta.find(expected), std::string::npos) << meta;
+  }
+}
+
+TEST_F(CompilerTest, FatalProblemsMakeNoEbook) {
+  folders_.Write(folders_.work() + "page.htm", "<p>x</p>");
+  const std::string noContent = folders_.Write(
+      folders_.work() + "NoContent.opf",
+      WizardPackage("T", {"<item id=\"a\" href=\"gone.htm\" media-type=\"text/html\" />",
+                          "<item id=\"p\" href=\"page.htm\" media-type=\"text/html\" />"},
+                    {"<itemref idref=\"a\" />"}, {}));
+  const std::string emptySpine = folders_.Write(
+      folders_.work() + "EmptySpine.opf",
+      WizardPackage("T", {"<item id=\"p\" href=\"page.htm\" media-type=\"text/html\" />"}, {}, {}));
+  const std::string notPackage = folders_.Write(folders_.work() + "Letter.opf", "Dear Jane,\r\nthanks!\r\n");
+  const std::string blocked = folders_.Write(
+      folders_.work() + "Blocked.opf",
+      WizardPackage("T", {"<item id=\"p\" href=\"page.htm\" media-type=\"text/html\" />"}, {"<itemref idref=\"p\" />"},
+                    {}));
+  std::filesystem::create_directory(folders_.work() + "Blocked.lit");
+  std::filesystem::create_directory(folders_.work() + "Folder.opf");
+  folders_.Write(folders_.work() + "NoContent.lit", "OLD");
+
+  const std::pair<std::string, std::string> cases[] = {
+      {folders_.work() + "Missing.opf",
+       "[ERROR_PACKAGE]\r\nNo ebook was made. The package file \"" + folders_.work() + "Missing.opf\" does not exist.\r\n"},
+      {folders_.work() + "Folder.opf",
+       "[ERROR_PACKAGE]\r\nNo ebook was made. \"" + folders_.work() + "Folder.opf\" is not a package file.\r\n"},
+      {notPackage, "[ERROR_PACKAGE]\r\nNo ebook was made. The file \"" + notPackage +
+                       "\" is not an OEB package: it holds no <package> element.\r\n"},
+      {noContent,
+       "[ERROR_NO_CONTENT]\r\nNo ebook was made. None of the documents in the package's reading order could be "
+       "read.\r\nWarning: \"gone.htm\" is listed in the package but is not in the package folder; it was left "
+       "out.\r\n"},
+      {emptySpine,
+       "[ERROR_NO_CONTENT]\r\nNo ebook was made. None of the documents in the package's reading order could be "
+       "read.\r\n"},
+      {blocked, "[ERROR_WRITE]\r\nNo ebook was made. The ebook file \"" + folders_.work() +
+                    "Blocked.lit\" could not be written: Is a directory.\r\n"},
+  };
+  const std::vector<std::string> before = FilesIn(folders_.work());
+  for (const auto& [package, log] : cases) EXPECT_EQ(Compile(package), log) << package;
+  // Nothing was added: no ebook, no temporary file; the old ebook is kept.
+  EXPECT_EQ(FilesIn(folders_.work()), before);
+  EXPECT_EQ(lumevra::ReadFileBytes(folders_.work() + "NoContent.lit"), "OLD");
+}
+
+TEST_F(CompilerTest, ReadsBrokenPagesWithoutStopping) {
+  std::string garbage;
+  for (int i = 0; i < 4096; ++i) garbage.push_back(static_cast<char>((i * 7919) % 256));
+  folders_.Write(folders_.work() + "bad.htm", garbage);
+  folders_.Write(folders_.work() + "worse.htm", "<html><body><p><b><i>unclosed <table><tr><td>cell</p></div>&&&<<<");
+  folders_.Write(folders_.work() + "empty.htm", "");
+  const std::string package = WritePackage({"<item id=\"a\" href=\"bad.htm\" media-type=\"text/html\" />",
+                                            "<item id=\"b\" href=\"worse.htm\" media-type=\"text/html\" />",
+                                            "<item id=\"c\" href=\"empty.htm\" media-type=\"text/html\" />"},
+                                           {"<itemref idref=\"a\" />", "<itemref idref=\"b\" />",
+                                            "<itemref idref=\"c\" />"});
+  Compile(package);
+  EXPECT_EQ(log_.kind(), ErrorKind::kNone) << log_.Text();
+  const LitFile lit = testing::ReadLitFile(folders_.work() + "Book.lit");
+  for (const char* id : {"i0000", "i0001", "i0002"})
+    EXPECT_NO_THROW(DecodeMarkup(lit.Stream(std::string("/data/") + id + "/content"), MarkupTables::kHtml)) << id;
+  EXPECT_NE(DecodeMarkup(lit.Stream("/data/i0001/content"), MarkupTables::kHtml).find("cell"), std::string::npos);
+}
+
+TEST_F(CompilerTest, ManyFilesSpreadOverSeveralDirectoryChunks) {
+  std::vector<std::string> manifest, spine;
+  for (int i = 0; i < 400; ++i) {
+    const std::string name = "page" + std::to_string(i) + ".htm";
+    folders_.Write(folders_.work() + name, "<p>Page " + std::to_string(i) + "</p>");
+    manifest.push_back("<item id=\"" + name + "\" href=\"" + name + "\" media-type=\"text/html\" />");
+    spine.push_back("<itemref idref=\"" + name + "\" />");
+  }
+  Compile(WritePackage(manifest, spine));
+  ASSERT_EQ(log_.kind(), ErrorKind::kNone) << log_.Text();
+  const LitFile lit = testing::ReadLitFile(folders_.work() + "Book.lit");
+  ASSERT_EQ(lit.chunks().size(), 3u);
+  EXPECT_EQ(lit.chunks()[2].tag, "AOLI");
+  EXPECT_EQ(lit.entries().size(), 403u);
+  EXPECT_NE(DecodeMarkup(lit.Stream("/data/i0399/content"), MarkupTables::kHtml).find("Page 399"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace tessarc

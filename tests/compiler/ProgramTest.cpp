@@ -1,0 +1,88 @@
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "compiler/SampleBook.h"
+#include "support/TestFolders.h"
+#include "util/Files.h"
+#include "util/Text.h"
+
+namespace tessarc {
+namespace {
+
+using testing::SampleBook;
+
+// Runs the Tessarc program from the temporary program folder, with the
+// work folder as its current folder, the way the wizard starts it.
+class ProgramTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    program_ = folders_.app() + "Tessarc";
+    std::filesystem::copy_file(TESSARC_PROGRAM, program_);
+    lumevra::CreateFolder(folders_.work());
+  }
+
+  // A path in single quotes for the shell.
+  static std::string Quote(const std::string& path) {
+    std::string quoted(1, '\'');
+    quoted.append(path).push_back('\'');
+    return quoted;
+  }
+
+  int Run(const std::string& arguments) {
+    const std::string command = "cd '" + folders_.work() + "' && '" + program_ + "' " + arguments + " > '" +
+                                folders_.root() + "stdout.txt' 2>&1";
+    const int status = std::system(command.c_str());
+    output_ = lumevra::ReadFileBytes(folders_.root() + "stdout.txt");
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+
+  std::string Log() const { return lumevra::ReadFileBytes(folders_.app() + "Tessarc.log"); }
+  bool HasLog() const { return lumevra::FileExists(folders_.app() + "Tessarc.log"); }
+
+  lumevra::testing::TestFolders folders_;
+  std::string program_;
+  std::string output_;
+};
+
+TEST_F(ProgramTest, HelpAndVersionOnlyPrint) {
+  EXPECT_EQ(Run("--help"), 0);
+  EXPECT_TRUE(output_.starts_with("Usage: Tessarc PACKAGE\n")) << output_;
+  EXPECT_EQ(Run("--version"), 0);
+  EXPECT_EQ(output_, "Tessarc 1.0 (Lumevra)\n");
+  EXPECT_FALSE(HasLog());
+  EXPECT_TRUE(std::filesystem::is_empty(folders_.work()));
+}
+
+TEST_F(ProgramTest, CompilesAndLogsBesideItself) {
+  SampleBook::Write(folders_.work());
+  EXPECT_EQ(Run(Quote(folders_.work() + SampleBook::kPackageName)), 0);
+  EXPECT_EQ(output_, "");
+  EXPECT_TRUE(lumevra::FileExists(folders_.work() + "Emma.lit"));
+  const std::string log = Log();
+  EXPECT_TRUE(log.starts_with("[ERROR_NONE]\r\n")) << log;
+  EXPECT_TRUE(log.ends_with("\r\n"));
+  EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), std::count(log.begin(), log.end(), '\r'));
+  EXPECT_EQ(lumevra::SplitLines(log).size(), 2u);
+}
+
+TEST_F(ProgramTest, TakesAPackagePathRelativeToItsCurrentFolder) {
+  SampleBook::Write(folders_.work());
+  EXPECT_EQ(Run(SampleBook::kPackageName), 0);
+  EXPECT_TRUE(lumevra::FileExists(folders_.work() + "Emma.lit"));
+}
+
+TEST_F(ProgramTest, FailuresAreLoggedAndExitNonZero) {
+  EXPECT_EQ(Run(Quote(folders_.work() + "none.opf")), 1);
+  EXPECT_TRUE(Log().starts_with("[ERROR_PACKAGE]\r\nNo ebook was made. The package file")) << Log();
+  EXPECT_EQ(Run(""), 2);
+  EXPECT_EQ(Log(), "[ERROR_USAGE]\r\nNo ebook was made. Tessarc needs exactly one argument: the package file.\r\n");
+  EXPECT_EQ(Run("a.opf b.opf"), 2);
+  EXPECT_TRUE(Log().starts_with("[ERROR_USAGE]\r\n"));
+}
+
+}  // namespace
+}  // namespace tessarc
