@@ -1,12 +1,126 @@
-// The cover page.
+// The cover page: choosing a picture for each of the two covers, removing a
+// cover, the background colour the pictures are fitted onto, and the JPEG
+// quality of the cover files.
+//
+// A cover exists exactly when its file is in the work folder. Each cover also
+// remembers the name of the picture last chosen for it, so that a new
+// background colour can be applied to that picture again (it is looked for
+// in SourceFolder). The composing itself lives in CoverComposer; failures it
+// reports (a picture that is not a JPEG, a file that cannot be read) leave
+// the handler and reach the application's error box.
+#include <QImage>
+#include <QPixmap>
+
+#include "platform/Dialogs.h"
 #include "ui_EbookWiz01.h"
+#include "util/Files.h"
+#include "util/Jpeg.h"
+#include "util/Text.h"
+#include "wizard/CoverComposer.h"
 #include "wizard/EbookWiz01.h"
 
-void TForm1::WireCoverPage() {}
+using lumevra::platform::Dialogs;
+using lumevra::platform::FileDialogRequest;
 
-void TForm1::ImageStandardCoverImageClick() {}
-void TForm1::ImagePocketPCCoverImageClick() {}
-void TForm1::hbStandardCoverImageUseDefaultClick() {}
-void TForm1::hbPocketPCCoverImageUseDefaultClick() {}
-void TForm1::CoverBkgColorMouseUp() {}
-void TForm1::cbOptimizeImageChange() {}
+namespace {
+
+const QString kPictureFilter = QStringLiteral("Images (*.jpeg, *.jpg)|*.jpg;*.jpeg");
+
+lumevra::Rgb RgbOf(const QColor& color) {
+  return {static_cast<std::uint8_t>(color.red()), static_cast<std::uint8_t>(color.green()),
+          static_cast<std::uint8_t>(color.blue())};
+}
+
+// The picture of a JPEG file, read with the codec that wrote it.
+QPixmap LoadJpegPicture(const std::string& path, const std::string& pictureName) {
+  const lumevra::Bitmap bitmap = lumevra::DecodeJpeg(lumevra::ReadFileBytes(path), pictureName);
+  const QImage image(bitmap.row(0), bitmap.width(), bitmap.height(),
+                     bitmap.width() * lumevra::Bitmap::kBytesPerPixel, QImage::Format_RGB888);
+  return QPixmap::fromImage(image);  // copies the pixels
+}
+
+}  // namespace
+
+void TForm1::WireCoverPage() {
+  connect(ui_->ImageStandardCoverImage, &TImage::clicked, this, &TForm1::ImageStandardCoverImageClick);
+  connect(ui_->ImagePocketPCCoverImage, &TImage::clicked, this, &TForm1::ImagePocketPCCoverImageClick);
+  connect(ui_->hbStandardCoverImageUseDefault, &QPushButton::clicked, this,
+          &TForm1::hbStandardCoverImageUseDefaultClick);
+  connect(ui_->hbPocketPCCoverImageUseDefault, &QPushButton::clicked, this,
+          &TForm1::hbPocketPCCoverImageUseDefaultClick);
+  // Any mouse button released over the swatch opens the colour dialog.
+  connect(ui_->CoverBkgColor, &TShape::mouseUp, this, &TForm1::CoverBkgColorMouseUp);
+  // Picking an item and typing into the box both count as a change.
+  connect(ui_->cbOptimizeImage, &QComboBox::currentTextChanged, this, &TForm1::cbOptimizeImageChange);
+}
+
+TForm1::Cover TForm1::StandardCover() {
+  return {lumevra::kStandardCover, ui_->ImageStandardCoverImage, StandardCoverSource};
+}
+
+TForm1::Cover TForm1::PocketPCCover() {
+  return {lumevra::kPocketPCCover, ui_->ImagePocketPCCoverImage, PocketPCCoverSource};
+}
+
+void TForm1::ImageStandardCoverImageClick() { ChooseCoverPicture(StandardCover()); }
+void TForm1::ImagePocketPCCoverImageClick() { ChooseCoverPicture(PocketPCCover()); }
+void TForm1::hbStandardCoverImageUseDefaultClick() { UseDefaultCover(StandardCover()); }
+void TForm1::hbPocketPCCoverImageUseDefaultClick() { UseDefaultCover(PocketPCCover()); }
+
+void TForm1::CoverBkgColorMouseUp() {
+  // The dialog starts from the colour last chosen in it, not from the swatch.
+  if (const auto chosen = Dialogs().ChooseColor(this, ColorDialogColor)) {
+    ColorDialogColor = *chosen;
+    ui_->CoverBkgColor->setBrushColor(*chosen);
+  }
+  // Cancelled or not, the remembered pictures are composed again, so they
+  // also take up a quality chosen since.
+  RecomposeCover(StandardCover());
+  RecomposeCover(PocketPCCover());
+}
+
+void TForm1::cbOptimizeImageChange() {
+  // Applies to the next cover saved; existing cover files stay as they are.
+  CoverQuality = lumevra::CoverQualityForChoice(ui_->cbOptimizeImage->currentText().toStdString(),
+                                                CoverQuality);
+}
+
+void TForm1::ChooseCoverPicture(const Cover& cover) {
+  const QStringList chosen = Dialogs().ChooseFiles(
+      this, FileDialogRequest{QString::fromStdString(SourceFolder), kPictureFilter,
+                              /*multiSelect=*/false, /*picturePreview=*/true});
+  if (chosen.isEmpty()) return;
+  const std::string picturePath = chosen.front().toStdString();
+  const std::string pictureName = lumevra::FileNamePart(picturePath);
+
+  // A copy that fails is not reported: the cover file already in the work
+  // folder, if any, is composed instead, and a missing one is reported when
+  // it is read.
+  lumevra::CopyFileReplacing(picturePath, WorkFolder + cover.format.fileName);
+  ComposeAndShowCover(cover, pictureName);
+
+  SourceFolder = lumevra::FolderPart(picturePath);  // ends in "/"
+  cover.sourceName = pictureName;
+}
+
+void TForm1::UseDefaultCover(const Cover& cover) {
+  cover.preview->setPixmap(ui_->ImageDefaultCover->pixmap().copy());
+  cover.sourceName.clear();
+  lumevra::DeleteFileQuiet(WorkFolder + cover.format.fileName);
+}
+
+void TForm1::RecomposeCover(const Cover& cover) {
+  if (cover.sourceName.empty()) return;
+  // When the picture is no longer in SourceFolder (another folder was chosen
+  // since) the copy fails silently and the cover file, already of the cover
+  // size, is kept as it is.
+  lumevra::CopyFileReplacing(SourceFolder + cover.sourceName, WorkFolder + cover.format.fileName);
+  ComposeAndShowCover(cover, cover.sourceName);
+}
+
+void TForm1::ComposeAndShowCover(const Cover& cover, const std::string& pictureName) {
+  const std::string coverPath = WorkFolder + cover.format.fileName;
+  lumevra::ComposeCoverFile(coverPath, cover.format, RgbOf(ui_->CoverBkgColor->brushColor()), CoverQuality,
+                            pictureName);
+  cover.preview->setPixmap(LoadJpegPicture(coverPath, pictureName));
+}

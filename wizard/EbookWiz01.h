@@ -20,6 +20,11 @@
 
 class QLabel;
 class QLineEdit;
+class TImage;
+
+namespace lumevra {
+struct CoverFormat;
+}
 
 namespace Ui {
 class TForm1;
@@ -155,6 +160,19 @@ class TForm1 : public QWidget {
 
   // Per-page actions of ShowCurrentPage.
   void ResetCoverPreviews();
+
+  // The cover page's handlers work on one cover at a time (CoverPage.cpp).
+  struct Cover {
+    const lumevra::CoverFormat& format;
+    TImage* preview;
+    std::string& sourceName;  // StandardCoverSource or PocketPCCoverSource
+  };
+  Cover StandardCover();
+  Cover PocketPCCover();
+  void ChooseCoverPicture(const Cover& cover);
+  void UseDefaultCover(const Cover& cover);
+  void RecomposeCover(const Cover& cover);
+  void ComposeAndShowCover(const Cover& cover, const std::string& pictureName);
   void ShowFinishLinks();
 
   std::unique_ptr<Ui::TForm1> ui_;

@@ -1,0 +1,351 @@
+// The cover page on a real main window: choosing pictures for the two covers,
+// Default, the background colour, the quality box, and a picture that is not
+// a JPEG. Test pictures are flat colours, which survive JPEG coding nearly
+// exactly, so a pixel tells picture from background.
+//
+// With LUMEVRA_SCREENSHOTS set to a folder, a picture of the page with two
+// chosen covers is saved there for a look by eye.
+#include <QBuffer>
+#include <QComboBox>
+#include <QDir>
+#include <QImage>
+#include <QLineEdit>
+#include <cstdlib>
+
+#include "util/Bitmap.h"
+#include "util/Files.h"
+#include "util/Jpeg.h"
+#include "wizard/CoverComposer.h"
+#include "wizard/WizardFixture.h"
+
+namespace lumevra::testing {
+namespace {
+
+using platform::MessageKind;
+
+constexpr Rgb kRed{200, 30, 30};
+constexpr Rgb kWhite{255, 255, 255};
+constexpr Rgb kBlue{20, 40, 190};
+const QColor kBlueColor(kBlue.red, kBlue.green, kBlue.blue);
+
+// The two covers as the tests reach them.
+struct CoverUnderTest {
+  const char* name;
+  const CoverFormat& format;
+  TImage* Ui::TForm1::*preview;
+  QPushButton* Ui::TForm1::*defaultButton;
+  std::string TForm1::*sourceName;
+};
+
+const CoverUnderTest kStandard{"standard", kStandardCover, &Ui::TForm1::ImageStandardCoverImage,
+                               &Ui::TForm1::hbStandardCoverImageUseDefault, &TForm1::StandardCoverSource};
+const CoverUnderTest kPocketPC{"Pocket PC", kPocketPCCover, &Ui::TForm1::ImagePocketPCCoverImage,
+                               &Ui::TForm1::hbPocketPCCoverImageUseDefault, &TForm1::PocketPCCoverSource};
+
+bool Near(Rgb actual, Rgb expected) {
+  auto close = [](int a, int b) { return std::abs(a - b) <= 8; };
+  return close(actual.red, expected.red) && close(actual.green, expected.green) &&
+         close(actual.blue, expected.blue);
+}
+
+Rgb RgbOf(const QColor& color) {
+  return {static_cast<std::uint8_t>(color.red()), static_cast<std::uint8_t>(color.green()),
+          static_cast<std::uint8_t>(color.blue())};
+}
+
+std::string PngBytes() {
+  QImage image(4, 4, QImage::Format_RGB32);
+  image.fill(Qt::green);
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  image.save(&buffer, "PNG");
+  return bytes.toStdString();
+}
+
+class CoverPage : public WizardTest {
+ protected:
+  void SetUp() override {
+    Open();
+    FillRequiredEntries();
+    ui().lbAddDocs->addItem("chapter1.htm");
+    GoTo("cover");
+  }
+
+  std::string PictureFolder() const { return world.root() + "pictures/"; }
+
+  // Writes a flat-coloured JPEG picture into `folder` and returns its path.
+  std::string WritePicture(const std::string& folder, const std::string& name, int width, int height,
+                           Rgb colour = kRed) {
+    return world.Write(folder + name, EncodeJpeg(Bitmap(width, height, colour), 90));
+  }
+
+  // Clicks a cover's preview and picks `path` in the picture dialog (an
+  // empty path cancels it).
+  void Choose(const CoverUnderTest& cover, const std::string& path) {
+    dialogs.fileChoices.push_back(path.empty() ? QStringList{} : QStringList{QString::fromStdString(path)});
+    Click(ui().*cover.preview);
+  }
+
+  // Releases `button` over the swatch and answers the colour dialog.
+  void PickColour(std::optional<QColor> answer, Qt::MouseButton button = Qt::LeftButton) {
+    dialogs.colorChoices.push_back(answer);
+    QTest::mouseClick(ui().CoverBkgColor, button);
+  }
+
+  std::string CoverPath(const CoverUnderTest& cover) const { return world.work() + cover.format.fileName; }
+  std::string CoverBytes(const CoverUnderTest& cover) const { return ReadFileBytes(CoverPath(cover)); }
+  Bitmap CoverPicture(const CoverUnderTest& cover) const { return DecodeJpeg(CoverBytes(cover), "cover"); }
+
+  // The cover file the composer makes of `picturePath`.
+  static std::string Composed(const CoverUnderTest& cover, const std::string& picturePath, Rgb background,
+                              int quality) {
+    return ComposeCover(ReadFileBytes(picturePath), cover.format, background, quality, "expected");
+  }
+
+  QImage Preview(const CoverUnderTest& cover) { return (ui().*cover.preview)->pixmap().toImage(); }
+  QImage Placeholder() { return ui().ImageDefaultCover->pixmap().toImage(); }
+  std::string& SourceName(const CoverUnderTest& cover) { return (*form).*cover.sourceName; }
+
+  void SelectQuality(int index) { ui().cbOptimizeImage->setCurrentIndex(index); }
+
+  void Snap(const std::string& name) {
+    const QString folder = qEnvironmentVariable("LUMEVRA_SCREENSHOTS");
+    if (folder.isEmpty()) return;
+    QDir().mkpath(folder);
+    form->grab().save(folder + "/" + QString::fromStdString(name) + ".png");
+  }
+};
+
+// A 300 x 300 picture on either cover: the points of each cover that must
+// show the picture and the background.
+struct FitCase {
+  const CoverUnderTest* cover;
+  int pictureX, pictureY;        // inside the fitted picture
+  int backgroundX, backgroundY;  // in a background margin
+};
+
+TEST_F(CoverPage, ChoosingAPictureFitsItOntoTheCoverAndRemembersIt) {
+  const FitCase cases[] = {
+      {&kStandard, 255, 340, 255, 40},  // 510 x 510 at 0,85
+      {&kPocketPC, 240, 120, 60, 120},  // 240 x 240 at 120,0
+  };
+  for (const FitCase& c : cases) {
+    SCOPED_TRACE(c.cover->name);
+    const CoverUnderTest& cover = *c.cover;
+    const std::string folderBefore = form->SourceFolder;
+    const std::string picture = WritePicture(PictureFolder(), "Square.JPEG", 300, 300);
+
+    Choose(cover, picture);
+
+    ASSERT_TRUE(dialogs.messages.empty()) << dialogs.texts().join("\n").toStdString();
+    const platform::FileDialogRequest& request = dialogs.fileRequests.back();
+    EXPECT_EQ(request.folder.toStdString(), folderBefore);
+    EXPECT_EQ(request.filter, "Images (*.jpeg, *.jpg)|*.jpg;*.jpeg");
+    EXPECT_FALSE(request.multiSelect);
+    EXPECT_TRUE(request.picturePreview);
+
+    EXPECT_EQ(CoverBytes(cover), Composed(cover, picture, kWhite, 76));
+    const Bitmap saved = CoverPicture(cover);
+    ASSERT_EQ(saved.width(), cover.format.width);
+    ASSERT_EQ(saved.height(), cover.format.height);
+    EXPECT_TRUE(Near(saved.pixel(c.pictureX, c.pictureY), kRed));
+    EXPECT_TRUE(Near(saved.pixel(c.backgroundX, c.backgroundY), kWhite));
+
+    // The preview shows the saved file at full size; the control stretches it.
+    const QImage preview = Preview(cover);
+    ASSERT_EQ(preview.size(), QSize(cover.format.width, cover.format.height));
+    EXPECT_TRUE(Near(RgbOf(preview.pixelColor(c.pictureX, c.pictureY)), kRed));
+    EXPECT_TRUE(Near(RgbOf(preview.pixelColor(c.backgroundX, c.backgroundY)), kWhite));
+
+    EXPECT_EQ(form->SourceFolder, PictureFolder());
+    EXPECT_EQ(SourceName(cover), "Square.JPEG");
+    form->SourceFolder = world.source();  // the next cover starts elsewhere
+  }
+}
+
+TEST_F(CoverPage, APictureOfTheCoverSizeIsKeptByteForByte) {
+  SelectQuality(1);        // smallest size
+  PickColour(kBlueColor);  // no cover chosen yet: nothing to compose
+  for (const CoverUnderTest* cover : {&kStandard, &kPocketPC}) {
+    SCOPED_TRACE(cover->name);
+    const std::string picture =
+        WritePicture(world.source(), "exact.jpg", cover->format.width, cover->format.height);
+    Choose(*cover, picture);
+    EXPECT_EQ(CoverBytes(*cover), ReadFileBytes(picture));
+  }
+  EXPECT_TRUE(dialogs.messages.empty());
+}
+
+TEST_F(CoverPage, CancellingThePictureDialogChangesNothing) {
+  const std::string picture = WritePicture(PictureFolder(), "first.jpg", 200, 100);
+  Choose(kStandard, picture);
+  const std::string before = CoverBytes(kStandard);
+  form->SourceFolder = world.source();
+
+  Choose(kStandard, "");
+
+  EXPECT_EQ(CoverBytes(kStandard), before);
+  EXPECT_EQ(form->StandardCoverSource, "first.jpg");
+  EXPECT_EQ(form->SourceFolder, world.source());
+  EXPECT_FALSE(FileExists(CoverPath(kPocketPC)));
+}
+
+TEST_F(CoverPage, DefaultRemovesTheCoverAndShowsThePlaceholder) {
+  Choose(kStandard, WritePicture(world.source(), "a.jpg", 300, 400));
+  Choose(kPocketPC, WritePicture(world.source(), "b.jpg", 300, 400));
+
+  Click(ui().hbStandardCoverImageUseDefault);
+
+  EXPECT_FALSE(FileExists(CoverPath(kStandard)));
+  EXPECT_EQ(form->StandardCoverSource, "");
+  EXPECT_EQ(Preview(kStandard), Placeholder());
+  EXPECT_TRUE(FileExists(CoverPath(kPocketPC)));
+  EXPECT_EQ(form->PocketPCCoverSource, "b.jpg");
+
+  // Again, on a cover that no longer exists: nothing happens, nothing is said.
+  Click(ui().hbStandardCoverImageUseDefault);
+  EXPECT_FALSE(FileExists(CoverPath(kStandard)));
+  EXPECT_TRUE(dialogs.messages.empty());
+}
+
+TEST_F(CoverPage, TheColourDialogOpensOnTheColourLastChosenInIt) {
+  PickColour(kBlueColor, Qt::RightButton);
+  PickColour(std::nullopt, Qt::LeftButton);
+  PickColour(QColor(Qt::yellow), Qt::MiddleButton);
+  PickColour(std::nullopt, Qt::RightButton);
+
+  // Black at first, although the swatch is white; a cancel keeps the colour.
+  ASSERT_EQ(dialogs.colorInitials.size(), 4u);
+  EXPECT_EQ(dialogs.colorInitials[0], QColor(Qt::black));
+  EXPECT_EQ(dialogs.colorInitials[1], kBlueColor);
+  EXPECT_EQ(dialogs.colorInitials[2], kBlueColor);
+  EXPECT_EQ(dialogs.colorInitials[3], QColor(Qt::yellow));
+  EXPECT_EQ(ui().CoverBkgColor->brushColor(), QColor(Qt::yellow));
+  EXPECT_EQ(form->ColorDialogColor, QColor(Qt::yellow));
+}
+
+TEST_F(CoverPage, ANewColourRecomposesOnlyTheRememberedCovers) {
+  const std::string standardPicture = WritePicture(world.source(), "a.jpg", 300, 300);
+  const std::string pocketPicture = WritePicture(world.source(), "b.jpg", 300, 300);
+  Choose(kStandard, standardPicture);
+  Choose(kPocketPC, pocketPicture);
+  Click(ui().hbStandardCoverImageUseDefault);
+
+  PickColour(kBlueColor);
+
+  EXPECT_EQ(ui().CoverBkgColor->brushColor(), kBlueColor);
+  EXPECT_FALSE(FileExists(CoverPath(kStandard)));
+  EXPECT_EQ(Preview(kStandard), Placeholder());
+  EXPECT_EQ(CoverBytes(kPocketPC), Composed(kPocketPC, pocketPicture, kBlue, 76));
+  EXPECT_TRUE(Near(RgbOf(Preview(kPocketPC).pixelColor(60, 120)), kBlue));
+  EXPECT_EQ(form->PocketPCCoverSource, "b.jpg");
+  EXPECT_EQ(form->SourceFolder, world.source());
+  EXPECT_TRUE(dialogs.messages.empty());
+}
+
+TEST_F(CoverPage, ACoverWhosePictureIsNotInTheSourceFolderKeepsItsBackground) {
+  const std::string standardPicture = WritePicture(world.source(), "a.jpg", 300, 300);
+  Choose(kStandard, standardPicture);
+  const std::string whiteCover = CoverBytes(kStandard);
+  const std::string pocketPicture = WritePicture(PictureFolder(), "b.jpg", 300, 300);
+  Choose(kPocketPC, pocketPicture);  // SourceFolder moves to the pictures folder
+
+  PickColour(kBlueColor);
+
+  EXPECT_EQ(CoverBytes(kStandard), whiteCover);
+  EXPECT_EQ(CoverBytes(kPocketPC), Composed(kPocketPC, pocketPicture, kBlue, 76));
+  EXPECT_TRUE(dialogs.messages.empty());
+}
+
+TEST_F(CoverPage, TheQualityAppliesToTheNextSaveOnly) {
+  const std::string standardPicture = WritePicture(world.source(), "a.jpg", 300, 300);
+  Choose(kStandard, standardPicture);
+  const std::string atHighestQuality = CoverBytes(kStandard);
+  ASSERT_EQ(atHighestQuality, Composed(kStandard, standardPicture, kWhite, 76));
+
+  SelectQuality(1);
+  EXPECT_EQ(form->CoverQuality, 60);
+  Type(ui().cbOptimizeImage->lineEdit(), "tiny");  // a typed text changes nothing
+  EXPECT_EQ(form->CoverQuality, 60);
+  EXPECT_EQ(CoverBytes(kStandard), atHighestQuality);
+
+  // The next save: a picture chosen, or the colour dialog even when cancelled.
+  const std::string pocketPicture = WritePicture(world.source(), "b.jpg", 300, 300);
+  Choose(kPocketPC, pocketPicture);
+  EXPECT_EQ(CoverBytes(kPocketPC), Composed(kPocketPC, pocketPicture, kWhite, 60));
+  PickColour(std::nullopt);
+  EXPECT_EQ(CoverBytes(kStandard), Composed(kStandard, standardPicture, kWhite, 60));
+  EXPECT_NE(CoverBytes(kStandard), atHighestQuality);
+
+  SelectQuality(0);
+  EXPECT_EQ(form->CoverQuality, 76);
+  EXPECT_TRUE(dialogs.messages.empty());
+}
+
+TEST_F(CoverPage, ShowingThePageAgainResetsThePreviewsButKeepsTheCovers) {
+  PickColour(kBlueColor);
+  Choose(kStandard, WritePicture(world.source(), "tall.jpg", 400, 700, kRed));
+  Choose(kPocketPC, WritePicture(world.source(), "wide.jpg", 300, 100, {230, 180, 40}));
+  Snap("cover-page-two-covers");
+  const std::string standard = CoverBytes(kStandard);
+  const std::string pocket = CoverBytes(kPocketPC);
+
+  Next();
+  Back();
+
+  ASSERT_EQ(form->CurrentPage, "cover");
+  EXPECT_EQ(Preview(kStandard), Placeholder());
+  EXPECT_EQ(Preview(kPocketPC), Placeholder());
+  EXPECT_EQ(CoverBytes(kStandard), standard);
+  EXPECT_EQ(CoverBytes(kPocketPC), pocket);
+  EXPECT_EQ(form->StandardCoverSource, "tall.jpg");
+  EXPECT_EQ(form->PocketPCCoverSource, "wide.jpg");
+}
+
+TEST_F(CoverPage, APictureThatIsNotAJpegIsReportedAndTheProgramGoesOn) {
+  const std::string png = world.Write(PictureFolder() + "photo.jpg", PngBytes());
+  const std::string folderBefore = form->SourceFolder;
+
+  Choose(kStandard, png);
+
+  ASSERT_EQ(dialogs.messages.size(), 1u);
+  EXPECT_EQ(dialogs.messages[0].kind, MessageKind::Error);
+  EXPECT_TRUE(dialogs.messages[0].text.contains("\"photo.jpg\" cannot be read as JPEG"))
+      << dialogs.messages[0].text.toStdString();
+  EXPECT_EQ(CoverBytes(kStandard), ReadFileBytes(png));  // the copy stays
+  EXPECT_EQ(form->StandardCoverSource, "");
+  EXPECT_EQ(form->SourceFolder, folderBefore);
+  EXPECT_EQ(Preview(kStandard), Placeholder());
+  EXPECT_TRUE(form->isVisible());
+
+  // The window still works: a colour change leaves the unnamed copy alone,
+  // and a good picture replaces it.
+  PickColour(kBlueColor);
+  EXPECT_EQ(CoverBytes(kStandard), ReadFileBytes(png));
+  const std::string good = WritePicture(PictureFolder(), "good.jpg", 300, 300);
+  Choose(kStandard, good);
+  EXPECT_EQ(CoverBytes(kStandard), Composed(kStandard, good, kBlue, 76));
+  EXPECT_EQ(dialogs.messages.size(), 1u);
+}
+
+TEST_F(CoverPage, ARememberedPictureThatIsNoLongerAJpegStopsTheRecomposing) {
+  const std::string standardPicture = WritePicture(world.source(), "a.jpg", 300, 300);
+  Choose(kStandard, standardPicture);
+  Choose(kPocketPC, WritePicture(world.source(), "b.jpg", 300, 300));
+  const std::string pocket = CoverBytes(kPocketPC);
+  world.Write(standardPicture, PngBytes());
+
+  PickColour(kBlueColor);
+
+  // The standard cover comes first; its failure ends the handler.
+  ASSERT_EQ(dialogs.messages.size(), 1u);
+  EXPECT_EQ(dialogs.messages[0].kind, MessageKind::Error);
+  EXPECT_TRUE(dialogs.messages[0].text.contains("\"a.jpg\" cannot be read as JPEG"));
+  EXPECT_EQ(CoverBytes(kStandard), PngBytes());
+  EXPECT_EQ(CoverBytes(kPocketPC), pocket);
+  EXPECT_EQ(ui().CoverBkgColor->brushColor(), kBlueColor);
+}
+
+}  // namespace
+}  // namespace lumevra::testing
