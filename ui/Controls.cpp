@@ -4,30 +4,18 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-namespace lumevra::ui {
+TClickableLabel::TClickableLabel(QWidget* parent) : QLabel(parent) {}
 
-void ClickTracker::Press(QMouseEvent* event) {
+void TClickableLabel::mousePressEvent(QMouseEvent* event) {
   pressed_ = event->button() == Qt::LeftButton;
-}
-
-bool ClickTracker::Release(QMouseEvent* event, const QWidget* widget) {
-  const bool click = pressed_ && event->button() == Qt::LeftButton &&
-                     widget->rect().contains(event->position().toPoint());
-  pressed_ = false;
-  return click;
-}
-
-}  // namespace lumevra::ui
-
-TImage::TImage(QWidget* parent) : QLabel(parent) {}
-
-void TImage::mousePressEvent(QMouseEvent* event) {
-  click_.Press(event);
   QLabel::mousePressEvent(event);
 }
 
-void TImage::mouseReleaseEvent(QMouseEvent* event) {
-  if (click_.Release(event, this)) emit clicked();
+void TClickableLabel::mouseReleaseEvent(QMouseEvent* event) {
+  const bool click = pressed_ && event->button() == Qt::LeftButton &&
+                     rect().contains(event->position().toPoint());
+  pressed_ = false;
+  if (click) emit clicked();
   QLabel::mouseReleaseEvent(event);
 }
 
@@ -46,19 +34,9 @@ void PaintAsLink(QLabel* label) {
 
 }  // namespace
 
-TLinkLabel::TLinkLabel(QWidget* parent) : QLabel(parent) {
+TLinkLabel::TLinkLabel(QWidget* parent) : TClickableLabel(parent) {
   setCursor(Qt::PointingHandCursor);
   PaintAsLink(this);
-}
-
-void TLinkLabel::mousePressEvent(QMouseEvent* event) {
-  click_.Press(event);
-  QLabel::mousePressEvent(event);
-}
-
-void TLinkLabel::mouseReleaseEvent(QMouseEvent* event) {
-  if (click_.Release(event, this)) emit clicked();
-  QLabel::mouseReleaseEvent(event);
 }
 
 void TLinkLabel::changeEvent(QEvent* event) {
@@ -68,7 +46,7 @@ void TLinkLabel::changeEvent(QEvent* event) {
     underlined.setUnderline(true);
     setFont(underlined);
   }
-  QLabel::changeEvent(event);
+  TClickableLabel::changeEvent(event);
 }
 
 TShape::TShape(QWidget* parent) : QWidget(parent) {}

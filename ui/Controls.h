@@ -6,56 +6,40 @@
 #include <QLabel>
 #include <QWidget>
 
-namespace lumevra::ui {
-
-// Emits clicked() when the left mouse button is released over a control that
-// it was pressed on.
-class ClickTracker {
+// A label that emits clicked() when the left mouse button is released over
+// it after being pressed on it.
+class TClickableLabel : public QLabel {
+  Q_OBJECT
  public:
-  void Press(QMouseEvent* event);
-  // True when this release completes a click.
-  bool Release(QMouseEvent* event, const QWidget* widget);
+  explicit TClickableLabel(QWidget* parent = nullptr);
+
+ signals:
+  void clicked();
+
+ protected:
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
   bool pressed_ = false;
 };
 
-}  // namespace lumevra::ui
-
 // A picture control; `scaledContents` stretches the picture to its size.
-class TImage : public QLabel {
+class TImage : public TClickableLabel {
   Q_OBJECT
  public:
-  explicit TImage(QWidget* parent = nullptr);
-
- signals:
-  void clicked();
-
- protected:
-  void mousePressEvent(QMouseEvent* event) override;
-  void mouseReleaseEvent(QMouseEvent* event) override;
-
- private:
-  lumevra::ui::ClickTracker click_;
+  using TClickableLabel::TClickableLabel;
 };
 
 // A label drawn as a web link: blue, underlined, with the hand cursor.
 // Disabled, it is greyed out and ignores clicks.
-class TLinkLabel : public QLabel {
+class TLinkLabel : public TClickableLabel {
   Q_OBJECT
  public:
   explicit TLinkLabel(QWidget* parent = nullptr);
 
- signals:
-  void clicked();
-
  protected:
-  void mousePressEvent(QMouseEvent* event) override;
-  void mouseReleaseEvent(QMouseEvent* event) override;
   void changeEvent(QEvent* event) override;
-
- private:
-  lumevra::ui::ClickTracker click_;
 };
 
 // A rectangle with a solid fill and a black frame. Reports the release of
