@@ -21,8 +21,6 @@ class DocumentPages : public WizardTest {
  protected:
   void SetUp() override {
     Open();
-    form->activateWindow();
-    QApplication::setActiveWindow(form.get());
     FillRequiredEntries();
     GoTo("add_documents");
   }
