@@ -1,15 +1,197 @@
 // The document list and table-of-contents pages.
+#include <QListWidget>
+#include <QListWidgetItem>
+#include <QSignalBlocker>
+
+#include "platform/Dialogs.h"
+#include "publish/TocDestinations.h"
 #include "ui_EbookWiz01.h"
+#include "util/Files.h"
+#include "util/Text.h"
 #include "wizard/EbookWiz01.h"
 
-void TForm1::WireDocumentPages() {}
+using lumevra::platform::Dialogs;
+using lumevra::platform::FileDialogRequest;
+using lumevra::platform::MessageKind;
 
-void TForm1::hbAddDocsAddClick() {}
-void TForm1::hbAddDocsRemoveClick() {}
-void TForm1::hbAddDocsMoveUpClick() {}
-void TForm1::hbAddDocsMoveDownClick() {}
-void TForm1::cbAddDocsCreateTOCClick() {}
-void TForm1::FillTocPage() {}
-void TForm1::lbTOCClick() {}
-void TForm1::ebTOCTitleKeyUp() {}
-void TForm1::ebTOCDescriptionKeyUp() {}
+namespace {
+
+QString ToQ(const std::string& text) { return QString::fromStdString(text); }
+
+const QString kNoTocWarning = QStringLiteral(
+    "Without a Table of Contents page, readers cannot navigate through an ebook. \r\n\r\n"
+    "If you DO NOT want one generated for you, then you MUST create and include your own Table of "
+    "Contents page named \"toc.htm\".");
+
+// The entries of a list, top to bottom.
+std::vector<std::string> ItemTexts(const QListWidget& list) {
+  std::vector<std::string> texts;
+  texts.reserve(list.count());
+  for (int row = 0; row < list.count(); ++row) texts.push_back(list.item(row)->text().toStdString());
+  return texts;
+}
+
+bool HoldsIgnoringCase(const QListWidget& list, const std::string& name) {
+  for (int row = 0; row < list.count(); ++row)
+    if (lumevra::EqualsIgnoreCase(list.item(row)->text().toStdString(), name)) return true;
+  return false;
+}
+
+}  // namespace
+
+void TForm1::WireDocumentPages() {
+  connect(ui_->hbAddDocsAdd, &QPushButton::clicked, this, &TForm1::hbAddDocsAddClick);
+  connect(ui_->hbAddDocsRemove, &QPushButton::clicked, this, &TForm1::hbAddDocsRemoveClick);
+  connect(ui_->hbAddDocsMoveUp, &QPushButton::clicked, this, &TForm1::hbAddDocsMoveUpClick);
+  connect(ui_->hbAddDocsMoveDown, &QPushButton::clicked, this, &TForm1::hbAddDocsMoveDownClick);
+  // Any change of the box, by the user or by the program, is checked.
+  connect(ui_->cbAddDocsCreateTOC, &QCheckBox::toggled, this, &TForm1::cbAddDocsCreateTOCClick);
+  // The user's selections only: the fill blocks the list's signals while it
+  // rebuilds the list and selects the first entry.
+  connect(ui_->lbTOC, &QListWidget::itemSelectionChanged, this, &TForm1::lbTOCClick);
+}
+
+// ---- Document list
+
+void TForm1::hbAddDocsAddClick() {
+  FileDialogRequest request;
+  request.folder = ToQ(OpenDialogFolder);
+  request.filter = QStringLiteral("Pages (htm, html, txt, xml)|*.htm;*.html;*.txt;*.xml");
+  request.multiSelect = true;
+  const QStringList chosen = Dialogs().ChooseFiles(this, request);
+  if (chosen.isEmpty()) return;
+
+  for (const QString& path : chosen) {
+    const std::string name = lumevra::FileNamePart(path.toStdString());
+    if (!HoldsIgnoringCase(*ui_->lbAddDocs, name)) ui_->lbAddDocs->addItem(ToQ(name));
+  }
+  // The documents' folder becomes the source folder even when every name
+  // was listed already: later steps look for all entries there.
+  SourceFolder = lumevra::FolderPart(chosen.front().toStdString());
+  OpenDialogFolder = SourceFolder;
+  ApplyDocumentButtonState();
+}
+
+void TForm1::hbAddDocsRemoveClick() {
+  QListWidget& list = *ui_->lbAddDocs;
+  if (list.count() == 0) return;
+  if (list.currentRow() < 0) {
+    Dialogs().ShowMessage(this, MessageKind::Warning, QStringLiteral("Please select a document to remove."));
+    return;
+  }
+  if (list.selectedItems().isEmpty()) return;
+
+  // From the last entry to the first, so that the rows still to visit keep
+  // their numbers.
+  for (int row = list.count() - 1; row >= 0; --row) {
+    if (!list.item(row)->isSelected()) continue;
+    // The work folder may hold a copy from an earlier publishing run. A
+    // name that leads out of the work folder is never deleted.
+    const std::string name = list.item(row)->text().toStdString();
+    if (!lumevra::IsUnsafeListedName(name)) lumevra::DeleteFileQuiet(WorkFolder + name);
+    delete list.takeItem(row);
+  }
+  list.setCurrentRow(-1);
+  ApplyDocumentButtonState();
+}
+
+void TForm1::hbAddDocsMoveUpClick() {
+  if (ui_->lbAddDocs->currentRow() < 0) {
+    Dialogs().ShowMessage(this, MessageKind::Warning, QStringLiteral("Please select a document to move up."));
+    return;
+  }
+  MoveCurrentDocument(-1);
+}
+
+void TForm1::hbAddDocsMoveDownClick() {
+  if (ui_->lbAddDocs->currentRow() < 0) {
+    Dialogs().ShowMessage(this, MessageKind::Warning, QStringLiteral("Please select a document to move down."));
+    return;
+  }
+  MoveCurrentDocument(+1);
+}
+
+void TForm1::MoveCurrentDocument(int step) {
+  QListWidget& list = *ui_->lbAddDocs;
+  const int from = list.currentRow();
+  const int to = from + step;
+  if (list.count() < 2 || to < 0 || to >= list.count()) return;
+
+  // The two entries change places; each keeps its own selection state, and
+  // the moved entry stays current and selected. Other selections stay.
+  QListWidgetItem* moved = list.item(from);
+  QListWidgetItem* other = list.item(to);
+  const QString movedText = moved->text();
+  const bool otherSelected = other->isSelected();
+  moved->setText(other->text());
+  moved->setSelected(otherSelected);
+  other->setText(movedText);
+  list.setCurrentRow(to, QItemSelectionModel::NoUpdate);
+  other->setSelected(true);
+  list.setFocus();
+}
+
+void TForm1::ApplyDocumentButtonState() {
+  const bool any = ui_->lbAddDocs->count() > 0;
+  for (QPushButton* button : {ui_->hbAddDocsMoveUp, ui_->hbAddDocsMoveDown, ui_->hbAddDocsRemove, ui_->btnNext})
+    button->setEnabled(any);
+}
+
+void TForm1::cbAddDocsCreateTOCClick() {
+  if (!ui_->cbAddDocsCreateTOC->isChecked()) Dialogs().ShowMessage(this, MessageKind::Warning, kNoTocWarning);
+}
+
+// ---- Table of contents
+
+void TForm1::FillTocPage() {
+  QListWidget& list = *ui_->lbTOC;
+  const QSignalBlocker quiet(list);
+  list.clear();
+
+  const std::vector<std::string> destinations = lumevra::TocDestinations(ItemTexts(*ui_->lbAddDocs), SourceFolder);
+  for (const std::string& destination : destinations) {
+    auto* item = new QListWidgetItem(ToQ(destination), &list);
+    item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+    // Every visit checks every entry again.
+    item->setCheckState(Qt::Checked);
+    // What the user typed on an earlier visit is kept.
+    if (!TocTitles.Contains(destination)) TocTitles.Append(destination, lumevra::DefaultTocTitle(destination));
+    if (!TocDescriptions.Contains(destination)) TocDescriptions.Append(destination, "");
+  }
+  if (destinations.empty()) return;
+
+  list.setCurrentRow(0);
+  list.setFocus();
+  ui_->ebTOCTitle->setText(ToQ(TocTitles.Value(destinations.front())));
+  ui_->ebTOCDescription->setText(ToQ(TocDescriptions.Value(destinations.front())));
+}
+
+QListWidgetItem* TForm1::SelectedTocEntry() const {
+  const QList<QListWidgetItem*> selected = ui_->lbTOC->selectedItems();
+  return selected.isEmpty() ? nullptr : selected.front();
+}
+
+void TForm1::lbTOCClick() {
+  const QListWidgetItem* entry = SelectedTocEntry();
+  if (!entry) {
+    Dialogs().ShowMessage(this, MessageKind::Warning, QStringLiteral("Please select a document."));
+    return;
+  }
+  const std::string destination = entry->text().toStdString();
+  std::string title = TocTitles.Value(destination);
+  // A deleted title shows its default; it is stored only when the user
+  // releases a key in the edit or the page is filled again.
+  if (title.empty()) title = lumevra::DefaultTocTitle(destination);
+  ui_->ebTOCTitle->setText(ToQ(title));
+  ui_->ebTOCDescription->setText(ToQ(TocDescriptions.Value(destination)));
+}
+
+void TForm1::ebTOCTitleKeyUp() {
+  if (const QListWidgetItem* entry = SelectedTocEntry())
+    TocTitles.Store(entry->text().toStdString(), ui_->ebTOCTitle->text().toStdString());
+}
+
+void TForm1::ebTOCDescriptionKeyUp() {
+  if (const QListWidgetItem* entry = SelectedTocEntry())
+    TocDescriptions.Store(entry->text().toStdString(), ui_->ebTOCDescription->text().toStdString());
+}

@@ -20,6 +20,7 @@
 
 class QLabel;
 class QLineEdit;
+class QListWidgetItem;
 class TImage;
 
 namespace lumevra {
@@ -157,6 +158,11 @@ class TForm1 : public QWidget {
   bool ImportExistingPackage(std::vector<std::string>& fileList);
   void Tick(int progressItem);
   void WriteErrorLog(const std::vector<std::string>& ownReport, const std::vector<std::string>& compilerLog);
+
+  // Document list and table-of-contents helpers.
+  void ApplyDocumentButtonState();
+  void MoveCurrentDocument(int step);  // -1 up, +1 down
+  QListWidgetItem* SelectedTocEntry() const;
 
   // Per-page actions of ShowCurrentPage.
   void ResetCoverPreviews();
