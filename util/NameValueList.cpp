@@ -5,20 +5,14 @@
 namespace lumevra {
 
 long NameValueList::IndexOfName(std::string_view name) const {
-  for (size_t i = 0; i < lines_.size(); ++i) {
-    const std::string_view line = lines_[i];
-    const size_t eq = line.find('=');
-    if (eq != std::string_view::npos && EqualsIgnoreCase(line.substr(0, eq), name))
-      return static_cast<long>(i);
-  }
+  for (size_t i = 0; i < entries_.size(); ++i)
+    if (EqualsIgnoreCase(entries_[i].first, name)) return static_cast<long>(i);
   return -1;
 }
 
 std::string NameValueList::Value(std::string_view name) const {
   const long index = IndexOfName(name);
-  if (index < 0) return {};
-  const std::string& line = lines_[static_cast<size_t>(index)];
-  return line.substr(line.find('=') + 1);
+  return index < 0 ? std::string() : entries_[static_cast<size_t>(index)].second;
 }
 
 bool NameValueList::Contains(std::string_view name) const { return IndexOfName(name) >= 0; }
@@ -26,18 +20,24 @@ bool NameValueList::Contains(std::string_view name) const { return IndexOfName(n
 void NameValueList::Store(std::string_view name, std::string_view value) {
   const long index = IndexOfName(name);
   if (value.empty()) {
-    if (index >= 0) lines_.erase(lines_.begin() + index);
+    if (index >= 0) entries_.erase(entries_.begin() + index);
     return;
   }
-  std::string line = std::string(name) + "=" + std::string(value);
   if (index >= 0)
-    lines_[static_cast<size_t>(index)] = std::move(line);
+    entries_[static_cast<size_t>(index)] = {std::string(name), std::string(value)};
   else
-    lines_.push_back(std::move(line));
+    entries_.emplace_back(std::string(name), std::string(value));
 }
 
 void NameValueList::Append(std::string_view name, std::string_view value) {
-  lines_.push_back(std::string(name) + "=" + std::string(value));
+  entries_.emplace_back(std::string(name), std::string(value));
+}
+
+std::vector<std::string> NameValueList::Lines() const {
+  std::vector<std::string> lines;
+  lines.reserve(entries_.size());
+  for (const auto& [name, value] : entries_) lines.push_back(name + "=" + value);
+  return lines;
 }
 
 }  // namespace lumevra

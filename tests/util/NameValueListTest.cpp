@@ -24,7 +24,7 @@ TEST(NameValueList, StoreReplacesAppendsAndDeletes) {
   list.Store("a.htm", "");  // an empty value deletes
   EXPECT_EQ(list.Lines(), (std::vector<std::string>{"b.htm#x=X"}));
   list.Store("none", "");  // deleting what is not there changes nothing
-  EXPECT_EQ(list.Lines().size(), 1u);
+  EXPECT_EQ(list.Count(), 1u);
 }
 
 TEST(NameValueList, AnEmptyValueStillCountsAsAnEntry) {
@@ -34,10 +34,14 @@ TEST(NameValueList, AnEmptyValueStillCountsAsAnEntry) {
   EXPECT_EQ(list.Value("a.htm"), "");
 }
 
-TEST(NameValueList, ValueKeepsLaterEqualsSigns) {
+TEST(NameValueList, NamesAndValuesMayHoldEqualsSigns) {
   NameValueList list;
   list.Store("a.htm", "x=y");
   EXPECT_EQ(list.Value("a.htm"), "x=y");
+  list.Append("a=b.htm#x=1", "Default");
+  list.Store("A=B.htm#x=1", "Typed");  // replaces, is not appended again
+  EXPECT_EQ(list.Value("a=b.htm#x=1"), "Typed");
+  EXPECT_EQ(list.Count(), 2u);
 }
 
 }  // namespace

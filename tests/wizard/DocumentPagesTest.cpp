@@ -304,7 +304,7 @@ TEST_F(TocPage, TypedTextsSurviveBackAndNextButEveryEntryIsCheckedAgain) {
   Next();
   EXPECT_EQ(Entries(toc), destinations);
   for (int row = 0; row < toc->count(); ++row) EXPECT_EQ(toc->item(row)->checkState(), Qt::Checked) << row;
-  EXPECT_EQ(form->TocTitles.Lines().size(), 5u) << "nothing appended twice";
+  EXPECT_EQ(form->TocTitles.Count(), 5u) << "nothing appended twice";
   EXPECT_EQ(form->TocTitles.Value("chapter1.htm#part2"), "Part Two");
   EXPECT_EQ(ui().ebTOCTitle->text(), "chapter1") << "the first entry's texts are shown";
   ClickRow(toc, 1);
@@ -348,7 +348,7 @@ TEST_F(TocPage, UnselectingTheEntryAsksForOne) {
   // With nothing selected a key release stores nothing.
   Type(ui().ebTOCTitle, "Lost");
   EXPECT_FALSE(form->TocTitles.Contains("Lost"));
-  EXPECT_EQ(form->TocTitles.Lines().size(), 5u);
+  EXPECT_EQ(form->TocTitles.Count(), 5u);
   EXPECT_EQ(form->TocTitles.Value("chapter1.htm#the-end"), "chapter1");
 }
 
