@@ -61,8 +61,15 @@ void SaveSources(const std::string& workFolder, const std::string& documentsFold
   const std::string target = documentsFolder + fileName + "/";
   ClearFolder(target, "*.*", /*removeFolder=*/false, returnFolder);
   CreateFolder(target);
-  for (const auto& name : ListPlainFiles(workFolder))
-    if (AsciiLower(ExtensionOf(name)) != ".lit") CopyFileReplacing(workFolder + name, target + name);
+  if (!FolderExists(target))
+    throw FileError("The sources could not be saved: the folder \"" + target + "\" could not be created.");
+  std::string failed;
+  for (const auto& name : ListPlainFiles(workFolder)) {
+    if (AsciiLower(ExtensionOf(name)) == ".lit") continue;
+    if (!CopyFileReplacing(workFolder + name, target + name)) failed += (failed.empty() ? "\"" : ", \"") + name + "\"";
+  }
+  if (!failed.empty())
+    throw FileError("These sources could not be saved in \"" + target + "\": " + failed + ".");
 }
 
 bool CopyEbookToLibrary(const std::string& workFolder, const std::string& libraryFolder,

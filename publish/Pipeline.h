@@ -37,7 +37,8 @@ void CleanUpAppFolder(const std::vector<std::string>& fileList, const std::strin
 // folder's plain files are deleted, the folder is created when missing, and
 // every plain file of `workFolder` but ".lit" files is copied into it. The
 // current directory ends at `returnFolder`. Throws FileError for a file name
-// that is not a plain name (so `documentsFolder` itself is never cleared).
+// that is not a plain name (so `documentsFolder` itself is never cleared),
+// and, after trying every file, when the folder or a file could not be made.
 void SaveSources(const std::string& workFolder, const std::string& documentsFolder,
                  const std::string& fileName, const std::string& returnFolder);
 

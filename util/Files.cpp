@@ -40,9 +40,10 @@ bool FolderExists(const std::string& path) {
 
 bool FileExists(const std::string& path) {
   if (path.empty()) return false;
+  // Only regular files (directly or through links) count: a pipe or a device
+  // named like a document would block or never end when read.
   std::error_code ec;
-  const auto status = fs::status(PathOf(path), ec);
-  return !ec && fs::exists(status) && !fs::is_directory(status);
+  return fs::is_regular_file(PathOf(path), ec);
 }
 
 bool MatchesMask(std::string_view name, std::string_view mask) {

@@ -22,7 +22,8 @@ class FileError : public std::runtime_error {
 // True when `path` names an existing folder (a symbolic link to one counts).
 bool FolderExists(const std::string& path);
 
-// True when `path` names an existing file that is not a folder.
+// True when `path` names an existing regular file (a link to one counts);
+// pipes, sockets and devices do not count.
 bool FileExists(const std::string& path);
 
 // Deletes the ordinary files of `folder` whose names match `mask` (an empty

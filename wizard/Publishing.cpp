@@ -185,8 +185,13 @@ bool TForm1::PublishEbook() {
       errorReport.push_back("The ebook compiler ended with exit code " + std::to_string(outcome.exitCode) +
                             " without writing the ebook \"" + ebookPath + "\".");
 
-    if (ui_->cbPublishSaveSources->isChecked())
-      lumevra::SaveSources(WorkFolder, DocumentsFolder, fileName, AppFolder);
+    if (ui_->cbPublishSaveSources->isChecked()) {
+      try {
+        lumevra::SaveSources(WorkFolder, DocumentsFolder, fileName, AppFolder);
+      } catch (const lumevra::FileError& failure) {
+        errorReport.push_back(failure.what());  // the ebook still goes to the library
+      }
+    }
 
     Pump();
     if (ebookMade && !lumevra::CopyEbookToLibrary(WorkFolder, LibraryFolder, fileName))
@@ -236,7 +241,12 @@ void TForm1::WriteErrorLog(const std::vector<std::string>& ownReport, const std:
   }
   try {
     lumevra::SaveTextLines(errorLog, lines);
-  } catch (const std::exception&) {
-    // The errors page still tells the user that publishing failed.
+  } catch (const std::exception& failure) {
+    // Without a log to read, the user is told here what happened.
+    QStringList report;
+    for (const auto& line : lines) report << QString::fromStdString(line);
+    Dialogs().ShowMessage(this, MessageKind::Warning,
+                          QString::fromUtf8(failure.what()) + QStringLiteral("\r\n\r\n") +
+                              report.join(QStringLiteral("\r\n")));
   }
 }

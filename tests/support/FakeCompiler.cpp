@@ -7,6 +7,7 @@
 //   noebook   write a successful log but no ebook
 //   crash     abort without writing anything
 //   slow      like succeed, after half a second
+//   hang      wait until killed (its process id is in record/pid.txt)
 // It records what it saw in "fake_tessarc.record/" beside itself: its
 // arguments, its current directory, a copy of the package and the names of
 // the files beside the package while it ran.
@@ -61,6 +62,10 @@ int main(int argc, char** argv) {
   WriteAll(record / "files.txt", names);
 
   if (mode == "crash") std::abort();
+  if (mode == "hang") {
+    WriteAll(record / "pid.txt", std::to_string(getpid()));
+    for (;;) pause();
+  }
   if (mode == "slow") std::this_thread::sleep_for(std::chrono::milliseconds(500));
 
   const fs::path ebook = package.parent_path() / (package.stem().string() + ".lit");

@@ -2,6 +2,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QTimer>
+#include <csignal>
 #include <algorithm>
 #include <filesystem>
 #include <set>
@@ -186,7 +187,7 @@ TEST_F(Publishing, CopiesOfListedFilesInTheProgramFolderAreCleanedUp) {
 
 struct CompilerFault {
   const char* name;
-  const char* mode;    // nullptr: no compiler at all
+  const char* mode;    // nullptr: no compiler at all; "not-executable": a plain file
   const char* report;  // words the error log must hold
 };
 
@@ -195,10 +196,26 @@ class CompilerFaults : public Publishing, public ::testing::WithParamInterface<C
 TEST_P(CompilerFaults, EndOnTheErrorsPageWithAPlainReport) {
   const CompilerFault& fault = GetParam();
   WriteBook(world.source());
-  if (fault.mode) InstallCompiler(fault.mode);
+  if (fault.mode && std::string(fault.mode) == "not-executable") {
+    world.Write(world.app() + "Tessarc", "#!/bin/sh\nexit 0\n");
+    fs::permissions(world.app() + "Tessarc", fs::perms::owner_read | fs::perms::owner_write);
+  } else if (fault.mode) {
+    InstallCompiler(fault.mode);
+  }
   // A log left from an earlier run must not decide this one.
   world.Write(world.app() + "Tessarc.log", "[ERROR_NONE]\r\n");
   PrepareNewEbook(world.source());
+  if (fault.mode && std::string(fault.mode) == "hang") {
+    // Kill the compiler once it is up, as a user would from a task manager.
+    auto* killer = new QTimer(form.get());
+    QObject::connect(killer, &QTimer::timeout, [this, killer] {
+      const std::string pidFile = world.app() + "fake_tessarc.record/pid.txt";
+      if (!FileExists(pidFile)) return;
+      ::kill(std::stoi(ReadFileBytes(pidFile)), SIGKILL);
+      killer->stop();
+    });
+    killer->start(50);
+  }
   Next();
   ASSERT_EQ(form->CurrentPage, "errors");
   const std::string log = ReadFileBytes(errorLog());
@@ -211,7 +228,9 @@ TEST_P(CompilerFaults, EndOnTheErrorsPageWithAPlainReport) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, CompilerFaults,
     ::testing::Values(CompilerFault{"Missing", nullptr, "could not be started"},
+                      CompilerFault{"NotExecutable", "not-executable", "could not be started"},
                       CompilerFault{"Crashing", "crash", "stopped unexpectedly"},
+                      CompilerFault{"HangingUntilKilled", "hang", "stopped unexpectedly"},
                       CompilerFault{"NoEbook", "noebook", "without writing the ebook"}),
     [](const auto& info) { return std::string(info.param.name); });
 
