@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "publish/PackageFile.h"
 #include "util/Bitmap.h"
 
 namespace lumevra {
@@ -20,8 +21,9 @@ struct CoverFormat {
   int height;
 };
 
-inline constexpr CoverFormat kStandardCover{"cover_image.jpg", 510, 680};
-inline constexpr CoverFormat kPocketPCCover{"PocketPC_cover_image.jpg", 480, 240};
+// The file names are those the package lists the covers under.
+inline constexpr CoverFormat kStandardCover{kStandardCoverFile, 510, 680};
+inline constexpr CoverFormat kPocketPCCover{kPocketPcCoverFile, 480, 240};
 
 // The JPEG quality of covers: the default and the two choices of the
 // optimisation box.
