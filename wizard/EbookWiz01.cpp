@@ -75,6 +75,13 @@ void TForm1::ApplyDesignFonts() {
   for (QLabel* label : findChildren<QLabel*>())
     if (label->property("autoSize").toBool()) label->adjustSize();
 
+  // The progress list is disabled so that nobody ticks it by hand, but it is
+  // read as it fills: keep it on the window's colour in plain black.
+  QPalette progress = ui_->clbPublishing->palette();
+  progress.setColor(QPalette::Disabled, QPalette::Base, kWindowColor);
+  progress.setColor(QPalette::Disabled, QPalette::Text, Qt::black);
+  ui_->clbPublishing->setPalette(progress);
+
   // The two licence labels read as one link.
   ui_->lblGetLicense2->move(ui_->lblGetLicense1->geometry().right() + 4, ui_->lblGetLicense1->y());
 }
