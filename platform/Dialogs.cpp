@@ -21,18 +21,6 @@ QString CaptionOf(MessageKind kind) {
   return {};
 }
 
-// Wildcard pattern whose letters match in either case.
-QString AnyCasePattern(const QString& pattern) {
-  QString out;
-  for (const QChar c : pattern) {
-    if (c.isLetter() && c.toLower() != c.toUpper())
-      out += QLatin1Char('[') + c.toLower() + c.toUpper() + QLatin1Char(']');
-    else
-      out += c;
-  }
-  return out;
-}
-
 class QtDialogs final : public DialogSeam {
  public:
   Answer ShowMessage(QWidget* parent, MessageKind kind, const QString& text) override {
@@ -56,14 +44,16 @@ class QtDialogs final : public DialogSeam {
 
   QStringList ChooseFiles(QWidget* parent, const FileDialogRequest& request) override {
     QFileDialog dialog(parent);
+    // Qt's own dialog matches the filter's patterns without regard to case
+    // (FILE.OPF is a package too), like the platform's dialogs the users
+    // know; it also takes the picture preview.
+    dialog.setOption(QFileDialog::DontUseNativeDialog, true);
     dialog.setDirectory(request.folder);
     dialog.setNameFilter(QtNameFilter(request.filter));
     dialog.setFileMode(request.multiSelect ? QFileDialog::ExistingFiles : QFileDialog::ExistingFile);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     QLabel* preview = nullptr;
     if (request.picturePreview) {
-      // A preview needs Qt's own dialog, which can take an extra widget.
-      dialog.setOption(QFileDialog::DontUseNativeDialog, true);
       preview = new QLabel(&dialog);
       preview->setFixedSize(160, 200);
       preview->setAlignment(Qt::AlignCenter);
@@ -104,13 +94,11 @@ void SetDialogs(DialogSeam* seam) { installed = seam; }
 QString QtNameFilter(const QString& filter) {
   const qsizetype bar = filter.indexOf(QLatin1Char('|'));
   if (bar < 0) return filter;
-  QString label = filter.left(bar);
-  QStringList patterns;
-  for (const QString& pattern : filter.mid(bar + 1).split(QLatin1Char(';'), Qt::SkipEmptyParts))
-    patterns << AnyCasePattern(pattern.trimmed());
-  // Qt reads the patterns from the last parentheses of the filter text, so a
-  // label that already names them, like "Images (*.jpeg, *.jpg)", keeps its
-  // words and gets the real patterns appended.
+  QString label = filter.left(bar).trimmed();
+  // A label that names its patterns in parentheses gets the real ones there.
+  if (label.endsWith(QLatin1Char(')')) && label.contains(QLatin1Char('(')))
+    label = label.left(label.lastIndexOf(QLatin1Char('('))).trimmed();
+  const QStringList patterns = filter.mid(bar + 1).split(QLatin1Char(';'), Qt::SkipEmptyParts);
   return label + QStringLiteral(" (") + patterns.join(QLatin1Char(' ')) + QLatin1Char(')');
 }
 

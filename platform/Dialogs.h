@@ -45,8 +45,8 @@ DialogSeam& Dialogs();
 // Installs `seam` (not owned); nullptr restores Qt's dialogs.
 void SetDialogs(DialogSeam* seam);
 
-// Turns a "Label|*.a;*.b" filter into Qt's "Label (*.a *.b)" form with
-// patterns that match names in any case ("*.[oO][pP][fF]").
+// Turns a "Label|*.a;*.b" filter into Qt's "Label (*.a *.b)" form; a
+// label's own parenthesised part is replaced by the patterns.
 QString QtNameFilter(const QString& filter);
 
 }  // namespace lumevra::platform

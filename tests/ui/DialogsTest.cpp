@@ -1,0 +1,50 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QFileSystemModel>
+#include <QListView>
+#include <QTest>
+#include <QTimer>
+
+#include "platform/Dialogs.h"
+#include "support/TestFolders.h"
+
+namespace lumevra::platform {
+namespace {
+
+TEST(QtNameFilter, ShowsTheLabelWithTheRealPatterns) {
+  EXPECT_EQ(QtNameFilter("OEB Package files (*.opf)|*.opf"), "OEB Package files (*.opf)");
+  EXPECT_EQ(QtNameFilter("Pages (htm, html, txt, xml)|*.htm;*.html;*.txt;*.xml"),
+            "Pages (*.htm *.html *.txt *.xml)");
+  EXPECT_EQ(QtNameFilter("Images (*.jpeg, *.jpg)|*.jpg;*.jpeg"), "Images (*.jpg *.jpeg)");
+  EXPECT_EQ(QtNameFilter("Everything|*"), "Everything (*)");
+}
+
+// The real open dialog, looked into while it is up.
+TEST(OpenDialog, MatchesTheFilterWithoutRegardToCase) {
+  testing::TestFolders world;
+  for (const char* name : {"A.OPF", "b.opf", "c.Opf", "notes.txt"}) world.Write(world.source() + name, "x");
+  QStringList shown;
+  QTimer::singleShot(0, [&] {
+    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(dialog, nullptr);
+    auto* view = dialog->findChild<QListView*>("listView");
+    auto* model = dialog->findChild<QFileSystemModel*>();
+    QTRY_VERIFY_WITH_TIMEOUT(model->rowCount(view->rootIndex()) >= 3, 5000);
+    for (int row = 0; row < model->rowCount(view->rootIndex()); ++row) {
+      const QModelIndex index = model->index(row, 0, view->rootIndex());
+      if (model->flags(index) & Qt::ItemIsEnabled) shown << model->fileName(index);
+    }
+    dialog->reject();
+  });
+  FileDialogRequest request;
+  request.folder = QString::fromStdString(world.source());
+  request.filter = "OEB Package files (*.opf)|*.opf";
+  EXPECT_TRUE(Dialogs().ChooseFiles(nullptr, request).isEmpty()) << "cancelled";
+  shown.sort();
+  EXPECT_EQ(shown, (QStringList{"A.OPF", "b.opf", "c.Opf"}));
+}
+
+}  // namespace
+}  // namespace lumevra::platform
