@@ -6,6 +6,7 @@
 #include <ctime>
 
 #include "compiler/Bytes.h"
+#include "compiler/LzxStored.h"
 #include "util/Files.h"
 #include "util/Text.h"
 
@@ -26,6 +27,9 @@ constexpr const char* kPiece3Guid = "{0A9007C3-4076-11D3-8789-0000F8105754}";
 constexpr const char* kPiece4Guid = "{0A9007C4-4076-11D3-8789-0000F8105754}";
 constexpr uint32_t kCreatorId = 0x54534543;  // any value; ours
 constexpr uint32_t kLanguageEnglishUs = 0x409;
+// Carried, split in two numbers, by the directory's root entry "/".
+constexpr const char* kRootEntryGuid = "{CA67E278-7DC0-11D3-9365-00C04F72D039}";
+constexpr const char* kStoragePrefix = "::DataSpace/Storage/";
 
 std::string EncodedEntry(const DirectoryEntry& entry) {
   std::string bytes;
@@ -47,10 +51,18 @@ std::string IfcmHeader(uint32_t chunkSize, uint32_t unknown, uint64_t chunks) {
   return header;
 }
 
+// A quickref slot holds the offset of every fifth entry of a chunk (0, 5,
+// 10, ...), so that a reader can binary-search a chunk: "1 + 2^2" with the
+// density 2 of the secondary header.
+constexpr uint64_t kQuickrefSpacing = 5;
+
+uint64_t QuickrefSlots(uint64_t entries) { return (entries + kQuickrefSpacing - 1) / kQuickrefSpacing; }
+
 struct Chunk {
   std::string body;
   uint64_t entries = 0;
   std::string firstName;
+  std::vector<uint16_t> quickref;  // offsets from the end of the chunk header
 };
 
 std::string ListingChunk(const Chunk& chunk, uint64_t number, uint64_t chunkCount, uint64_t entriesBefore) {
@@ -62,7 +74,10 @@ std::string ListingChunk(const Chunk& chunk, uint64_t number, uint64_t chunkCoun
   AppendU64(out, entriesBefore);
   AppendU64(out, 1);
   out.append(chunk.body);
-  out.resize(kDirectoryChunkSize - 2, '\0');
+  // The quickref area ends the chunk, written backwards: the slot of entry 0
+  // lies nearest the entry count.
+  out.resize(kDirectoryChunkSize - 2 - 2 * chunk.quickref.size(), '\0');
+  for (auto slot = chunk.quickref.rbegin(); slot != chunk.quickref.rend(); ++slot) AppendU16(out, *slot);
   AppendU16(out, static_cast<uint16_t>(chunk.entries));
   return out;
 }
@@ -110,6 +125,27 @@ std::string CountDirectory(const std::vector<Chunk>& chunks) {
   return out;
 }
 
+// Control records start with their length in 4-byte units, less one.
+std::string LzxControlData() {
+  constexpr uint32_t kUnit = 0x8000;  // window and reset interval count in 32 KiB
+  std::string record;
+  AppendU32(record, 7);
+  record.append("LZXC");
+  AppendU32(record, 3);
+  AppendU32(record, kLzxWindowSize / kUnit);  // window
+  AppendU32(record, kLzxWindowSize / kUnit);  // reset interval: every window
+  AppendU32(record, 2);                       // cache size
+  AppendU32(record, 0);
+  AppendU32(record, 0);
+  return record;
+}
+
+std::string DesControlData() {
+  std::string record;
+  for (uint32_t value : {3u, 0x1729u, 1u, 0xA5A5u}) AppendU32(record, value);
+  return record;
+}
+
 void WriteAll(std::FILE* out, std::string_view bytes) {
   if (!bytes.empty() && std::fwrite(bytes.data(), 1, bytes.size(), out) != bytes.size())
     throw ContainerError(std::string("The ebook file could not be written: ") + std::strerror(errno) + ".");
@@ -123,15 +159,20 @@ Directory BuildDirectory(std::vector<DirectoryEntry> entries) {
     return la != lb ? la < lb : a.name < b.name;
   });
 
-  // A chunk holds its 48-byte header, entries, and the final entry count.
+  // A chunk holds its 48-byte header, entries, the quickref slots and the
+  // final entry count.
   constexpr size_t kRoom = kDirectoryChunkSize - kListingChunkHeader - 2;
+  auto fits = [&](const Chunk& chunk, size_t bytes) {
+    return chunk.body.size() + bytes + 2 * QuickrefSlots(chunk.entries + 1) <= kRoom;
+  };
   std::vector<Chunk> chunks(1);
   for (const DirectoryEntry& entry : entries) {
     const std::string bytes = EncodedEntry(entry);
-    if (bytes.size() > kRoom) throw ContainerError("A stream name is too long for the ebook's directory.");
-    if (chunks.back().body.size() + bytes.size() > kRoom) chunks.emplace_back();
+    if (!fits(Chunk{}, bytes.size())) throw ContainerError("A stream name is too long for the ebook's directory.");
+    if (!fits(chunks.back(), bytes.size())) chunks.emplace_back();
     Chunk& chunk = chunks.back();
     if (chunk.entries == 0) chunk.firstName = entry.name;
+    if (chunk.entries % kQuickrefSpacing == 0) chunk.quickref.push_back(static_cast<uint16_t>(chunk.body.size()));
     chunk.body.append(bytes);
     ++chunk.entries;
   }
@@ -169,22 +210,32 @@ void SectionSpool::TruncateTo(uint64_t size) {
   size_ = size;
 }
 
-void SectionSpool::CopyTo(std::FILE* out) {
+void SectionSpool::ReadBack(size_t pieceSize, const std::function<void(std::string_view)>& take) {
   if (std::fflush(file_) != 0 || std::fseek(file_, 0, SEEK_SET) != 0)
     throw ContainerError("The ebook's temporary data could not be read back.");
-  char buffer[65536];
-  uint64_t left = size_;
-  while (left > 0) {
-    const size_t want = static_cast<size_t>(std::min<uint64_t>(left, sizeof buffer));
-    if (std::fread(buffer, 1, want, file_) != want)
+  std::string piece;
+  for (uint64_t left = size_; left > 0;) {
+    piece.resize(static_cast<size_t>(std::min<uint64_t>(left, pieceSize)));
+    if (std::fread(piece.data(), 1, piece.size(), file_) != piece.size())
       throw ContainerError("The ebook's temporary data could not be read back.");
-    WriteAll(out, std::string_view(buffer, want));
-    left -= want;
+    left -= piece.size();
+    take(piece);
   }
   std::fseek(file_, static_cast<long>(size_), SEEK_SET);
 }
 
-LitWriter::LitWriter() { sections_.push_back({"Uncompressed", std::make_unique<SectionSpool>()}); }
+void SectionSpool::CopyTo(std::FILE* out) {
+  ReadBack(65536, [out](std::string_view piece) { WriteAll(out, piece); });
+}
+
+LitWriter::LitWriter() { sections_.push_back({"Uncompressed", {}, std::make_unique<SectionSpool>()}); }
+
+LitWriter::LitWriter(const DesKey& bookKey) : LitWriter() {
+  bookKey_ = bookKey;
+  sections_.push_back({"MSCompressed", {Transform::kLzx}, std::make_unique<SectionSpool>()});
+  sections_.push_back({"EbEncryptDS", {Transform::kDes, Transform::kLzx}, std::make_unique<SectionSpool>()});
+  sections_.push_back({"EbEncryptOnlyDS", {Transform::kDes}, std::make_unique<SectionSpool>()});
+}
 
 void LitWriter::AddStream(std::string name, std::string_view bytes, uint32_t section) {
   SectionSpool& data = *sections_.at(section).data;
@@ -214,6 +265,8 @@ void LitWriter::AddFileStream(std::string name, const std::string& path, uint32_
   entries_.push_back({std::move(name), section, start, data.size() - start});
 }
 
+void LitWriter::AddFolder(std::string name) { entries_.push_back({std::move(name), kUncompressedSection, 0, 0}); }
+
 std::string LitWriter::NameList() const {
   std::string out;
   AppendU16(out, 0x3C);
@@ -227,7 +280,73 @@ std::string LitWriter::NameList() const {
   return out;
 }
 
+void LitWriter::StoreSection(Section& section) {
+  const std::string storage = kStoragePrefix + section.name + "/";
+  const bool lzx = std::find(section.transforms.begin(), section.transforms.end(), Transform::kLzx) !=
+                   section.transforms.end();
+  std::optional<LitDes> des;
+  if (std::find(section.transforms.begin(), section.transforms.end(), Transform::kDes) != section.transforms.end())
+    des.emplace(*bookKey_);
+
+  SectionSpool& data = *section.data;
+  if (lzx) data.Append(std::string(LzxSectionLength(data.size()) - data.size(), '\0'));
+  const uint64_t decodedLength = data.size();
+
+  // The transforms are undone in list order, so they are applied in the
+  // opposite order: LZX framing first, then DES on the framed bytes.
+  SectionSpool& stored = *sections_[kUncompressedSection].data;
+  const uint64_t contentStart = stored.size();
+  LzxStoredEncoder framing;
+  std::string pending;  // bytes waiting for a whole DES block
+  auto store = [&](std::string_view bytes) {
+    if (!des) {
+      stored.Append(bytes);
+      return;
+    }
+    pending.append(bytes);
+    const size_t whole = pending.size() / 8 * 8;
+    stored.Append(des->Encrypt(std::string_view(pending).substr(0, whole)));
+    pending.erase(0, whole);
+  };
+  data.ReadBack(kLzxWindowSize, [&](std::string_view window) {
+    if (lzx)
+      store(framing.EncodeWindow(window));
+    else
+      store(window);
+  });
+  if (!pending.empty()) {  // the last block is padded with zeros
+    pending.resize(8, '\0');
+    stored.Append(des->Encrypt(pending));
+  }
+  entries_.push_back({storage + "Content", kUncompressedSection, contentStart, stored.size() - contentStart});
+
+  std::string controlData, transformList, spanInfo;
+  for (Transform transform : section.transforms) {
+    const char* guid = transform == Transform::kLzx ? kLzxTransformGuid : kDesTransformGuid;
+    controlData.append(transform == Transform::kLzx ? LzxControlData() : DesControlData());
+    AppendGuid(transformList, guid);
+    AppendU64(spanInfo, decodedLength);
+    AddFolder(storage + "Transform/" + guid + "/InstanceData/");
+  }
+  AddStream(storage + "ControlData", controlData);
+  AddStream(storage + "Transform/List", transformList);
+  AddStream(storage + "SpanInfo", spanInfo);
+  if (lzx) AddStream(storage + "Transform/" + kLzxTransformGuid + "/InstanceData/ResetTable", framing.ResetTable());
+}
+
+void LitWriter::AddFullFormEntries() {
+  std::string root;
+  AppendGuid(root, kRootEntryGuid);
+  uint64_t halves[2] = {0, 0};
+  for (int i = 15; i >= 0; --i) halves[i / 8] = (halves[i / 8] << 8) | static_cast<unsigned char>(root[i]);
+  entries_.push_back({"/", kUncompressedSection, halves[0], halves[1]});
+  AddFolder(std::string("::Transform/") + kLzxTransformGuid + "/");
+  AddFolder(std::string("::Transform/") + kDesTransformGuid + "/");
+}
+
 void LitWriter::WriteTo(std::FILE* out) {
+  for (size_t n = 1; n < sections_.size(); ++n) StoreSection(sections_[n]);
+  if (bookKey_) AddFullFormEntries();
   AddStream("::DataSpace/NameList", NameList());
   const Directory directory = BuildDirectory(entries_);
 

@@ -1,19 +1,25 @@
 // The LIT container: named streams stored in sections, found through a
 // directory of (name, section, offset, length) entries.
 //
-// Every stream now lives in section 0 ("Uncompressed"), whose bytes follow
-// the headers as they are. Sections are kept general (a name, a spool of
-// bytes, a number in the NameList) so that transformed sections can join
-// them; the directory builder takes entries of any section.
+// Section 0 ("Uncompressed") holds its streams as they are, right after the
+// headers. The other sections are transformed: their data is LZX-framed
+// and/or DES-encrypted, and the result is stored in section 0 as the
+// section's Content stream, described by the streams beside it (control
+// data, transform list, span info, LZX reset table). Offsets of streams in
+// a transformed section count in its decoded data.
 #pragma once
 
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "compiler/LitDes.h"
 
 namespace tessarc {
 
@@ -25,6 +31,15 @@ class ContainerError : public std::runtime_error {
 
 inline constexpr uint32_t kDirectoryChunkSize = 0x2000;
 inline constexpr uint32_t kCountChunkSize = 0x200;
+
+// The sections of the full form, by their number in the NameList.
+inline constexpr uint32_t kUncompressedSection = 0;     // "Uncompressed"
+inline constexpr uint32_t kCompressedSection = 1;       // "MSCompressed": LZX
+inline constexpr uint32_t kEncryptedCompressedSection = 2;  // "EbEncryptDS": DES, then LZX
+inline constexpr uint32_t kEncryptedSection = 3;        // "EbEncryptOnlyDS": DES
+
+inline constexpr const char* kLzxTransformGuid = "{0A9007C6-4076-11D3-8789-0000F8105754}";
+inline constexpr const char* kDesTransformGuid = "{67F6E4A2-60BF-11D3-8540-00C04F58C3CF}";
 
 struct DirectoryEntry {
   std::string name;
@@ -58,6 +73,9 @@ class SectionSpool {
   void Append(std::string_view bytes);
   // Drops everything after `size`, undoing a stream that failed midway.
   void TruncateTo(uint64_t size);
+  // Reads everything back in pieces of `pieceSize` bytes (the last may be
+  // shorter), handing each to `take`.
+  void ReadBack(size_t pieceSize, const std::function<void(std::string_view)>& take);
   void CopyTo(std::FILE* out);
 
  private:
@@ -65,14 +83,22 @@ class SectionSpool {
   uint64_t size_ = 0;
 };
 
+enum class Transform { kLzx, kDes };
+
 struct Section {
   std::string name;
-  std::unique_ptr<SectionSpool> data;
+  std::vector<Transform> transforms;  // in the order readers apply them
+  std::unique_ptr<SectionSpool> data;  // decoded
 };
 
 class LitWriter {
  public:
+  // The plain form: section 0 alone.
   LitWriter();
+  // The full form: also the compressed and the two encrypted sections,
+  // their DES transform keyed with `bookKey`, and the directory's root and
+  // transform entries.
+  explicit LitWriter(const DesKey& bookKey);
 
   // Adds a stream in one piece.
   void AddStream(std::string name, std::string_view bytes, uint32_t section = 0);
@@ -80,17 +106,24 @@ class LitWriter {
   // when the file cannot be read; nothing of it is then kept.
   void AddFileStream(std::string name, const std::string& path, uint32_t section = 0);
 
+  // Adds a folder entry (a name ending in "/", no data).
+  void AddFolder(std::string name);
+
   const std::vector<DirectoryEntry>& entries() const { return entries_; }
 
   // Writes the whole file: headers, pieces, then the data of section 0.
-  // Adds the NameList stream first. Throws ContainerError.
+  // First stores the transformed sections in section 0 and adds the
+  // NameList stream. Throws ContainerError.
   void WriteTo(std::FILE* out);
 
  private:
   std::string NameList() const;
+  void StoreSection(Section& section);
+  void AddFullFormEntries();
 
   std::vector<Section> sections_;
   std::vector<DirectoryEntry> entries_;
+  std::optional<DesKey> bookKey_;
 };
 
 }  // namespace tessarc

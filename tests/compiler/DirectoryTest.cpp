@@ -13,7 +13,7 @@ using testing::ReadDirectoryPiece;
 std::vector<DirectoryEntry> Entries(size_t count) {
   std::vector<DirectoryEntry> entries;
   for (size_t i = 0; i < count; ++i) {
-    char name[32];
+    char name[48];
     std::snprintf(name, sizeof name, "/data/i%05zu/content", i);
     entries.push_back({name, 0, i % 100, 7});
   }
@@ -36,37 +36,47 @@ TEST(Directory, OneEntryMakesOneChunkWithoutIndex) {
 }
 
 TEST(Directory, FillsAChunkExactlyThenStartsAnother) {
-  // Each entry takes 1 + 20 + 1 + 1 + 1 = 24 bytes (offsets below 128);
-  // a chunk has room for 0x2000 - 48 - 2 = 8142 bytes.
-  const size_t perChunk = 8142 / 24;  // 339 entries, 6 bytes spare
+  // Each entry takes 1 + 20 + 1 + 1 + 1 = 24 bytes (offsets below 128) and
+  // every fifth one a 2-byte quickref slot; a chunk has room for
+  // 0x2000 - 48 - 2 = 8142 bytes: 333 entries and 67 slots take 8126.
+  const size_t perChunk = 333;
   std::vector<DirectoryEntry> entries = Entries(perChunk);
-  for (DirectoryEntry& entry : entries) entry.offset = 0;
-  entries.back().name = "/data/i99999/content-x";  // +2 bytes
-  entries.back().length = 0x4000;                  // +2 bytes: ENCINT of 3 bytes
-  entries.back().offset = 0x4000;                  // +2 bytes: the chunk is full
-  entries.push_back({"/z", 0, 0, 0});              // so this one starts the next chunk
+  entries.back().name = "/data/i99999/content-and-sixteen-";  // +16 bytes: the chunk is full
+  entries.push_back({"/z", 0, 0, 0});                         // so this one starts the next chunk
   std::vector<DirectoryEntry> read;
   const std::vector<ListedChunk> chunks = ReadDirectoryPiece(BuildDirectory(entries).listing, read);
   ASSERT_EQ(chunks.size(), 3u);
   EXPECT_EQ(chunks[0].names.size(), perChunk);
+  EXPECT_EQ(chunks[0].quickref.size(), 67u);
   EXPECT_EQ(chunks[1].names, std::vector<std::string>{"/z"});
   EXPECT_EQ(chunks[2].tag, "AOLI");
 }
 
+TEST(Directory, QuickrefPointsAtEveryFifthEntry) {
+  // Entries of 24 bytes: entry k starts at 24 k.
+  const std::pair<size_t, std::vector<uint16_t>> cases[] = {
+      {1, {0}}, {4, {0}}, {5, {0}}, {6, {0, 120}}, {11, {0, 120, 240}}};
+  for (const auto& [count, expected] : cases) {
+    std::vector<DirectoryEntry> read;
+    const std::vector<ListedChunk> chunks = ReadDirectoryPiece(BuildDirectory(Entries(count)).listing, read);
+    EXPECT_EQ(chunks[0].quickref, expected) << count;
+  }
+}
+
 TEST(Directory, ManyEntriesGetSeveralChunksAndAnIndex) {
-  const Directory directory = BuildDirectory(Entries(1000));
+  const Directory directory = BuildDirectory(Entries(900));
   std::vector<DirectoryEntry> read;
   const std::vector<ListedChunk> chunks = ReadDirectoryPiece(directory.listing, read);
-  ASSERT_EQ(chunks.size(), 4u);  // 339 + 339 + 322, then the index
+  ASSERT_EQ(chunks.size(), 4u);  // 333 + 333 + 234, then the index
   EXPECT_TRUE(directory.hasIndex);
   EXPECT_EQ(directory.listingChunks, 3u);
   EXPECT_EQ(chunks[3].tag, "AOLI");
   EXPECT_EQ(chunks[3].names, (std::vector<std::string>{chunks[0].names[0], chunks[1].names[0], chunks[2].names[0]}));
-  ASSERT_EQ(read.size(), 1000u);
+  ASSERT_EQ(read.size(), 900u);
   for (size_t i = 0; i < read.size(); ++i) EXPECT_EQ(read[i].offset, i % 100);
   // The count chunk lists (entries of the chunk before, own entries, number).
   const std::string count = directory.count.substr(32 + 48);
-  EXPECT_EQ(count.substr(0, 4), std::string("\x00\x82\x53\x00", 4));
+  EXPECT_EQ(count.substr(0, 8), std::string("\x00\x82\x4D\x00\x82\x4D\x82\x4D", 8));
   EXPECT_EQ(directory.count.substr(directory.count.size() - 2), std::string("\x03\x00", 2));
 }
 

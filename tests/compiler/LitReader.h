@@ -1,6 +1,8 @@
 // A small reader of LIT files for the tests: checks the headers and the
-// directory the way an independent reader does, and gives the streams of
-// section 0 by name.
+// directory the way an independent reader does, and gives the streams by
+// name. Streams of the transformed sections are decoded as such a reader
+// does: the book key is unsealed from /DRMStorage/DRMSealed, DES and the
+// LZX stored blocks are undone in transform-list order.
 #pragma once
 
 #include <cstdint>
@@ -11,6 +13,7 @@
 #include <vector>
 
 #include "compiler/LitContainer.h"
+#include "compiler/Sealing.h"
 
 namespace tessarc::testing {
 
@@ -22,6 +25,7 @@ class BadLitFile : public std::runtime_error {
 struct ListedChunk {
   std::string tag;                  // "AOLL" or "AOLI"
   std::vector<std::string> names;   // entry names (AOLL) or first names (AOLI)
+  std::vector<uint16_t> quickref;   // AOLL: the offsets, entry 0 first
 };
 
 // Reads the entries of a directory piece (IFCM header and chunks).
@@ -34,14 +38,27 @@ class LitFile {
   const std::vector<DirectoryEntry>& entries() const { return entries_; }
   const std::vector<ListedChunk>& chunks() const { return chunks_; }
   bool Has(std::string_view name) const;
-  // The bytes of a stream of section 0; throws BadLitFile when missing.
+  const DirectoryEntry& Entry(std::string_view name) const;
+  // The bytes of a stream, decoded; throws BadLitFile when it is missing or
+  // its section cannot be decoded.
   std::string Stream(std::string_view name) const;
 
+  // The section names of the NameList.
+  std::vector<std::string> SectionNames() const;
+  // A transformed section's decoded data.
+  std::string DecodedSection(uint32_t section) const;
+  // The book key, unsealed; throws BadLitFile unless the sealed key
+  // decrypts to a leading zero.
+  BookKey UnsealedBookKey() const;
+
  private:
+  std::string RawStream(const DirectoryEntry& entry) const;
+
   std::string bytes_;
   uint64_t contentOffset_ = 0;
   std::vector<DirectoryEntry> entries_;
   std::vector<ListedChunk> chunks_;
+  mutable std::map<uint32_t, std::string> decoded_;
 };
 
 LitFile ReadLitFile(const std::string& path);
