@@ -2,7 +2,9 @@
 
 #include <sys/stat.h>
 
+#include <cstdio>
 #include <map>
+#include <random>
 #include <set>
 
 #include "compiler/Bytes.h"
@@ -11,7 +13,9 @@
 #include "compiler/MarkupWriter.h"
 #include "compiler/MetaEncoder.h"
 #include "compiler/PackageFolder.h"
+#include "compiler/ReaderTables.h"
 #include "compiler/ReplacingFile.h"
+#include "compiler/Sealing.h"
 #include "util/Files.h"
 #include "util/Text.h"
 
@@ -120,23 +124,70 @@ std::string ReadPackageFile(const std::string& path) {
   }
 }
 
+// Where each document's content starts in the content of all documents
+// taken one after another in manifest order, by internal id.
+std::map<std::string, uint64_t> ContentPositions(const Book& book,
+                                                 const std::map<std::string, uint64_t>& contentLengths) {
+  // Items come in the order of the manifest's groups, documents first.
+  std::map<std::string, uint64_t> positions;
+  uint64_t position = 0;
+  for (const BookItem& item : book.items()) {
+    if (!item.IsDocument()) continue;
+    positions[item.internalId] = position;
+    const auto length = contentLengths.find(item.internalId);
+    if (length != contentLengths.end()) position += length->second;
+  }
+  return positions;
+}
+
+// A book key and a GUID for each book. Nothing depends on them being
+// secret: the seal is open to every reader.
+BookKey RandomBookKey() {
+  std::random_device random;
+  BookKey key;
+  for (uint8_t& byte : key) byte = static_cast<uint8_t>(random());
+  return key;
+}
+
+std::string RandomGuid() {
+  std::random_device random;
+  uint8_t b[16];
+  for (uint8_t& byte : b) byte = static_cast<uint8_t>(random());
+  b[6] = static_cast<uint8_t>((b[6] & 0x0F) | 0x40);  // version 4: random
+  b[8] = static_cast<uint8_t>((b[8] & 0x3F) | 0x80);  // the standard variant
+  char text[40];
+  std::snprintf(text, sizeof text, "{%02X%02X%02X%02X-%02X%02X-%02X%02X-%02X%02X-%02X%02X%02X%02X%02X%02X}", b[0],
+                b[1], b[2], b[3], b[4], b[5], b[6], b[7], b[8], b[9], b[10], b[11], b[12], b[13], b[14], b[15]);
+  return text;
+}
+
 class BookCompiler {
  public:
-  BookCompiler(std::string packagePath, CompileLog& log) : packagePath_(std::move(packagePath)), log_(log) {}
+  BookCompiler(std::string packagePath, CompileLog& log, EbookForm form)
+      : packagePath_(std::move(packagePath)),
+        log_(log),
+        full_(form == EbookForm::kFull),
+        bookKey_(RandomBookKey()),
+        writer_(full_ ? LitWriter(bookKey_) : LitWriter()) {}
 
   void Run();
 
  private:
   void AddRawItems();
   void AddDocuments();
-  std::string EncodeDocument(const BookItem& item);
+  EncodedHtml EncodeDocument(const BookItem& item);
+  void AddFullFormStreams(const std::string& meta);
+  std::vector<PageBreak> PageBreaks() const;
 
   std::string packagePath_;
   CompileLog& log_;
+  const bool full_;
+  const BookKey bookKey_;
   Package package_;
   Book book_;
   LitWriter writer_;
   std::map<std::string, uint64_t> contentLengths_;
+  std::map<std::string, PageStart> pageStarts_;
 };
 
 void BookCompiler::AddRawItems() {
@@ -153,7 +204,7 @@ void BookCompiler::AddRawItems() {
   }
 }
 
-std::string BookCompiler::EncodeDocument(const BookItem& item) {
+EncodedHtml BookCompiler::EncodeDocument(const BookItem& item) {
   struct stat info {};
   if (stat(item.path.c_str(), &info) == 0 && static_cast<uint64_t>(info.st_size) > kMaxDocumentSize)
     throw lumevra::FileError("it is larger than 256 MB");
@@ -171,14 +222,48 @@ void BookCompiler::AddDocuments() {
     if (item.IsDocument()) documents.push_back(item);
   for (const BookItem& item : documents) {
     try {
-      const std::string content = EncodeDocument(item);
-      writer_.AddStream("/data/" + item.internalId + "/content", content);
-      contentLengths_[item.internalId] = content.size();
+      const EncodedHtml encoded = EncodeDocument(item);
+      const std::string folder = "/data/" + item.internalId + "/";
+      writer_.AddStream(folder + "content", encoded.content, full_ ? kCompressedSection : kUncompressedSection);
+      contentLengths_[item.internalId] = encoded.content.size();
+      if (full_) {
+        writer_.AddFolder(folder);
+        writer_.AddStream(folder + "ahc", AnchorTable(encoded.anchors));
+        writer_.AddStream(folder + "aht", std::string(4, '\0'));  // an empty table
+        pageStarts_[item.internalId] = encoded.pageStart;
+      }
     } catch (const lumevra::FileError& error) {
       log_.Warn(Quoted(item.href) + " could not be read (" + error.what() + "); it was left out.");
       book_.LeaveOut(item);
     }
   }
+}
+
+// One page break at the start of every document.
+std::vector<PageBreak> BookCompiler::PageBreaks() const {
+  std::vector<PageBreak> breaks;
+  for (const auto& [internalId, position] : ContentPositions(book_, contentLengths_)) {
+    const PageStart& start = pageStarts_.at(internalId);
+    PageBreak pageBreak{position + start.offset, {}};
+    for (uint64_t offset : start.enclosing) pageBreak.enclosing.push_back(position + offset);
+    breaks.push_back(std::move(pageBreak));
+  }
+  std::sort(breaks.begin(), breaks.end(),
+            [](const PageBreak& a, const PageBreak& b) { return a.position < b.position; });
+  return breaks;
+}
+
+void BookCompiler::AddFullFormStreams(const std::string& meta) {
+  writer_.AddFolder("/data/");
+  const SealStreams seal = SealBook(meta, bookKey_);
+  writer_.AddStream("/DRMStorage/DRMSource", seal.source);
+  writer_.AddStream("/DRMStorage/DRMSealed", seal.sealed);
+  writer_.AddStream("/DRMStorage/ValidationStream", kValidationText, kEncryptedSection);
+  const PageBreakIndex index = IndexPageBreaks(PageBreaks());
+  writer_.AddStream("/pb1", index.positions);
+  writer_.AddStream("/pb2", index.elements);
+  writer_.AddStream("/pb3", index.flags);
+  writer_.AddStream("/Version", std::string("\x08\x00\x01\x00", 4));
 }
 
 bool HasSpineDocument(const Book& book) {
@@ -210,7 +295,10 @@ void BookCompiler::Run() {
   if (!HasSpineDocument(book_)) throw noContent;
 
   writer_.AddStream("/manifest", ManifestStream(book_, contentLengths_));
-  writer_.AddStream("/meta", EncodeMeta(package_, book_));
+  // The seal is bound to the exact bytes of /meta.
+  const std::string meta = EncodeMeta(package_, book_, full_ ? std::optional(RandomGuid()) : std::nullopt);
+  writer_.AddStream("/meta", meta);
+  if (full_) AddFullFormStreams(meta);
   ReplacingFile ebook(ebookPath);
   writer_.WriteTo(ebook.stream());
   ebook.Commit();
@@ -228,8 +316,8 @@ std::string EbookPathFor(const std::string& packagePath) {
 }
 
 std::string ManifestStream(const Book& book, const std::map<std::string, uint64_t>& contentLengths) {
+  const std::map<std::string, uint64_t> positions = ContentPositions(book, contentLengths);
   std::string out = "\x01\\";
-  uint64_t contentOffset = 0;
   for (ItemGroup group : {ItemGroup::kReadingOrder, ItemGroup::kOtherDocuments, ItemGroup::kStyleSheets,
                           ItemGroup::kImages}) {
     std::vector<const BookItem*> members;
@@ -237,12 +325,7 @@ std::string ManifestStream(const Book& book, const std::map<std::string, uint64_
       if (item.group == group) members.push_back(&item);
     AppendU32(out, static_cast<uint32_t>(members.size()));
     for (const BookItem* item : members) {
-      const bool isDocument = item->IsDocument();
-      AppendU32(out, isDocument ? static_cast<uint32_t>(contentOffset) : 0);
-      if (isDocument) {
-        const auto length = contentLengths.find(item->internalId);
-        if (length != contentLengths.end()) contentOffset += length->second;
-      }
+      AppendU32(out, item->IsDocument() ? static_cast<uint32_t>(positions.at(item->internalId)) : 0);
       AppendCountedString(out, item->internalId);
       AppendCountedString(out, item->href);
       AppendCountedString(out, item->mediaType);
@@ -253,11 +336,11 @@ std::string ManifestStream(const Book& book, const std::map<std::string, uint64_
   return out;
 }
 
-void CompilePackage(const std::string& packagePath, CompileLog& log) {
+void CompilePackage(const std::string& packagePath, CompileLog& log, EbookForm form) {
   std::string path = packagePath;
   if (!path.empty() && path.front() != '/') path = lumevra::WithTrailingSeparator(lumevra::CurrentFolder()) + path;
   try {
-    BookCompiler(path, log).Run();
+    BookCompiler(path, log, form).Run();
   } catch (const Failure& failure) {
     log.Fail(failure.kind, "No ebook was made. " + failure.message);
   } catch (const ContainerError& error) {

@@ -2,6 +2,7 @@
 
 #include <libxml/HTMLtree.h>
 
+#include <set>
 #include <span>
 #include <vector>
 
@@ -76,13 +77,14 @@ class Encoder {
   Encoder(std::string_view name, LinkResolver& links, Warnings& warnings)
       : name_(name), links_(links), warnings_(warnings) {}
 
-  std::string Encode(const xmlDoc* document);
+  EncodedHtml Encode(const xmlDoc* document);
 
  private:
   struct OpenElement {
     const xmlNode* node;
     uint32_t flags;
     bool preformatted;
+    uint64_t offset;  // where its tag starts
   };
 
   bool InHead() const { return !open_.empty() && (open_.back().flags & markup::kHead) != 0; }
@@ -92,7 +94,10 @@ class Encoder {
   bool HasContent(const xmlNode* element, bool preformatted, bool inHead) const;
   // Writes the start of an element; true when it was left open.
   bool Start(const xmlNode* element);
-  void Attributes(const xmlNode* element, std::optional<uint16_t> tag);
+  void Attributes(const xmlNode* element, std::string_view tagName, std::optional<uint16_t> tag, uint64_t offset);
+  void Text(std::string_view text);
+  void NotePageStart(std::string_view tagName, uint64_t offset, bool empty);
+  std::vector<uint64_t> OpenOffsets() const;
 
   std::string_view name_;
   LinkResolver& links_;
@@ -100,6 +105,11 @@ class Encoder {
   MarkupWriter writer_;
   std::vector<OpenElement> open_;
   bool cut_ = false;
+  std::vector<Anchor> anchors_;
+  std::set<std::string, std::less<>> anchorNames_;
+  PageStart pageStart_;
+  bool bodySeen_ = false;
+  bool bodyContentPending_ = false;  // the body is open and nothing is in it yet
 };
 
 std::string Encoder::TextOf(const xmlNode* node, bool preformatted, bool inHead) const {
@@ -125,7 +135,8 @@ bool Encoder::HasContent(const xmlNode* element, bool preformatted, bool inHead)
   return false;
 }
 
-void Encoder::Attributes(const xmlNode* element, std::optional<uint16_t> tag) {
+void Encoder::Attributes(const xmlNode* element, std::string_view tagName, std::optional<uint16_t> tag,
+                         uint64_t offset) {
   for (const xmlAttr* attribute = element->properties; attribute != nullptr; attribute = attribute->next) {
     const std::string name = lumevra::AsciiLower(QualifiedName(attribute));
     // Namespace declarations belong to the file syntax, not the document.
@@ -138,6 +149,8 @@ void Encoder::Attributes(const xmlNode* element, std::optional<uint16_t> tag) {
                      " attribute is too long for an ebook; it was left out.");
       continue;
     }
+    const bool isAnchor = name == "id" || (name == "name" && tagName == "a");
+    if (isAnchor && anchorNames_.insert(value).second) anchors_.push_back({value, offset});
     const MarkupName attributeName{HtmlAttributeCode(tag, name), name};
     if (const auto number = isLink ? std::nullopt : MarkupWriter::PlainNumber(value))
       writer_.NumberAttribute(attributeName, *number);
@@ -158,15 +171,40 @@ bool Encoder::Start(const xmlNode* element) {
   const bool empty = !HasContent(element, preformatted, inHead);
   if (empty) flags |= markup::kClose;
 
+  const uint64_t offset = writer_.bytes().size();
+  NotePageStart(name, offset, empty);
   writer_.StartElement(flags, {tag, name});
-  Attributes(element, tag);
+  Attributes(element, name, tag, offset);
   writer_.EndAttributes();
   if (empty) return false;
-  open_.push_back({element, flags, preformatted});
+  open_.push_back({element, flags, preformatted, offset});
   return true;
 }
 
-std::string Encoder::Encode(const xmlDoc* document) {
+std::vector<uint64_t> Encoder::OpenOffsets() const {
+  std::vector<uint64_t> offsets;
+  for (const OpenElement& open : open_) offsets.push_back(open.offset);
+  return offsets;
+}
+
+void Encoder::NotePageStart(std::string_view tagName, uint64_t offset, bool empty) {
+  if (bodyContentPending_) {  // the first tag in the body
+    pageStart_ = {offset, OpenOffsets()};
+    bodyContentPending_ = false;
+  } else if (tagName == "body" && !bodySeen_) {
+    pageStart_ = {offset, OpenOffsets()};
+    bodySeen_ = true;
+    bodyContentPending_ = !empty;
+  }
+}
+
+void Encoder::Text(std::string_view text) {
+  if (text.empty()) return;
+  bodyContentPending_ = false;
+  writer_.Text(text);
+}
+
+EncodedHtml Encoder::Encode(const xmlDoc* document) {
   const xmlNode* node = document->children;
   while (true) {
     if (node == nullptr) {
@@ -188,14 +226,14 @@ std::string Encoder::Encode(const xmlDoc* document) {
         continue;
       }
     } else if (IsTextNode(node)) {
-      writer_.Text(TextOf(node, Preformatted(), InHead()));
+      Text(TextOf(node, Preformatted(), InHead()));
     }
     node = node->next;
   }
   if (cut_)
     warnings_.Warn(std::string(name_) + " nests its elements more than " + std::to_string(kMaxElementDepth) +
                    " levels deep; the deeper parts were cut off.");
-  return writer_.Take();
+  return {writer_.Take(), std::move(anchors_), std::move(pageStart_)};
 }
 
 xmlNode* AddElement(xmlNode* parent, const char* name) {
@@ -238,7 +276,7 @@ XmlDocument WrapTextDocument(std::string_view bytes, std::string_view title) {
   return document;
 }
 
-std::string EncodeHtml(const xmlDoc* document, std::string_view name, LinkResolver& links, Warnings& warnings) {
+EncodedHtml EncodeHtml(const xmlDoc* document, std::string_view name, LinkResolver& links, Warnings& warnings) {
   return Encoder(name, links, warnings).Encode(document);
 }
 

@@ -3,8 +3,10 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "compiler/Warnings.h"
 #include "compiler/Xml.h"
@@ -34,9 +36,30 @@ XmlDocument ReadHtmlDocument(std::string_view bytes, std::string_view name, Warn
 // read as markup.
 XmlDocument WrapTextDocument(std::string_view bytes, std::string_view title);
 
+// A place links can lead to: an id (or the name of an <a>) and where the
+// tag that carries it starts in the encoded document.
+struct Anchor {
+  std::string name;
+  uint64_t offset = 0;
+};
+
+// Where a reader starts a new page in a document: at the tag that begins
+// the body's content (the body itself when its content starts with text or
+// is empty), with the tags of the elements around it.
+struct PageStart {
+  uint64_t offset = 0;
+  std::vector<uint64_t> enclosing;  // outermost first
+};
+
+struct EncodedHtml {
+  std::string content;
+  std::vector<Anchor> anchors;  // in document order, each name once
+  PageStart pageStart;
+};
+
 // Encodes an HTML tree as binary markup. Comments, processing instructions
 // and the document type are left out; outside preformatted elements runs of
 // white space become one blank and white space between blocks goes.
-std::string EncodeHtml(const xmlDoc* document, std::string_view name, LinkResolver& links, Warnings& warnings);
+EncodedHtml EncodeHtml(const xmlDoc* document, std::string_view name, LinkResolver& links, Warnings& warnings);
 
 }  // namespace tessarc

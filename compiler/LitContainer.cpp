@@ -331,7 +331,11 @@ void LitWriter::StoreSection(Section& section) {
   AddStream(storage + "ControlData", controlData);
   AddStream(storage + "Transform/List", transformList);
   AddStream(storage + "SpanInfo", spanInfo);
-  if (lzx) AddStream(storage + "Transform/" + kLzxTransformGuid + "/InstanceData/ResetTable", framing.ResetTable());
+  // An empty section gets an empty table, as in the files known to open in
+  // the platform's own reader.
+  if (lzx)
+    AddStream(storage + "Transform/" + kLzxTransformGuid + "/InstanceData/ResetTable",
+              decodedLength == 0 ? "" : framing.ResetTable());
 }
 
 void LitWriter::AddFullFormEntries() {

@@ -39,7 +39,10 @@ bool IsWhiteSpace(std::string_view text) { return text.find_first_not_of(" \t\r\
 
 class MetaWriter {
  public:
-  MetaWriter(const Package& package, const Book& book) : book_(book) { PlanCoverReferences(package); }
+  MetaWriter(const Package& package, const Book& book, const std::optional<std::string>& packageGuid)
+      : book_(book), packageGuid_(packageGuid) {
+    PlanCoverReferences(package);
+  }
 
   std::string Encode(const xmlNode* root) {
     Element(root, 0);
@@ -58,6 +61,7 @@ class MetaWriter {
   void AddCoverReferences();
 
   const Book& book_;
+  const std::optional<std::string> packageGuid_;
   MarkupWriter writer_;
   std::vector<AddedReference> covers_;
 };
@@ -125,6 +129,8 @@ std::optional<std::vector<Attribute>> MetaWriter::AttributesOf(const xmlNode* el
     }
     attributes.push_back(std::move(attribute));
   }
+  if (packageGuid_ && LocalNameIs(element, "package"))
+    attributes.insert(attributes.end(), {{"%minimum_level", "0"}, {"%attr5", "1"}, {"%guid", *packageGuid_}});
   return attributes;
 }
 
@@ -177,8 +183,8 @@ void MetaWriter::Element(const xmlNode* element, size_t depth) {
 
 }  // namespace
 
-std::string EncodeMeta(const Package& package, const Book& book) {
-  return MetaWriter(package, book).Encode(xmlDocGetRootElement(package.tree.get()));
+std::string EncodeMeta(const Package& package, const Book& book, const std::optional<std::string>& packageGuid) {
+  return MetaWriter(package, book, packageGuid).Encode(xmlDocGetRootElement(package.tree.get()));
 }
 
 }  // namespace tessarc

@@ -4,6 +4,7 @@
 // dropped, and cover references added so that readers find the cover.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "compiler/Book.h"
@@ -16,6 +17,9 @@ inline constexpr const char* kPocketPcThumbnailType = "other.ms-thumbimage";
 inline constexpr const char* kStandardCoverType = "other.ms-coverimage-standard";
 inline constexpr const char* kPocketPcCoverType = "other.ms-coverimage";
 
-std::string EncodeMeta(const Package& package, const Book& book);
+// With `packageGuid`, <package> also gets the hidden attributes the
+// platform's own files carry: %minimum_level 0, %attr5 1 and %guid.
+std::string EncodeMeta(const Package& package, const Book& book,
+                       const std::optional<std::string>& packageGuid = std::nullopt);
 
 }  // namespace tessarc

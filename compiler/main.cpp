@@ -1,13 +1,16 @@
 // Tessarc: compiles an OEB package into a LIT ebook.
 //
-//   Tessarc <package file>
+//   Tessarc [--plain] <package file>
 //
 // The ebook is written beside the package with the package's name and the
 // extension ".lit"; the log "Tessarc.log" is written beside this program.
+// By default the ebook has the full structure of the platform's own files;
+// --plain stores everything plainly in the smallest form readers accept.
 #include <unistd.h>
 
 #include <climits>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -30,14 +33,30 @@ std::string ProgramFolder(const char* argv0) {
 
 void PrintHelp() {
   std::printf(
-      "Usage: Tessarc PACKAGE\n"
+      "Usage: Tessarc [--plain] PACKAGE\n"
       "Compiles the OEB package file PACKAGE into a Microsoft Reader ebook.\n"
       "The ebook is written beside the package, with the package's name and the\n"
       "extension .lit. The log Tessarc.log is written beside this program; its\n"
       "first line is [ERROR_NONE] when the ebook was made.\n"
       "\n"
+      "  --plain    store everything uncompressed and unsealed, with only the\n"
+      "             streams readers need (the default is the full structure of\n"
+      "             the platform's own ebooks)\n"
       "  --help     show this help and exit\n"
       "  --version  show the version and exit\n");
+}
+
+struct Arguments {
+  std::string package;
+  tessarc::EbookForm form = tessarc::EbookForm::kFull;
+};
+
+// The arguments when they fit "[--plain] PACKAGE".
+std::optional<Arguments> ParseArguments(int argc, char** argv) {
+  constexpr std::string_view kPlain = "--plain";
+  if (argc == 2 && argv[1] != kPlain) return Arguments{argv[1], tessarc::EbookForm::kFull};
+  if (argc == 3 && argv[1] == kPlain) return Arguments{argv[2], tessarc::EbookForm::kPlain};
+  return std::nullopt;
 }
 
 // Writes the log; when that fails the user still learns why on stderr.
@@ -64,10 +83,11 @@ int main(int argc, char** argv) {
   }
 
   tessarc::CompileLog log;
-  if (argc != 2)
-    log.Fail(tessarc::ErrorKind::kUsage, "No ebook was made. Tessarc needs exactly one argument: the package file.");
+  if (const std::optional<Arguments> arguments = ParseArguments(argc, argv))
+    tessarc::CompilePackage(arguments->package, log, arguments->form);
   else
-    tessarc::CompilePackage(argv[1], log);
+    log.Fail(tessarc::ErrorKind::kUsage,
+             "No ebook was made. Tessarc needs one argument, the package file, optionally after --plain.");
 
   const bool logged = WriteLog(ProgramFolder(argv[0]), log);
   if (log.kind() == tessarc::ErrorKind::kUsage) return 2;

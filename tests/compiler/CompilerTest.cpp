@@ -4,6 +4,7 @@
 
 #include "compiler/Compiler.h"
 #include "compiler/LitReader.h"
+#include "compiler/LzxStored.h"
 #include "compiler/MarkupDecoder.h"
 #include "compiler/SampleBook.h"
 #include "support/TestFolders.h"
@@ -18,44 +19,11 @@ using testing::MarkupTables;
 using testing::SampleBook;
 using testing::WizardPackage;
 
-struct ManifestRecord {
-  uint32_t offset;
-  std::string id, href, type;
-};
+using testing::ManifestRecord;
 
-// Reads the /manifest stream into its four groups.
 std::vector<std::vector<ManifestRecord>> ReadManifest(const std::string& bytes) {
-  size_t at = 0;
-  auto u32 = [&] {
-    uint32_t v = 0;
-    for (int i = 3; i >= 0; --i) v = (v << 8) | static_cast<unsigned char>(bytes.at(at + i));
-    at += 4;
-    return v;
-  };
-  // Counted strings here are short ASCII: one byte of length, then the text.
-  auto counted = [&] {
-    const size_t length = static_cast<unsigned char>(bytes.at(at++));
-    std::string text = bytes.substr(at, length);
-    at += length;
-    return text;
-  };
   EXPECT_EQ(bytes.substr(0, 2), "\x01\\");
-  at = 2;
-  std::vector<std::vector<ManifestRecord>> groups(4);
-  for (auto& group : groups) {
-    for (uint32_t n = u32(); n > 0; --n) {
-      ManifestRecord record;
-      record.offset = u32();
-      record.id = counted();
-      record.href = counted();
-      record.type = counted();
-      EXPECT_EQ(bytes.at(at++), '\0');
-      group.push_back(record);
-    }
-  }
-  EXPECT_EQ(bytes.at(at), '\0');
-  EXPECT_EQ(at + 1, bytes.size());
-  return groups;
+  return testing::ReadManifest(bytes);
 }
 
 std::string IdOf(const std::vector<std::vector<ManifestRecord>>& groups, const std::string& href) {
@@ -74,9 +42,9 @@ std::vector<std::string> FilesIn(const std::string& folder) {
 
 class CompilerTest : public ::testing::Test {
  protected:
-  std::string Compile(const std::string& packagePath) {
+  std::string Compile(const std::string& packagePath, EbookForm form = EbookForm::kFull) {
     log_ = CompileLog();
-    CompilePackage(packagePath, log_);
+    CompilePackage(packagePath, log_, form);
     return log_.Text();
   }
   std::string WritePackage(const std::vector<std::string>& manifest, const std::vector<std::string>& spine,
@@ -282,21 +250,38 @@ TEST_F(CompilerTest, ReadsBrokenPagesWithoutStopping) {
   EXPECT_NE(DecodeMarkup(lit.Stream("/data/i0001/content"), MarkupTables::kHtml).find("cell"), std::string::npos);
 }
 
-TEST_F(CompilerTest, ManyFilesSpreadOverSeveralDirectoryChunks) {
+TEST_F(CompilerTest, ABigBookSpreadsOverSeveralChunksAndWindows) {
+  // 400 pages of about 1.3 KB: several directory chunks in both forms, and
+  // four LZX windows in the full form.
   std::vector<std::string> manifest, spine;
+  const std::string text(1300, 'x');
   for (int i = 0; i < 400; ++i) {
     const std::string name = "page" + std::to_string(i) + ".htm";
-    folders_.Write(folders_.work() + name, "<p>Page " + std::to_string(i) + "</p>");
+    folders_.Write(folders_.work() + name, "<p>Page " + std::to_string(i) + " " + text + "</p>");
     manifest.push_back("<item id=\"" + name + "\" href=\"" + name + "\" media-type=\"text/html\" />");
     spine.push_back("<itemref idref=\"" + name + "\" />");
   }
-  Compile(WritePackage(manifest, spine));
-  ASSERT_EQ(log_.kind(), ErrorKind::kNone) << log_.Text();
-  const LitFile lit = testing::ReadLitFile(folders_.work() + "Book.lit");
-  ASSERT_EQ(lit.chunks().size(), 3u);
-  EXPECT_EQ(lit.chunks()[2].tag, "AOLI");
-  EXPECT_EQ(lit.entries().size(), 403u);
-  EXPECT_NE(DecodeMarkup(lit.Stream("/data/i0399/content"), MarkupTables::kHtml).find("Page 399"), std::string::npos);
+  const std::string package = WritePackage(manifest, spine);
+  for (const EbookForm form : {EbookForm::kFull, EbookForm::kPlain}) {
+    Compile(package, form);
+    ASSERT_EQ(log_.kind(), ErrorKind::kNone) << log_.Text();
+    const LitFile lit = testing::ReadLitFile(folders_.work() + "Book.lit");
+    const bool full = form == EbookForm::kFull;
+    ASSERT_GE(lit.chunks().size(), full ? 5u : 3u);
+    EXPECT_EQ(lit.chunks().back().tag, "AOLI");
+    if (full) {
+      EXPECT_GT(lit.DecodedSection(kCompressedSection).size(), 3u * kLzxWindowSize);
+    } else {
+      EXPECT_EQ(lit.entries().size(), 403u);
+    }
+    for (const int page : {0, 199, 399}) {
+      char stream[32];
+      std::snprintf(stream, sizeof stream, "/data/i%04d/content", page);
+      EXPECT_NE(DecodeMarkup(lit.Stream(stream), MarkupTables::kHtml).find("Page " + std::to_string(page) + " "),
+                std::string::npos)
+          << page;
+    }
+  }
 }
 
 }  // namespace

@@ -29,7 +29,7 @@ std::string Encode(std::string_view html, WarningList* warnings = nullptr) {
   FakeLinks links;
   Warnings& sink = warnings ? *warnings : ignored;
   const XmlDocument tree = ReadHtmlDocument(html, "page.htm", sink);
-  return EncodeHtml(tree.get(), "page.htm", links, sink);
+  return EncodeHtml(tree.get(), "page.htm", links, sink).content;
 }
 
 std::string Decoded(std::string_view html) { return DecodeMarkup(Encode(html), MarkupTables::kHtml); }
@@ -149,11 +149,62 @@ TEST(HtmlEncoder, DecodesThePageCharset) {
             "<p>\xD0\xB0</p>");
 }
 
+EncodedHtml EncodeWhole(std::string_view html) {
+  WarningList warnings;
+  FakeLinks links;
+  const XmlDocument tree = ReadHtmlDocument(html, "page.htm", warnings);
+  return EncodeHtml(tree.get(), "page.htm", links, warnings);
+}
+
+// The tag code of the element whose tag starts at `offset`: 00, flags, code.
+int TagAt(const std::string& content, uint64_t offset) {
+  EXPECT_EQ(content.at(offset), '\0');
+  return static_cast<unsigned char>(content.at(offset + 2));
+}
+
+TEST(HtmlEncoder, ListsEachAnchorOnceWithItsTag) {
+  const EncodedHtml encoded = EncodeWhole(
+      "<body><h1 id=\"top\">T</h1><p><a name=\"n1\">x</a><a name=\"n1\">again</a><input name=\"field\">"
+      "<span id=\"s\">y</span></p></body>");
+  std::vector<std::string> names;
+  for (const Anchor& anchor : encoded.anchors) names.push_back(anchor.name);
+  EXPECT_EQ(names, (std::vector<std::string>{"top", "n1", "s"}));
+  ASSERT_EQ(encoded.anchors.size(), 3u);
+  EXPECT_EQ(TagAt(encoded.content, encoded.anchors[0].offset), 0x2A);  // h1
+  EXPECT_EQ(TagAt(encoded.content, encoded.anchors[1].offset), 0x03);  // a
+  EXPECT_EQ(TagAt(encoded.content, encoded.anchors[2].offset), 0x57);  // span
+  EXPECT_LT(encoded.anchors[1].offset, encoded.anchors[2].offset);
+}
+
+TEST(HtmlEncoder, NotesWhereTheDocumentsPageStarts) {
+  struct Case {
+    const char* html;
+    int tag;                      // of the tag the page starts at
+    std::vector<int> enclosing;  // tags around it
+  };
+  const Case cases[] = {
+      {"<html><head><title>t</title></head><body>\n<h1>x</h1><p>y</p></body></html>", 0x2A, {0x32, 0x10}},
+      {"<body><div><p>deep</p></div></body>", 0x1F, {0x32, 0x10}},
+      {"<body>text first<p>y</p></body>", 0x10, {0x32}},
+      {"<body><br></body>", 0x11, {0x32, 0x10}},
+  };
+  for (const Case& c : cases) {
+    const EncodedHtml encoded = EncodeWhole(c.html);
+    EXPECT_EQ(TagAt(encoded.content, encoded.pageStart.offset), c.tag) << c.html;
+    std::vector<int> enclosing;
+    for (uint64_t offset : encoded.pageStart.enclosing) enclosing.push_back(TagAt(encoded.content, offset));
+    EXPECT_EQ(enclosing, c.enclosing) << c.html;
+  }
+  const EncodedHtml empty = EncodeWhole("");
+  EXPECT_EQ(empty.pageStart.offset, 0u);
+  EXPECT_TRUE(empty.pageStart.enclosing.empty());
+}
+
 TEST(TextDocument, IsWrappedNotParsed) {
   const XmlDocument tree = WrapTextDocument("First <three> & line\r\nsecond line\r\n\r\n\r\nNext paragraph\n", "notes.txt");
   WarningList warnings;
   FakeLinks links;
-  EXPECT_EQ(DecodeMarkup(EncodeHtml(tree.get(), "notes.txt", links, warnings), MarkupTables::kHtml),
+  EXPECT_EQ(DecodeMarkup(EncodeHtml(tree.get(), "notes.txt", links, warnings).content, MarkupTables::kHtml),
             "<html><head><title>notes.txt</title></head><body><p>First <three> & line<br/>second line</p>"
             "<p>Next paragraph</p></body></html>");
 }

@@ -49,12 +49,14 @@ std::string MetaField(const std::string& output, const std::string& name) {
   return "";
 }
 
-TEST(Interop, CalibreReadsTheCompiledBook) {
+class Interop : public ::testing::TestWithParam<EbookForm> {};
+
+TEST_P(Interop, CalibreReadsTheCompiledBook) {
   if (!HasProgram("ebook-convert") || !HasProgram("ebook-meta")) GTEST_SKIP() << "calibre is not installed";
   lumevra::testing::TestFolders folders;
   const std::string package = SampleBook::Write(folders.work());
   CompileLog log;
-  CompilePackage(package, log);
+  CompilePackage(package, log, GetParam());
   ASSERT_EQ(log.kind(), ErrorKind::kNone) << log.Text();
   const std::string ebook = folders.work() + "Emma.lit";
 
@@ -96,6 +98,13 @@ TEST(Interop, CalibreReadsTheCompiledBook) {
   EXPECT_NE(anchorPage, "");
   EXPECT_NE(pages[pageWith("MARKER-CH1")].find("href=\"" + anchorPage + "#part2\""), std::string::npos);
 }
+
+// The full form is sealed and keeps the documents in the LZX section; a
+// reader that cannot unseal it or decode the section stops or drops text.
+INSTANTIATE_TEST_SUITE_P(BothForms, Interop, ::testing::Values(EbookForm::kFull, EbookForm::kPlain),
+                         [](const ::testing::TestParamInfo<EbookForm>& info) {
+                           return info.param == EbookForm::kFull ? "Full" : "Plain";
+                         });
 
 }  // namespace
 }  // namespace tessarc

@@ -63,4 +63,14 @@ class LitFile {
 
 LitFile ReadLitFile(const std::string& path);
 
+// One item of the /manifest stream.
+struct ManifestRecord {
+  uint32_t offset = 0;
+  std::string id, href, type;
+};
+
+// Reads the /manifest stream (one root) into its four groups; throws
+// BadLitFile when it is malformed.
+std::vector<std::vector<ManifestRecord>> ReadManifest(std::string_view bytes);
+
 }  // namespace tessarc::testing

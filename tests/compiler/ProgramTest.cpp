@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "compiler/LitReader.h"
 #include "compiler/SampleBook.h"
 #include "support/TestFolders.h"
 #include "util/Files.h"
@@ -50,7 +51,7 @@ class ProgramTest : public ::testing::Test {
 
 TEST_F(ProgramTest, HelpAndVersionOnlyPrint) {
   EXPECT_EQ(Run("--help"), 0);
-  EXPECT_TRUE(output_.starts_with("Usage: Tessarc PACKAGE\n")) << output_;
+  EXPECT_TRUE(output_.starts_with("Usage: Tessarc [--plain] PACKAGE\n")) << output_;
   EXPECT_EQ(Run("--version"), 0);
   EXPECT_EQ(output_, "Tessarc 1.0 (Lumevra)\n");
   EXPECT_FALSE(HasLog());
@@ -69,6 +70,16 @@ TEST_F(ProgramTest, CompilesAndLogsBesideItself) {
   EXPECT_EQ(lumevra::SplitLines(log).size(), 2u);
 }
 
+TEST_F(ProgramTest, WritesTheFullFormUnlessAskedForThePlainOne) {
+  SampleBook::Write(folders_.work());
+  const std::string ebook = folders_.work() + "Emma.lit";
+  EXPECT_EQ(Run(Quote(folders_.work() + SampleBook::kPackageName)), 0);
+  EXPECT_EQ(testing::ReadLitFile(ebook).SectionNames().size(), 4u);
+  EXPECT_EQ(Run("--plain " + Quote(folders_.work() + SampleBook::kPackageName)), 0);
+  EXPECT_EQ(testing::ReadLitFile(ebook).SectionNames(), std::vector<std::string>{"Uncompressed"});
+  EXPECT_TRUE(Log().starts_with("[ERROR_NONE]\r\n"));
+}
+
 TEST_F(ProgramTest, TakesAPackagePathRelativeToItsCurrentFolder) {
   SampleBook::Write(folders_.work());
   EXPECT_EQ(Run(SampleBook::kPackageName), 0);
@@ -78,10 +89,13 @@ TEST_F(ProgramTest, TakesAPackagePathRelativeToItsCurrentFolder) {
 TEST_F(ProgramTest, FailuresAreLoggedAndExitNonZero) {
   EXPECT_EQ(Run(Quote(folders_.work() + "none.opf")), 1);
   EXPECT_TRUE(Log().starts_with("[ERROR_PACKAGE]\r\nNo ebook was made. The package file")) << Log();
-  EXPECT_EQ(Run(""), 2);
-  EXPECT_EQ(Log(), "[ERROR_USAGE]\r\nNo ebook was made. Tessarc needs exactly one argument: the package file.\r\n");
-  EXPECT_EQ(Run("a.opf b.opf"), 2);
-  EXPECT_TRUE(Log().starts_with("[ERROR_USAGE]\r\n"));
+  for (const char* arguments : {"", "a.opf b.opf", "--plain", "--other a.opf", "a.opf --plain"}) {
+    EXPECT_EQ(Run(arguments), 2) << arguments;
+    EXPECT_EQ(Log(),
+              "[ERROR_USAGE]\r\nNo ebook was made. Tessarc needs one argument, the package file, optionally after "
+              "--plain.\r\n")
+        << arguments;
+  }
 }
 
 }  // namespace
