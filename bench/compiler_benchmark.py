@@ -7,20 +7,29 @@ The book has the shape the wizard hands to the compiler: 200 chapters of
 about 20 KB of HTML, four pictures (PNG, JPEG, GIF, PNG, 320 x 240), the two
 cover JPEGs, one style sheet and a table-of-contents page, listed in a
 package file written the way the wizard writes it. The script runs
-`Tessarc book.opf` (three times, the median counts) and
-`ebook-convert book.opf out.lit` once, and prints wall times, the ratio,
-file sizes and peak memory. Needs calibre, the Python imaging library
-(python3-pil, which calibre depends on) and GNU time (Debian package time).
+`Tessarc book.opf` (the default, full form; three times, the median counts),
+`Tessarc --plain book.opf` likewise, and `ebook-convert book.opf out.lit`
+once, and prints wall times, the ratio, file sizes and peak memory.
+
+It then checks that calibre reads both of Tessarc's ebooks completely: each
+is converted to EPUB, which must hold the markers of the first, middle and
+last chapter and all four pictures; and it shows how the full form is laid
+out (directory chunks, LZX windows).
+
+Needs calibre, the Python imaging library (python3-pil, which calibre
+depends on) and GNU time (Debian package time).
 """
 import io
 import os
 import random
 import shutil
 import statistics
+import struct
 import subprocess
 import sys
 import tempfile
 import time
+import zipfile
 
 from PIL import Image
 
@@ -141,11 +150,59 @@ def timed(command, cwd):
     return seconds, peak_kb * 1024, code
 
 
+def timed_runs(command, cwd, log_folder):
+    """Runs Tessarc three times; returns (median seconds, peak memory). Exits when it fails."""
+    runs = [timed(command, cwd) for _ in range(3)]
+    with open(os.path.join(log_folder, "Tessarc.log"), encoding="utf-8") as log:
+        first = log.readline().rstrip("\r\n")
+    if first != "[ERROR_NONE]" or any(code != 0 for _, _, code in runs):
+        sys.exit(f"Tessarc failed: {first}")
+    return statistics.median(seconds for seconds, _, _ in runs), max(memory for _, memory, _ in runs)
+
+
+def layout(lit_path, lit_listing):
+    """Directory chunks, entries and LZX windows of a LIT file."""
+    with open(lit_path, "rb") as lit:
+        data = lit.read()
+    piece_table = struct.unpack_from("<I", data, 12)[0]
+    directory = struct.unpack_from("<Q", data, piece_table + 16)[0]  # piece 1
+    chunk_size, chunks = struct.unpack_from("<I", data, directory + 8)[0], struct.unpack_from("<Q", data, directory + 24)[0]
+    tags = [data[directory + 32 + k * chunk_size:][:4] for k in range(chunks)]
+    secondary = piece_table + 5 * 16
+    itsf = secondary + struct.unpack_from("<I", data, secondary + 4)[0] + 48
+    content = struct.unpack_from("<Q", data, itsf + 16)[0]
+    entries = subprocess.run([lit_listing, lit_path], capture_output=True, text=True, check=True).stdout.splitlines()
+    windows = 0
+    for entry in entries:
+        name, _, offset, length = entry.split("\t")
+        if name.startswith("::DataSpace/Storage/MSCompressed/") and name.endswith("/ResetTable") and int(length):
+            decoded = struct.unpack_from("<Q", data, content + int(offset) + 16)[0]
+            windows = (decoded + 0x1FFFF) // 0x20000
+    return f"{tags.count(b'AOLL')} AOLL + {tags.count(b'AOLI')} AOLI chunks, {len(entries)} entries, {windows} LZX windows"
+
+
+def check_with_calibre(lit_path, pictures, work):
+    """Converts a LIT file to EPUB with calibre; returns what is missing from it."""
+    epub = os.path.join(work, "check.epub")
+    subprocess.run(["ebook-convert", lit_path, epub], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    if not os.path.exists(epub):
+        return ["the whole book (calibre could not convert it)"]
+    with zipfile.ZipFile(epub) as archive:
+        files = [archive.read(name) for name in archive.namelist()]
+    os.remove(epub)
+    missing = [f"chapter {n}" for n in (1, CHAPTERS // 2, CHAPTERS)
+               if not any(f"MARKER-{n:03d}".encode() in data for data in files)]
+    missing += [name for name, data in pictures.items() if data not in files]
+    return missing
+
+
 def main():
     root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
     tessarc = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else os.path.join(root, "build", "bin", "Tessarc"))
-    if not os.access(tessarc, os.X_OK):
-        sys.exit(f"Tessarc not found at {tessarc}; build it first (cmake --build build --target Tessarc).")
+    lit_listing = os.path.join(os.path.dirname(tessarc), "lit_listing")
+    if not os.access(tessarc, os.X_OK) or not os.access(lit_listing, os.X_OK):
+        sys.exit(f"Tessarc or lit_listing not found beside {tessarc}; build them first "
+                 "(cmake --build build --target Tessarc lit_listing).")
     if shutil.which("ebook-convert") is None:
         sys.exit("ebook-convert not found; install calibre.")
     if not os.access(GNU_TIME, os.X_OK):
@@ -159,14 +216,13 @@ def main():
         program = os.path.join(work, "Tessarc")
         shutil.copy2(tessarc, program)
 
-        runs = [timed([program, os.path.join(book, "book.opf")], book) for _ in range(3)]
-        with open(os.path.join(work, "Tessarc.log"), encoding="utf-8") as log:
-            first = log.readline().rstrip("\r\n")
-        if first != "[ERROR_NONE]" or any(code != 0 for _, _, code in runs):
-            sys.exit(f"Tessarc failed: {first}")
-        tessarc_seconds = statistics.median(seconds for seconds, _, _ in runs)
-        tessarc_memory = max(memory for _, memory, _ in runs)
-        tessarc_size = os.path.getsize(os.path.join(book, "book.lit"))
+        ebook = os.path.join(book, "book.lit")
+        plain_seconds, plain_memory = timed_runs([program, "--plain", os.path.join(book, "book.opf")], book, work)
+        plain_size = os.path.getsize(ebook)
+        plain_ebook = os.path.join(work, "plain.lit")
+        shutil.move(ebook, plain_ebook)
+        tessarc_seconds, tessarc_memory = timed_runs([program, os.path.join(book, "book.opf")], book, work)
+        tessarc_size = os.path.getsize(ebook)
 
         calibre_out = os.path.join(work, "calibre.lit")
         calibre_seconds, calibre_memory, code = timed(["ebook-convert", "book.opf", calibre_out], book)
@@ -174,14 +230,30 @@ def main():
             sys.exit("ebook-convert failed")
         calibre_size = os.path.getsize(calibre_out)
 
+        pictures = {}
+        for name in sorted(os.listdir(os.path.join(book, "images"))):
+            with open(os.path.join(book, "images", name), "rb") as picture:
+                pictures[name] = picture.read()
+        full_layout = layout(ebook, lit_listing)
+        missing = {"full": check_with_calibre(ebook, pictures, work),
+                   "plain": check_with_calibre(plain_ebook, pictures, work)}
+
     mb = 1024 * 1024
     print(f"Book: {CHAPTERS} chapters, {html_bytes:,} bytes of HTML, {book_bytes:,} bytes in all")
     print(f"Tessarc:       {tessarc_seconds:8.3f} s (median of 3)  peak memory {tessarc_memory / mb:7.1f} MB"
           f"  output {tessarc_size:,} bytes")
+    print(f"Tessarc plain: {plain_seconds:8.3f} s (median of 3)  peak memory {plain_memory / mb:7.1f} MB"
+          f"  output {plain_size:,} bytes")
     print(f"ebook-convert: {calibre_seconds:8.3f} s               peak memory {calibre_memory / mb:7.1f} MB"
           f"  output {calibre_size:,} bytes")
     print(f"Tessarc is {calibre_seconds / tessarc_seconds:.0f} times faster than calibre (target: at least 30)")
     print(f"Tessarc's peak memory is {tessarc_memory / book_bytes:.2f} times the book's size (target: below 4)")
+    print(f"Full form: {full_layout}")
+    for form, lost in missing.items():
+        print(f"calibre reads the {form} form: " + ("chapters 1, 100, 200 and all pictures found" if not lost
+                                                    else "MISSING " + ", ".join(lost)))
+    if any(missing.values()):
+        sys.exit(1)
 
 
 if __name__ == "__main__":

@@ -130,7 +130,12 @@ std::string Encoder::TextOf(const xmlNode* node, bool preformatted, bool inHead)
 bool Encoder::HasContent(const xmlNode* element, bool preformatted, bool inHead) const {
   for (const xmlNode* child = element->children; child != nullptr; child = child->next) {
     if (child->type == XML_ELEMENT_NODE) return true;
-    if (IsTextNode(child) && !TextOf(child, preformatted, inHead).empty()) return true;
+    if (!IsTextNode(child) || child->content == nullptr || child->content[0] == '\0') continue;
+    // Only white space alone may vanish; the rest is content (and need not
+    // be collapsed to see that).
+    const std::string_view raw = reinterpret_cast<const char*>(child->content);
+    if (preformatted || raw.find_first_not_of(" \t\n\r\f") != std::string_view::npos) return true;
+    if (!TextOf(child, preformatted, inHead).empty()) return true;
   }
   return false;
 }
