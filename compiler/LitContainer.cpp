@@ -146,6 +146,10 @@ std::string DesControlData() {
   return record;
 }
 
+bool Uses(const Section& section, Transform transform) {
+  return std::find(section.transforms.begin(), section.transforms.end(), transform) != section.transforms.end();
+}
+
 void WriteAll(std::FILE* out, std::string_view bytes) {
   if (!bytes.empty() && std::fwrite(bytes.data(), 1, bytes.size(), out) != bytes.size())
     throw ContainerError(std::string("The ebook file could not be written: ") + std::strerror(errno) + ".");
@@ -280,23 +284,10 @@ std::string LitWriter::NameList() const {
   return out;
 }
 
-void LitWriter::StoreSection(Section& section) {
-  const std::string storage = kStoragePrefix + section.name + "/";
-  const bool lzx = std::find(section.transforms.begin(), section.transforms.end(), Transform::kLzx) !=
-                   section.transforms.end();
+std::string LitWriter::StoreContent(Section& section) {
   std::optional<LitDes> des;
-  if (std::find(section.transforms.begin(), section.transforms.end(), Transform::kDes) != section.transforms.end())
-    des.emplace(*bookKey_);
-
-  SectionSpool& data = *section.data;
-  if (lzx) data.Append(std::string(LzxSectionLength(data.size()) - data.size(), '\0'));
-  const uint64_t decodedLength = data.size();
-
-  // The transforms are undone in list order, so they are applied in the
-  // opposite order: LZX framing first, then DES on the framed bytes.
+  if (Uses(section, Transform::kDes)) des.emplace(*bookKey_);
   SectionSpool& stored = *sections_[kUncompressedSection].data;
-  const uint64_t contentStart = stored.size();
-  LzxStoredEncoder framing;
   std::string pending;  // bytes waiting for a whole DES block
   auto store = [&](std::string_view bytes) {
     if (!des) {
@@ -308,7 +299,12 @@ void LitWriter::StoreSection(Section& section) {
     stored.Append(des->Encrypt(std::string_view(pending).substr(0, whole)));
     pending.erase(0, whole);
   };
-  data.ReadBack(kLzxWindowSize, [&](std::string_view window) {
+
+  // The transforms are undone in list order, so they are applied in the
+  // opposite order: LZX framing first, then DES on the framed bytes.
+  const bool lzx = Uses(section, Transform::kLzx);
+  LzxStoredEncoder framing;
+  section.data->ReadBack(kLzxWindowSize, [&](std::string_view window) {
     if (lzx)
       store(framing.EncodeWindow(window));
     else
@@ -318,7 +314,21 @@ void LitWriter::StoreSection(Section& section) {
     pending.resize(8, '\0');
     stored.Append(des->Encrypt(pending));
   }
-  entries_.push_back({storage + "Content", kUncompressedSection, contentStart, stored.size() - contentStart});
+  // An empty section gets an empty table, as in the files known to open in
+  // the platform's own reader.
+  return lzx && framing.decodedLength() > 0 ? framing.ResetTable() : "";
+}
+
+void LitWriter::StoreSection(Section& section) {
+  SectionSpool& data = *section.data;
+  if (Uses(section, Transform::kLzx)) data.Append(std::string(LzxSectionLength(data.size()) - data.size(), '\0'));
+  const uint64_t decodedLength = data.size();
+
+  const std::string storage = kStoragePrefix + section.name + "/";
+  const uint64_t contentStart = sections_[kUncompressedSection].data->size();
+  const std::string resetTable = StoreContent(section);
+  const uint64_t contentLength = sections_[kUncompressedSection].data->size() - contentStart;
+  entries_.push_back({storage + "Content", kUncompressedSection, contentStart, contentLength});
 
   std::string controlData, transformList, spanInfo;
   for (Transform transform : section.transforms) {
@@ -331,11 +341,8 @@ void LitWriter::StoreSection(Section& section) {
   AddStream(storage + "ControlData", controlData);
   AddStream(storage + "Transform/List", transformList);
   AddStream(storage + "SpanInfo", spanInfo);
-  // An empty section gets an empty table, as in the files known to open in
-  // the platform's own reader.
-  if (lzx)
-    AddStream(storage + "Transform/" + kLzxTransformGuid + "/InstanceData/ResetTable",
-              decodedLength == 0 ? "" : framing.ResetTable());
+  if (Uses(section, Transform::kLzx))
+    AddStream(storage + "Transform/" + kLzxTransformGuid + "/InstanceData/ResetTable", resetTable);
 }
 
 void LitWriter::AddFullFormEntries() {

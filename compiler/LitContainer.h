@@ -33,10 +33,10 @@ inline constexpr uint32_t kDirectoryChunkSize = 0x2000;
 inline constexpr uint32_t kCountChunkSize = 0x200;
 
 // The sections of the full form, by their number in the NameList.
-inline constexpr uint32_t kUncompressedSection = 0;     // "Uncompressed"
-inline constexpr uint32_t kCompressedSection = 1;       // "MSCompressed": LZX
+inline constexpr uint32_t kUncompressedSection = 0;         // "Uncompressed"
+inline constexpr uint32_t kCompressedSection = 1;           // "MSCompressed": LZX
 inline constexpr uint32_t kEncryptedCompressedSection = 2;  // "EbEncryptDS": DES, then LZX
-inline constexpr uint32_t kEncryptedSection = 3;        // "EbEncryptOnlyDS": DES
+inline constexpr uint32_t kEncryptedSection = 3;            // "EbEncryptOnlyDS": DES
 
 inline constexpr const char* kLzxTransformGuid = "{0A9007C6-4076-11D3-8789-0000F8105754}";
 inline constexpr const char* kDesTransformGuid = "{67F6E4A2-60BF-11D3-8540-00C04F58C3CF}";
@@ -87,7 +87,7 @@ enum class Transform { kLzx, kDes };
 
 struct Section {
   std::string name;
-  std::vector<Transform> transforms;  // in the order readers apply them
+  std::vector<Transform> transforms;   // in the order readers apply them
   std::unique_ptr<SectionSpool> data;  // decoded
 };
 
@@ -118,7 +118,12 @@ class LitWriter {
 
  private:
   std::string NameList() const;
+  // Stores a transformed section in section 0 with the streams that
+  // describe it.
   void StoreSection(Section& section);
+  // Appends the section's encoded data to section 0; returns its LZX reset
+  // table (empty without LZX).
+  std::string StoreContent(Section& section);
   void AddFullFormEntries();
 
   std::vector<Section> sections_;

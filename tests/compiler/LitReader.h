@@ -46,7 +46,7 @@ class LitFile {
   // The section names of the NameList.
   std::vector<std::string> SectionNames() const;
   // A transformed section's decoded data.
-  std::string DecodedSection(uint32_t section) const;
+  const std::string& DecodedSection(uint32_t section) const;
   // The book key, unsealed; throws BadLitFile unless the sealed key
   // decrypts to a leading zero.
   BookKey UnsealedBookKey() const;
