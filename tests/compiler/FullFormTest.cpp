@@ -9,6 +9,7 @@
 #include "compiler/Compiler.h"
 #include "compiler/LitReader.h"
 #include "compiler/MarkupDecoder.h"
+#include "compiler/ReaderTables.h"
 #include "compiler/SampleBook.h"
 #include "support/TestFolders.h"
 
@@ -146,6 +147,19 @@ TEST_F(FullFormTest, PageBreaksStartEveryDocumentInsideItsBody) {
   }
   // Two bits per break, "11" for more than one enclosing element.
   EXPECT_EQ(pb3, std::string("\xFF\xC0", 2));
+}
+
+TEST(PageBreakIndex, PointsIntoItsElementListAndFlagsEachBreak) {
+  const PageBreakIndex index = IndexPageBreaks({{10, {}}, {20, {1}}, {30, {1, 2}}, {40, {1, 2, 3}}, {50, {1, 5}}});
+  // pb1: position, then where the break's entry starts in pb2.
+  const uint32_t pb1[] = {10, 0, 20, 4, 30, 12, 40, 24, 50, 40};
+  ASSERT_EQ(index.positions.size(), sizeof pb1);
+  for (size_t i = 0; i < std::size(pb1); ++i) EXPECT_EQ(U32At(index.positions, 4 * i), pb1[i]) << i;
+  const uint32_t pb2[] = {0, 1, 1, 2, 1, 2, 3, 1, 2, 3, 2, 1, 5};
+  ASSERT_EQ(index.elements.size(), sizeof pb2);
+  for (size_t i = 0; i < std::size(pb2); ++i) EXPECT_EQ(U32At(index.elements, 4 * i), pb2[i]) << i;
+  // 01 01 11 11 | 11 and zero padding: the high bit says "more than one".
+  EXPECT_EQ(index.flags, std::string("\x5F\xC0", 2));
 }
 
 TEST_F(FullFormTest, ThePlainFormHoldsOnlyWhatReadersNeed) {
