@@ -1,0 +1,60 @@
+// The reading of the settings file over arbitrary bytes: the file's lines,
+// the SourcePath value against a reference, and the round trip of that
+// value through the lines written at close.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "fuzz/FuzzSupport.h"
+#include "util/Settings.h"
+#include "util/Text.h"
+
+namespace {
+
+using lumevra::fuzz::Check;
+
+std::optional<std::string> ReferenceSourcePath(const std::vector<std::string>& lines) {
+  for (const std::string& line : lines) {
+    const size_t eq = line.find('=');
+    if (eq != std::string::npos && lumevra::AsciiLower(line.substr(0, eq)) == "sourcepath")
+      return line.substr(eq + 1);
+  }
+  return std::nullopt;
+}
+
+// The lines as a reader that knows nothing of the writer would split them.
+std::vector<std::string> ReferenceLines(std::string_view bytes) {
+  std::vector<std::string> lines;
+  std::string line;
+  for (size_t i = 0; i < bytes.size(); ++i) {
+    if (bytes[i] == '\r' || bytes[i] == '\n') {
+      lines.push_back(line);
+      line.clear();
+      if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') ++i;
+    } else {
+      line.push_back(bytes[i]);
+    }
+  }
+  if (!line.empty()) lines.push_back(line);
+  return lines;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+  const std::vector<std::string> lines = lumevra::SplitLines(bytes);
+  Check(lines == ReferenceLines(bytes), "SplitLines differs from the reference");
+  Check(lumevra::SplitLines(lumevra::JoinLinesCrLf(lines)) == lines, "lines written and read back differ");
+
+  const std::optional<std::string> sourcePath = lumevra::ReadSourcePath(lines);
+  Check(sourcePath == ReferenceSourcePath(lines), "ReadSourcePath differs from the reference");
+
+  // The folder saved at close is the folder read at the next start.
+  if (sourcePath) {
+    const std::string saved = lumevra::JoinLinesCrLf(lumevra::ClosingSettings(*sourcePath));
+    Check(lumevra::ReadSourcePath(lumevra::SplitLines(saved)) == sourcePath, "SourcePath does not survive a save",
+          *sourcePath);
+  }
+  return 0;
+}
