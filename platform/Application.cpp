@@ -9,18 +9,23 @@ namespace lumevra::platform {
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {}
 
 bool TApplication::notify(QObject* receiver, QEvent* event) {
+  bool handled = false;
+  RunShowingFailures([&] { handled = QApplication::notify(receiver, event); });
+  return handled;
+}
+
+void ShowFailure(const QString& text) {
+  Dialogs().ShowMessage(QApplication::activeWindow(), MessageKind::Error, text);
+}
+
+void RunShowingFailures(const std::function<void()>& handler) {
   try {
-    return QApplication::notify(receiver, event);
+    handler();
   } catch (const std::exception& failure) {
     ShowFailure(QString::fromUtf8(failure.what()));
   } catch (...) {
     ShowFailure(QStringLiteral("An unexpected error occurred."));
   }
-  return false;
-}
-
-void ShowFailure(const QString& text) {
-  Dialogs().ShowMessage(QApplication::activeWindow(), MessageKind::Error, text);
 }
 
 }  // namespace lumevra::platform

@@ -4,6 +4,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "platform/Application.h"
+
 TClickableLabel::TClickableLabel(QWidget* parent) : QLabel(parent) {}
 
 void TClickableLabel::mousePressEvent(QMouseEvent* event) {
@@ -15,7 +17,7 @@ void TClickableLabel::mouseReleaseEvent(QMouseEvent* event) {
   const bool click = pressed_ && event->button() == Qt::LeftButton &&
                      rect().contains(event->position().toPoint());
   pressed_ = false;
-  if (click) emit clicked();
+  if (click) lumevra::platform::RunShowingFailures([this] { emit clicked(); });
   QLabel::mouseReleaseEvent(event);
 }
 
@@ -64,6 +66,6 @@ void TShape::paintEvent(QPaintEvent*) {
 }
 
 void TShape::mouseReleaseEvent(QMouseEvent* event) {
-  emit mouseUp(event->button(), event->position().toPoint());
+  lumevra::platform::RunShowingFailures([&] { emit mouseUp(event->button(), event->position().toPoint()); });
   QWidget::mouseReleaseEvent(event);
 }

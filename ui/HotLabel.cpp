@@ -2,6 +2,8 @@
 
 #include <QMouseEvent>
 
+#include "platform/Application.h"
+
 THotLabel::THotLabel(QWidget* parent) : QLabel(parent) {
   QFont linkFont(QStringLiteral("Arial"));
   linkFont.setPointSize(8);
@@ -47,7 +49,7 @@ void THotLabel::mouseReleaseEvent(QMouseEvent* event) {
   pressed_ = false;
   if (click) {
     SetFontColor(colorLink_);
-    emit clicked();
+    lumevra::platform::RunShowingFailures([this] { emit clicked(); });
   }
   QLabel::mouseReleaseEvent(event);
 }
