@@ -47,8 +47,56 @@ bool IsWideEncoding(const std::string& lower) {
   return lower.starts_with("utf-16") || lower.starts_with("utf-32") || lower.starts_with("ucs");
 }
 
-// Converts with iconv, replacing undecodable bytes. False when iconv does
-// not know the charset.
+// The length of the valid UTF-8 sequence at `at` (shortest form, no
+// surrogate, at most U+10FFFF), or 0 when none starts there.
+size_t ValidSequenceLength(std::string_view bytes, size_t at) {
+  const unsigned char c = static_cast<unsigned char>(bytes[at]);
+  if (c < 0x80) return 1;
+  size_t length;
+  uint32_t min;
+  uint32_t value;
+  if ((c & 0xE0) == 0xC0) {
+    length = 2, min = 0x80, value = c & 0x1F;
+  } else if ((c & 0xF0) == 0xE0) {
+    length = 3, min = 0x800, value = c & 0x0F;
+  } else if ((c & 0xF8) == 0xF0) {
+    length = 4, min = 0x10000, value = c & 0x07;
+  } else {
+    return 0;
+  }
+  if (at + length > bytes.size()) return 0;
+  for (size_t k = 1; k < length; ++k) {
+    const unsigned char next = static_cast<unsigned char>(bytes[at + k]);
+    if ((next & 0xC0) != 0x80) return 0;
+    value = (value << 6) | (next & 0x3F);
+  }
+  if (value < min || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF)) return 0;
+  return length;
+}
+
+// Replaces each byte that starts no valid sequence with U+FFFD. (glibc's
+// iconv cannot do this: it passes the obsolete 5- and 6-byte forms and code
+// points beyond U+10FFFF through from UTF-8 to UTF-8.)
+std::string RepairedUtf8(std::string_view bytes) {
+  std::string out;
+  out.reserve(bytes.size());
+  size_t i = 0;
+  while (i < bytes.size()) {
+    const size_t length = ValidSequenceLength(bytes, i);
+    if (length == 0) {
+      out.append(kReplacementCharacter);
+      ++i;
+    } else {
+      out.append(bytes.substr(i, length));
+      i += length;
+    }
+  }
+  return out;
+}
+
+// Converts with iconv, replacing undecodable bytes; what glibc writes for
+// code points beyond U+10FFFF is replaced too. False when iconv does not
+// know the charset.
 bool IconvToUtf8(std::string_view bytes, const std::string& charset, std::string& out) {
   iconv_t cd = iconv_open("UTF-8", charset.c_str());
   if (cd == reinterpret_cast<iconv_t>(-1)) return false;
@@ -68,14 +116,8 @@ bool IconvToUtf8(std::string_view bytes, const std::string& charset, std::string
     }
   }
   iconv_close(cd);
+  if (!IsValidUtf8(out)) out = RepairedUtf8(out);
   return true;
-}
-
-// Replaces each invalid byte of nearly valid UTF-8 with U+FFFD.
-std::string RepairedUtf8(std::string_view bytes) {
-  std::string out;
-  IconvToUtf8(bytes, "UTF-8", out);
-  return out;
 }
 
 // The value after "name=" (quotes and blanks skipped) at `at`.
@@ -104,33 +146,9 @@ size_t FindIgnoreCase(std::string_view text, std::string_view lowerPattern, size
 }  // namespace
 
 bool IsValidUtf8(std::string_view bytes) {
-  size_t i = 0;
-  const size_t n = bytes.size();
-  while (i < n) {
-    const unsigned char c = static_cast<unsigned char>(bytes[i]);
-    if (c < 0x80) {
-      ++i;
-      continue;
-    }
-    int length;
-    uint32_t min;
-    uint32_t value;
-    if ((c & 0xE0) == 0xC0) {
-      length = 2, min = 0x80, value = c & 0x1F;
-    } else if ((c & 0xF0) == 0xE0) {
-      length = 3, min = 0x800, value = c & 0x0F;
-    } else if ((c & 0xF8) == 0xF0) {
-      length = 4, min = 0x10000, value = c & 0x07;
-    } else {
-      return false;
-    }
-    if (i + length > n) return false;
-    for (int k = 1; k < length; ++k) {
-      const unsigned char next = static_cast<unsigned char>(bytes[i + k]);
-      if ((next & 0xC0) != 0x80) return false;
-      value = (value << 6) | (next & 0x3F);
-    }
-    if (value < min || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF)) return false;
+  for (size_t i = 0; i < bytes.size();) {
+    const size_t length = ValidSequenceLength(bytes, i);
+    if (length == 0) return false;
     i += length;
   }
   return true;

@@ -24,6 +24,23 @@ TEST(TextDecoding, FollowsBomDeclarationThenUtf8ThenWindows1252) {
   EXPECT_EQ(unknown.unknownCharset, "no-such-charset");
 }
 
+// glibc's converters read and write code points beyond U+10FFFF and the
+// obsolete 5- and 6-byte forms; none of them may reach the ebook.
+TEST(TextDecoding, ReplacesEveryByteThatIsNotPartOfValidUtf8) {
+  const std::string r = "\xEF\xBF\xBD";
+  const std::pair<std::string, std::string> cases[] = {
+      {"\xEF\xBB\xBF" "a\xFC\x86\x86\x86\x86\x86", "a" + r + r + r + r + r + r},  // 6-byte form after a BOM
+      {"a\xF8\x88\x80\x80\x80", "a" + r + r + r + r + r},                          // 5-byte form
+      {"\xF4\x90\x80\x80", r + r + r + r},                                       // U+110000
+      {"\xED\xA0\x80", r + r + r},                                                // a surrogate
+      {"\xC0\x80", r + r},                                                        // an overlong form
+  };
+  for (const auto& [bytes, expected] : cases) EXPECT_EQ(DecodeToUtf8(bytes, "utf-8").utf8, expected) << bytes;
+  const std::string beyond = DecodeToUtf8(std::string("\x00\x00\x11\x00\x41\x00\x00\x00", 8), "wchar_t").utf8;
+  EXPECT_TRUE(IsValidUtf8(beyond)) << beyond;
+  EXPECT_TRUE(beyond.ends_with("A")) << beyond;
+}
+
 TEST(TextDecoding, FindsDeclaredCharsets) {
   EXPECT_EQ(XmlDeclaredEncoding("<?xml version=\"1.0\" encoding='windows-1252'?><package/>"), "windows-1252");
   EXPECT_EQ(XmlDeclaredEncoding("<package/>"), "");
