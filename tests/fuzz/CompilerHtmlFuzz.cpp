@@ -1,6 +1,8 @@
 // The compiler's reading of documents over arbitrary bytes, as an HTML page
 // or as a text file (the first byte chooses), encoded as binary markup. The
-// markup must decode again with the strict decoder of the tests.
+// markup must decode again with the strict decoder of the tests, and the
+// anchors and the page start must point at tags inside it.
+#include <set>
 #include <string>
 
 #include "compiler/HtmlEncoder.h"
@@ -30,6 +32,31 @@ class TwoDocumentLinks : public tessarc::LinkResolver {
   }
 };
 
+using lumevra::fuzz::Check;
+
+bool IsTagStart(const std::string& content, uint64_t offset) {
+  return offset < content.size() && content[offset] == '\0';
+}
+
+void CheckPlaces(const tessarc::EncodedHtml& encoded) {
+  std::set<std::string> names;
+  uint64_t previous = 0;
+  for (const tessarc::Anchor& anchor : encoded.anchors) {
+    Check(names.insert(anchor.name).second, "an anchor is listed twice", anchor.name);
+    Check(IsTagStart(encoded.content, anchor.offset), "an anchor does not point at a tag", anchor.name);
+    Check(anchor.offset >= previous, "the anchors are not in document order", anchor.name);
+    previous = anchor.offset;
+  }
+  const tessarc::PageStart& page = encoded.pageStart;
+  Check(page.offset == 0 || IsTagStart(encoded.content, page.offset), "the page start does not point at a tag");
+  previous = 0;
+  for (uint64_t offset : page.enclosing) {
+    Check(IsTagStart(encoded.content, offset) && offset >= previous && offset < page.offset,
+          "an element around the page start is not a tag before it, outermost first");
+    previous = offset;
+  }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -41,11 +68,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const tessarc::XmlDocument tree = textFile ? tessarc::WrapTextDocument(bytes, "notes.txt")
                                              : tessarc::ReadHtmlDocument(bytes, "page.htm", warnings);
   TwoDocumentLinks links;
-  const std::string encoded = tessarc::EncodeHtml(tree.get(), "page.htm", links, warnings);
+  const tessarc::EncodedHtml encoded = tessarc::EncodeHtml(tree.get(), "page.htm", links, warnings);
   try {
-    tessarc::testing::DecodeMarkup(encoded, tessarc::testing::MarkupTables::kHtml);
+    tessarc::testing::DecodeMarkup(encoded.content, tessarc::testing::MarkupTables::kHtml);
   } catch (const tessarc::testing::MalformedMarkup& error) {
     lumevra::fuzz::Fail("the document's markup does not decode", error.what());
   }
+  CheckPlaces(encoded);
   return 0;
 }

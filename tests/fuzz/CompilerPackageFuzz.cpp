@@ -4,6 +4,7 @@
 // Every file the book takes in must lie inside the folder, and the metadata
 // must decode again with the strict decoder of the tests.
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "compiler/Book.h"
@@ -40,11 +41,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (const tessarc::BookItem& item : book.items())
     Check(IsInsideFolder(item.path, folder), "the book takes in a file outside the package folder", item.path);
 
-  const std::string meta = tessarc::EncodeMeta(package, book);
-  try {
-    tessarc::testing::DecodeMarkup(meta, tessarc::testing::MarkupTables::kPackage);
-  } catch (const tessarc::testing::MalformedMarkup& error) {
-    lumevra::fuzz::Fail("the metadata does not decode", error.what());
+  // Both forms: plain, and with the hidden attributes of the full form.
+  const std::optional<std::string> guids[] = {std::nullopt, "{6F2D1C0A-3B4E-4F5A-8B6C-7D8E9FA0B1C2}"};
+  for (const std::optional<std::string>& guid : guids) {
+    const std::string meta = tessarc::EncodeMeta(package, book, guid);
+    try {
+      tessarc::testing::DecodeMarkup(meta, tessarc::testing::MarkupTables::kPackage);
+    } catch (const tessarc::testing::MalformedMarkup& error) {
+      lumevra::fuzz::Fail("the metadata does not decode", error.what());
+    }
   }
   return 0;
 }
