@@ -30,16 +30,20 @@ std::string Describe(const std::string& what, const std::string& path, int error
   return what + " \"" + path + "\": " + std::strerror(error) + ".";
 }
 
+// The system reads a path up to its first NUL byte, so a path holding one
+// would stand for the file its first part names; it names nothing.
+bool CanNameAnything(const std::string& path) { return !path.empty() && path.find('\0') == std::string::npos; }
+
 }  // namespace
 
 bool FolderExists(const std::string& path) {
-  if (path.empty()) return false;
+  if (!CanNameAnything(path)) return false;
   std::error_code ec;
   return fs::is_directory(PathOf(path), ec);
 }
 
 bool FileExists(const std::string& path) {
-  if (path.empty()) return false;
+  if (!CanNameAnything(path)) return false;
   // Only regular files (directly or through links) count: a pipe or a device
   // named like a document would block or never end when read.
   std::error_code ec;

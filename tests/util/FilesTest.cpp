@@ -84,6 +84,14 @@ TEST(FolderAndFileExists, TellFoldersFromFiles) {
   EXPECT_FALSE(FolderExists(""));
 }
 
+// The system would read such a path only up to the NUL byte.
+TEST(FolderAndFileExists, APathHoldingANulByteNamesNothing) {
+  testing::TestFolders world;
+  const std::string file = world.Write(world.root() + "f.htm", "x");
+  EXPECT_FALSE(FileExists(file + std::string("\0.png", 5)));
+  EXPECT_FALSE(FolderExists(world.root() + std::string("\0", 1)));
+}
+
 TEST(ListPlainFiles, ListsRegularFilesOnly) {
   testing::TestFolders world;
   const std::string folder = world.root() + "list/";
