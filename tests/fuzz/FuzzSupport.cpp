@@ -11,8 +11,16 @@ namespace fs = std::filesystem;
 
 void Fail(std::string_view what, std::string_view detail) {
   std::fprintf(stderr, "fuzz property broken: %.*s\n", static_cast<int>(what.size()), what.data());
-  if (!detail.empty())
-    std::fprintf(stderr, "  detail: \"%.*s\"\n", static_cast<int>(detail.size()), detail.data());
+  if (!detail.empty()) {
+    // Control bytes (a NUL among them) are shown as \xHH.
+    std::fputs("  detail: \"", stderr);
+    for (const char c : detail) {
+      const auto byte = static_cast<unsigned char>(c);
+      if (byte < 0x20 || byte == 0x7F) std::fprintf(stderr, "\\x%02X", byte);
+      else std::fputc(c, stderr);
+    }
+    std::fputs("\"\n", stderr);
+  }
   std::abort();
 }
 
