@@ -9,6 +9,12 @@ namespace lumevra::fuzz {
 
 namespace fs = std::filesystem;
 
+namespace {
+// The root of the known files' folder once it is made. Fail removes it:
+// abort() skips the destructor that otherwise does.
+fs::path knownFilesRoot;
+}  // namespace
+
 void Fail(std::string_view what, std::string_view detail) {
   std::fprintf(stderr, "fuzz property broken: %.*s\n", static_cast<int>(what.size()), what.data());
   if (!detail.empty()) {
@@ -20,6 +26,10 @@ void Fail(std::string_view what, std::string_view detail) {
       else std::fputc(c, stderr);
     }
     std::fputs("\"\n", stderr);
+  }
+  if (!knownFilesRoot.empty()) {
+    std::error_code ignored;
+    fs::remove_all(knownFilesRoot, ignored);
   }
   std::abort();
 }
@@ -61,6 +71,7 @@ class KnownFiles {
     std::string pattern = (fs::temp_directory_path() / "lumevra-fuzz-XXXXXX").string();
     if (mkdtemp(pattern.data()) == nullptr) Fail("cannot make the fuzz folder", pattern);
     root_ = pattern;
+    knownFilesRoot = root_;
     const fs::path folder = root_ / "book";
     fs::create_directory(folder);
     folder_ = folder.string() + "/";
