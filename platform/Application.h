@@ -1,6 +1,8 @@
 // The application object: a failure (exception) that escapes an event
-// handler is caught here and shown in an error box with its own text; the
-// program goes on.
+// handler is shown in an error box with its own text, and the program goes
+// on. The window's handlers catch their failures themselves, through
+// RunShowingFailures, so that no exception unwinds through Qt's event code;
+// the application object is the last net for anything else.
 #pragma once
 
 #include <QApplication>
@@ -18,11 +20,10 @@ class TApplication : public QApplication {
 // Shows `text` in the application's error box.
 void ShowFailure(const QString& text);
 
-// Runs `handler` and shows a failure that escapes it as the application
-// object would. Controls run the handlers of their own signals through it:
-// Qt's event code does not clean up behind an exception, so one that
-// reached the application object through it would leave Qt's state of the
-// mouse event behind.
+// Runs `handler` and shows a failure that escapes it in the error box. Qt's
+// event code does not clean up behind an exception (one that unwinds
+// through it leaves Qt's state of the event behind), so signal handlers run
+// through this.
 void RunShowingFailures(const std::function<void()>& handler);
 
 }  // namespace lumevra::platform

@@ -4,7 +4,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "platform/Application.h"
 
 TClickableLabel::TClickableLabel(QWidget* parent) : QLabel(parent) {}
 
@@ -17,7 +16,7 @@ void TClickableLabel::mouseReleaseEvent(QMouseEvent* event) {
   const bool click = pressed_ && event->button() == Qt::LeftButton &&
                      rect().contains(event->position().toPoint());
   pressed_ = false;
-  if (click) lumevra::platform::RunShowingFailures([this] { emit clicked(); });
+  if (click) emit clicked();
   QLabel::mouseReleaseEvent(event);
 }
 
@@ -66,6 +65,6 @@ void TShape::paintEvent(QPaintEvent*) {
 }
 
 void TShape::mouseReleaseEvent(QMouseEvent* event) {
-  lumevra::platform::RunShowingFailures([&] { emit mouseUp(event->button(), event->position().toPoint()); });
+  emit mouseUp(event->button(), event->position().toPoint());
   QWidget::mouseReleaseEvent(event);
 }

@@ -2,7 +2,6 @@
 
 #include <QMouseEvent>
 
-#include "platform/Application.h"
 
 THotLabel::THotLabel(QWidget* parent) : QLabel(parent) {
   QFont linkFont(QStringLiteral("Arial"));
@@ -49,7 +48,7 @@ void THotLabel::mouseReleaseEvent(QMouseEvent* event) {
   pressed_ = false;
   if (click) {
     SetFontColor(colorLink_);
-    lumevra::platform::RunShowingFailures([this] { emit clicked(); });
+    emit clicked();
   }
   QLabel::mouseReleaseEvent(event);
 }

@@ -42,16 +42,14 @@ QPixmap LoadJpegPicture(const std::string& path, const std::string& pictureName)
 }  // namespace
 
 void TForm1::WireCoverPage() {
-  connect(ui_->ImageStandardCoverImage, &TImage::clicked, this, &TForm1::ImageStandardCoverImageClick);
-  connect(ui_->ImagePocketPCCoverImage, &TImage::clicked, this, &TForm1::ImagePocketPCCoverImageClick);
-  connect(ui_->hbStandardCoverImageUseDefault, &QPushButton::clicked, this,
-          &TForm1::hbStandardCoverImageUseDefaultClick);
-  connect(ui_->hbPocketPCCoverImageUseDefault, &QPushButton::clicked, this,
-          &TForm1::hbPocketPCCoverImageUseDefaultClick);
+  Wire(ui_->ImageStandardCoverImage, &TImage::clicked, &TForm1::ImageStandardCoverImageClick);
+  Wire(ui_->ImagePocketPCCoverImage, &TImage::clicked, &TForm1::ImagePocketPCCoverImageClick);
+  Wire(ui_->hbStandardCoverImageUseDefault, &QPushButton::clicked, &TForm1::hbStandardCoverImageUseDefaultClick);
+  Wire(ui_->hbPocketPCCoverImageUseDefault, &QPushButton::clicked, &TForm1::hbPocketPCCoverImageUseDefaultClick);
   // Any mouse button released over the swatch opens the colour dialog.
-  connect(ui_->CoverBkgColor, &TShape::mouseUp, this, &TForm1::CoverBkgColorMouseUp);
+  Wire(ui_->CoverBkgColor, &TShape::mouseUp, &TForm1::CoverBkgColorMouseUp);
   // Picking an item and typing into the box both count as a change.
-  connect(ui_->cbOptimizeImage, &QComboBox::currentTextChanged, this, &TForm1::cbOptimizeImageChange);
+  Wire(ui_->cbOptimizeImage, &QComboBox::currentTextChanged, &TForm1::cbOptimizeImageChange);
 }
 
 TForm1::Cover TForm1::StandardCover() {

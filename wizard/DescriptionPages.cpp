@@ -44,22 +44,23 @@ void TForm1::WireDescriptionPages() {
     item->setCheckState(Qt::Unchecked);
   }
 
-  connect(ui_->rbSourceNew, &QRadioButton::toggled, this, [this](bool on) {
-    if (on) rbSourceNewClick();
+  // Each radio button's handler runs when it becomes selected.
+  Wire(ui_->rbSourceNew, &QRadioButton::toggled, [this] {
+    if (ui_->rbSourceNew->isChecked()) rbSourceNewClick();
   });
-  connect(ui_->rbSourceOPF, &QRadioButton::toggled, this, [this](bool on) {
-    if (on) rbSourceOPFClick();
+  Wire(ui_->rbSourceOPF, &QRadioButton::toggled, [this] {
+    if (ui_->rbSourceOPF->isChecked()) rbSourceOPFClick();
   });
-  connect(ui_->ebSourceOPF, &QLineEdit::textChanged, this, &TForm1::ebSourceOPFChange);
-  connect(ui_->btnSourceOPFBrowse, &QPushButton::clicked, this, &TForm1::btnSourceOPFBrowseClick);
+  Wire(ui_->ebSourceOPF, &QLineEdit::textChanged, &TForm1::ebSourceOPFChange);
+  Wire(ui_->btnSourceOPFBrowse, &QPushButton::clicked, &TForm1::btnSourceOPFBrowseClick);
 
   for (QLineEdit* edit : {ui_->ebTitle, ui_->ebAuthorFirstName, ui_->ebAuthorLastName})
-    connect(edit, &QLineEdit::textChanged, this, &TForm1::ebTitleChange);
-  connect(ui_->btnDefaultFN, &QPushButton::clicked, this, &TForm1::ebTitleChange);
+    Wire(edit, &QLineEdit::textChanged, &TForm1::ebTitleChange);
+  Wire(ui_->btnDefaultFN, &QPushButton::clicked, &TForm1::ebTitleChange);
 
-  connect(ui_->cbIdentifierScheme, &QComboBox::editTextChanged, this, &TForm1::cbIdentifierSchemeChange);
-  connect(ui_->ebDescription, &QLineEdit::textChanged, this, &TForm1::ebDescriptionChange);
-  connect(ui_->ebCoverage, &QLineEdit::textChanged, this, &TForm1::ebDescriptionChange);
+  Wire(ui_->cbIdentifierScheme, &QComboBox::editTextChanged, &TForm1::cbIdentifierSchemeChange);
+  Wire(ui_->ebDescription, &QLineEdit::textChanged, &TForm1::ebDescriptionChange);
+  Wire(ui_->ebCoverage, &QLineEdit::textChanged, &TForm1::ebDescriptionChange);
 }
 
 void TForm1::rbSourceNewClick() {

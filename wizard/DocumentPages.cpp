@@ -40,15 +40,15 @@ bool HoldsIgnoringCase(const QListWidget& list, const std::string& name) {
 }  // namespace
 
 void TForm1::WireDocumentPages() {
-  connect(ui_->hbAddDocsAdd, &QPushButton::clicked, this, &TForm1::hbAddDocsAddClick);
-  connect(ui_->hbAddDocsRemove, &QPushButton::clicked, this, &TForm1::hbAddDocsRemoveClick);
-  connect(ui_->hbAddDocsMoveUp, &QPushButton::clicked, this, &TForm1::hbAddDocsMoveUpClick);
-  connect(ui_->hbAddDocsMoveDown, &QPushButton::clicked, this, &TForm1::hbAddDocsMoveDownClick);
+  Wire(ui_->hbAddDocsAdd, &QPushButton::clicked, &TForm1::hbAddDocsAddClick);
+  Wire(ui_->hbAddDocsRemove, &QPushButton::clicked, &TForm1::hbAddDocsRemoveClick);
+  Wire(ui_->hbAddDocsMoveUp, &QPushButton::clicked, &TForm1::hbAddDocsMoveUpClick);
+  Wire(ui_->hbAddDocsMoveDown, &QPushButton::clicked, &TForm1::hbAddDocsMoveDownClick);
   // Any change of the box, by the user or by the program, is checked.
-  connect(ui_->cbAddDocsCreateTOC, &QCheckBox::toggled, this, &TForm1::cbAddDocsCreateTOCClick);
+  Wire(ui_->cbAddDocsCreateTOC, &QCheckBox::toggled, &TForm1::cbAddDocsCreateTOCClick);
   // The user's selections only: the fill blocks the list's signals while it
   // rebuilds the list and selects the first entry.
-  connect(ui_->lbTOC, &QListWidget::itemSelectionChanged, this, &TForm1::lbTOCClick);
+  Wire(ui_->lbTOC, &QListWidget::itemSelectionChanged, &TForm1::lbTOCClick);
 }
 
 // ---- Document list

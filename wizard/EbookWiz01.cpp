@@ -87,10 +87,10 @@ void TForm1::ApplyDesignFonts() {
 }
 
 void TForm1::WireShell() {
-  connect(ui_->btnNext, &QPushButton::clicked, this, &TForm1::btnNextClick);
-  connect(ui_->btnBack, &QPushButton::clicked, this, &TForm1::btnBackClick);
-  connect(ui_->btnCancel, &QPushButton::clicked, this, &TForm1::btnCancelClick);
-  connect(ui_->ImageTovi, &TImage::clicked, this, &TForm1::ImageToviClick);
+  Wire(ui_->btnNext, &QPushButton::clicked, &TForm1::btnNextClick);
+  Wire(ui_->btnBack, &QPushButton::clicked, &TForm1::btnBackClick);
+  Wire(ui_->btnCancel, &QPushButton::clicked, &TForm1::btnCancelClick);
+  Wire(ui_->ImageTovi, &TImage::clicked, &TForm1::ImageToviClick);
   // Typed characters of these edits are filtered; key releases in the two
   // TOC edits store their text.
   for (QWidget* edit : {static_cast<QWidget*>(ui_->ebTitle), static_cast<QWidget*>(ui_->ebAuthorFirstName),

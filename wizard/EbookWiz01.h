@@ -14,8 +14,10 @@
 #include <QWidget>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
+#include "platform/Application.h"
 #include "util/NameValueList.h"
 
 class QLabel;
@@ -144,6 +146,22 @@ class TForm1 : public QWidget {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // Connects a control's signal to a handler (a member function or a
+  // callable without arguments). A failure that escapes the handler is shown
+  // in the error box right there: an exception must never unwind through
+  // Qt's own event code.
+  template <typename Sender, typename Signal, typename Handler>
+  void Wire(Sender* sender, Signal signal, Handler handler) {
+    connect(sender, signal, this, [this, handler] {
+      lumevra::platform::RunShowingFailures([&] {
+        if constexpr (std::is_member_function_pointer_v<Handler>)
+          (this->*handler)();
+        else
+          handler();
+      });
+    });
+  }
+
   void ApplyDesignFonts();
   void WireShell();
   void WireDescriptionPages();

@@ -16,14 +16,14 @@ const QString kReaderLicensingPage = QStringLiteral("https://www.microsoft.com/r
 }  // namespace
 
 void TForm1::WireFinishLinks() {
-  connect(ui_->lblFinishedReadEbook, &TLinkLabel::clicked, this, &TForm1::lblFinishedReadEbookClick);
-  connect(ui_->lblFinishedViewMyLibrary, &TLinkLabel::clicked, this, &TForm1::lblFinishedViewMyLibraryClick);
-  connect(ui_->lblFinishedViewMySources, &TLinkLabel::clicked, this, &TForm1::lblFinishedViewMySourcesClick);
-  connect(ui_->lblFailedViewMySources, &TLinkLabel::clicked, this, &TForm1::lblFinishedViewMySourcesClick);
-  connect(ui_->lblFaileViewErrorLog, &TLinkLabel::clicked, this, &TForm1::lblFaileViewErrorLogClick);
-  connect(ui_->lblDownloadReaderURL, &TLinkLabel::clicked, this, &TForm1::lblDownloadReaderURLClick);
-  connect(ui_->lblGetLicense1, &THotLabel::clicked, this, &TForm1::lblGetLicense1Click);
-  connect(ui_->lblGetLicense2, &THotLabel::clicked, this, &TForm1::lblGetLicense1Click);
+  Wire(ui_->lblFinishedReadEbook, &TLinkLabel::clicked, &TForm1::lblFinishedReadEbookClick);
+  Wire(ui_->lblFinishedViewMyLibrary, &TLinkLabel::clicked, &TForm1::lblFinishedViewMyLibraryClick);
+  Wire(ui_->lblFinishedViewMySources, &TLinkLabel::clicked, &TForm1::lblFinishedViewMySourcesClick);
+  Wire(ui_->lblFailedViewMySources, &TLinkLabel::clicked, &TForm1::lblFinishedViewMySourcesClick);
+  Wire(ui_->lblFaileViewErrorLog, &TLinkLabel::clicked, &TForm1::lblFaileViewErrorLogClick);
+  Wire(ui_->lblDownloadReaderURL, &TLinkLabel::clicked, &TForm1::lblDownloadReaderURLClick);
+  Wire(ui_->lblGetLicense1, &THotLabel::clicked, &TForm1::lblGetLicense1Click);
+  Wire(ui_->lblGetLicense2, &THotLabel::clicked, &TForm1::lblGetLicense1Click);
 }
 
 namespace {

@@ -126,6 +126,22 @@ TEST_F(PublishingSafety, ADocumentThatCannotBeReadEndsOnTheErrorsPage) {
   EXPECT_FALSE(form->isVisible()) << "Finish still closes the program";
 }
 
+TEST_F(PublishingSafety, AnUnreadableDocumentOnTheTocPageIsReportedAndTheWizardGoesOn) {
+  world.Write(world.source() + "ch1.htm", "<html><a name=\"one\">one</a></html>");
+  fs::create_symlink("/proc/self/mem", world.source() + "ch2.htm");
+  Open();
+  FillRequiredEntries();
+  form->SourceFolder = world.source();
+  ui().lbAddDocs->addItem("ch1.htm");
+  ui().lbAddDocs->addItem("ch2.htm");
+  GoTo("toc");  // the fill reads every document for its anchors
+  ASSERT_EQ(dialogs.messages.size(), 1u);
+  EXPECT_EQ(dialogs.messages[0].kind, MessageKind::Error);
+  EXPECT_TRUE(dialogs.messages[0].text.contains("Cannot read file")) << dialogs.messages[0].text.toStdString();
+  Back();
+  EXPECT_EQ(form->CurrentPage, "add_documents") << "the wizard stays usable";
+}
+
 TEST_F(PublishingSafety, ALibraryThatCannotBeMadeIsReported) {
   world.Write(world.source() + "ch1.htm", "<html>one</html>");
   world.Write(world.documents() + "My Library", "a file where the library folder should be");
