@@ -25,8 +25,7 @@ std::string FileNameProblem(std::string_view fileName) {
   if (fileName == "." || fileName == "..") return "A file name cannot be \".\" or \"..\".";
   if (fileName.find_first_of("/\\") != std::string_view::npos)
     return "A file name cannot hold \"/\" or \"\\\".";
-  if (fileName.size() >= 2 && fileName[1] == ':' &&
-      ((fileName[0] >= 'A' && fileName[0] <= 'Z') || (fileName[0] >= 'a' && fileName[0] <= 'z')))
+  if (StartsWithDrive(fileName))
     return "A file name cannot start with a drive.";
   for (const char c : fileName)
     if (static_cast<unsigned char>(c) < 32 || c == 127) return "A file name cannot hold control characters.";

@@ -93,11 +93,15 @@ std::string WithTrailingSeparator(std::string_view folder) {
   return out;
 }
 
+bool StartsWithDrive(std::string_view name) {
+  return name.size() >= 2 && name[1] == ':' &&
+         ((name[0] >= 'A' && name[0] <= 'Z') || (name[0] >= 'a' && name[0] <= 'z'));
+}
+
 bool IsUnsafeListedName(std::string_view name) {
   if (name.empty()) return true;
   if (name.front() == '/' || name.front() == '\\') return true;
-  const bool driveLetter = (name[0] >= 'A' && name[0] <= 'Z') || (name[0] >= 'a' && name[0] <= 'z');
-  if (name.size() >= 2 && driveLetter && name[1] == ':') return true;
+  if (StartsWithDrive(name)) return true;
   size_t begin = 0;
   while (begin <= name.size()) {
     size_t end = name.find_first_of("/\\", begin);

@@ -46,6 +46,9 @@ std::string FolderPart(std::string_view path);
 // Appends "/" unless the text already ends in a folder separator.
 std::string WithTrailingSeparator(std::string_view folder);
 
+// True when a name starts with a drive, a letter and a colon ("C:x").
+bool StartsWithDrive(std::string_view name);
+
 // True for a listed name that must be treated as a file that does not
 // exist: empty, absolute ("/" or "\" first), holding a drive ("X:") or
 // having a ".." part (split at both "/" and "\").
