@@ -8,28 +8,21 @@
 #include "ui_EbookWiz01.h"
 #include "util/Files.h"
 #include "util/Text.h"
+#include "wizard/ControlText.h"
 #include "wizard/EbookWiz01.h"
 
+using lumevra::ItemTexts;
+using lumevra::ToQ;
 using lumevra::platform::Dialogs;
 using lumevra::platform::FileDialogRequest;
 using lumevra::platform::MessageKind;
 
 namespace {
 
-QString ToQ(const std::string& text) { return QString::fromStdString(text); }
-
 const QString kNoTocWarning = QStringLiteral(
     "Without a Table of Contents page, readers cannot navigate through an ebook. \r\n\r\n"
     "If you DO NOT want one generated for you, then you MUST create and include your own Table of "
     "Contents page named \"toc.htm\".");
-
-// The entries of a list, top to bottom.
-std::vector<std::string> ItemTexts(const QListWidget& list) {
-  std::vector<std::string> texts;
-  texts.reserve(list.count());
-  for (int row = 0; row < list.count(); ++row) texts.push_back(list.item(row)->text().toStdString());
-  return texts;
-}
 
 bool HoldsIgnoringCase(const QListWidget& list, const std::string& name) {
   for (int row = 0; row < list.count(); ++row)

@@ -1,3 +1,4 @@
+#include "wizard/ControlText.h"
 #include "wizard/EbookWiz01.h"
 
 #include <QCloseEvent>
@@ -25,8 +26,6 @@ namespace {
 
 // The window's background colour.
 const QColor kWindowColor(201, 223, 245);
-
-QString ToQ(const std::string& text) { return QString::fromStdString(text); }
 
 }  // namespace
 
@@ -215,7 +214,7 @@ void TForm1::ImageToviClick() {
       QStringLiteral("Tessarc ebook compiler, Copyright \u00A9 2026 the Lumevra developers.") + crlf +
       QStringLiteral("libxml2, Copyright \u00A9 Daniel Veillard and contributors (MIT licence).");
   ShowAboutBox(this, QStringLiteral("Lumevra 1.0"), QStringLiteral("The easy way for anyone to create Reader ebooks."),
-               notices, ToQ(lumevra::ProductWebPage()));
+               notices, lumevra::ToQ(lumevra::ProductWebPage()));
 }
 
 QString TForm1::DefaultFileName() const {

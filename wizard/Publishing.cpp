@@ -18,6 +18,7 @@
 #include "ui_EbookWiz01.h"
 #include "util/Files.h"
 #include "util/Text.h"
+#include "wizard/ControlText.h"
 #include "wizard/EbookWiz01.h"
 
 using lumevra::platform::Dialogs;
@@ -29,12 +30,6 @@ namespace {
 enum ProgressItem { kScanning = 0, kCopying = 1, kOrganizing = 2, kCompiling = 3, kCleaningUp = 4 };
 
 void Pump() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
-
-std::vector<std::string> ListItems(const QListWidget* list) {
-  std::vector<std::string> items;
-  for (int i = 0; i < list->count(); ++i) items.push_back(list->item(i)->text().toStdString());
-  return items;
-}
 
 // The welcome picture's JPEG bytes, saved unchanged as the created-with picture.
 std::string WelcomePictureJpeg() {
@@ -130,10 +125,10 @@ bool TForm1::PublishEbook() {
         return false;
       }
     } else {
-      fileList = ListItems(ui_->lbAddDocs);
+      fileList = lumevra::ItemTexts(*ui_->lbAddDocs);
       lumevra::CollectLinkedFiles(fileList, SourceFolder);
       Pump();
-      lumevra::WritePackageFile(GatherEbookDescription(), fileList, ListItems(ui_->lbAddDocs), WorkFolder,
+      lumevra::WritePackageFile(GatherEbookDescription(), fileList, lumevra::ItemTexts(*ui_->lbAddDocs), WorkFolder,
                                 lumevra::TodaysDate());
     }
     const std::string fileName = EbookFileName();
