@@ -12,6 +12,7 @@
 #include "compiler/Compiler.h"
 #include "compiler/SampleBook.h"
 #include "compiler/SampleImages.h"
+#include "support/Commands.h"
 #include "support/TestFolders.h"
 #include "util/Files.h"
 #include "util/Text.h"
@@ -21,21 +22,9 @@ namespace {
 
 using testing::SampleBook;
 
-bool HasProgram(const std::string& name) {
-  return std::system(("command -v " + name + " > /dev/null 2>&1").c_str()) == 0;
-}
-
-std::string Quote(const std::string& text) {
-  std::string quoted(1, '\'');
-  quoted.append(text).push_back('\'');
-  return quoted;
-}
-
-// Runs a shell command, returning what it printed.
-std::string RunCommand(const std::string& command, const std::string& outputFile) {
-  std::system((command + " > " + Quote(outputFile) + " 2>&1").c_str());
-  return lumevra::FileExists(outputFile) ? lumevra::ReadFileBytes(outputFile) : "";
-}
+using lumevra::testing::HasProgram;
+using lumevra::testing::Quote;
+using lumevra::testing::RunCommand;
 
 // The value of a "Name : value" line of ebook-meta's output.
 std::string MetaField(const std::string& output, const std::string& name) {

@@ -7,6 +7,7 @@
 
 #include "compiler/LitReader.h"
 #include "compiler/SampleBook.h"
+#include "support/Commands.h"
 #include "support/TestFolders.h"
 #include "util/Files.h"
 #include "util/Text.h"
@@ -14,6 +15,7 @@
 namespace tessarc {
 namespace {
 
+using lumevra::testing::Quote;
 using testing::SampleBook;
 
 // Runs the Tessarc program from the temporary program folder, with the
@@ -24,13 +26,6 @@ class ProgramTest : public ::testing::Test {
     program_ = folders_.app() + "Tessarc";
     std::filesystem::copy_file(TESSARC_PROGRAM, program_);
     lumevra::CreateFolder(folders_.work());
-  }
-
-  // A path in single quotes for the shell.
-  static std::string Quote(const std::string& path) {
-    std::string quoted(1, '\'');
-    quoted.append(path).push_back('\'');
-    return quoted;
   }
 
   int Run(const std::string& arguments) {

@@ -2,9 +2,9 @@
 // back by an independent reader (calibre's ebook-meta and ebook-convert).
 // Skipped when calibre is not installed.
 #include <QCoreApplication>
-#include <cstdlib>
 #include <filesystem>
 
+#include "support/Commands.h"
 #include "util/Bitmap.h"
 #include "util/Files.h"
 #include "util/Jpeg.h"
@@ -15,17 +15,6 @@ namespace fs = std::filesystem;
 
 namespace lumevra::testing {
 namespace {
-
-bool HasProgram(const std::string& name) {
-  return std::system(("command -v " + name + " > /dev/null 2>&1").c_str()) == 0;
-}
-
-std::string Quote(const std::string& text) { return "'" + text + "'"; }
-
-std::string RunCommand(const std::string& command, const std::string& outputFile) {
-  std::system((command + " > " + Quote(outputFile) + " 2>&1").c_str());
-  return FileExists(outputFile) ? ReadFileBytes(outputFile) : "";
-}
 
 class Interop : public WizardTest {};
 
