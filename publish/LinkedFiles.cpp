@@ -8,6 +8,7 @@
 #include <unordered_set>
 
 #include "publish/TagText.h"
+#include "util/ConfinedFolder.h"
 #include "util/Files.h"
 #include "util/Text.h"
 
@@ -145,9 +146,10 @@ void CollectLinkedFiles(std::vector<std::string>& list, const std::string& sourc
   // Only distinct values are kept: the list ends up sorted without exact
   // duplicates anyway, and a large document repeats its links many times.
   std::unordered_set<std::string> seen;
+  const ConfinedFolder source(sourceFolder);
   for (const auto& entry : list) {
+    if (!source.Holds(entry)) continue;
     const std::string path = sourceFolder + entry;
-    if (IsUnsafeListedName(entry) || !FileExists(path)) continue;
     // The file's own line breaks are scanned as they stand: a reference is
     // found at the same place whatever its line breaks, and one that spans
     // lines is split into its lines below in any case.

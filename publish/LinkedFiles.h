@@ -24,7 +24,8 @@ namespace lumevra {
 std::vector<std::string> LinkedFilesIn(std::string_view documentText);
 
 // Scans every entry of `list` that names an existing file in `sourceFolder`
-// (names leading outside the folder count as missing), appends the
+// (see ConfinedFolder: names and links leading outside it count as
+// missing), appends the
 // references found, splits entries holding line breaks into one entry per
 // line, sorts the whole list ascending ignoring case under the user's locale
 // and removes adjacent exact duplicates. Entries that differ only in case

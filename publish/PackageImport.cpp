@@ -7,6 +7,7 @@
 
 #include "publish/TagText.h"
 #include "publish/XmlText.h"
+#include "util/ConfinedFolder.h"
 #include "util/Files.h"
 #include "util/Text.h"
 
@@ -62,7 +63,11 @@ bool HasAllowedExtension(const std::string& name) {
 
 PackageLocation LocatePackage(std::string_view packagePath) {
   const std::string name = FileNamePart(packagePath);
-  return {FolderPart(packagePath), name.size() > 4 ? name.substr(0, name.size() - 4) : ""};
+  return {FolderPart(packagePath), name, name.size() > 4 ? name.substr(0, name.size() - 4) : ""};
+}
+
+bool IsPackageFileName(std::string_view name) {
+  return name.size() > 4 && EqualsIgnoreCase(name.substr(name.size() - 4), ".opf");
 }
 
 ImportedPackage ReadPackageForImport(const std::vector<std::string>& packageLines,
@@ -111,11 +116,10 @@ ImportedPackage ReadPackageForImport(const std::vector<std::string>& packageLine
     return package;
   }
 
+  const ConfinedFolder source(sourceFolder);
   std::vector<std::string> missing;
   std::copy_if(files.begin(), files.end(), std::back_inserter(missing),
-               [&](const std::string& name) {
-                 return IsUnsafeListedName(name) || !FileExists(sourceFolder + name);
-               });
+               [&](const std::string& name) { return !source.Holds(name); });
   if (!missing.empty())
     package.failure = NamesThen(missing,
                                 "Files listed in the manifest could not be found in the source "

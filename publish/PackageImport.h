@@ -11,16 +11,21 @@
 namespace lumevra {
 
 // Where a package lies: the folder holding it (the ebook's source folder,
-// with its trailing separator) and its name without the ".opf" extension.
+// with its trailing separator), the package file's own name as chosen, and
+// that name without its ".opf" extension (the ebook's file name).
 struct PackageLocation {
   std::string sourceFolder;
+  std::string packageFile;
   std::string packageName;
 };
 
 // Splits a package path: the folder part up to and including the last "/"
-// or "\", and the name part less its last four characters (taken to be
-// ".opf"; empty when the name is shorter).
+// or "\", the name part, and the name part less its last four characters
+// (taken to be ".opf" in any case; empty when the name is shorter).
 PackageLocation LocatePackage(std::string_view packagePath);
+
+// True when a file name ends in ".opf", in any case.
+bool IsPackageFileName(std::string_view name);
 
 struct ImportedPackage {
   // Between the first "<dc:Title>" and the next "</dc:Title>" (ASCII case
@@ -42,8 +47,8 @@ struct ImportedPackage {
 //  3. one listed file is "toc.htm" (any case, not in a sub-folder);
 //  4. every listed file has an htm, html, txt, css, xml, gif, jpg, jpeg or
 //     png extension (any case);
-//  5. every listed file exists in `sourceFolder` (names leading outside it
-//     count as missing).
+//  5. every listed file exists in `sourceFolder` (see ConfinedFolder: names
+//     and links leading outside it count as missing).
 // Messages that name files put each in double quotes on its own CR LF line,
 // in list order, then an empty line, then the sentence.
 ImportedPackage ReadPackageForImport(const std::vector<std::string>& packageLines,

@@ -2,23 +2,13 @@
 
 #include <filesystem>
 
-#include "publish/CreatedWithPage01.h"
+#include "util/ConfinedFolder.h"
 #include "util/Files.h"
 #include "util/Text.h"
 
 namespace fs = std::filesystem;
 
 namespace lumevra {
-
-namespace {
-
-bool SameFolder(const std::string& a, const std::string& b) {
-  if (EqualsIgnoreCase(a, b)) return true;
-  std::error_code ec;
-  return fs::equivalent(fs::path(a), fs::path(b), ec) && !ec;
-}
-
-}  // namespace
 
 std::string FileNameProblem(std::string_view fileName) {
   if (fileName.empty()) return "The file name is empty.";
@@ -32,52 +22,51 @@ std::string FileNameProblem(std::string_view fileName) {
   return {};
 }
 
-void CopyFilesToWorkFolder(std::vector<std::string>& fileList, const std::string& sourceFolder,
+void CopyFilesToWorkFolder(std::vector<std::string>& fileList, const ConfinedFolder& source,
                            const std::string& workFolder) {
-  for (size_t i = fileList.size(); i-- > 0;) {
-    const std::string& name = fileList[i];
-    if (!IsUnsafeListedName(name) && FileExists(sourceFolder + name))
-      CopyFileReplacing(sourceFolder + name, workFolder + name);
-    else
-      fileList.erase(fileList.begin() + static_cast<std::ptrdiff_t>(i));
+  std::vector<std::string> copied;
+  copied.reserve(fileList.size());
+  // From the last entry to the first, as the list has always been walked.
+  for (auto name = fileList.rbegin(); name != fileList.rend(); ++name) {
+    if (!source.Holds(*name)) continue;
+    CopyFileReplacing(source.path() + *name, workFolder + *name);
+    copied.push_back(std::move(*name));
   }
-}
-
-void CleanUpAppFolder(const std::vector<std::string>& fileList, const std::string& appFolder,
-                      const std::string& sourceFolder) {
-  if (!SameFolder(appFolder, sourceFolder)) {
-    for (const auto& name : fileList)
-      if (!IsUnsafeListedName(name) && FileExists(appFolder + name)) DeleteFileQuiet(appFolder + name);
-  }
-  for (const char* name : {kCreatedWithPictureFile, kCreatedWithPageFile})
-    if (FileExists(appFolder + name)) DeleteFileQuiet(appFolder + name);
+  fileList.assign(std::make_move_iterator(copied.rbegin()), std::make_move_iterator(copied.rend()));
 }
 
 void SaveSources(const std::string& workFolder, const std::string& documentsFolder,
-                 const std::string& fileName, const std::string& returnFolder) {
+                 const std::string& fileName) {
   if (const std::string problem = FileNameProblem(fileName); !problem.empty())
     throw FileError("The sources cannot be saved under the file name \"" + fileName + "\": " + problem);
   const std::string target = documentsFolder + fileName + "/";
-  ClearFolder(target, "*.*", /*removeFolder=*/false, returnFolder);
   CreateFolder(target);
   if (!FolderExists(target))
     throw FileError("The sources could not be saved: the folder \"" + target + "\" could not be created.");
   std::string failed;
   for (const auto& name : ListPlainFiles(workFolder)) {
     if (AsciiLower(ExtensionOf(name)) == ".lit") continue;
-    if (!CopyFileReplacing(workFolder + name, target + name)) failed += (failed.empty() ? "\"" : ", \"") + name + "\"";
+    try {
+      CopyFileSafely(workFolder + name, target + name);
+    } catch (const FileError&) {
+      failed += (failed.empty() ? "\"" : ", \"") + name + "\"";
+    }
   }
   if (!failed.empty())
     throw FileError("These sources could not be saved in \"" + target + "\": " + failed + ".");
 }
 
-bool CopyEbookToLibrary(const std::string& workFolder, const std::string& libraryFolder,
+void CopyEbookToLibrary(const std::string& workFolder, const std::string& libraryFolder,
                         const std::string& fileName) {
   std::error_code ec;
   fs::create_directories(fs::path(libraryFolder), ec);
   const std::string ebook = fileName + ".lit";
-  DeleteFileQuiet(libraryFolder + ebook);
-  return CopyFileReplacing(workFolder + ebook, libraryFolder + ebook);
+  try {
+    CopyFileSafely(workFolder + ebook, libraryFolder + ebook);
+  } catch (const FileError& failure) {
+    throw FileError("The ebook could not be copied into the library folder \"" + libraryFolder + "\". " +
+                    failure.what());
+  }
 }
 
 bool CompilerReportedSuccess(const std::vector<std::string>& logLines) {

@@ -1,6 +1,6 @@
 // The file steps of a publishing run, as plain functions over folders and
-// names. The window runs them in order around the compiler; each touches
-// only the folder it names.
+// names. The run (Publication.h) calls them in order around the compiler;
+// each touches only the folder it names.
 #pragma once
 
 #include <string>
@@ -8,6 +8,8 @@
 #include <vector>
 
 namespace lumevra {
+
+class ConfinedFolder;
 
 inline constexpr const char* kCompilerProgram = "Tessarc";
 inline constexpr const char* kCompilerLog = "Tessarc.log";
@@ -18,34 +20,27 @@ inline constexpr const char* kCompilerSuccess = "[ERROR_NONE]";
 // control character.
 std::string FileNameProblem(std::string_view fileName);
 
-// Copies every listed file from `sourceFolder` into `workFolder` under the
-// same name, from the last entry to the first, replacing files there. An
-// entry whose file does not exist, or whose name leads outside the folder,
-// is removed from the list. No folder is created: a name in a sub-folder is
-// copied only when that sub-folder already exists in `workFolder`.
-void CopyFilesToWorkFolder(std::vector<std::string>& fileList, const std::string& sourceFolder,
+// Copies every listed file that the source folder holds (see
+// ConfinedFolder) into `workFolder` under the same name, replacing files
+// there, and removes the other entries from the list, keeping the order of
+// the rest. No folder is created: a name in a sub-folder is copied only when
+// that sub-folder already exists in `workFolder`.
+void CopyFilesToWorkFolder(std::vector<std::string>& fileList, const ConfinedFolder& source,
                            const std::string& workFolder);
 
-// Deletes from `appFolder` the listed names and the created-with page and
-// picture. When `appFolder` and `sourceFolder` are the same folder, the
-// listed names are the user's own sources and stay: only the created-with
-// files go. Names leading outside the folder are never touched.
-void CleanUpAppFolder(const std::vector<std::string>& fileList, const std::string& appFolder,
-                      const std::string& sourceFolder);
-
-// Saves the ebook's sources into `documentsFolder` + `fileName`: that
-// folder's plain files are deleted, the folder is created when missing, and
-// every plain file of `workFolder` but ".lit" files is copied into it. The
-// current directory ends at `returnFolder`. Throws FileError for a file name
-// that is not a plain name (so `documentsFolder` itself is never cleared),
-// and, after trying every file, when the folder or a file could not be made.
+// Saves the ebook's sources into `documentsFolder` + `fileName` + "/",
+// created when missing: every plain file of `workFolder` but ".lit" files is
+// copied there, each replacing a file of the same name in one step. Other
+// files in that folder stay. Throws FileError for a file name that is not a
+// plain name, and, after trying every file, when the folder or a file could
+// not be made.
 void SaveSources(const std::string& workFolder, const std::string& documentsFolder,
-                 const std::string& fileName, const std::string& returnFolder);
+                 const std::string& fileName);
 
 // Puts the ebook `workFolder` + `fileName` + ".lit" into `libraryFolder`
-// (created when missing), replacing an ebook of that name. False when the
-// ebook could not be copied.
-bool CopyEbookToLibrary(const std::string& workFolder, const std::string& libraryFolder,
+// (created when missing), replacing an ebook of that name in one step: on a
+// failure the old ebook stays as it was and FileError says why.
+void CopyEbookToLibrary(const std::string& workFolder, const std::string& libraryFolder,
                         const std::string& fileName);
 
 // True when the compiler's log says the ebook was made: its first line is

@@ -3,6 +3,7 @@
 #include <unordered_set>
 
 #include "publish/TagText.h"
+#include "util/ConfinedFolder.h"
 #include "util/Files.h"
 #include "util/Text.h"
 
@@ -28,11 +29,12 @@ void CollectAnchors(const std::string& path, std::vector<std::string>& destinati
 std::vector<std::string> TocDestinations(const std::vector<std::string>& documents,
                                          const std::string& sourceFolder) {
   std::vector<std::string> destinations;
+  const ConfinedFolder source(sourceFolder);
   for (const auto& document : documents) {
     if (AsciiLower(document) == "toc.htm") continue;  // a contents page of the user's own
     destinations.push_back(document);
     const std::string extension = AsciiLower(ExtensionOf(document));
-    if ((extension == ".htm" || extension == ".html") && !IsUnsafeListedName(document))
+    if ((extension == ".htm" || extension == ".html") && source.Holds(document))
       CollectAnchors(sourceFolder + document, destinations);
   }
   return destinations;

@@ -19,8 +19,8 @@ void CollectAnchors(const std::string& path, std::vector<std::string>& destinati
 
 // The destinations for a document list, in display order: each document but
 // "toc.htm" (any case), and after each .htm or .html document the anchors
-// found in `sourceFolder` + its name. Names leading outside the folder get no
-// anchors.
+// found in `sourceFolder` + its name. Names and links leading outside the
+// folder (see ConfinedFolder) get no anchors.
 std::vector<std::string> TocDestinations(const std::vector<std::string>& documents,
                                          const std::string& sourceFolder);
 

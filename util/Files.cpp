@@ -1,10 +1,15 @@
 #include "util/Files.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <system_error>
 
 #include "util/Text.h"
@@ -33,6 +38,68 @@ std::string Describe(const std::string& what, const std::string& path, int error
 // The system reads a path up to its first NUL byte, so a path holding one
 // would stand for the file its first part names; it names nothing.
 bool CanNameAnything(const std::string& path) { return !path.empty() && path.find('\0') == std::string::npos; }
+
+// A new, hidden file beside `target` ("." + name + ".tmp-" + a unique part),
+// which Commit() moves over the target in one step. Until then the target
+// is untouched; a file that is never committed is removed again. Failures
+// throw FileError naming the target, with the system's reason.
+class FileBeside {
+ public:
+  explicit FileBeside(std::string target) : target_(std::move(target)) {
+    if (!CanNameAnything(target_)) throw FileError("Cannot create file \"" + target_ + "\": the name is not valid.");
+    static std::atomic<unsigned> counter{0};
+    static const unsigned seed = std::random_device{}();
+    const std::string folder = FolderPart(target_);
+    for (int attempt = 0; attempt < 100 && fd_ < 0; ++attempt) {
+      path_ = folder + "." + FileNamePart(target_) + ".tmp-" + std::to_string(::getpid()) + "-" +
+              std::to_string(seed ^ counter.fetch_add(1));
+      // 0666 less the user's umask, like any file the program creates.
+      fd_ = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+      if (fd_ < 0 && errno != EEXIST) break;
+    }
+    if (fd_ < 0) throw FileError(Describe("Cannot create file", target_, errno));
+  }
+  ~FileBeside() {
+    if (fd_ >= 0) ::close(fd_);
+    if (!committed_) ::unlink(path_.c_str());
+  }
+  FileBeside(const FileBeside&) = delete;
+  FileBeside& operator=(const FileBeside&) = delete;
+
+  void Write(std::string_view bytes) {
+    while (!bytes.empty()) {
+      const ssize_t written = ::write(fd_, bytes.data(), bytes.size());
+      if (written < 0 && errno == EINTR) continue;
+      if (written <= 0) throw FileError(Describe("Cannot write file", target_, written < 0 ? errno : ENOSPC));
+      bytes.remove_prefix(static_cast<size_t>(written));
+    }
+  }
+
+  // Makes the content durable before it replaces the target.
+  void Sync() {
+    if (::fsync(fd_) != 0) throw FileError(Describe("Cannot write file", target_, errno));
+  }
+
+  void Commit() {
+    const int closed = ::close(fd_);
+    fd_ = -1;
+    if (closed != 0) throw FileError(Describe("Cannot write file", target_, errno));
+    if (::rename(path_.c_str(), target_.c_str()) != 0) throw FileError(Describe("Cannot write file", target_, errno));
+    committed_ = true;
+  }
+
+ private:
+  std::string target_;
+  std::string path_;
+  int fd_ = -1;
+  bool committed_ = false;
+};
+
+fs::path WithoutTrailingSeparators(const std::string& path) {
+  std::string trimmed = path;
+  while (trimmed.size() > 1 && (trimmed.back() == '/' || trimmed.back() == '\\')) trimmed.pop_back();
+  return fs::path(trimmed);
+}
 
 }  // namespace
 
@@ -72,11 +139,9 @@ bool MatchesMask(std::string_view name, std::string_view mask) {
   return m == mask.size();
 }
 
-void ClearFolder(const std::string& folder, const std::string& mask, bool removeFolder,
-                 const std::string& returnFolder) {
+void ClearFolder(const std::string& folder, const std::string& mask, bool removeFolder) {
   const std::string base = WithTrailingSeparator(folder);
   const std::string effectiveMask = mask.empty() ? "*.*" : mask;
-  SetCurrentFolder(base);
 
   std::vector<std::string> names;
   std::error_code ec;
@@ -91,8 +156,6 @@ void ClearFolder(const std::string& folder, const std::string& mask, bool remove
   names.erase(std::unique(names.begin(), names.end()), names.end());
 
   for (const auto& name : names) DeleteFileQuiet(base + name);
-
-  SetCurrentFolder(returnFolder);
   if (removeFolder) RemoveFolder(base);
 }
 
@@ -125,11 +188,9 @@ std::string ReadFileBytes(const std::string& path) {
 }
 
 void WriteFileBytes(const std::string& path, std::string_view bytes) {
-  std::ofstream out(PathOf(path), std::ios::binary | std::ios::trunc);
-  if (!out) throw FileError(Describe("Cannot create file", path, errno));
-  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  out.flush();
-  if (!out) throw FileError(Describe("Cannot write file", path, errno));
+  FileBeside file(path);
+  file.Write(bytes);
+  file.Commit();
 }
 
 std::vector<std::string> ReadTextLines(const std::string& path) {
@@ -143,6 +204,27 @@ void SaveTextLines(const std::string& path, const std::vector<std::string>& line
 bool CopyFileReplacing(const std::string& from, const std::string& to) {
   std::error_code ec;
   return fs::copy_file(PathOf(from), PathOf(to), fs::copy_options::overwrite_existing, ec) && !ec;
+}
+
+void CopyFileSafely(const std::string& from, const std::string& to) {
+  if (!CanNameAnything(from)) throw FileError("Cannot open file \"" + from + "\": the name is not valid.");
+  const int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
+  if (in < 0) throw FileError(Describe("Cannot open file", from, errno));
+  struct Closer {
+    int fd;
+    ~Closer() { ::close(fd); }
+  } closer{in};
+  FileBeside copy(to);
+  std::string buffer(1 << 20, '\0');
+  for (;;) {
+    const ssize_t got = ::read(in, buffer.data(), buffer.size());
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) throw FileError(Describe("Cannot read file", from, errno));
+    if (got == 0) break;
+    copy.Write(std::string_view(buffer.data(), static_cast<size_t>(got)));
+  }
+  copy.Sync();
+  copy.Commit();
 }
 
 bool DeleteFileQuiet(const std::string& path) {
@@ -164,15 +246,21 @@ bool RemoveFolder(const std::string& path) {
   return fs::remove(PathOf(path), ec) && !ec;  // only an empty folder goes
 }
 
-bool SetCurrentFolder(const std::string& path) {
-  std::error_code ec;
-  fs::current_path(PathOf(path), ec);
-  return !ec;
-}
-
 std::string CurrentFolder() {
   std::error_code ec;
   return WithTrailingSeparator(fs::current_path(ec).string());
+}
+
+bool SamePlace(const std::string& a, const std::string& b) {
+  if (!CanNameAnything(a) || !CanNameAnything(b)) return false;
+  const fs::path first = WithoutTrailingSeparators(a);
+  const fs::path second = WithoutTrailingSeparators(b);
+  std::error_code ec;
+  if (fs::exists(first, ec) && fs::exists(second, ec)) return fs::equivalent(first, second, ec) && !ec;
+  std::error_code firstError, secondError;
+  const fs::path resolvedFirst = fs::weakly_canonical(first, firstError);
+  const fs::path resolvedSecond = fs::weakly_canonical(second, secondError);
+  return !firstError && !secondError && resolvedFirst == resolvedSecond;
 }
 
 }  // namespace lumevra

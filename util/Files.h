@@ -30,12 +30,9 @@ bool FileExists(const std::string& path);
 // mask stands for "*.*"), in alphabetical order ignoring case. Ordinary files
 // are regular files and symbolic links (removing a link never touches its
 // target), read-only ones included; hidden files (name starting with ".")
-// and anything else are left alone. The current directory is set to the
-// folder while collecting and to `returnFolder` afterwards. With
-// `removeFolder`, the folder itself is removed when it is then empty.
-// Failures are swallowed.
-void ClearFolder(const std::string& folder, const std::string& mask, bool removeFolder,
-                 const std::string& returnFolder);
+// and anything else are left alone. With `removeFolder`, the folder itself
+// is removed when it is then empty. Failures are swallowed.
+void ClearFolder(const std::string& folder, const std::string& mask, bool removeFolder);
 
 // Windows-style wildcard match ("*" and "?"), ignoring ASCII case; "*.*"
 // matches every name, with or without a dot.
@@ -46,6 +43,10 @@ bool MatchesMask(std::string_view name, std::string_view mask);
 std::vector<std::string> ListPlainFiles(const std::string& folder);
 
 std::string ReadFileBytes(const std::string& path);
+
+// Writes a whole file safely: the bytes go to a temporary file beside it,
+// which then replaces `path` in one step, so a failure (a full disk, say)
+// leaves the old file as it was and no partial file behind.
 void WriteFileBytes(const std::string& path, std::string_view bytes);
 
 // Reads a text file as lines split at CR, LF or CR LF.
@@ -54,10 +55,23 @@ std::vector<std::string> ReadTextLines(const std::string& path);
 void SaveTextLines(const std::string& path, const std::vector<std::string>& lines);
 
 bool CopyFileReplacing(const std::string& from, const std::string& to);
+
+// Copies `from` to `to` the safe way: into a temporary file in the target's
+// folder, flushed to the disk, which then replaces `to` in one step. On a
+// failure `to` is untouched, the partial copy is removed and FileError says
+// why.
+void CopyFileSafely(const std::string& from, const std::string& to);
+
 bool DeleteFileQuiet(const std::string& path);
 bool CreateFolder(const std::string& path);
 bool RemoveFolder(const std::string& path);
-bool SetCurrentFolder(const std::string& path);
+
+// The process's current folder, ending in "/" (the program never changes it).
 std::string CurrentFolder();
+
+// True when both paths name the same existing file or folder as the file
+// system resolves them (symbolic links followed), or, when either does not
+// exist, the same place once links in their existing parts are followed.
+bool SamePlace(const std::string& a, const std::string& b);
 
 }  // namespace lumevra

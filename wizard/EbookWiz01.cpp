@@ -109,7 +109,7 @@ void TForm1::FormCreate() {
     SourceFolder = AppFolder;
     WorkFolder = AppFolder + "Temporary Ebook Files/";
     if (!lumevra::FolderExists(WorkFolder)) lumevra::CreateFolder(WorkFolder);
-    lumevra::ClearFolder(WorkFolder, "*.*", /*removeFolder=*/false, AppFolder);
+    lumevra::ClearFolder(WorkFolder, "*.*", /*removeFolder=*/false);
 
     CurrentPage = "intro";
     ui_->PageControl1->setCurrentWidget(ui_->Intro);
@@ -164,7 +164,7 @@ void TForm1::FormClose() {
     // say) only loses the remembered source folder; the window still closes
     // and the work folder still goes.
   }
-  lumevra::ClearFolder(WorkFolder, "*.*", /*removeFolder=*/true, AppFolder);
+  lumevra::ClearFolder(WorkFolder, "*.*", /*removeFolder=*/true);
 }
 
 void TForm1::btnCancelClick() { close(); }

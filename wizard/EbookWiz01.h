@@ -35,6 +35,9 @@ class TForm1;
 
 namespace lumevra {
 struct EbookDescription;
+struct PublicationFolders;
+struct PublicationRequest;
+enum class ProgressItem;
 }
 
 // Where the wizard runs. The program uses the folder of its executable;
@@ -169,13 +172,13 @@ class TForm1 : public QWidget {
   void WireCoverPage();
   void WireFinishLinks();
 
-  // Steps of the publishing run.
+  // The publishing page: what the controls say, gathered for the run.
   std::string EbookFileName() const;
+  lumevra::PublicationFolders Folders() const;
   lumevra::EbookDescription GatherEbookDescription() const;
+  lumevra::PublicationRequest GatherPublicationRequest() const;
   bool CheckFileNameBeforePublishing();
-  bool ImportExistingPackage(std::vector<std::string>& fileList);
-  void Tick(int progressItem);
-  void WriteErrorLog(const std::vector<std::string>& ownReport, const std::vector<std::string>& compilerLog);
+  void Tick(lumevra::ProgressItem item);
 
   // Document list and table-of-contents helpers.
   void ApplyDocumentButtonState();

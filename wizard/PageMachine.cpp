@@ -76,8 +76,9 @@ void TForm1::btnNextClick() {
   else if (page == "cover")
     CurrentPage = "publish";
   else if (page == "publish") {
-    // A new ebook's file name names files and folders: it must be a plain name.
-    if (ui_->rbSourceNew->isChecked() && !CheckFileNameBeforePublishing()) return;
+    // The ebook's file name names files and folders: it must be a plain name
+    // whose sources folder is not the library.
+    if (!CheckFileNameBeforePublishing()) return;
     CurrentPage = "publishing";
   }
   else if (page == "publishing")

@@ -1,23 +1,18 @@
-// The publishing run: from the wizard's pages (or an existing package) to
-// the ebook in the library, around the compiler program.
+// The publishing page: the window gathers its controls into a request, runs
+// it (publish/Publication.h) with the real compiler program while it keeps
+// painting, and shows the outcome.
 #include <QCoreApplication>
 #include <QFile>
 #include <QListWidgetItem>
-#include <QThread>
-#include <exception>
+#include <QStringList>
 
 #include "platform/Dialogs.h"
 #include "platform/Process.h"
-#include "publish/CreatedWithPage01.h"
 #include "publish/EbookDescription.h"
-#include "publish/LinkedFiles.h"
-#include "publish/PackageFile.h"
-#include "publish/PackageImport.h"
 #include "publish/Pipeline.h"
-#include "publish/TOCPage01.h"
+#include "publish/Publication.h"
 #include "ui_EbookWiz01.h"
 #include "util/Files.h"
-#include "util/Text.h"
 #include "wizard/ControlText.h"
 #include "wizard/EbookWiz01.h"
 
@@ -25,9 +20,6 @@ using lumevra::platform::Dialogs;
 using lumevra::platform::MessageKind;
 
 namespace {
-
-// Items of the progress list.
-enum ProgressItem { kScanning = 0, kCopying = 1, kOrganizing = 2, kCompiling = 3, kCleaningUp = 4 };
 
 void Pump() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
 
@@ -39,19 +31,34 @@ std::string WelcomePictureJpeg() {
   return std::string(bytes.constData(), static_cast<size_t>(bytes.size()));
 }
 
-// Failures of the run that are not the compiler's own report: they end the
-// run on the errors page with their text at the top of the error log.
-class RunFailure : public std::runtime_error {
+// Runs the compiler as a separate process; the window keeps handling its
+// events meanwhile.
+class ProcessCompilerRunner : public lumevra::CompilerRunner {
  public:
-  using std::runtime_error::runtime_error;
+  lumevra::CompilerOutcome Run(const std::string& program, const std::string& packagePath,
+                               const std::string& workingFolder) override {
+    const lumevra::platform::ProcessOutcome process = lumevra::platform::RunAndWait(
+        lumevra::ToQ(program), {lumevra::ToQ(packagePath)}, lumevra::ToQ(workingFolder));
+    return {process.started, process.crashed, process.exitCode, process.error.toStdString()};
+  }
 };
+
+QString Joined(const std::vector<std::string>& lines) {
+  QStringList joined;
+  for (const auto& line : lines) joined << lumevra::ToQ(line);
+  return joined.join(QStringLiteral("\r\n"));
+}
 
 }  // namespace
 
 std::string TForm1::EbookFileName() const { return ui_->ebFN->text().toStdString(); }
 
-void TForm1::Tick(int item) {
-  ui_->clbPublishing->item(item)->setCheckState(Qt::Checked);
+void TForm1::Tick(lumevra::ProgressItem item) {
+  ui_->clbPublishing->item(static_cast<int>(item))->setCheckState(Qt::Checked);
+}
+
+lumevra::PublicationFolders TForm1::Folders() const {
+  return {AppFolder, WorkFolder, SourceFolder, DocumentsFolder, LibraryFolder, AppFolder + lumevra::kCompilerLog};
 }
 
 lumevra::EbookDescription TForm1::GatherEbookDescription() const {
@@ -72,176 +79,80 @@ lumevra::EbookDescription TForm1::GatherEbookDescription() const {
   return ebook;
 }
 
+lumevra::PublicationRequest TForm1::GatherPublicationRequest() const {
+  lumevra::PublicationRequest request;
+  request.folders = Folders();
+  if (ui_->rbSourceNew->isChecked()) {
+    lumevra::NewEbook ebook;
+    ebook.description = GatherEbookDescription();
+    ebook.documents = lumevra::ItemTexts(*ui_->lbAddDocs);
+    ebook.createTocPage = ui_->cbAddDocsCreateTOC->isChecked();
+    for (int i = 0; i < ui_->lbTOC->count(); ++i)
+      ebook.tocEntries.push_back(
+          {ui_->lbTOC->item(i)->text().toStdString(), ui_->lbTOC->item(i)->checkState() == Qt::Checked});
+    ebook.tocTitles = TocTitles;
+    ebook.tocDescriptions = TocDescriptions;
+    request.newEbook = std::move(ebook);
+  } else {
+    request.packagePath = ui_->ebSourceOPF->text().toStdString();
+  }
+  request.saveSources = ui_->cbPublishSaveSources->isChecked();
+  request.createdWithPicture = WelcomePictureJpeg();
+  request.date = lumevra::TodaysDate();
+  request.ebookGracePeriod = std::chrono::milliseconds(EbookGracePeriodMs);
+  return request;
+}
+
 bool TForm1::CheckFileNameBeforePublishing() {
-  const std::string problem = lumevra::FileNameProblem(EbookFileName());
-  if (problem.empty()) return true;
-  Dialogs().ShowMessage(this, MessageKind::Warning,
-                        QStringLiteral("The ebook cannot be published under the file name \"") + ui_->ebFN->text() +
-                            QStringLiteral("\". ") + QString::fromStdString(problem) +
-                            QStringLiteral("\r\n\r\nGo back to the title and author page to choose another file name."));
+  const bool saveSources = ui_->cbPublishSaveSources->isChecked();
+  QString warning;
+  if (ui_->rbSourceNew->isChecked()) {
+    const std::string problem = lumevra::PublicationNameProblem(EbookFileName(), Folders(), saveSources);
+    if (problem.empty()) return true;
+    warning = QStringLiteral("The ebook cannot be published under the file name \"") + ui_->ebFN->text() +
+              QStringLiteral("\". ") + lumevra::ToQ(problem) +
+              QStringLiteral("\r\n\r\nGo back to the title and author page to choose another file name.");
+  } else {
+    const std::string problem =
+        lumevra::PackageChoiceProblem(ui_->ebSourceOPF->text().toStdString(), Folders(), saveSources);
+    if (problem.empty()) return true;
+    warning = lumevra::ToQ(problem) + QStringLiteral("\r\n\r\nGo back to the source page to choose another package file.");
+  }
+  Dialogs().ShowMessage(this, MessageKind::Warning, warning);
   return false;
 }
 
-bool TForm1::ImportExistingPackage(std::vector<std::string>& fileList) {
-  const std::string packagePath = ui_->ebSourceOPF->text().toStdString();
-  const lumevra::PackageLocation location = lumevra::LocatePackage(packagePath);
-  SourceFolder = location.sourceFolder;
-  const std::string packageFile = location.packageName + ".opf";
-
-  auto warn = [this](const std::string& text) {
-    Dialogs().ShowMessage(this, MessageKind::Warning, QString::fromStdString(text));
-    return false;
-  };
-  if (!lumevra::FileNameProblem(location.packageName).empty() ||
-      !lumevra::FileExists(SourceFolder + packageFile) ||
-      !lumevra::CopyFileReplacing(SourceFolder + packageFile, WorkFolder + packageFile))
-    return warn("The package file \"" + packagePath + "\" could not be found. Click OK to exit.");
-
-  const lumevra::ImportedPackage package = lumevra::ReadPackageForImport(
-      lumevra::ReadTextLines(WorkFolder + packageFile), location.packageName, SourceFolder);
-  // The title proposes a file name; the package's own name replaces it.
-  ui_->ebTitle->setText(QString::fromStdString(package.title));
-  ui_->ebFN->setText(QString::fromStdString(location.packageName));
-  if (!package.Passed()) return warn(package.failure);
-  fileList = package.fileList;
-  return true;
-}
-
 bool TForm1::PublishEbook() {
-  Pump();
   Publishing = true;
   CurrentPage = "finished";
-  Tick(kScanning);
-
-  const bool newEbook = ui_->rbSourceNew->isChecked();
-  std::vector<std::string> fileList;
-  std::vector<std::string> errorReport;  // our own words, above the compiler's log
-  lumevra::CreatedWithAdditions additions;
-  const std::string logPath = AppFolder + lumevra::kCompilerLog;
-  try {
-    if (!newEbook) {
-      if (!ImportExistingPackage(fileList)) {
-        Publishing = false;
-        return false;
-      }
-    } else {
-      fileList = lumevra::ItemTexts(*ui_->lbAddDocs);
-      lumevra::CollectLinkedFiles(fileList, SourceFolder);
-      Pump();
-      lumevra::WritePackageFile(GatherEbookDescription(), fileList, lumevra::ItemTexts(*ui_->lbAddDocs), WorkFolder,
-                                lumevra::TodaysDate());
-    }
-    const std::string fileName = EbookFileName();
-    const std::string packagePath = WorkFolder + fileName + ".opf";
-    const std::string ebookPath = WorkFolder + fileName + ".lit";
-
-    Pump();
-    lumevra::CopyFilesToWorkFolder(fileList, SourceFolder, WorkFolder);
-    Tick(kCopying);
-    Tick(kOrganizing);
-    Pump();
-
-    if (newEbook && ui_->cbAddDocsCreateTOC->isChecked()) {
-      std::vector<lumevra::TocEntry> entries;
-      for (int i = 0; i < ui_->lbTOC->count(); ++i)
-        entries.push_back({ui_->lbTOC->item(i)->text().toStdString(),
-                           ui_->lbTOC->item(i)->checkState() == Qt::Checked});
-      lumevra::WriteTocPage(entries, TocTitles, TocDescriptions, WorkFolder);
-    }
-
-    additions.Insert(packagePath, WorkFolder, WelcomePictureJpeg());
-    Pump();
-    Tick(kCompiling);
-
-    // A log left from an earlier run must never decide this run's outcome.
-    lumevra::DeleteFileQuiet(logPath);
-    lumevra::DeleteFileQuiet(ebookPath);
-    lumevra::SetCurrentFolder(WorkFolder);
-    const std::string compiler = AppFolder + lumevra::kCompilerProgram;
-    const lumevra::platform::ProcessOutcome outcome = lumevra::platform::RunAndWait(
-        QString::fromStdString(compiler), {QString::fromStdString(packagePath)}, QString::fromStdString(WorkFolder));
-
-    additions.Remove();
-    lumevra::CleanUpAppFolder(fileList, AppFolder, SourceFolder);
-
-    // The compiler has ended; give the file system a moment for the ebook.
-    for (int waited = 0; !lumevra::FileExists(ebookPath) && waited < EbookGracePeriodMs; waited += 100) {
-      QThread::msleep(100);
-      Pump();
-    }
-    Pump();
-    const bool ebookMade = lumevra::FileExists(ebookPath);
-    if (!outcome.started)
-      errorReport.push_back("The ebook compiler \"" + compiler + "\" could not be started: " +
-                            outcome.error.toStdString());
-    else if (outcome.crashed)
-      errorReport.push_back("The ebook compiler stopped unexpectedly (" + outcome.error.toStdString() + ").");
-    if (outcome.started && !ebookMade)
-      errorReport.push_back("The ebook compiler ended with exit code " + std::to_string(outcome.exitCode) +
-                            " without writing the ebook \"" + ebookPath + "\".");
-
-    if (ui_->cbPublishSaveSources->isChecked()) {
-      try {
-        lumevra::SaveSources(WorkFolder, DocumentsFolder, fileName, AppFolder);
-      } catch (const lumevra::FileError& failure) {
-        errorReport.push_back(failure.what());  // the ebook still goes to the library
-      }
-    }
-
-    Pump();
-    if (ebookMade && !lumevra::CopyEbookToLibrary(WorkFolder, LibraryFolder, fileName))
-      errorReport.push_back("The ebook could not be copied into the library folder \"" + LibraryFolder + "\".");
-    Pump();
-  } catch (const std::exception& failure) {
-    try {
-      additions.Remove();
-    } catch (const std::exception& alsoFailed) {
-      errorReport.push_back(alsoFailed.what());
-    }
-    errorReport.insert(errorReport.begin(), std::string("Publishing stopped: ") + failure.what());
-  }
-
-  std::vector<std::string> log;
-  try {
-    if (lumevra::FileExists(logPath)) log = lumevra::ReadTextLines(logPath);
-  } catch (const std::exception& failure) {
-    errorReport.push_back(failure.what());
-  }
-  if (!errorReport.empty() || !lumevra::CompilerReportedSuccess(log)) {
-    CurrentPage = "errors";
-    WriteErrorLog(errorReport, log);
-  }
-
-  Tick(kCleaningUp);
+  ProcessCompilerRunner compiler;
+  const lumevra::PublicationProgress progress{[this](lumevra::ProgressItem item) {
+                                                Tick(item);
+                                                Pump();
+                                              },
+                                              Pump};
+  const lumevra::PublicationOutcome outcome = lumevra::Publish(GatherPublicationRequest(), compiler, progress);
   Publishing = false;
+
+  SourceFolder = outcome.sourceFolder;
+  if (ui_->rbSourceOPF->isChecked() && !outcome.fileName.empty()) {
+    // The title proposes a file name; the package's own name replaces it.
+    ui_->ebTitle->setText(lumevra::ToQ(outcome.title));
+    ui_->ebFN->setText(lumevra::ToQ(outcome.fileName));
+  }
+  if (outcome.result == lumevra::PublicationResult::kRefused) {
+    Dialogs().ShowMessage(this, MessageKind::Warning, lumevra::ToQ(outcome.refusal));
+    return false;
+  }
+  if (outcome.result == lumevra::PublicationResult::kErrors) {
+    CurrentPage = "errors";
+    // Without a log to read, the user is told here what happened.
+    if (!outcome.unwrittenErrorLog.empty()) {
+      std::vector<std::string> report = outcome.unwrittenErrorLog;
+      report.insert(report.begin() + 1, "");
+      Dialogs().ShowMessage(this, MessageKind::Warning, Joined(report));
+    }
+  }
   ShowCurrentPage();
   return true;
-}
-
-void TForm1::WriteErrorLog(const std::vector<std::string>& ownReport, const std::vector<std::string>& compilerLog) {
-  const std::string errorLog = DocumentsFolder + "error log - " + EbookFileName() + ".txt";
-  // The compiler's own report of a failed compilation is copied as it is.
-  if (ownReport.empty() && !compilerLog.empty() &&
-      lumevra::CopyFileReplacing(AppFolder + lumevra::kCompilerLog, errorLog))
-    return;
-  std::vector<std::string> lines = ownReport;
-  if (compilerLog.empty()) {
-    lines.push_back("The ebook compiler left no log.");
-  } else {
-    if (!ownReport.empty()) {
-      lines.push_back("");
-      lines.push_back("The ebook compiler's log:");
-    }
-    lines.insert(lines.end(), compilerLog.begin(), compilerLog.end());
-  }
-  try {
-    lumevra::SaveTextLines(errorLog, lines);
-  } catch (const std::exception& failure) {
-    // Without a log to read, the user is told here what happened.
-    QStringList report;
-    for (const auto& line : lines) report << QString::fromStdString(line);
-    Dialogs().ShowMessage(this, MessageKind::Warning,
-                          QString::fromUtf8(failure.what()) + QStringLiteral("\r\n\r\n") +
-                              report.join(QStringLiteral("\r\n")));
-  }
 }

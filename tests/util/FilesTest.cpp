@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <iterator>
+
 #include <filesystem>
 
+#include "support/Mounts.h"
 #include "support/TestFolders.h"
+#include "util/ConfinedFolder.h"
 #include "util/Files.h"
 
 namespace fs = std::filesystem;
@@ -27,7 +31,8 @@ TEST_F(ClearFolderTest, DeletesOrdinaryFilesKeepsHiddenFilesAndSubfolders) {
   const std::string target = world.Write(world.root() + "outside.htm", "keep");
   fs::create_symlink(target, folder + "link.htm");
 
-  ClearFolder(folder, "*.*", /*removeFolder=*/true, world.app());
+  const std::string before = CurrentFolder();
+  ClearFolder(folder, "*.*", /*removeFolder=*/true);
 
   EXPECT_FALSE(fs::exists(folder + "a.htm"));
   EXPECT_FALSE(fs::exists(folder + "B.TXT"));
@@ -37,31 +42,30 @@ TEST_F(ClearFolderTest, DeletesOrdinaryFilesKeepsHiddenFilesAndSubfolders) {
   EXPECT_TRUE(fs::exists(folder + ".hidden"));
   EXPECT_TRUE(fs::exists(folder + "sub/inner.htm"));
   EXPECT_TRUE(fs::is_directory(folder)) << "a folder that still holds things stays";
-  EXPECT_EQ(CurrentFolder(), world.app());
+  EXPECT_EQ(CurrentFolder(), before) << "the process's current folder never changes";
 }
 
 TEST_F(ClearFolderTest, EmptyMaskMeansEveryFileAndTheEmptyFolderGoes) {
   world.Write(folder + "a.htm", "a");
   world.Write(folder + "noextension", "n");
-  ClearFolder(folder.substr(0, folder.size() - 1), "", /*removeFolder=*/true, world.app());
+  ClearFolder(folder.substr(0, folder.size() - 1), "", /*removeFolder=*/true);
   EXPECT_FALSE(fs::exists(folder));
-  EXPECT_EQ(CurrentFolder(), world.app());
 }
 
 TEST_F(ClearFolderTest, MaskSelectsFilesAndFlagOffKeepsFolder) {
   world.Write(folder + "a.htm", "a");
   world.Write(folder + "b.JPG", "b");
-  ClearFolder(folder, "*.jpg", /*removeFolder=*/false, world.app());
+  ClearFolder(folder, "*.jpg", /*removeFolder=*/false);
   EXPECT_TRUE(fs::exists(folder + "a.htm"));
   EXPECT_FALSE(fs::exists(folder + "b.JPG"));
-  ClearFolder(folder, "*.*", /*removeFolder=*/false, world.app());
+  ClearFolder(folder, "*.*", /*removeFolder=*/false);
   EXPECT_TRUE(fs::is_directory(folder));
   EXPECT_TRUE(fs::is_empty(folder));
 }
 
 TEST_F(ClearFolderTest, MissingFolderIsNoError) {
-  ClearFolder(world.root() + "nowhere/", "*.*", true, world.app());
-  EXPECT_EQ(CurrentFolder(), world.app());
+  ClearFolder(world.root() + "nowhere/", "*.*", true);
+  EXPECT_FALSE(fs::exists(world.root() + "nowhere"));
 }
 
 TEST(MatchesMask, WindowsStyleWildcards) {
@@ -116,6 +120,78 @@ TEST(ReadAndWrite, FailuresCarryAReadableMessage) {
   SaveTextLines(world.root() + "lines.txt", {"a", "b"});
   EXPECT_EQ(ReadFileBytes(world.root() + "lines.txt"), "a\r\nb\r\n");
   EXPECT_EQ(ReadTextLines(world.root() + "lines.txt"), (std::vector<std::string>{"a", "b"}));
+}
+
+// Writes and copies replace their target in one step: a failure leaves the
+// old file as it was and no partial file behind.
+TEST(SafeWrites, AFullDiskLeavesTheOldFileAndNoLeftovers) {
+  testing::TestFolders world;
+  const std::string disk = world.root() + "disk/";
+  fs::create_directories(disk);
+  const auto mount = testing::ScopedMount::TinyFileSystem(disk, 64 * 1024);
+  if (!mount) GTEST_SKIP() << "mounting a small file system needs root";
+  const std::string big = world.Write(world.root() + "big.lit", std::string(200 * 1024, 'x'));
+
+  WriteFileBytes(disk + "book.lit", "old ebook");
+  EXPECT_THROW(CopyFileSafely(big, disk + "book.lit"), FileError);
+  EXPECT_THROW(WriteFileBytes(disk + "book.lit", std::string(200 * 1024, 'y')), FileError);
+  EXPECT_EQ(ReadFileBytes(disk + "book.lit"), "old ebook");
+  EXPECT_EQ(std::distance(fs::directory_iterator(disk), fs::directory_iterator()), 1) << "no temporary file left";
+
+  try {
+    CopyFileSafely(big, disk + "new.lit");
+    FAIL() << "expected a FileError";
+  } catch (const FileError& error) {
+    EXPECT_NE(std::string(error.what()).find("No space left on device"), std::string::npos) << error.what();
+  }
+  EXPECT_FALSE(fs::exists(disk + "new.lit"));
+
+  CopyFileSafely(world.Write(world.root() + "small.lit", "new ebook"), disk + "book.lit");
+  EXPECT_EQ(ReadFileBytes(disk + "book.lit"), "new ebook");
+}
+
+TEST(ConfinedFolder, HoldsOnlyRegularFilesThatReallyLieInside) {
+  testing::TestFolders world;
+  const std::string folder = world.source();
+  world.Write(folder + "a.htm", "a");
+  world.Write(folder + "images/p.png", "p");
+  const std::string outside = world.Write(world.root() + "secret.htm", "secret");
+  fs::create_symlink(folder + "a.htm", folder + "inside-link.htm");
+  fs::create_symlink("images/p.png", folder + "relative-link.png");
+  fs::create_symlink(outside, folder + "outside-link.htm");
+  fs::create_symlink(world.root(), folder + "up");
+  fs::create_symlink(folder + "nowhere.htm", folder + "dangling.htm");
+  fs::create_symlink(folder + "loop2.htm", folder + "loop1.htm");
+  fs::create_symlink(folder + "loop1.htm", folder + "loop2.htm");
+  ::mkfifo((folder + "pipe.htm").c_str(), 0600);
+
+  const ConfinedFolder confined(folder);
+  for (const char* name : {"a.htm", "images/p.png", "./a.htm", "inside-link.htm", "relative-link.png"})
+    EXPECT_TRUE(confined.Holds(name)) << name;
+  for (const char* name : {"outside-link.htm", "up/secret.htm", "dangling.htm", "loop1.htm", "pipe.htm", "images",
+                           "missing.htm", "images/missing.png", "../secret.htm", "images/../../secret.htm",
+                           "", "/etc/passwd", "C:a.htm"})
+    EXPECT_FALSE(confined.Holds(name)) << name;
+  EXPECT_FALSE(confined.Holds(std::string("a.htm\0.png", 11)));
+
+  // A source folder reached through a link of its own is still the folder.
+  fs::create_symlink(folder, world.root() + "alias");
+  EXPECT_TRUE(ConfinedFolder(world.root() + "alias/").Holds("a.htm"));
+  EXPECT_FALSE(ConfinedFolder(world.root() + "alias/").Holds("outside-link.htm"));
+  EXPECT_FALSE(ConfinedFolder(world.root() + "missing/").Holds("a.htm"));
+}
+
+TEST(SamePlace, ComparesAsTheFileSystemResolves) {
+  testing::TestFolders world;
+  const std::string library = world.library();
+  fs::create_directories(library);
+  fs::create_symlink(library, world.documents() + "Shelf");
+  EXPECT_TRUE(SamePlace(world.documents() + "My Library", library));
+  EXPECT_TRUE(SamePlace(world.documents() + "Shelf", library)) << "through a link";
+  EXPECT_TRUE(SamePlace(world.documents() + "./My Library/", library));
+  EXPECT_FALSE(SamePlace(world.documents() + "my library", library)) << "this file system tells case apart";
+  EXPECT_FALSE(SamePlace(world.documents() + "Work", library));
+  EXPECT_TRUE(SamePlace(world.root() + "new/x", world.root() + "new/./x/")) << "places that do not exist yet";
 }
 
 }  // namespace

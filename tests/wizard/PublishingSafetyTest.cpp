@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 
+#include "support/Mounts.h"
 #include "util/Files.h"
 #include "wizard/WizardFixture.h"
 
@@ -106,8 +107,9 @@ TEST_F(PublishingSafety, HostileLinksChangeNothingOutsideTheNamedFolders) {
 
 TEST_F(PublishingSafety, ADocumentThatCannotBeReadEndsOnTheErrorsPage) {
   world.Write(world.source() + "ch1.htm", "<html>one</html>");
-  // A file that exists but whose reading fails, even for the superuser.
-  fs::create_symlink("/proc/self/mem", world.source() + "ch2.htm");
+  bool unreadable = false;
+  const auto mount = ScopedMount::UnreadableFile(world.source() + "ch2.htm", &unreadable);
+  if (!unreadable) GTEST_SKIP() << "no way to make a file unreadable here";
   InstallCompiler("fake_tessarc");
   Open();
   form->EbookGracePeriodMs = 200;
@@ -128,7 +130,9 @@ TEST_F(PublishingSafety, ADocumentThatCannotBeReadEndsOnTheErrorsPage) {
 
 TEST_F(PublishingSafety, AnUnreadableDocumentOnTheTocPageIsReportedAndTheWizardGoesOn) {
   world.Write(world.source() + "ch1.htm", "<html><a name=\"one\">one</a></html>");
-  fs::create_symlink("/proc/self/mem", world.source() + "ch2.htm");
+  bool unreadable = false;
+  const auto mount = ScopedMount::UnreadableFile(world.source() + "ch2.htm", &unreadable);
+  if (!unreadable) GTEST_SKIP() << "no way to make a file unreadable here";
   Open();
   FillRequiredEntries();
   form->SourceFolder = world.source();

@@ -162,27 +162,28 @@ TEST_F(Publishing, WithTheSaveBoxOffNothingGoesUnderDocumentsButTheErrorLog) {
 
 TEST_F(Publishing, SourcesInTheProgramFolderAreNeverDeleted) {
   WriteBook(world.app());
-  world.Write(world.app() + "Lumevra_ad.htm", "left over");
-  world.Write(world.app() + "Lumevra_ad.jpg", "left over");
+  world.Write(world.app() + "Lumevra_ad.htm", "a file of the user's own");
+  world.Write(world.app() + "Lumevra_ad.jpg", "a file of the user's own");
   InstallCompiler("succeed");
   PrepareNewEbook(world.app());
   Next();
   ASSERT_EQ(form->CurrentPage, "finished");
-  for (const char* name : {"ch1.htm", "ch2.txt", "notes.htm", "style.css", "images/pic.png"})
+  for (const char* name : {"ch1.htm", "ch2.txt", "notes.htm", "style.css", "images/pic.png", "Lumevra_ad.htm",
+                           "Lumevra_ad.jpg"})
     EXPECT_TRUE(fs::exists(world.app() + name)) << name;
-  EXPECT_FALSE(fs::exists(world.app() + "Lumevra_ad.htm"));
-  EXPECT_FALSE(fs::exists(world.app() + "Lumevra_ad.jpg"));
+  EXPECT_EQ(ReadFileBytes(world.app() + "Lumevra_ad.htm"), "a file of the user's own");
 }
 
-TEST_F(Publishing, CopiesOfListedFilesInTheProgramFolderAreCleanedUp) {
+TEST_F(Publishing, FilesInTheProgramFolderNamedLikeTheEbooksFilesSurvive) {
   WriteBook(world.source());
-  world.Write(world.app() + "notes.htm", "a copy some tool left here");
-  world.Write(world.root() + "up.htm", "outside: never touched");
+  world.Write(world.app() + "notes.htm", "the user's own notes");
+  world.Write(world.app() + "ch1.htm", "the user's own chapter");
   InstallCompiler("succeed");
   PrepareNewEbook(world.source());
   Next();
-  EXPECT_FALSE(fs::exists(world.app() + "notes.htm"));
-  EXPECT_TRUE(fs::exists(world.root() + "up.htm"));
+  ASSERT_EQ(form->CurrentPage, "finished");
+  EXPECT_EQ(ReadFileBytes(world.app() + "notes.htm"), "the user's own notes");
+  EXPECT_EQ(ReadFileBytes(world.app() + "ch1.htm"), "the user's own chapter");
 }
 
 struct CompilerFault {

@@ -1,0 +1,253 @@
+#include "publish/Publication.h"
+
+#include <exception>
+#include <stdexcept>
+#include <thread>
+
+#include "publish/CreatedWithPage01.h"
+#include "publish/LinkedFiles.h"
+#include "publish/PackageImport.h"
+#include "publish/Pipeline.h"
+#include "util/ConfinedFolder.h"
+#include "util/Files.h"
+#include "util/Text.h"
+
+namespace lumevra {
+
+namespace {
+
+constexpr std::chrono::milliseconds kEbookPollInterval{100};
+
+// One run from start to end; the steps share its state.
+class Run {
+ public:
+  Run(const PublicationRequest& request, CompilerRunner& compiler, const PublicationProgress& progress)
+      : request_(request), folders_(request.folders), compiler_(compiler), progress_(progress) {}
+
+  PublicationOutcome Go() {
+    Idle();
+    Tick(ProgressItem::kScanning);
+    outcome_.sourceFolder = folders_.source;
+    try {
+      if (!Prepare()) {
+        outcome_.result = PublicationResult::kRefused;
+        return outcome_;
+      }
+      Compile();
+      FileResults();
+    } catch (const std::exception& failure) {
+      try {
+        additions_.Remove();
+      } catch (const std::exception& alsoFailed) {
+        report_.push_back(alsoFailed.what());
+      }
+      report_.insert(report_.begin(), std::string("Publishing stopped: ") + failure.what());
+    }
+    Judge();
+    Tick(ProgressItem::kCleaningUp);
+    return outcome_;
+  }
+
+ private:
+  void Tick(ProgressItem item) {
+    if (progress_.ticked) progress_.ticked(item);
+  }
+  void Idle() {
+    if (progress_.idle) progress_.idle();
+  }
+
+  // The package file and the file list; false when an existing package was
+  // refused (the outcome says why).
+  bool Prepare() {
+    if (!request_.newEbook) return ImportPackage();
+    const NewEbook& ebook = *request_.newEbook;
+    outcome_.title = ebook.description.title;
+    outcome_.fileName = ebook.description.fileName;
+    if (const std::string problem = FileNameProblem(outcome_.fileName); !problem.empty())
+      throw std::runtime_error("The ebook cannot be published under the file name \"" + outcome_.fileName +
+                               "\". " + problem);
+    fileList_ = ebook.documents;
+    CollectLinkedFiles(fileList_, folders_.source);
+    Idle();
+    packagePath_ = WritePackageFile(ebook.description, fileList_, ebook.documents, folders_.work, request_.date);
+    return true;
+  }
+
+  bool ImportPackage() {
+    const PackageLocation location = LocatePackage(request_.packagePath);
+    outcome_.sourceFolder = location.sourceFolder;
+    auto refuse = [this](std::string message) {
+      outcome_.refusal = std::move(message);
+      return false;
+    };
+    const std::string source = location.sourceFolder + location.packageFile;
+    packagePath_ = folders_.work + location.packageFile;
+    if (!IsPackageFileName(location.packageFile) || !FileNameProblem(location.packageName).empty() ||
+        !FileExists(source) || !CopyFileReplacing(source, packagePath_))
+      return refuse("The package file \"" + request_.packagePath + "\" could not be found. Click OK to exit.");
+
+    const ImportedPackage package =
+        ReadPackageForImport(ReadTextLines(packagePath_), location.packageName, location.sourceFolder);
+    outcome_.title = package.title;
+    outcome_.fileName = location.packageName;
+    if (!package.Passed()) return refuse(package.failure);
+    fileList_ = package.fileList;
+    return true;
+  }
+
+  void Compile() {
+    Idle();
+    CopyFilesToWorkFolder(fileList_, ConfinedFolder(outcome_.sourceFolder), folders_.work);
+    Tick(ProgressItem::kCopying);
+    Tick(ProgressItem::kOrganizing);
+    Idle();
+
+    if (request_.newEbook && request_.newEbook->createTocPage) {
+      const NewEbook& ebook = *request_.newEbook;
+      WriteTocPage(ebook.tocEntries, ebook.tocTitles, ebook.tocDescriptions, folders_.work);
+    }
+
+    additions_.Insert(packagePath_, folders_.work, request_.createdWithPicture);
+    Idle();
+    Tick(ProgressItem::kCompiling);
+
+    // Neither a log nor an ebook left from an earlier run may decide this
+    // run's outcome.
+    DeleteFileQuiet(folders_.compilerLog);
+    DeleteFileQuiet(EbookInWorkFolder());
+    const std::string program = folders_.program + kCompilerProgram;
+    const CompilerOutcome compiled = compiler_.Run(program, packagePath_, folders_.work);
+    additions_.Remove();
+
+    // The compiler has ended; give the file system a moment for the ebook.
+    for (auto waited = std::chrono::milliseconds::zero();
+         !FileExists(EbookInWorkFolder()) && waited < request_.ebookGracePeriod; waited += kEbookPollInterval) {
+      std::this_thread::sleep_for(kEbookPollInterval);
+      Idle();
+    }
+    Idle();
+    ebookMade_ = FileExists(EbookInWorkFolder());
+    if (!compiled.started)
+      report_.push_back("The ebook compiler \"" + program + "\" could not be started: " + compiled.error);
+    else if (compiled.crashed)
+      report_.push_back("The ebook compiler stopped unexpectedly (" + compiled.error + ").");
+    if (compiled.started && !ebookMade_)
+      report_.push_back("The ebook compiler ended with exit code " + std::to_string(compiled.exitCode) +
+                        " without writing the ebook \"" + EbookInWorkFolder() + "\".");
+  }
+
+  // Saved sources and the library copy: a failure of either is reported and
+  // the other still happens.
+  void FileResults() {
+    if (request_.saveSources) {
+      try {
+        SaveSources(folders_.work, folders_.documents, outcome_.fileName);
+      } catch (const FileError& failure) {
+        report_.push_back(failure.what());
+      }
+    }
+    Idle();
+    if (ebookMade_) {
+      try {
+        CopyEbookToLibrary(folders_.work, folders_.library, outcome_.fileName);
+      } catch (const FileError& failure) {
+        report_.push_back(failure.what());
+      }
+    }
+    Idle();
+  }
+
+  // Finished when the compiler's log says so and nothing else went wrong;
+  // otherwise the error log tells what happened.
+  void Judge() {
+    std::vector<std::string> log;
+    try {
+      if (FileExists(folders_.compilerLog)) log = ReadTextLines(folders_.compilerLog);
+    } catch (const std::exception& failure) {
+      report_.push_back(failure.what());
+    }
+    if (report_.empty() && CompilerReportedSuccess(log)) {
+      outcome_.result = PublicationResult::kFinished;
+      return;
+    }
+    outcome_.result = PublicationResult::kErrors;
+    WriteErrorLog(log);
+  }
+
+  void WriteErrorLog(const std::vector<std::string>& compilerLog) {
+    const std::string errorLog = ErrorLogPath(folders_.documents, outcome_.fileName);
+    // The compiler's own report of a failed compilation is copied as it is.
+    if (report_.empty() && !compilerLog.empty()) {
+      try {
+        CopyFileSafely(folders_.compilerLog, errorLog);
+        return;
+      } catch (const FileError&) {
+        // Written line by line below, or shown when that fails too.
+      }
+    }
+    std::vector<std::string> lines = report_;
+    if (compilerLog.empty()) {
+      lines.push_back("The ebook compiler left no log.");
+    } else {
+      if (!report_.empty()) {
+        lines.push_back("");
+        lines.push_back("The ebook compiler's log:");
+      }
+      lines.insert(lines.end(), compilerLog.begin(), compilerLog.end());
+    }
+    try {
+      SaveTextLines(errorLog, lines);
+    } catch (const std::exception& failure) {
+      outcome_.unwrittenErrorLog = std::move(lines);
+      outcome_.unwrittenErrorLog.insert(outcome_.unwrittenErrorLog.begin(), failure.what());
+    }
+  }
+
+  std::string EbookInWorkFolder() const {
+    return folders_.work + FileNamePart(packagePath_).substr(0, FileNamePart(packagePath_).rfind('.')) + ".lit";
+  }
+
+  const PublicationRequest& request_;
+  const PublicationFolders& folders_;
+  CompilerRunner& compiler_;
+  const PublicationProgress& progress_;
+
+  PublicationOutcome outcome_;
+  std::vector<std::string> fileList_;
+  std::string packagePath_;
+  CreatedWithAdditions additions_;
+  bool ebookMade_ = false;
+  std::vector<std::string> report_;  // our own words, above the compiler's log
+};
+
+}  // namespace
+
+std::string ErrorLogPath(const std::string& documentsFolder, const std::string& fileName) {
+  return documentsFolder + "error log - " + fileName + ".txt";
+}
+
+std::string PublicationNameProblem(const std::string& fileName, const PublicationFolders& folders,
+                                   bool saveSources) {
+  if (std::string problem = FileNameProblem(fileName); !problem.empty()) return problem;
+  if (saveSources && SamePlace(folders.documents + fileName, folders.library))
+    return "Its sources would be saved in \"" + folders.documents + fileName +
+           "\", which is your ebook library folder.";
+  return {};
+}
+
+std::string PackageChoiceProblem(const std::string& packagePath, const PublicationFolders& folders,
+                                 bool saveSources) {
+  const PackageLocation location = LocatePackage(packagePath);
+  if (!IsPackageFileName(location.packageFile))
+    return "\"" + packagePath + "\" is not an OEB package file: its name must end in \".opf\".";
+  if (std::string problem = PublicationNameProblem(location.packageName, folders, saveSources); !problem.empty())
+    return "The ebook cannot be published under the file name \"" + location.packageName + "\". " + problem;
+  return {};
+}
+
+PublicationOutcome Publish(const PublicationRequest& request, CompilerRunner& compiler,
+                           const PublicationProgress& progress) {
+  return Run(request, compiler, progress).Go();
+}
+
+}  // namespace lumevra

@@ -1,0 +1,127 @@
+// A publishing run: from what the wizard collected (or an existing package
+// file) to the ebook in the library, around the compiler program.
+//
+// The run gathers the package file and every file of the ebook in the work
+// folder, adds the created-with page for the compiler's run only, runs the
+// compiler, saves the sources when asked, puts the ebook into the library
+// and judges the outcome from the compiler's log. It works on plain data and
+// reports its progress through callbacks, so it runs the same under the
+// window and in tests; the compiler is reached through an interface.
+//
+// Every file step touches only the folder it names: the work folder, the
+// saved-sources folder (only the files of this publication are replaced),
+// the library (the ebook is replaced in one step), the error log and the
+// compiler's log. Nothing in the program folder or the source folder is ever
+// written or deleted.
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "publish/EbookDescription.h"
+#include "publish/PackageFile.h"
+#include "publish/TOCPage01.h"
+#include "util/NameValueList.h"
+
+namespace lumevra {
+
+// The folders of a run; each ends in "/".
+struct PublicationFolders {
+  std::string program;    // holds the compiler program
+  std::string work;       // where the ebook is put together
+  std::string source;     // the ebook's files (a new ebook; a package brings its own)
+  std::string documents;  // the saved sources and the error log go here
+  std::string library;    // the ebook's final place
+  std::string compilerLog;  // the path of the log the compiler writes
+};
+
+// A new ebook as the wizard's pages describe it.
+struct NewEbook {
+  EbookDescription description;        // its fileName names the ebook's files
+  std::vector<std::string> documents;  // the reading order
+  bool createTocPage = false;
+  std::vector<TocEntry> tocEntries;
+  NameValueList tocTitles;
+  NameValueList tocDescriptions;
+};
+
+struct PublicationRequest {
+  PublicationFolders folders;
+  // Either a new ebook or the path of an existing package file.
+  std::optional<NewEbook> newEbook;
+  std::string packagePath;
+  bool saveSources = true;
+  std::string createdWithPicture;  // the created-with page's JPEG bytes
+  PackageDate date;
+  // How long to wait for the ebook file once the compiler has ended.
+  std::chrono::milliseconds ebookGracePeriod{2000};
+};
+
+// The items of the progress list, in the order they are ticked.
+enum class ProgressItem { kScanning = 0, kCopying, kOrganizing, kCompiling, kCleaningUp };
+
+struct PublicationProgress {
+  std::function<void(ProgressItem)> ticked;  // an item is done
+  std::function<void()> idle;                // between steps and while waiting
+};
+
+// How a run of the compiler program ended.
+struct CompilerOutcome {
+  bool started = false;  // false: it could not be started
+  bool crashed = false;  // ended by a signal instead of exiting
+  int exitCode = 0;
+  std::string error;  // why it could not be started, or how it ended
+};
+
+class CompilerRunner {
+ public:
+  virtual ~CompilerRunner() = default;
+  // Runs `program` on the package file with `workingFolder` as its current
+  // folder and waits for its end.
+  virtual CompilerOutcome Run(const std::string& program, const std::string& packagePath,
+                              const std::string& workingFolder) = 0;
+};
+
+enum class PublicationResult {
+  kFinished,  // the ebook was made and filed
+  kErrors,    // something failed: the error log says what
+  kRefused,   // an existing package failed a check: `refusal` says which
+};
+
+struct PublicationOutcome {
+  PublicationResult result = PublicationResult::kErrors;
+  std::string refusal;
+  // The ebook's title and file name; an existing package gives its own
+  // (empty when it was refused before they were read).
+  std::string title;
+  std::string fileName;
+  // The folder the ebook's files came from (an existing package's folder).
+  std::string sourceFolder;
+  // The report of a failed run when the error log itself could not be
+  // written: why, then the lines the log would have held.
+  std::vector<std::string> unwrittenErrorLog;
+};
+
+// The error log's path for an ebook's file name.
+std::string ErrorLogPath(const std::string& documentsFolder, const std::string& fileName);
+
+// Why the ebook cannot be published under `fileName` (the name of a new
+// ebook, or an existing package's name), or "" when it can: a name that is
+// not a plain file name, and, when the sources are saved, a name whose
+// sources folder would be the library folder itself.
+std::string PublicationNameProblem(const std::string& fileName, const PublicationFolders& folders,
+                                   bool saveSources);
+
+// Why the file at `packagePath` cannot be published as an existing package,
+// or "" when it can be tried: its name must end in ".opf" (any case) and the
+// rest must be a usable ebook file name.
+std::string PackageChoiceProblem(const std::string& packagePath, const PublicationFolders& folders,
+                                 bool saveSources);
+
+PublicationOutcome Publish(const PublicationRequest& request, CompilerRunner& compiler,
+                           const PublicationProgress& progress);
+
+}  // namespace lumevra
