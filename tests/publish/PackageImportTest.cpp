@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "publish/PackageFile.h"
 #include "publish/PackageImport.h"
 #include "support/TestFolders.h"
@@ -33,6 +35,7 @@ class PackageImportTest : public ::testing::Test {
                              "R&D <1>.htm"})
       world.Write(world.source() + name, "x");
     world.Write(world.root() + "outside.htm", "x");
+    std::filesystem::create_symlink(world.root() + "outside.htm", world.source() + "escape.htm");
   }
   ImportedPackage Read(const Lines& lines) {
     return ReadPackageForImport(lines, "Emma", world.source());
@@ -58,10 +61,10 @@ TEST_F(PackageImportTest, ReportsTheFirstFailedCheckExactly) {
        {Item("toc.htm"), Item("pic.bmp"), Item("a.htm"), Item("notes.doc")},
        "\"notes.doc\"\r\n\"pic.bmp\"\r\n\r\nOnly htm, html, txt, css, xml, gif, jpg, jpeg, and "
        "png files may be listed in the manifest. Click OK to exit."},
-      {"missing files in reverse manifest order; names leading outside count as missing",
+      {"missing files in reverse manifest order; names and links leading outside count as missing",
        {Item("toc.htm"), Item("gone1.htm"), Item("a.htm"), Item("gone2.css"),
-        Item("../outside.htm")},
-       "\"../outside.htm\"\r\n\"gone2.css\"\r\n\"gone1.htm\"\r\n\r\nFiles listed in the manifest "
+        Item("../outside.htm"), Item("escape.htm")},
+       "\"escape.htm\"\r\n\"../outside.htm\"\r\n\"gone2.css\"\r\n\"gone1.htm\"\r\n\r\nFiles listed in the manifest "
        "could not be found in the source folder. Click OK to exit."},
       {"an item whose href is not in double quotes is named",
        {Item("toc.htm"), "    <item id=\"a\" href='a.htm' />", "    <item id=\"b\"",
@@ -122,19 +125,24 @@ TEST(LocatePackage, SplitsFolderAndNameLessItsExtension) {
   const struct {
     const char* path;
     const char* folder;
+    const char* file;
     const char* name;
+    bool isPackage;
   } cases[] = {
-      {"/home/u/books/Emma.opf", "/home/u/books/", "Emma"},
-      {"/home/u/books/Emma.OPF", "/home/u/books/", "Emma"},
-      {"/x/my.book.opf", "/x/", "my.book"},
-      {"Emma.opf", "", "Emma"},
-      {"/x/.opf", "/x/", ""},
-      {"/x/ab", "/x/", ""},
+      {"/home/u/books/Emma.opf", "/home/u/books/", "Emma.opf", "Emma", true},
+      {"/home/u/books/Emma.OPF", "/home/u/books/", "Emma.OPF", "Emma", true},
+      {"/x/my.book.opf", "/x/", "my.book.opf", "my.book", true},
+      {"Emma.opf", "", "Emma.opf", "Emma", true},
+      {"/x/Emma.txt", "/x/", "Emma.txt", "Emma", false},
+      {"/x/.opf", "/x/", ".opf", "", false},
+      {"/x/ab", "/x/", "ab", "", false},
   };
   for (const auto& c : cases) {
     const PackageLocation location = LocatePackage(c.path);
     EXPECT_EQ(location.sourceFolder, c.folder) << c.path;
+    EXPECT_EQ(location.packageFile, c.file) << c.path;
     EXPECT_EQ(location.packageName, c.name) << c.path;
+    EXPECT_EQ(IsPackageFileName(location.packageFile), c.isPackage) << c.path;
   }
 }
 

@@ -6,11 +6,12 @@
 //   fail      write the ebook and a log reporting an error
 //   noebook   write a successful log but no ebook
 //   crash     abort without writing anything
-//   slow      like succeed, after half a second
+//   hold      like succeed, once the file "fake_tessarc.release" appears
+//             beside it (record/running.txt says it is waiting)
 //   hang      wait until killed (its process id is in record/pid.txt)
 // It records what it saw in "fake_tessarc.record/" beside itself: its
-// arguments, its current directory, a copy of the package and the names of
-// the files beside the package while it ran.
+// arguments, its current directory, a copy of the package, the names of
+// the files beside the package and a copy of the created-with picture.
 #include <unistd.h>
 
 #include <chrono>
@@ -60,13 +61,19 @@ int main(int argc, char** argv) {
   std::string names;
   for (const auto& entry : fs::directory_iterator(package.parent_path())) names += entry.path().filename().string() + "\n";
   WriteAll(record / "files.txt", names);
+  if (fs::exists(package.parent_path() / "Lumevra_ad.jpg"))
+    fs::copy_file(package.parent_path() / "Lumevra_ad.jpg", record / "Lumevra_ad.jpg",
+                  fs::copy_options::overwrite_existing);
 
   if (mode == "crash") std::abort();
   if (mode == "hang") {
     WriteAll(record / "pid.txt", std::to_string(getpid()));
     for (;;) pause();
   }
-  if (mode == "slow") std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  if (mode == "hold") {
+    WriteAll(record / "running.txt", "waiting for fake_tessarc.release\n");
+    while (!fs::exists(folder / "fake_tessarc.release")) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
 
   const fs::path ebook = package.parent_path() / (package.stem().string() + ".lit");
   if (mode != "noebook") WriteAll(ebook, "ITOLITLS fake ebook of " + package.filename().string());

@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 
+#include "compiler/LitReader.h"
 #include "support/Mounts.h"
 #include "util/Files.h"
 #include "wizard/WizardFixture.h"
@@ -53,6 +54,42 @@ class PublishingSafety : public WizardTest {
   }
 
   std::string errorLog() const { return world.documents() + "error log - " + kName + ".txt"; }
+  std::string ebook() const { return world.library() + kName + ".lit"; }
+
+  // Presses Next on "publish" with a snapshot of the whole temporary root
+  // before and after: outside `allowed` (and the compiler's log) nothing
+  // may be created, changed or removed.
+  void PublishChangingOnly(std::vector<std::string> allowed) {
+    allowed.push_back(world.work());
+    allowed.push_back(world.app() + "Tessarc.log");
+    const auto before = Snapshot(world.root());
+    Next();
+    const auto after = Snapshot(world.root());
+    auto isAllowed = [&](const std::string& path) {
+      for (std::string place : allowed) {
+        if (place.back() == '/') place.pop_back();
+        if (path == place || path.rfind(place + "/", 0) == 0) return true;
+      }
+      return false;
+    };
+    for (const auto& [path, entry] : before) {
+      if (isAllowed(path)) continue;
+      auto found = after.find(path);
+      ASSERT_NE(found, after.end()) << "removed: " << path;
+      EXPECT_EQ(found->second, entry) << "changed: " << path;
+    }
+    for (const auto& [path, entry] : after)
+      EXPECT_TRUE(before.count(path) || isAllowed(path)) << "created: " << path;
+  }
+
+  // The documents, pictures and style sheets of an ebook, decoded, joined.
+  static std::string EbookContent(const std::string& path) {
+    const tessarc::testing::LitFile lit = tessarc::testing::ReadLitFile(path);
+    std::string content;
+    for (const auto& entry : lit.entries())
+      if (entry.name.rfind("/data/", 0) == 0 && entry.length > 0) content += lit.Stream(entry.name);
+    return content;
+  }
 };
 
 TEST_F(PublishingSafety, HostileLinksChangeNothingOutsideTheNamedFolders) {
@@ -73,36 +110,121 @@ TEST_F(PublishingSafety, HostileLinksChangeNothingOutsideTheNamedFolders) {
               "</body></html>\n");
   InstallCompiler("Tessarc");
   PrepareNewEbook({"ch1.htm"});
-
-  const auto before = Snapshot(world.root());
-  Next();
+  PublishChangingOnly({world.documents() + kName, world.library(), errorLog()});
   EXPECT_EQ(form->CurrentPage, "finished") << ReadFileBytes(world.app() + "Tessarc.log");
-  const auto after = Snapshot(world.root());
-
-  // Only the work folder, the saved sources, the library and the logs may
-  // differ.
-  const std::vector<std::string> allowed = {world.work(), world.documents() + kName + "/",
-                                            world.documents() + kName, world.library(),
-                                            world.documents() + "My Library", world.app() + "Tessarc.log",
-                                            errorLog()};
-  auto isAllowed = [&](const std::string& path) {
-    for (const auto& prefix : allowed)
-      if (path == prefix || path.rfind(prefix, 0) == 0) return true;
-    return false;
-  };
-  for (const auto& [path, entry] : before) {
-    if (isAllowed(path)) continue;
-    auto found = after.find(path);
-    ASSERT_NE(found, after.end()) << "removed: " << path;
-    EXPECT_EQ(found->second, entry) << "changed: " << path;
-  }
-  for (const auto& [path, entry] : after)
-    EXPECT_TRUE(before.count(path) || isAllowed(path)) << "created: " << path;
 
   // Nothing from outside the source folder came in by name.
   EXPECT_FALSE(fs::exists(world.work() + "x.htm"));
   EXPECT_FALSE(fs::exists(world.work() + "secret.png"));
   EXPECT_TRUE(fs::exists(world.work() + "ch1.htm"));
+}
+
+TEST_F(PublishingSafety, FilesLinkedOutsideTheSourceFolderAppearNowhere) {
+  const std::string source = world.source();
+  world.Write(world.root() + "secret.htm", "<html><body>SECRET-PAGE</body></html>");
+  world.Write(world.home() + ".ssh/id_rsa", "SECRET-KEY");
+  world.Write(source + "real.htm", "<html><body>inside</body></html>");
+  fs::create_symlink(world.root() + "secret.htm", source + "notes.htm");
+  fs::create_symlink(world.home() + ".ssh/id_rsa", source + "key.htm");
+  fs::create_symlink("real.htm", source + "inside.htm");
+  world.Write(source + "ch1.htm",
+              "<html><body><a href=\"notes.htm\">notes</a> <a href=\"key.htm\">key</a>\n"
+              "<a href=\"inside.htm\">inside</a></body></html>\n");
+  InstallCompiler("Tessarc");
+  PrepareNewEbook({"ch1.htm", "key.htm"});
+  PublishChangingOnly({world.documents() + kName, world.library(), errorLog()});
+  ASSERT_TRUE(fs::exists(ebook())) << ReadFileBytes(world.app() + "Tessarc.log");
+
+  for (const std::string& folder : {world.work(), world.documents() + kName + "/"})
+    for (const auto& [path, entry] : Snapshot(folder))
+      EXPECT_EQ(entry.find("SECRET"), std::string::npos) << path;
+  const std::string content = EbookContent(ebook());
+  EXPECT_EQ(content.find("SECRET"), std::string::npos);
+  EXPECT_NE(content.find("inside"), std::string::npos) << "a link that stays inside the folder still works";
+}
+
+TEST_F(PublishingSafety, AnEbookNamedLikeTheLibraryIsRefusedAndTheLibraryKept) {
+  world.Write(world.library() + "Persuasion.lit", "an older ebook");
+  world.Write(world.library() + "Sanditon.lit", "another older ebook");
+  fs::create_symlink(world.library(), world.documents() + "Shelf");
+  world.Write(world.source() + "ch1.htm", "<html>one</html>");
+  InstallCompiler("Tessarc");
+  PrepareNewEbook({"ch1.htm"});
+  for (const char* name : {"My Library", "Shelf"}) {
+    ui().ebFN->setText(name);
+    PublishChangingOnly({});
+    EXPECT_EQ(form->CurrentPage, "publish") << name;
+    ASSERT_FALSE(dialogs.messages.empty());
+    EXPECT_TRUE(dialogs.messages.back().text.contains("which is your ebook library folder"))
+        << dialogs.messages.back().text.toStdString();
+  }
+  // Without saving the sources nothing goes into that folder: the name is fine.
+  Click(ui().cbPublishSaveSources);
+  PublishChangingOnly({world.library() + "Shelf.lit", errorLog()});
+  EXPECT_EQ(form->CurrentPage, "finished") << ReadFileBytes(world.app() + "Tessarc.log");
+  EXPECT_EQ(ReadFileBytes(world.library() + "Persuasion.lit"), "an older ebook");
+  EXPECT_EQ(ReadFileBytes(world.library() + "Sanditon.lit"), "another older ebook");
+}
+
+TEST_F(PublishingSafety, AnEbookNamedLikeADocumentsFolderKeepsItsOtherFiles) {
+  world.Write(world.documents() + "Work/report.txt", "the user's report");
+  world.Write(world.documents() + "Work/budget.htm", "the user's budget");
+  world.Write(world.source() + "ch1.htm", "<html>one</html>");
+  InstallCompiler("Tessarc");
+  PrepareNewEbook({"ch1.htm"});
+  ui().ebFN->setText("Work");
+  PublishChangingOnly({world.documents() + "Work/Work.opf", world.documents() + "Work/ch1.htm",
+                       world.documents() + "Work/toc.htm", world.library()});
+  EXPECT_EQ(form->CurrentPage, "finished") << ReadFileBytes(world.app() + "Tessarc.log");
+  EXPECT_TRUE(fs::exists(world.documents() + "Work/Work.opf")) << "this publication's sources are saved";
+}
+
+TEST_F(PublishingSafety, FilesInTheProgramFolderNamedLikeThePackagesItemsSurvive) {
+  const std::string package =
+      "<package unique-identifier=\"x\">\r\n<metadata><dc-metadata><dc:Title>Emma</dc:Title></dc-metadata>"
+      "</metadata>\r\n<manifest>\r\n"
+      "    <item id=\"toc\" href=\"toc.htm\" media-type=\"text/html\" />\r\n"
+      "    <item id=\"ch1\" href=\"chapter1.htm\" media-type=\"text/html\" />\r\n"
+      "    <item id=\"n\" href=\"notes.txt\" media-type=\"text/plain\" />\r\n"
+      "</manifest>\r\n<spine>\r\n<itemref idref=\"toc\" />\r\n<itemref idref=\"ch1\" />\r\n</spine>\r\n"
+      "</package>\r\n";
+  world.Write(world.source() + "Emma.opf", package);
+  world.Write(world.source() + "toc.htm", "<html><a href=\"chapter1.htm\">one</a></html>");
+  world.Write(world.source() + "chapter1.htm", "<html>one</html>");
+  world.Write(world.source() + "notes.txt", "notes");
+  for (const char* name : {"toc.htm", "chapter1.htm", "notes.txt", "Lumevra_ad.htm", "Lumevra_ad.jpg"})
+    world.Write(world.app() + name, "the user's own file");
+  InstallCompiler("Tessarc");
+  Open();
+  GoTo("source");
+  Click(ui().rbSourceOPF);
+  Type(ui().ebSourceOPF, QString::fromStdString(world.source() + "Emma.opf"));
+  GoTo("publish");
+  PublishChangingOnly({world.documents() + "Emma", world.library()});
+  EXPECT_EQ(form->CurrentPage, "finished") << ReadFileBytes(world.app() + "Tessarc.log");
+}
+
+TEST_F(PublishingSafety, ALibraryThatFillsUpKeepsTheOldEbook) {
+  fs::create_directories(world.library());
+  const auto mount = ScopedMount::TinyFileSystem(world.library(), 48 * 1024);
+  if (!mount) GTEST_SKIP() << "mounting a small file system needs root";
+  world.Write(ebook(), "the old ebook");
+  // A picture that does not compress makes the new ebook larger than the room left.
+  std::string noise(96 * 1024, '\0');
+  uint32_t state = 2463534242u;
+  for (char& byte : noise) {
+    state ^= state << 13, state ^= state >> 17, state ^= state << 5;
+    byte = static_cast<char>(state);
+  }
+  world.Write(world.source() + "noise.jpg", noise);
+  world.Write(world.source() + "ch1.htm", "<html>one <img src=\"noise.jpg\"></html>");
+  InstallCompiler("Tessarc");
+  PrepareNewEbook({"ch1.htm"});
+  PublishChangingOnly({world.documents() + kName, errorLog()});
+  ASSERT_EQ(form->CurrentPage, "errors");
+  EXPECT_EQ(ReadFileBytes(ebook()), "the old ebook");
+  const std::string log = ReadFileBytes(errorLog());
+  EXPECT_NE(log.find("No space left on device"), std::string::npos) << log;
 }
 
 TEST_F(PublishingSafety, ADocumentThatCannotBeReadEndsOnTheErrorsPage) {

@@ -120,16 +120,14 @@ TEST_F(Publishing, ANewEbookFromStartToFinish) {
 
 TEST_F(Publishing, TheCreatedWithPictureIsTheWelcomePictureUnchanged) {
   WriteBook(world.source());
-  // A slow compiler, so that the picture can be read while it runs.
-  InstallCompiler("slow");
+  InstallCompiler("succeed");
   PrepareNewEbook(world.source());
-  std::string picture;
-  QTimer::singleShot(250, [&] { picture = ReadFileBytes(work() + "Lumevra_ad.jpg"); });
   Next();
+  ASSERT_EQ(form->CurrentPage, "finished");
   QFile welcome(":/images/welcome.jpg");
   ASSERT_TRUE(welcome.open(QIODevice::ReadOnly));
   const QByteArray bytes = welcome.readAll();
-  EXPECT_EQ(picture, std::string(bytes.constData(), static_cast<size_t>(bytes.size())));
+  EXPECT_EQ(Recorded("Lumevra_ad.jpg"), std::string(bytes.constData(), static_cast<size_t>(bytes.size())));
 }
 
 TEST_F(Publishing, AFailedCompileEndsOnTheErrorsPageWithTheLogCopied) {
@@ -146,44 +144,6 @@ TEST_F(Publishing, AFailedCompileEndsOnTheErrorsPageWithTheLogCopied) {
   EXPECT_FALSE(NamesIn(sources()).empty()) << "sources are saved after a failure too";
   EXPECT_TRUE(ui().lblFailedViewMySources->isVisibleTo(form.get()));
   EXPECT_TRUE(Ticked(4));
-}
-
-TEST_F(Publishing, WithTheSaveBoxOffNothingGoesUnderDocumentsButTheErrorLog) {
-  WriteBook(world.source());
-  InstallCompiler("fail");
-  PrepareNewEbook(world.source());
-  Click(ui().cbPublishSaveSources);
-  ASSERT_FALSE(ui().cbPublishSaveSources->isChecked());
-  Next();
-  ASSERT_EQ(form->CurrentPage, "errors");
-  EXPECT_EQ(NamesIn(world.documents()), (std::set<std::string>{"My Library", "error log - " + kName + ".txt"}));
-  EXPECT_FALSE(ui().lblFailedViewMySources->isVisibleTo(form.get()));
-}
-
-TEST_F(Publishing, SourcesInTheProgramFolderAreNeverDeleted) {
-  WriteBook(world.app());
-  world.Write(world.app() + "Lumevra_ad.htm", "a file of the user's own");
-  world.Write(world.app() + "Lumevra_ad.jpg", "a file of the user's own");
-  InstallCompiler("succeed");
-  PrepareNewEbook(world.app());
-  Next();
-  ASSERT_EQ(form->CurrentPage, "finished");
-  for (const char* name : {"ch1.htm", "ch2.txt", "notes.htm", "style.css", "images/pic.png", "Lumevra_ad.htm",
-                           "Lumevra_ad.jpg"})
-    EXPECT_TRUE(fs::exists(world.app() + name)) << name;
-  EXPECT_EQ(ReadFileBytes(world.app() + "Lumevra_ad.htm"), "a file of the user's own");
-}
-
-TEST_F(Publishing, FilesInTheProgramFolderNamedLikeTheEbooksFilesSurvive) {
-  WriteBook(world.source());
-  world.Write(world.app() + "notes.htm", "the user's own notes");
-  world.Write(world.app() + "ch1.htm", "the user's own chapter");
-  InstallCompiler("succeed");
-  PrepareNewEbook(world.source());
-  Next();
-  ASSERT_EQ(form->CurrentPage, "finished");
-  EXPECT_EQ(ReadFileBytes(world.app() + "notes.htm"), "the user's own notes");
-  EXPECT_EQ(ReadFileBytes(world.app() + "ch1.htm"), "the user's own chapter");
 }
 
 struct CompilerFault {
@@ -250,34 +210,28 @@ TEST_F(Publishing, AnUnsafeFileNameIsRefusedOnThePublishPage) {
   EXPECT_FALSE(fs::exists(world.app() + "fake_tessarc.record"));
 }
 
-TEST_F(Publishing, AFailureInsideTheRunEndsOnTheErrorsPage) {
-  WriteBook(world.source());
-  InstallCompiler("succeed");
-  PrepareNewEbook(world.source());
-  fs::remove_all(work());
-  world.Write(world.root() + "app/Temporary Ebook Files", "a file where the work folder was");
-  Next();
-  ASSERT_EQ(form->CurrentPage, "errors");
-  EXPECT_FALSE(form->Publishing);
-  EXPECT_FALSE(ui().btnBack->isEnabled());
-  EXPECT_TRUE(ui().btnNext->isEnabled());
-  const std::string log = ReadFileBytes(errorLog());
-  EXPECT_NE(log.find("Publishing stopped: Cannot create file"), std::string::npos) << log;
-}
-
 TEST_F(Publishing, TheWindowRefusesToCloseWhilePublishing) {
   WriteBook(world.source());
-  InstallCompiler("slow");
+  InstallCompiler("hold");
   PrepareNewEbook(world.source());
+  // Once the compiler is running, try to close the window, then let the
+  // compiler finish.
+  bool tried = false;
   bool closed = true;
-  bool nextEnabled = true;
-  QTimer::singleShot(200, [&] {
+  bool buttonsEnabled = true;
+  auto* watcher = new QTimer(form.get());
+  QObject::connect(watcher, &QTimer::timeout, [&] {
+    if (tried || !FileExists(world.app() + "fake_tessarc.record/running.txt")) return;
+    tried = true;
     closed = form->close();
-    nextEnabled = ui().btnNext->isEnabled() || ui().btnBack->isEnabled() || ui().btnCancel->isEnabled();
+    buttonsEnabled = ui().btnNext->isEnabled() || ui().btnBack->isEnabled() || ui().btnCancel->isEnabled();
+    world.Write(world.app() + "fake_tessarc.release", "");
   });
+  watcher->start(5);
   Next();
+  ASSERT_TRUE(tried);
   EXPECT_FALSE(closed);
-  EXPECT_FALSE(nextEnabled);
+  EXPECT_FALSE(buttonsEnabled);
   EXPECT_EQ(form->CurrentPage, "finished");
   EXPECT_TRUE(form->isVisible());
 }

@@ -1,0 +1,377 @@
+// The publishing run without a window: a compiler stand-in in the same
+// process records what it saw and writes what the real one would.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <set>
+
+#include "publish/CreatedWithPage01.h"
+#include "publish/Pipeline.h"
+#include "publish/Publication.h"
+#include "support/Mounts.h"
+#include "support/TestFolders.h"
+#include "util/Files.h"
+#include "util/Text.h"
+
+namespace fs = std::filesystem;
+
+namespace lumevra {
+namespace {
+
+const std::string kName = "Jane Austen - Emma";
+
+std::set<std::string> NamesIn(const std::string& folder) {
+  std::set<std::string> names;
+  if (!fs::is_directory(folder)) return names;
+  for (const auto& entry : fs::directory_iterator(folder)) names.insert(entry.path().filename().string());
+  return names;
+}
+
+// Every entry below a folder (links not followed): its kind and content.
+std::map<std::string, std::string> Snapshot(const std::string& root) {
+  std::map<std::string, std::string> entries;
+  for (auto it = fs::recursive_directory_iterator(root); it != fs::recursive_directory_iterator(); ++it) {
+    if (it->is_symlink())
+      entries[it->path().string()] = "link " + fs::read_symlink(it->path()).string();
+    else if (it->is_directory())
+      entries[it->path().string()] = "folder";
+    else
+      entries[it->path().string()] = "file " + ReadFileBytes(it->path().string());
+  }
+  return entries;
+}
+
+// Does what the compiler does with the files (the ebook beside the package,
+// the log where the run expects it) and records what it saw.
+class FakeCompiler : public CompilerRunner {
+ public:
+  explicit FakeCompiler(std::string logPath) : logPath_(std::move(logPath)) {}
+
+  CompilerOutcome outcome{true, false, 0, ""};
+  bool writesEbook = true;
+  std::string log = "[ERROR_NONE]\r\nThe ebook was made.\r\n";
+  std::string ebook = "ITOLITLS a new ebook";
+
+  // What it saw.
+  int runs = 0;
+  std::string program, package, workingFolder, packageText, picture;
+  std::set<std::string> filesBesidePackage;
+
+  CompilerOutcome Run(const std::string& programPath, const std::string& packagePath,
+                      const std::string& folder) override {
+    ++runs;
+    program = programPath;
+    package = packagePath;
+    workingFolder = folder;
+    packageText = ReadFileBytes(packagePath);
+    filesBesidePackage = NamesIn(FolderPart(packagePath));
+    if (FileExists(folder + kCreatedWithPictureFile)) picture = ReadFileBytes(folder + kCreatedWithPictureFile);
+    if (!outcome.started) return outcome;
+    if (writesEbook) WriteFileBytes(packagePath.substr(0, packagePath.rfind('.')) + ".lit", ebook);
+    if (!log.empty()) WriteFileBytes(logPath_, log);
+    return outcome;
+  }
+
+ private:
+  std::string logPath_;
+};
+
+class PublicationTest : public ::testing::Test {
+ protected:
+  testing::TestFolders world;
+  PublicationRequest request;
+  FakeCompiler compiler{world.app() + "Tessarc.log"};
+  std::vector<ProgressItem> ticks;
+
+  void SetUp() override {
+    fs::create_directories(world.work());
+    request.folders = {world.app(), world.work(), world.source(), world.documents(), world.library(),
+                       world.app() + "Tessarc.log"};
+    request.createdWithPicture = "JPEG bytes of the welcome picture";
+    request.date = {2026, 12, 16};
+    request.ebookGracePeriod = std::chrono::milliseconds(0);
+  }
+
+  // A small book: two listed documents linking to a page, a style sheet, a
+  // picture in a sub-folder and a missing picture.
+  void WriteBook(const std::string& folder) {
+    world.Write(folder + "ch1.htm",
+                "<html><body><a name=\"start\">Start</a> <a href=\"notes.htm#n1\">Notes</a>\r\n"
+                "<img src=\"images/pic.png\"> <img src=\"missing.png\">\r\n"
+                "<link rel=\"stylesheet\" href=\"style.css\"></body></html>\r\n");
+    world.Write(folder + "ch2.txt", "Plain text\r\n");
+    world.Write(folder + "notes.htm", "<html><body>Notes</body></html>\r\n");
+    world.Write(folder + "style.css", "body { margin: 0 }\r\n");
+    world.Write(folder + "images/pic.png", "PNG");
+  }
+
+  void DescribeNewEbook(std::vector<std::string> documents = {"ch1.htm", "ch2.txt"}) {
+    NewEbook ebook;
+    ebook.description.title = "Emma";
+    ebook.description.authorFirstName = "Jane";
+    ebook.description.authorLastName = "Austen";
+    ebook.description.fileName = kName;
+    ebook.description.identifierScheme = "I don't have one.";
+    ebook.documents = std::move(documents);
+    ebook.createTocPage = true;
+    ebook.tocEntries = {{"ch1.htm", true}, {"ch1.htm#start", false}, {"ch2.txt", true}};
+    ebook.tocTitles.Store("ch1.htm", "Chapter one");
+    request.newEbook = std::move(ebook);
+  }
+
+  PublicationOutcome Publish() {
+    PublicationProgress progress;
+    progress.ticked = [this](ProgressItem item) { ticks.push_back(item); };
+    return lumevra::Publish(request, compiler, progress);
+  }
+
+  std::string sources() const { return world.documents() + kName + "/"; }
+  std::string errorLog() const { return ErrorLogPath(world.documents(), kName); }
+};
+
+TEST_F(PublicationTest, ANewEbookFromStartToFinish) {
+  WriteBook(world.source());
+  DescribeNewEbook();
+  const PublicationOutcome outcome = Publish();
+
+  ASSERT_EQ(outcome.result, PublicationResult::kFinished);
+  EXPECT_EQ(outcome.fileName, kName);
+  EXPECT_EQ(ticks, (std::vector<ProgressItem>{ProgressItem::kScanning, ProgressItem::kCopying,
+                                              ProgressItem::kOrganizing, ProgressItem::kCompiling,
+                                              ProgressItem::kCleaningUp}));
+
+  // What the compiler was given.
+  const std::string package = world.work() + kName + ".opf";
+  EXPECT_EQ(compiler.program, world.app() + "Tessarc");
+  EXPECT_EQ(compiler.package, package);
+  EXPECT_EQ(compiler.workingFolder, world.work());
+  const std::set<std::string> files = {kName + ".opf", "ch1.htm", "ch2.txt", "notes.htm", "style.css", "toc.htm"};
+  std::set<std::string> duringCompile = files;
+  duringCompile.insert({kCreatedWithPageFile, kCreatedWithPictureFile});
+  EXPECT_EQ(compiler.filesBesidePackage, duringCompile) << "no sub-folder made, nothing missing copied";
+  EXPECT_EQ(compiler.picture, request.createdWithPicture);
+  const std::string saved = ReadFileBytes(package);
+  EXPECT_EQ(compiler.packageText, JoinLinesCrLf(WithCreatedWithLines(SplitLines(saved))));
+  EXPECT_EQ(saved.find("Lumevra_ad"), std::string::npos) << "the created-with lines are gone again";
+  EXPECT_NE(ReadFileBytes(world.work() + "toc.htm").find("Chapter one"), std::string::npos);
+
+  // Where the results went.
+  std::set<std::string> afterwards = files;
+  afterwards.insert(kName + ".lit");
+  EXPECT_EQ(NamesIn(world.work()), afterwards);
+  EXPECT_EQ(NamesIn(sources()), files) << "no .lit and no created-with files";
+  EXPECT_EQ(ReadFileBytes(sources() + kName + ".opf"), saved);
+  EXPECT_EQ(ReadFileBytes(world.library() + kName + ".lit"), compiler.ebook);
+  EXPECT_FALSE(fs::exists(errorLog()));
+}
+
+TEST_F(PublicationTest, SavingTheSourcesReplacesOnlyThisPublicationsFiles) {
+  WriteBook(world.source());
+  // The folder already holds files of the user's own, one of them named
+  // like a file of the ebook.
+  world.Write(sources() + "diary.txt", "the user's own");
+  world.Write(sources() + "ch1.htm", "an older chapter one");
+  world.Write(sources() + "Old.lit", "an ebook");
+  DescribeNewEbook();
+  ASSERT_EQ(Publish().result, PublicationResult::kFinished);
+  EXPECT_EQ(ReadFileBytes(sources() + "diary.txt"), "the user's own");
+  EXPECT_EQ(ReadFileBytes(sources() + "Old.lit"), "an ebook");
+  EXPECT_EQ(ReadFileBytes(sources() + "ch1.htm"), ReadFileBytes(world.source() + "ch1.htm")) << "replaced";
+  // With the box off nothing is written under the documents folder.
+  fs::remove_all(sources());
+  request.saveSources = false;
+  ASSERT_EQ(Publish().result, PublicationResult::kFinished);
+  EXPECT_EQ(NamesIn(world.documents()), (std::set<std::string>{"My Library"}));
+}
+
+TEST_F(PublicationTest, NothingInTheProgramFolderIsTouchedEvenWhenItHoldsTheSources) {
+  for (const std::string& folder : {world.source(), world.app()}) {
+    WriteBook(folder);
+    world.Write(world.app() + "notes.htm", "the user's own notes");
+    world.Write(world.app() + kCreatedWithPageFile, "a file of the user's own");
+    world.Write(world.app() + kCreatedWithPictureFile, "a file of the user's own");
+    request.folders.source = folder;
+    DescribeNewEbook();
+    const auto before = Snapshot(world.app());
+    ASSERT_EQ(Publish().result, PublicationResult::kFinished) << folder;
+    auto after = Snapshot(world.app());
+    after.erase(world.app() + "Tessarc.log");  // the log the run asked for
+    std::erase_if(after, [&](const auto& entry) { return entry.first.rfind(world.work(), 0) == 0; });
+    auto expected = before;
+    expected.erase(world.app() + "Tessarc.log");
+    std::erase_if(expected, [&](const auto& entry) { return entry.first.rfind(world.work(), 0) == 0; });
+    EXPECT_EQ(after, expected) << folder;
+  }
+}
+
+TEST_F(PublicationTest, FilesLinkedOutsideTheSourceFolderAreLeftOut) {
+  const std::string secret = world.Write(world.root() + "secret.htm", "<html>SECRET</html>");
+  world.Write(world.root() + "secret.png", "SECRET");
+  world.Write(world.source() + "ch1.htm",
+              "<html><a href=\"notes.htm\">n</a> <a href=\"inside.htm\">i</a> <img src=\"picture.png\"></html>");
+  world.Write(world.source() + "real.htm", "<html>inside</html>");
+  fs::create_symlink(secret, world.source() + "notes.htm");
+  fs::create_symlink(world.root() + "secret.png", world.source() + "picture.png");
+  fs::create_symlink("real.htm", world.source() + "inside.htm");
+  DescribeNewEbook({"ch1.htm"});
+  ASSERT_EQ(Publish().result, PublicationResult::kFinished);
+  EXPECT_EQ(ReadFileBytes(world.work() + "inside.htm"), "<html>inside</html>") << "a link inside still works";
+  for (const std::string& folder : {world.work(), sources()}) {
+    EXPECT_FALSE(fs::exists(folder + "notes.htm")) << folder;
+    EXPECT_FALSE(fs::exists(folder + "picture.png")) << folder;
+  }
+  for (const auto& [path, entry] : Snapshot(world.documents()))
+    EXPECT_EQ(entry.find("SECRET"), std::string::npos) << path;
+}
+
+TEST_F(PublicationTest, AFullLibraryKeepsTheOldEbookAndSaysWhy) {
+  fs::create_directories(world.library());
+  const auto mount = testing::ScopedMount::TinyFileSystem(world.library(), 64 * 1024);
+  if (!mount) GTEST_SKIP() << "mounting a small file system needs root";
+  world.Write(world.library() + kName + ".lit", "the old ebook");
+  world.Write(world.library() + "Other.lit", "another ebook");
+  WriteBook(world.source());
+  DescribeNewEbook();
+  compiler.ebook = std::string(200 * 1024, 'x');
+
+  ASSERT_EQ(Publish().result, PublicationResult::kErrors);
+  EXPECT_EQ(ReadFileBytes(world.library() + kName + ".lit"), "the old ebook");
+  EXPECT_EQ(NamesIn(world.library()), (std::set<std::string>{kName + ".lit", "Other.lit"})) << "no partial file";
+  const std::string log = ReadFileBytes(errorLog());
+  EXPECT_NE(log.find("could not be copied into the library folder"), std::string::npos) << log;
+  EXPECT_NE(log.find("No space left on device"), std::string::npos) << log;
+  EXPECT_TRUE(fs::exists(sources() + "ch1.htm")) << "the sources are saved all the same";
+}
+
+TEST_F(PublicationTest, CompilerFailuresEndWithAPlainReport) {
+  const struct {
+    const char* what;
+    bool started, crashed;
+    int exitCode;
+    const char* error;
+    bool writesEbook;
+    const char* log;
+    const char* report;  // words the error log must hold
+  } cases[] = {
+      {"not started", false, false, 0, "No such file or directory", false, "", "could not be started"},
+      {"crashed", true, true, 0, "Process crashed", false, "", "stopped unexpectedly (Process crashed)"},
+      {"no ebook", true, false, 0, "", false, "[ERROR_NONE]\r\n", "exit code 0 without writing the ebook"},
+      {"its own report", true, false, 1, "", true, "[ERROR_PACKAGE]\r\nThe package could not be read.\r\n",
+       "The package could not be read."},
+      {"no log", true, false, 0, "", true, "", "The ebook compiler left no log."},
+      {"a near miss", true, false, 0, "", true, "[ERROR_NONE] \r\n", "[ERROR_NONE] "},
+  };
+  for (const auto& c : cases) {
+    WriteBook(world.source());
+    DescribeNewEbook();
+    // A log left from an earlier run never decides this one.
+    world.Write(request.folders.compilerLog, "[ERROR_NONE]\r\n");
+    compiler.outcome = {c.started, c.crashed, c.exitCode, c.error};
+    compiler.writesEbook = c.writesEbook;
+    compiler.log = c.log;
+    fs::remove(world.library() + kName + ".lit");
+
+    ASSERT_EQ(Publish().result, PublicationResult::kErrors) << c.what;
+    const std::string log = ReadFileBytes(errorLog());
+    EXPECT_NE(log.find(c.report), std::string::npos) << c.what << "\n" << log;
+    EXPECT_EQ(fs::exists(world.library() + kName + ".lit"), c.writesEbook) << c.what;
+    EXPECT_FALSE(fs::exists(world.work() + kCreatedWithPageFile)) << c.what;
+  }
+}
+
+TEST_F(PublicationTest, AFailureInsideTheRunIsReportedAndAnUnwritableLogIsHandedBack) {
+  WriteBook(world.source());
+  DescribeNewEbook();
+  fs::remove_all(world.work());
+  world.Write(world.app() + "Temporary Ebook Files", "a file where the work folder was");
+  PublicationOutcome outcome = Publish();
+  ASSERT_EQ(outcome.result, PublicationResult::kErrors);
+  EXPECT_EQ(compiler.runs, 0);
+  EXPECT_NE(ReadFileBytes(errorLog()).find("Publishing stopped: Cannot create file"), std::string::npos);
+  EXPECT_TRUE(outcome.unwrittenErrorLog.empty());
+
+  fs::remove_all(world.documents());
+  world.Write(world.home() + "Documents", "a file where the documents folder should be");
+  outcome = Publish();
+  ASSERT_EQ(outcome.result, PublicationResult::kErrors);
+  ASSERT_GE(outcome.unwrittenErrorLog.size(), 2u);
+  EXPECT_NE(outcome.unwrittenErrorLog[0].find("error log - " + kName), std::string::npos);
+  EXPECT_EQ(outcome.unwrittenErrorLog[1].rfind("Publishing stopped", 0), 0u);
+  EXPECT_EQ(ReadFileBytes(world.home() + "Documents"), "a file where the documents folder should be");
+}
+
+TEST_F(PublicationTest, AnExistingPackageIsFoundUnderItsOwnName) {
+  const std::string package =
+      "<package>\r\n<metadata><dc:Title>Emma &amp; Friends</dc:Title></metadata>\r\n<manifest>\r\n"
+      "    <item id=\"toc\" href=\"toc.htm\" media-type=\"text/html\" />\r\n"
+      "    <item id=\"ch1\" href=\"ch1.htm\" media-type=\"text/html\" />\r\n"
+      "</manifest>\r\n<spine>\r\n<itemref idref=\"toc\" />\r\n</spine>\r\n</package>\r\n";
+  world.Write(world.source() + "Book.OPF", package);
+  world.Write(world.source() + "Book.opf", "a neighbouring package that must not be read");
+  world.Write(world.source() + "toc.htm", "<html>contents</html>");
+  world.Write(world.source() + "ch1.htm", "<html>one</html>");
+  request.packagePath = world.source() + "Book.OPF";
+  request.folders.source = world.app();
+
+  const PublicationOutcome outcome = Publish();
+  ASSERT_EQ(outcome.result, PublicationResult::kFinished) << outcome.refusal;
+  EXPECT_EQ(outcome.title, "Emma & Friends");
+  EXPECT_EQ(outcome.fileName, "Book");
+  EXPECT_EQ(outcome.sourceFolder, world.source());
+  EXPECT_EQ(compiler.package, world.work() + "Book.OPF");
+  EXPECT_EQ(ReadFileBytes(world.work() + "Book.OPF"), package);
+  EXPECT_TRUE(fs::exists(world.library() + "Book.lit"));
+  EXPECT_TRUE(fs::exists(world.documents() + "Book/ch1.htm"));
+}
+
+TEST_F(PublicationTest, AnExistingPackageThatFailsACheckIsRefused) {
+  world.Write(world.source() + "Book.opf",
+              "<manifest>\r\n    <item id=\"toc\" href=\"toc.htm\" />\r\n"
+              "    <item id=\"x\" href=\"escape.htm\" />\r\n</manifest>\r\n");
+  world.Write(world.source() + "toc.htm", "<html>contents</html>");
+  fs::create_symlink(world.Write(world.root() + "secret.htm", "secret"), world.source() + "escape.htm");
+  world.Write(world.source() + "Book.txt", "not a package");
+
+  const struct {
+    std::string path;
+    std::string refusal;
+  } cases[] = {
+      {world.source() + "Book.opf",
+       "\"escape.htm\"\r\n\r\nFiles listed in the manifest could not be found in the source folder. Click OK to exit."},
+      {world.source() + "Book.txt",
+       "The package file \"" + world.source() + "Book.txt\" could not be found. Click OK to exit."},
+      {world.source() + "Gone.opf",
+       "The package file \"" + world.source() + "Gone.opf\" could not be found. Click OK to exit."},
+  };
+  for (const auto& c : cases) {
+    request.packagePath = c.path;
+    const PublicationOutcome outcome = Publish();
+    EXPECT_EQ(outcome.result, PublicationResult::kRefused) << c.path;
+    EXPECT_EQ(outcome.refusal, c.refusal) << c.path;
+    EXPECT_EQ(outcome.sourceFolder, world.source()) << c.path;
+  }
+  EXPECT_EQ(compiler.runs, 0);
+  EXPECT_FALSE(fs::exists(world.work() + "Book.txt"));
+}
+
+TEST_F(PublicationTest, NamesThatCannotBePublishedAreRefusedBeforehand) {
+  fs::create_directories(world.library());
+  fs::create_symlink(world.library(), world.documents() + "Shelf");
+  const PublicationFolders& folders = request.folders;
+  for (const char* name : {"", "..", "a/b", "My Library", "Shelf"})
+    EXPECT_NE(PublicationNameProblem(name, folders, true), "") << name;
+  EXPECT_NE(PublicationNameProblem("My Library", folders, true).find("library folder"), std::string::npos);
+  EXPECT_EQ(PublicationNameProblem("My Library", folders, false), "") << "nothing is saved there";
+  EXPECT_EQ(PublicationNameProblem("Work", folders, true), "");
+
+  EXPECT_EQ(PackageChoiceProblem(world.source() + "Book.OPF", folders, true), "");
+  EXPECT_NE(PackageChoiceProblem(world.source() + "Book.txt", folders, true).find("must end in \".opf\""),
+            std::string::npos);
+  EXPECT_NE(PackageChoiceProblem(world.source() + "My Library.opf", folders, true).find("library folder"),
+            std::string::npos);
+}
+
+}  // namespace
+}  // namespace lumevra
