@@ -101,5 +101,25 @@ TEST_F(ExistingPackage, APackageThatCannotBeFoundEndsTheRunWithAWarning) {
   EXPECT_FALSE(form->isVisible());
 }
 
+TEST_F(ExistingPackage, AFileThatIsNotAPackageIsRefusedOnThePublishPage) {
+  WritePackage(Package("    <item id=\"toc\" href=\"toc.htm\" media-type=\"text/html\" />\r\n"));
+  world.Write(world.source() + "Emma.txt", "notes, not a package");
+  InstallCompiler();
+  Open();
+  GoTo("source");
+  Click(ui().rbSourceOPF);
+  Type(ui().ebSourceOPF, QString::fromStdString(world.source() + "Emma.txt"));
+  GoTo("publish");
+  Next();
+  EXPECT_EQ(form->CurrentPage, "publish") << "the user can go back and choose another file";
+  ASSERT_EQ(dialogs.messages.size(), 1u);
+  EXPECT_EQ(dialogs.messages[0].kind, MessageKind::Warning);
+  EXPECT_TRUE(dialogs.messages[0].text.contains("its name must end in \".opf\""))
+      << dialogs.messages[0].text.toStdString();
+  EXPECT_FALSE(fs::exists(world.app() + "fake_tessarc.record")) << "the neighbouring Emma.opf was not published";
+  Back();
+  EXPECT_EQ(form->CurrentPage, "source");
+}
+
 }  // namespace
 }  // namespace lumevra::testing
