@@ -3,6 +3,8 @@
 #include <QDesktopServices>
 #include <QString>
 
+#include "platform/EbookApplication.h"
+
 namespace lumevra::platform {
 
 namespace {
@@ -10,6 +12,11 @@ namespace {
 class QtDesktop final : public DesktopSeam {
  public:
   void Open(const QUrl& target) override { QDesktopServices::openUrl(target); }
+  bool ReaderInstalled() override { return !EbookApplication().empty(); }
+  void OpenEbook(const std::string& path) override {
+    std::string error;
+    if (!LaunchEbookApplication(path, error)) Open(QUrl::fromLocalFile(QString::fromStdString(path)));
+  }
 };
 
 DesktopSeam* installed = nullptr;
@@ -28,5 +35,7 @@ void OpenPath(const std::string& path) {
 }
 
 void OpenWebAddress(const QString& address) { Desktop().Open(QUrl(address)); }
+
+void OpenEbook(const std::string& path) { Desktop().OpenEbook(path); }
 
 }  // namespace lumevra::platform

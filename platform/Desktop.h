@@ -1,5 +1,6 @@
 // Hands files, folders and web addresses to the desktop (the default
-// application for the target). Tests install a recording seam.
+// application for the target) and asks it for the ebook application. Tests
+// install a recording seam.
 #pragma once
 
 #include <QUrl>
@@ -13,6 +14,11 @@ class DesktopSeam {
   // The result is ignored by every caller: nothing is reported when the
   // desktop cannot open the target.
   virtual void Open(const QUrl& target) = 0;
+  // True when the desktop knows an application for ".lit" ebooks.
+  virtual bool ReaderInstalled() = 0;
+  // Opens an ebook with that application (with the desktop's default for
+  // the file when there is none).
+  virtual void OpenEbook(const std::string& path) = 0;
 };
 
 DesktopSeam& Desktop();
@@ -23,5 +29,7 @@ void SetDesktop(DesktopSeam* seam);
 void OpenPath(const std::string& path);
 // Opens a web address.
 void OpenWebAddress(const QString& address);
+// Opens an ebook with the desktop's ebook application.
+void OpenEbook(const std::string& path);
 
 }  // namespace lumevra::platform

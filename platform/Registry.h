@@ -1,23 +1,18 @@
-// The three look-ups the wizard makes at start-up, answered from the
-// desktop's XDG conventions. HOME, XDG_CONFIG_HOME, XDG_DATA_HOME and
-// XDG_DATA_DIRS are read at each call, so tests can point them elsewhere.
+// The three look-ups the wizard makes at start-up, answered by the desktop:
+// whether an ebook application is installed, the user's documents folder
+// and the ebook library folder inside it.
 #pragma once
 
 #include <string>
 
 namespace lumevra::platform {
 
-// The MIME type of ".lit" ebooks.
-inline constexpr const char* kEbookMimeType = "application/x-ms-reader";
-
-// True when an application for ".lit" ebooks is installed: a desktop entry in
-// $XDG_DATA_HOME/applications or <dir>/applications for a dir of
-// $XDG_DATA_DIRS whose MimeType list holds kEbookMimeType.
+// True when the desktop knows an application for ".lit" ebooks (see
+// EbookApplication.h; tests answer through the desktop seam).
 bool ReaderInstalled();
 
-// The user's documents folder as configured (a trailing separator is kept
-// when the configuration has one): XDG_DOCUMENTS_DIR of
-// $XDG_CONFIG_HOME/user-dirs.dirs, else $HOME/Documents.
+// The user's documents folder as the desktop configures it
+// (XDG_DOCUMENTS_DIR of user-dirs.dirs, else $HOME/Documents).
 std::string PersonalFolder();
 
 // The ebook library folder: the documents folder + "/My Library".

@@ -16,7 +16,7 @@
 #include "util/Files.h"
 #include "util/Jpeg.h"
 #include "util/Text.h"
-#include "wizard/CoverComposer.h"
+#include "publish/CoverComposer.h"
 #include "wizard/EbookWiz01.h"
 
 using lumevra::platform::Dialogs;

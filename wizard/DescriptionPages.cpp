@@ -6,7 +6,7 @@
 #include "ui_EbookWiz01.h"
 #include "util/Text.h"
 #include "wizard/EbookWiz01.h"
-#include "wizard/ValueLists.h"
+#include "publish/ValueLists.h"
 
 using lumevra::platform::Dialogs;
 using lumevra::platform::FileDialogRequest;

@@ -30,7 +30,9 @@ namespace {
 std::string FileNameOf(const Ui::TForm1& ui) { return ui.ebFN->text().toStdString(); }
 }  // namespace
 
-void TForm1::lblFinishedReadEbookClick() { OpenPath(LibraryFolder + FileNameOf(*ui_) + ".lit"); }
+void TForm1::lblFinishedReadEbookClick() {
+  lumevra::platform::OpenEbook(LibraryFolder + FileNameOf(*ui_) + ".lit");
+}
 
 void TForm1::lblFinishedViewMyLibraryClick() { OpenPath(LibraryFolder); }
 

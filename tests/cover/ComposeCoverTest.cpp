@@ -4,7 +4,7 @@
 #include "support/TestFolders.h"
 #include "util/Files.h"
 #include "util/Jpeg.h"
-#include "wizard/CoverComposer.h"
+#include "publish/CoverComposer.h"
 
 namespace lumevra {
 namespace {

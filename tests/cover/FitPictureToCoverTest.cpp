@@ -3,7 +3,7 @@
 #include <ostream>
 
 #include "TestPictures.h"
-#include "wizard/CoverComposer.h"
+#include "publish/CoverComposer.h"
 
 namespace lumevra {
 namespace {

@@ -54,8 +54,18 @@ class RecordingDesktop final : public platform::DesktopSeam {
   RecordingDesktop(const RecordingDesktop&) = delete;
   RecordingDesktop& operator=(const RecordingDesktop&) = delete;
 
+  // Whether the desktop knows an ebook application.
+  bool readerInstalled = false;
+
+  // Every target opened, ebooks included, in order, and the ebooks alone.
   std::vector<QUrl> opened;
+  std::vector<std::string> ebooksOpened;
   void Open(const QUrl& target) override { opened.push_back(target); }
+  bool ReaderInstalled() override { return readerInstalled; }
+  void OpenEbook(const std::string& path) override {
+    ebooksOpened.push_back(path);
+    Open(QUrl::fromLocalFile(QString::fromStdString(path)));
+  }
 };
 
 }  // namespace lumevra::testing

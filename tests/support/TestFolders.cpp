@@ -25,6 +25,7 @@ TestFolders::TestFolders() {
   SetEnv("XDG_CONFIG_HOME", root() + "config");
   SetEnv("XDG_DATA_HOME", root() + "data");
   SetEnv("XDG_DATA_DIRS", root() + "share");
+  SetEnv("XDG_CONFIG_DIRS", root() + "etc");
 }
 
 TestFolders::~TestFolders() {
@@ -58,12 +59,6 @@ std::string TestFolders::documents() const { return home() + "Documents/"; }
 std::string TestFolders::library() const { return documents() + "My Library/"; }
 std::string TestFolders::work() const { return app() + "Temporary Ebook Files/"; }
 std::string TestFolders::source() const { return root() + "books/"; }
-
-void TestFolders::InstallReader() {
-  Write(root() + "data/applications/reader.desktop",
-        "[Desktop Entry]\nType=Application\nName=Reader\nExec=reader %f\n"
-        "MimeType=application/x-ms-reader;\n");
-}
 
 std::string TestFolders::Write(const std::string& path, const std::string& bytes) const {
   fs::create_directories(fs::path(path).parent_path());

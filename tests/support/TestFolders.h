@@ -26,9 +26,6 @@ class TestFolders {
   std::string work() const;       // app + "Temporary Ebook Files/"
   std::string source() const;     // a folder for the user's files: root/books/
 
-  // Registers a desktop application for ".lit" ebooks.
-  void InstallReader();
-
   // Writes a file (creating its folder), returning its full path.
   std::string Write(const std::string& path, const std::string& bytes) const;
 

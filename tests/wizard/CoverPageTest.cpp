@@ -15,7 +15,7 @@
 #include "util/Bitmap.h"
 #include "util/Files.h"
 #include "util/Jpeg.h"
-#include "wizard/CoverComposer.h"
+#include "publish/CoverComposer.h"
 #include "wizard/WizardFixture.h"
 
 namespace lumevra::testing {

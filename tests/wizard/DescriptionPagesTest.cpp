@@ -1,6 +1,6 @@
 // The source, title-and-author, content and description pages.
 #include "util/Files.h"
-#include "wizard/ValueLists.h"
+#include "publish/ValueLists.h"
 #include "wizard/WizardFixture.h"
 
 namespace lumevra::testing {

@@ -8,7 +8,7 @@ namespace {
 class FinishLinks : public WizardTest {
  protected:
   void SetUp() override {
-    world.InstallReader();
+    desktop.readerInstalled = true;
     Open();
     ui().ebFN->setText("My Book");
   }

@@ -75,7 +75,7 @@ TEST_F(Startup, ReaderMissingShowsTheNoticeAndDisablesTheReaderLinks) {
 }
 
 TEST_F(Startup, ReaderInstalledHidesTheNotice) {
-  world.InstallReader();
+  desktop.readerInstalled = true;
   Open();
   EXPECT_FALSE(ui().lblReaderNotInstalled->isVisibleTo(form.get()));
   EXPECT_FALSE(ui().lblDownloadReaderURL->isVisibleTo(form.get()));

@@ -1,7 +1,7 @@
 // The value lists of the content and description pages, exactly as the
 // pages offer them: misspellings, irregular blanks and repeated language
 // codes are part of the lists and stay as they are.
-#include "wizard/ValueLists.h"
+#include "publish/ValueLists.h"
 
 namespace lumevra {
 

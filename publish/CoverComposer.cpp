@@ -1,4 +1,4 @@
-#include "wizard/CoverComposer.h"
+#include "publish/CoverComposer.h"
 
 #include <algorithm>
 #include <cmath>

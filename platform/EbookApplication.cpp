@@ -1,0 +1,48 @@
+// GIO only: its headers do not mix with Qt's keyword macros.
+#include "platform/EbookApplication.h"
+
+#include <gio/gio.h>
+
+namespace lumevra::platform {
+
+namespace {
+
+// The default application for the type, else the first that declares it or
+// was added for it. The caller owns the result; null when there is none.
+GAppInfo* FindEbookApplication() {
+  if (GAppInfo* chosen = g_app_info_get_default_for_type(kEbookMimeType, FALSE)) return chosen;
+  GList* all = g_app_info_get_all_for_type(kEbookMimeType);
+  GAppInfo* first = all ? G_APP_INFO(g_object_ref(all->data)) : nullptr;
+  g_list_free_full(all, g_object_unref);
+  return first;
+}
+
+}  // namespace
+
+std::string EbookApplication() {
+  GAppInfo* application = FindEbookApplication();
+  if (!application) return {};
+  const char* id = g_app_info_get_id(application);
+  std::string name = id ? id : g_app_info_get_name(application);
+  g_object_unref(application);
+  return name;
+}
+
+bool LaunchEbookApplication(const std::string& path, std::string& error) {
+  GAppInfo* application = FindEbookApplication();
+  if (!application) {
+    error = "No application for ebooks is installed.";
+    return false;
+  }
+  GFile* file = g_file_new_for_path(path.c_str());
+  GList files = {file, nullptr, nullptr};
+  GError* failure = nullptr;
+  const bool launched = g_app_info_launch(application, &files, nullptr, &failure);
+  if (!launched) error = failure ? failure->message : "The ebook application could not be started.";
+  if (failure) g_error_free(failure);
+  g_object_unref(file);
+  g_object_unref(application);
+  return launched;
+}
+
+}  // namespace lumevra::platform

@@ -1,0 +1,23 @@
+// The desktop's application for ".lit" ebooks, found the way the desktop
+// itself finds it (GIO): the user's or the system's default or added
+// application for the type in mimeapps.list, or an application whose
+// desktop entry declares the type. GIO reads the XDG folders once per
+// process.
+#pragma once
+
+#include <string>
+
+namespace lumevra::platform {
+
+// The MIME type of ".lit" ebooks.
+inline constexpr const char* kEbookMimeType = "application/x-ms-reader";
+
+// The desktop-entry id of the application ("reader.desktop"), or "" when
+// there is none.
+std::string EbookApplication();
+
+// Starts that application on the ebook at `path`. False, with the reason in
+// `error`, when there is none or it could not be started.
+bool LaunchEbookApplication(const std::string& path, std::string& error);
+
+}  // namespace lumevra::platform

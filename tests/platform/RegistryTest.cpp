@@ -1,0 +1,108 @@
+// The start-up look-ups, answered by the desktop's own libraries.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <chrono>
+#include <filesystem>
+#include <thread>
+
+#include "platform/Registry.h"
+#include "support/Commands.h"
+#include "support/TestFolders.h"
+#include "util/Files.h"
+
+namespace lumevra {
+namespace {
+
+using platform::EbookContentDir;
+using platform::PersonalFolder;
+
+TEST(Registry, DocumentsFolderDefaultsToHomeDocuments) {
+  testing::TestFolders world;
+  EXPECT_EQ(PersonalFolder(), world.home() + "Documents");
+  EXPECT_EQ(EbookContentDir(), world.home() + "Documents/My Library");
+}
+
+TEST(Registry, DocumentsFolderFromUserDirs) {
+  testing::TestFolders world;
+  world.Write(world.root() + "config/user-dirs.dirs",
+              "# written by xdg-user-dirs-update\nXDG_DESKTOP_DIR=\"$HOME/Desktop\"\n"
+              "XDG_DOCUMENTS_DIR=\"$HOME/Papiere\"\n");
+  EXPECT_EQ(PersonalFolder(), world.home() + "Papiere");
+  world.Write(world.root() + "config/user-dirs.dirs", "XDG_DOCUMENTS_DIR=\"" + world.root() + "docs/\"\n");
+  EXPECT_EQ(EbookContentDir(), world.root() + "docs/My Library");
+}
+
+// What a fresh process finds as the ebook application once the desktop's
+// index of the application folders is brought up to date, as installing an
+// application does.
+std::string EbookApplicationFound(const testing::TestFolders& world, const std::string& ebookToOpen = "") {
+  for (const char* folder : {"share/applications", "data/applications"})
+    if (FolderExists(world.root() + folder))
+      std::system(("update-desktop-database " + testing::Quote(world.root() + folder)).c_str());
+  const std::string probe = QCoreApplication::applicationDirPath().toStdString() + "/ebook_application_probe";
+  const std::string arguments = ebookToOpen.empty() ? std::string() : testing::Quote(ebookToOpen);
+  return testing::RunCommand(testing::Quote(probe) + " " + arguments, world.root() + "probe.txt");
+}
+
+TEST(Registry, TheEbookApplicationIsFoundAsTheDesktopFindsIt) {
+  if (!testing::HasProgram("update-desktop-database")) GTEST_SKIP() << "desktop-file-utils is not installed";
+  // The desktop only offers applications whose program exists.
+  const std::string viewer = "[Desktop Entry]\nType=Application\nName=Viewer\nExec=true %f\nMimeType=image/png;\n";
+  const std::string reader =
+      "[Desktop Entry]\nType=Application\nName=Reader\nExec=true %f\nMimeType=text/plain;application/x-ms-reader;\n";
+  const struct {
+    const char* what;
+    std::vector<std::pair<std::string, std::string>> files;  // below the test's root
+    const char* found;
+  } cases[] = {
+      {"nothing installed", {{"share/applications/viewer.desktop", viewer}}, ""},
+      {"an entry in the system's folders declares the type",
+       {{"share/applications/viewer.desktop", viewer}, {"share/applications/reader.desktop", reader}},
+       "reader.desktop"},
+      {"an entry in the user's folder declares the type", {{"data/applications/reader.desktop", reader}},
+       "reader.desktop"},
+      {"the user chose a default that declares nothing",
+       {{"share/applications/viewer.desktop", viewer},
+        {"config/mimeapps.list", "[Default Applications]\napplication/x-ms-reader=viewer.desktop\n"}},
+       "viewer.desktop"},
+      {"the system added an association",
+       {{"share/applications/viewer.desktop", viewer},
+        {"share/applications/mimeapps.list", "[Added Associations]\napplication/x-ms-reader=viewer.desktop;\n"}},
+       "viewer.desktop"},
+      {"the user's default wins over a declaring entry",
+       {{"share/applications/viewer.desktop", viewer}, {"share/applications/reader.desktop", reader},
+        {"config/mimeapps.list", "[Default Applications]\napplication/x-ms-reader=viewer.desktop\n"}},
+       "viewer.desktop"},
+  };
+  for (const auto& c : cases) {
+    testing::TestFolders world;
+    for (const auto& [path, text] : c.files) world.Write(world.root() + path, text);
+    EXPECT_EQ(EbookApplicationFound(world), c.found) << c.what;
+  }
+}
+
+TEST(Registry, ReadingAnEbookStartsThatApplicationOnIt) {
+  if (!testing::HasProgram("update-desktop-database")) GTEST_SKIP() << "desktop-file-utils is not installed";
+  testing::TestFolders world;
+  const std::string opened = world.root() + "opened.txt";
+  // A reader that records the file it was given.
+  std::string script = "#!/bin/sh\nprintf '%s' \"$1\" > \"$0.part\" && mv \"$0.part\" ";
+  script += testing::Quote(opened);
+  const std::string reader = world.Write(world.root() + "bin/reader", script + "\n");
+  std::filesystem::permissions(reader, std::filesystem::perms::owner_all);
+  world.Write(world.root() + "share/applications/reader.desktop",
+              "[Desktop Entry]\nType=Application\nName=Reader\nExec=" + reader +
+                  " %f\nMimeType=application/x-ms-reader;\n");
+  const std::string ebook = world.Write(world.library() + "My Book.lit", "ITOLITLS");
+
+  EXPECT_EQ(EbookApplicationFound(world, ebook), "launched");
+  // The application runs on its own; wait until it has recorded its file.
+  for (int waited = 0; waited < 10000 && !FileExists(opened); waited += 20)
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  ASSERT_TRUE(FileExists(opened));
+  EXPECT_EQ(ReadFileBytes(opened), ebook);
+}
+
+}  // namespace
+}  // namespace lumevra
