@@ -27,6 +27,8 @@ class QtDialogs final : public DialogSeam {
     QMessageBox box(parent);
     box.setWindowTitle(CaptionOf(kind));
     box.setText(text);
+    // Screen readers read an alert's description as it appears.
+    box.setAccessibleDescription(text);
     switch (kind) {
       case MessageKind::Information: box.setIcon(QMessageBox::Information); break;
       case MessageKind::Warning: box.setIcon(QMessageBox::Warning); break;

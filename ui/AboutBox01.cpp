@@ -6,8 +6,6 @@
 #include "ui/CenterForm.h"
 #include "ui_AboutBox01.h"
 
-QString AboutWebpage;
-
 TAboutBox::TAboutBox(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       ui_(std::make_unique<Ui::TAboutBox>()) {
@@ -23,9 +21,23 @@ TAboutBox::TAboutBox(QWidget* parent)
 
 TAboutBox::~TAboutBox() = default;
 
-void TAboutBox::paintEvent(QPaintEvent* event) {
-  FormPaint();
-  QDialog::paintEvent(event);
+void TAboutBox::Fill(const QString& productWithVersion, const QString& slogan, const QString& notices,
+                     const QString& webAddress) {
+  setWindowTitle(QStringLiteral("About ") + productWithVersion);
+  const QString crlf = QStringLiteral("\r\n");
+  ui_->reProduct->setPlainText(slogan + crlf + crlf + notices + crlf + crlf);
+  webAddress_ = webAddress;
+  // The keyboard focus rests on an invisible edit; assistive technology
+  // reads the box's text from it and from the box itself.
+  const QString spoken = slogan + QLatin1Char('\n') + notices;
+  setAccessibleDescription(spoken);
+  ui_->ebDummy->setAccessibleName(windowTitle());
+  ui_->ebDummy->setAccessibleDescription(spoken);
+}
+
+void TAboutBox::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  FormShow();
 }
 
 void TAboutBox::keyPressEvent(QKeyEvent* event) {
@@ -45,16 +57,16 @@ bool TAboutBox::eventFilter(QObject* watched, QEvent* event) {
   return QDialog::eventFilter(watched, event);
 }
 
-void TAboutBox::FormPaint() {
-  // Neither the text area nor a button keeps the keyboard input.
-  if (!ui_->ebDummy->hasFocus()) ui_->ebDummy->setFocus();
+void TAboutBox::FormShow() {
+  // Neither the text area nor a button has the keyboard input at first.
+  ui_->ebDummy->setFocus();
 }
 
 void TAboutBox::FormKeyUp(int key) {
   if (key == Qt::Key_Escape) done(QDialog::Accepted);
 }
 
-void TAboutBox::btnWebpageClick() { lumevra::platform::OpenWebAddress(AboutWebpage); }
+void TAboutBox::btnWebpageClick() { lumevra::platform::OpenWebAddress(webAddress_); }
 
 void TAboutBox::btnCloseClick() { done(QDialog::Accepted); }
 
@@ -62,9 +74,6 @@ void ShowAboutBox(QWidget* owner, const QString& productWithVersion, const QStri
                   const QString& notices, const QString& webAddress) {
   TAboutBox box(owner);
   lumevra::ui::CenterForm(owner, &box);
-  box.setWindowTitle(QStringLiteral("About ") + productWithVersion);
-  const QString crlf = QStringLiteral("\r\n");
-  box.controls().reProduct->setPlainText(slogan + crlf + crlf + notices + crlf + crlf);
-  AboutWebpage = webAddress;
+  box.Fill(productWithVersion, slogan, notices, webAddress);
   box.exec();
 }

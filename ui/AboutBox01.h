@@ -20,22 +20,26 @@ class TAboutBox : public QDialog {
 
   Ui::TAboutBox& controls() { return *ui_; }
 
+  // The caption's product and version, the slogan and notices of the text
+  // area, and the web page the Webpage button opens.
+  void Fill(const QString& productWithVersion, const QString& slogan, const QString& notices,
+            const QString& webAddress);
+  QString WebAddress() const { return webAddress_; }
+
  protected:
-  void paintEvent(QPaintEvent* event) override;
+  void showEvent(QShowEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  void FormPaint();
+  void FormShow();
   void FormKeyUp(int key);
   void btnWebpageClick();
   void btnCloseClick();
 
   std::unique_ptr<Ui::TAboutBox> ui_;
+  QString webAddress_;
 };
-
-// The web address the Webpage button opens; set by every ShowAboutBox.
-extern QString AboutWebpage;
 
 // Creates the box centred over `owner`, fills it, shows it modally and
 // destroys it when it closes.

@@ -1,11 +1,63 @@
 #include "ui/Controls.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QEvent>
+#include <QKeyEvent>
+#include <QMetaMethod>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyleOptionFocusRect>
 
+namespace {
 
-TClickableLabel::TClickableLabel(QWidget* parent) : QLabel(parent) {}
+// How assistive technology sees a clickable label: a link or a button with
+// a press action, named by its accessible name or else its text.
+class AccessibleClickableLabel : public QAccessibleWidget {
+ public:
+  explicit AccessibleClickableLabel(TClickableLabel* label)
+      : QAccessibleWidget(label, label->IsLink() ? QAccessible::Link : QAccessible::Button) {
+    addControllingSignal(QStringLiteral("clicked()"));
+  }
+
+  QString text(QAccessible::Text kind) const override {
+    QString text = QAccessibleWidget::text(kind);
+    if (kind == QAccessible::Name && text.isEmpty()) text = Label()->text();
+    return text;
+  }
+
+  QStringList actionNames() const override { return {pressAction()}; }
+
+  void doAction(const QString& action) override {
+    if (action == pressAction() && Label()->isEnabled()) Label()->Activate();
+  }
+
+ private:
+  TClickableLabel* Label() const { return static_cast<TClickableLabel*>(widget()); }
+};
+
+QAccessibleInterface* ClickableLabelFactory(const QString&, QObject* object) {
+  if (auto* label = qobject_cast<TClickableLabel*>(object)) return new AccessibleClickableLabel(label);
+  return nullptr;
+}
+
+}  // namespace
+
+TClickableLabel::TClickableLabel(QWidget* parent) : QLabel(parent) {
+  static const bool factoryInstalled = [] {
+    QAccessible::installFactory(ClickableLabelFactory);
+    return true;
+  }();
+  (void)factoryInstalled;
+}
+
+void TClickableLabel::Activate() { emit clicked(); }
+
+void TClickableLabel::connectNotify(const QMetaMethod& signal) {
+  // A label nobody listens to is only a picture or a text.
+  if (signal == QMetaMethod::fromSignal(&TClickableLabel::clicked)) setFocusPolicy(Qt::StrongFocus);
+  QLabel::connectNotify(signal);
+}
 
 void TClickableLabel::mousePressEvent(QMouseEvent* event) {
   pressed_ = event->button() == Qt::LeftButton;
@@ -16,8 +68,29 @@ void TClickableLabel::mouseReleaseEvent(QMouseEvent* event) {
   const bool click = pressed_ && event->button() == Qt::LeftButton &&
                      rect().contains(event->position().toPoint());
   pressed_ = false;
-  if (click) emit clicked();
+  if (click) Activate();
   QLabel::mouseReleaseEvent(event);
+}
+
+void TClickableLabel::keyPressEvent(QKeyEvent* event) {
+  const int key = event->key();
+  if ((key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) && !event->isAutoRepeat()) {
+    event->accept();
+    Activate();
+    return;
+  }
+  QLabel::keyPressEvent(event);
+}
+
+void TClickableLabel::paintEvent(QPaintEvent* event) {
+  QLabel::paintEvent(event);
+  if (!hasFocus()) return;
+  // The keyboard focus shows as the style's focus frame around the label.
+  QPainter painter(this);
+  QStyleOptionFocusRect focus;
+  focus.initFrom(this);
+  focus.rect = rect().adjusted(1, 1, -1, -1);
+  style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
 }
 
 namespace {

@@ -6,19 +6,31 @@
 #include <QLabel>
 #include <QWidget>
 
-// A label that emits clicked() when the left mouse button is released over
-// it after being pressed on it.
+// A label that acts like a button: it emits clicked() when the left mouse
+// button is released over it after being pressed on it, or when Enter,
+// Return or Space is pressed while it has the keyboard focus. As soon as
+// something listens to its clicks it becomes a Tab stop that shows its
+// focus, and assistive technology is told it can be pressed.
 class TClickableLabel : public QLabel {
   Q_OBJECT
  public:
   explicit TClickableLabel(QWidget* parent = nullptr);
 
+  // What assistive technology calls it: a link, or a button for pictures.
+  virtual bool IsLink() const { return false; }
+
+  // Runs the click as if the user had clicked.
+  virtual void Activate();
+
  signals:
   void clicked();
 
  protected:
+  void connectNotify(const QMetaMethod& signal) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
 
  private:
   bool pressed_ = false;
@@ -37,6 +49,7 @@ class TLinkLabel : public TClickableLabel {
   Q_OBJECT
  public:
   explicit TLinkLabel(QWidget* parent = nullptr);
+  bool IsLink() const override { return true; }
 
  protected:
   void changeEvent(QEvent* event) override;

@@ -2,8 +2,7 @@
 
 #include <QMouseEvent>
 
-
-THotLabel::THotLabel(QWidget* parent) : QLabel(parent) {
+THotLabel::THotLabel(QWidget* parent) : TClickableLabel(parent) {
   QFont linkFont(QStringLiteral("Arial"));
   linkFont.setPointSize(8);
   linkFont.setUnderline(true);
@@ -33,22 +32,15 @@ void THotLabel::SetFontColor(const QColor& color) {
 
 void THotLabel::mouseMoveEvent(QMouseEvent* event) {
   if (FontColor() != colorLink_) SetFontColor(colorLink_);
-  QLabel::mouseMoveEvent(event);
+  TClickableLabel::mouseMoveEvent(event);
 }
 
 void THotLabel::mousePressEvent(QMouseEvent* event) {
   SetFontColor(colorALink_);
-  pressed_ = event->button() == Qt::LeftButton;
-  QLabel::mousePressEvent(event);
+  TClickableLabel::mousePressEvent(event);
 }
 
-void THotLabel::mouseReleaseEvent(QMouseEvent* event) {
-  const bool click = pressed_ && event->button() == Qt::LeftButton &&
-                     rect().contains(event->position().toPoint());
-  pressed_ = false;
-  if (click) {
-    SetFontColor(colorLink_);
-    emit clicked();
-  }
-  QLabel::mouseReleaseEvent(event);
+void THotLabel::Activate() {
+  SetFontColor(colorLink_);
+  TClickableLabel::Activate();
 }

@@ -1,12 +1,14 @@
 // A text label that behaves like a web link: underlined text in the link
 // colour, the hand cursor, and a second colour while a mouse button is held
-// down on it. The owner's click handler is the action.
+// down on it. The owner's click handler is the action; clicks, keyboard
+// activation and focus are those of every clickable label.
 #pragma once
 
 #include <QColor>
-#include <QLabel>
 
-class THotLabel : public QLabel {
+#include "ui/Controls.h"
+
+class THotLabel : public TClickableLabel {
   Q_OBJECT
   Q_PROPERTY(QColor ColorLink READ ColorLink WRITE SetColorLink)
   Q_PROPERTY(QColor ColorALink READ ColorALink WRITE SetColorALink)
@@ -31,13 +33,13 @@ class THotLabel : public QLabel {
   // The colour the text is drawn in now.
   QColor FontColor() const;
 
- signals:
-  void clicked();
+  bool IsLink() const override { return true; }
+  // The text takes the link colour again, then the click runs.
+  void Activate() override;
 
  protected:
   void mouseMoveEvent(QMouseEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
-  void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
   void SetFontColor(const QColor& color);
@@ -45,5 +47,4 @@ class THotLabel : public QLabel {
   QColor colorLink_ = Qt::blue;
   QColor colorALink_ = Qt::red;
   bool underlineLink_ = true;
-  bool pressed_ = false;
 };

@@ -1,6 +1,8 @@
 #include "wizard/ControlText.h"
 #include "wizard/EbookWiz01.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QCoreApplication>
@@ -27,6 +29,13 @@ namespace {
 // The window's background colour.
 const QColor kWindowColor(201, 223, 245);
 
+// Assistive technology sees the wizard as a window named by its title (a
+// plain top-level widget would be an unnamed filler).
+QAccessibleInterface* WizardWindowFactory(const QString&, QObject* object) {
+  if (auto* form = qobject_cast<TForm1*>(object)) return new QAccessibleWidget(form, QAccessible::Window);
+  return nullptr;
+}
+
 }  // namespace
 
 TForm1::TForm1(const WizardOptions& options, QWidget* parent)
@@ -34,6 +43,11 @@ TForm1::TForm1(const WizardOptions& options, QWidget* parent)
       ui_(std::make_unique<Ui::TForm1>()),
       options_(options) {
   Q_INIT_RESOURCE(lumevra);
+  static const bool accessibleAsWindow = [] {
+    QAccessible::installFactory(WizardWindowFactory);
+    return true;
+  }();
+  (void)accessibleAsWindow;
 
   // "MS Sans Serif" 8 points of the design: a metric-close sans at 11 pixels.
   QFont windowFont(QStringLiteral("Liberation Sans"));

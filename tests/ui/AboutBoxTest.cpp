@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -25,16 +26,17 @@ void WhenShown(std::function<void(TAboutBox*)> action) {
 TEST(AboutBox, ShowsCaptionAndTextAndEscapeClosesIt) {
   QWidget owner;
   owner.resize(495, 353);
-  QString caption, text;
+  QString caption, text, webAddress;
   WhenShown([&](TAboutBox* box) {
     caption = box->windowTitle();
     text = box->controls().reProduct->toPlainText();
+    webAddress = box->WebAddress();
     QTest::keyClick(box->controls().btnWebpage, Qt::Key_Escape);
   });
   ShowAboutBox(&owner, "Lumevra 1.0", "Slogan.", "one\r\ntwo\r\nthree", "http://example.test/view.php");
   EXPECT_EQ(caption, "About Lumevra 1.0");
   EXPECT_EQ(text, "Slogan.\n\none\ntwo\nthree\n\n");
-  EXPECT_EQ(AboutWebpage, "http://example.test/view.php");
+  EXPECT_EQ(webAddress, "http://example.test/view.php");
 }
 
 TEST(AboutBox, WebpageOpensThePageAndKeepsTheBoxOpenCloseEndsIt) {
@@ -62,12 +64,29 @@ TEST(AboutBox, TheTextAreaCannotBeChanged) {
     QTest::mouseClick(box->controls().reProduct->viewport(), Qt::LeftButton);
     QTest::keyClicks(box->controls().reProduct, "typed");
     text = box->controls().reProduct->toPlainText();
-    box->repaint();
-    EXPECT_FALSE(box->controls().reProduct->hasFocus());
     box->done(QDialog::Accepted);
   });
   ShowAboutBox(&owner, "Lumevra 1.0", "s", "n", "u");
   EXPECT_FALSE(text.contains("typed"));
+}
+
+TEST(AboutBox, OpensWithTheFocusOnNothingAndItsTextReadOut) {
+  QWidget owner;
+  bool focusOnDummy = false;
+  QString boxDescription, focusName, focusDescription;
+  WhenShown([&](TAboutBox* box) {
+    focusOnDummy = box->focusWidget() == box->controls().ebDummy;
+    boxDescription = QAccessible::queryAccessibleInterface(box)->text(QAccessible::Description);
+    QAccessibleInterface* focused = QAccessible::queryAccessibleInterface(box->focusWidget());
+    focusName = focused->text(QAccessible::Name);
+    focusDescription = focused->text(QAccessible::Description);
+    box->done(QDialog::Accepted);
+  });
+  ShowAboutBox(&owner, "Lumevra 1.0", "The easy way.", "Notices here.", "u");
+  EXPECT_TRUE(focusOnDummy) << "neither the text area nor a button has the keyboard input";
+  EXPECT_TRUE(boxDescription.contains("The easy way.")) << boxDescription.toStdString();
+  EXPECT_EQ(focusName, "About Lumevra 1.0");
+  EXPECT_TRUE(focusDescription.contains("Notices here.")) << focusDescription.toStdString();
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QFileDialog>
 #include <QFileSystemModel>
@@ -44,6 +45,25 @@ TEST(OpenDialog, MatchesTheFilterWithoutRegardToCase) {
   EXPECT_TRUE(Dialogs().ChooseFiles(nullptr, request).isEmpty()) << "cancelled";
   shown.sort();
   EXPECT_EQ(shown, (QStringList{"A.OPF", "b.opf", "c.Opf"}));
+}
+
+// Assistive technology reads a message box's text when it appears.
+TEST(MessageBox, ReadsItsTextToAssistiveTechnology) {
+  QString name, description, childTexts;
+  QTimer::singleShot(0, [&] {
+    QWidget* box = QApplication::activeModalWidget();
+    ASSERT_NE(box, nullptr);
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(box);
+    name = accessible->text(QAccessible::Name);
+    description = accessible->text(QAccessible::Description);
+    for (int i = 0; i < accessible->childCount(); ++i)
+      childTexts += accessible->child(i)->text(QAccessible::Name) + "|";
+    QTest::keyClick(box, Qt::Key_Escape);
+  });
+  Dialogs().ShowMessage(nullptr, MessageKind::Warning, QStringLiteral("The manifest lists no files."));
+  EXPECT_EQ(name, "Warning");
+  EXPECT_EQ(description, "The manifest lists no files.") << "read out as the box appears";
+  EXPECT_TRUE(childTexts.contains("The manifest lists no files.")) << childTexts.toStdString();
 }
 
 }  // namespace
