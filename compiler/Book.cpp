@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "compiler/PackageFolder.h"
+#include "util/EbookFiles.h"
 #include "util/Text.h"
 
 namespace tessarc {
@@ -20,21 +21,9 @@ struct Classification {
   std::string refusal;    // why it cannot go in, when kind is empty
 };
 
-std::string MediaTypeFromExtension(std::string_view href) {
-  const std::string extension = AsciiLower(lumevra::ExtensionOf(href));
-  if (extension == ".htm" || extension == ".html" || extension == ".txt") return "text/html";
-  if (extension == ".css") return "text/css";
-  if (extension == ".gif") return "image/gif";
-  if (extension == ".jpg" || extension == ".jpeg") return "image/jpeg";
-  if (extension == ".png") return "image/png";
-  if (extension == ".bmp") return "image/x-bmp";
-  if (extension == ".xml") return "text/xml";
-  return "";
-}
-
 Classification Classify(const ManifestEntry& entry) {
   std::string type = AsciiLower(entry.mediaType.substr(0, entry.mediaType.find(';')));
-  if (type.empty()) type = MediaTypeFromExtension(entry.href);
+  if (type.empty()) type = lumevra::MediaTypeOf(entry.href);
   const bool isText = AsciiLower(lumevra::ExtensionOf(entry.href)) == ".txt";
   if (type == "text/plain") return {ItemKind::kTextDocument, "text/html", ""};
   if (type.find("html") != std::string::npos || type == "text/x-oeb1-document")

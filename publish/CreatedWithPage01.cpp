@@ -8,9 +8,10 @@ namespace lumevra {
 
 namespace {
 
-constexpr const char* kManifestItems =
-    "    <item id=\"Lumevra ad\" href=\"Lumevra_ad.htm\" media-type=\"text/html\" />\r\n"
-    "    <item id=\"castle\" href=\"Lumevra_ad.jpg\" media-type=\"image/jpeg\" />";
+// Both manifest items in one entry, so that the saved file shows two lines.
+const std::string kManifestItems = "    <item id=\"Lumevra ad\" href=\"" + std::string(kCreatedWithPageFile) +
+                                   "\" media-type=\"text/html\" />\r\n    <item id=\"castle\" href=\"" +
+                                   kCreatedWithPictureFile + "\" media-type=\"image/jpeg\" />";
 constexpr const char* kSpineItem = "    <itemref idref=\"Lumevra ad\" />";
 
 bool Holds(const std::string& line, std::string_view marker) {

@@ -10,10 +10,9 @@
 #include <string_view>
 #include <vector>
 
-namespace lumevra {
+#include "util/EbookFiles.h"
 
-inline constexpr const char* kCreatedWithPageFile = "Lumevra_ad.htm";
-inline constexpr const char* kCreatedWithPictureFile = "Lumevra_ad.jpg";
+namespace lumevra {
 
 // The page's 27 lines, without line ends.
 std::vector<std::string> CreatedWithPageLines();

@@ -13,7 +13,22 @@ namespace lumevra {
 
 namespace {
 
-constexpr std::string_view kContentsPage = "toc.htm";
+// The ids and titles the package gives the files the wizard adds.
+constexpr std::string_view kTocTitle = "Table of Contents";
+constexpr std::string_view kStandardCoverTitle = "Lumevra cover image";
+constexpr std::string_view kPocketPcCoverTitle = "Lumevra Pocket PC cover image";
+
+// A manifest item line.
+std::string Item(std::string_view id, std::string_view href, std::string_view mediaType) {
+  return "    <item id=\"" + std::string(id) + "\" href=\"" + std::string(href) + "\" media-type=\"" +
+         std::string(mediaType) + "\" />";
+}
+
+// A guide reference line.
+std::string Reference(std::string_view type, std::string_view title, std::string_view href) {
+  return "    <reference type=\"" + std::string(type) + "\" title=\"" + std::string(title) + "\" href=\"" +
+         std::string(href) + "\" />";
+}
 
 std::string TwoDigits(int n) {
   char digits[12];
@@ -75,30 +90,24 @@ void AddManifest(std::vector<std::string>& lines, const std::vector<std::string>
   lines.push_back("");
   lines.push_back("  <manifest>");
   for (const auto& name : fileList) {
-    if (AsciiLower(name) == kContentsPage) continue;  // listed below under its own id
-    const std::string mediaType = MediaTypeOf(name);
+    if (EqualsIgnoreCase(name, kTocPageFile)) continue;  // listed below under its own id
+    const std::string_view mediaType = MediaTypeOf(name);
     if (mediaType.empty()) continue;
     const std::string attribute = EscapeXmlAttribute(name);
-    lines.push_back("    <item id=\"" + attribute + "\" href=\"" + attribute + "\" media-type=\"" +
-                    mediaType + "\" />");
+    lines.push_back(Item(attribute, attribute, mediaType));
   }
-  lines.push_back("    <item id=\"Table of Contents\" href=\"toc.htm\" media-type=\"text/html\" />");
-  if (covers.standard)
-    lines.push_back(
-        "    <item id=\"Lumevra cover image\" href=\"cover_image.jpg\" media-type=\"image/jpeg\" />");
-  if (covers.pocketPc)
-    lines.push_back(
-        "    <item id=\"Lumevra Pocket PC cover image\" href=\"PocketPC_cover_image.jpg\" "
-        "media-type=\"image/jpeg\" />");
+  lines.push_back(Item(kTocTitle, kTocPageFile, MediaTypeOf(kTocPageFile)));
+  if (covers.standard) lines.push_back(Item(kStandardCoverTitle, kStandardCoverFile, MediaTypeOf(kStandardCoverFile)));
+  if (covers.pocketPc) lines.push_back(Item(kPocketPcCoverTitle, kPocketPcCoverFile, MediaTypeOf(kPocketPcCoverFile)));
   lines.push_back("  </manifest>");
 }
 
 void AddSpine(std::vector<std::string>& lines, const std::vector<std::string>& documents) {
   lines.push_back("");
   lines.push_back("  <spine>");
-  lines.push_back("    <itemref idref=\"Table of Contents\" />");
+  lines.push_back("    <itemref idref=\"" + std::string(kTocTitle) + "\" />");
   for (const auto& document : documents) {
-    if (AsciiLower(document) == kContentsPage) continue;
+    if (EqualsIgnoreCase(document, kTocPageFile)) continue;
     lines.push_back("    <itemref idref=\"" + EscapeXmlAttribute(document) + "\" />");
   }
   lines.push_back("  </spine>");
@@ -108,14 +117,9 @@ void AddGuideAndTours(std::vector<std::string>& lines, CoverFiles covers) {
   lines.push_back("");
   lines.push_back("  <guide>");
   if (covers.standard)
-    lines.push_back(
-        "    <reference type=\"other.ms-thumbimage-standard\" title=\"Lumevra cover image\" "
-        "href=\"cover_image.jpg\" />");
-  if (covers.pocketPc)
-    lines.push_back(
-        "    <reference type=\"other.ms-thumbimage\" title=\"Lumevra Pocket PC cover image\" "
-        "href=\"PocketPC_cover_image.jpg\" />");
-  lines.push_back("    <reference type=\"toc\" title=\"Table of Contents\" href=\"toc.htm\" />");
+    lines.push_back(Reference("other.ms-thumbimage-standard", kStandardCoverTitle, kStandardCoverFile));
+  if (covers.pocketPc) lines.push_back(Reference("other.ms-thumbimage", kPocketPcCoverTitle, kPocketPcCoverFile));
+  lines.push_back(Reference("toc", kTocTitle, kTocPageFile));
   lines.push_back("  </guide>");
   lines.push_back("");
   lines.push_back("  <tours>");
@@ -136,25 +140,6 @@ PackageDate TodaysDate() {
 
 CoverFiles CoverFilesIn(const std::string& workFolder) {
   return {FileExists(workFolder + kStandardCoverFile), FileExists(workFolder + kPocketPcCoverFile)};
-}
-
-std::string MediaTypeOf(std::string_view fileName) {
-  static constexpr std::array<std::pair<std::string_view, std::string_view>, 10> kMediaTypes{{
-      {".bmp", "image/x-bmp"},
-      {".css", "text/css"},
-      {".gif", "image/gif"},
-      {".htm", "text/html"},
-      {".html", "text/html"},
-      {".jpg", "image/jpeg"},
-      {".jpeg", "image/jpeg"},
-      {".png", "image/png"},
-      {".txt", "text/html"},  // plain text documents are declared as HTML
-      {".xml", "text/xml"},
-  }};
-  const std::string extension = AsciiLower(ExtensionOf(fileName));
-  for (const auto& [known, mediaType] : kMediaTypes)
-    if (extension == known) return std::string(mediaType);
-  return {};
 }
 
 std::vector<std::string> PackageFileLines(const EbookDescription& ebook,

@@ -12,12 +12,9 @@
 #include <vector>
 
 #include "publish/EbookDescription.h"
+#include "util/EbookFiles.h"
 
 namespace lumevra {
-
-// The composed cover pictures' file names in the work folder.
-inline constexpr const char* kStandardCoverFile = "cover_image.jpg";
-inline constexpr const char* kPocketPcCoverFile = "PocketPC_cover_image.jpg";
 
 // A calendar date for the publication date and the copyright year.
 struct PackageDate {
@@ -37,10 +34,6 @@ struct CoverFiles {
 
 // The covers present as files in `workFolder`.
 CoverFiles CoverFilesIn(const std::string& workFolder);
-
-// The media type of a file name by its extension (ASCII case ignored), or ""
-// for an extension the package does not list.
-std::string MediaTypeOf(std::string_view fileName);
 
 // The package file's lines, without line ends.
 //  - `fileList`: the manifest's files (sorted, as the linked-file scanner

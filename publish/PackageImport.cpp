@@ -8,6 +8,7 @@
 #include "publish/TagText.h"
 #include "publish/XmlText.h"
 #include "util/ConfinedFolder.h"
+#include "util/EbookFiles.h"
 #include "util/Files.h"
 #include "util/Text.h"
 
@@ -52,13 +53,6 @@ std::string Trimmed(std::string_view line) {
   return std::string(line.substr(begin, line.find_last_not_of(" \t") - begin + 1));
 }
 
-bool HasAllowedExtension(const std::string& name) {
-  static constexpr std::array<std::string_view, 9> kAllowed = {
-      ".htm", ".html", ".txt", ".css", ".xml", ".gif", ".jpg", ".jpeg", ".png"};
-  const std::string extension = AsciiLower(ExtensionOf(name));
-  return std::find(kAllowed.begin(), kAllowed.end(), extension) != kAllowed.end();
-}
-
 }  // namespace
 
 PackageLocation LocatePackage(std::string_view packagePath) {
@@ -100,15 +94,15 @@ ImportedPackage ReadPackageForImport(const std::vector<std::string>& packageLine
 
   const auto& files = package.fileList;
   if (std::none_of(files.begin(), files.end(),
-                   [](const std::string& name) { return EqualsIgnoreCase(name, "toc.htm"); })) {
+                   [](const std::string& name) { return EqualsIgnoreCase(name, kTocPageFile); })) {
     package.failure =
-        "The Table of Contents page named \"toc.htm\" could not be found. Click OK to exit.";
+        "The Table of Contents page named \"" + std::string(kTocPageFile) + "\" could not be found. Click OK to exit.";
     return package;
   }
 
   std::vector<std::string> refused;
   std::copy_if(files.begin(), files.end(), std::back_inserter(refused),
-               [](const std::string& name) { return !HasAllowedExtension(name); });
+               [](const std::string& name) { return !IsPackageableFile(name); });
   if (!refused.empty()) {
     package.failure = NamesThen(refused,
                                 "Only htm, html, txt, css, xml, gif, jpg, jpeg, and png files may "

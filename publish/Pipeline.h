@@ -7,13 +7,11 @@
 #include <string_view>
 #include <vector>
 
+#include "util/EbookFiles.h"
+
 namespace lumevra {
 
 class ConfinedFolder;
-
-inline constexpr const char* kCompilerProgram = "Tessarc";
-inline constexpr const char* kCompilerLog = "Tessarc.log";
-inline constexpr const char* kCompilerSuccess = "[ERROR_NONE]";
 
 // Why `fileName` cannot name the ebook's files and folders, or "" when it is
 // a plain name: not empty, not "." or "..", without "/", "\", a drive or a

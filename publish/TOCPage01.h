@@ -8,11 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "util/EbookFiles.h"
 #include "util/NameValueList.h"
 
 namespace lumevra {
-
-inline constexpr const char* kTocPageFile = "toc.htm";
 
 // One entry of the contents page's check list: a destination ("file.htm" or
 // "file.htm#anchor") and whether it goes onto the page.

@@ -4,6 +4,7 @@
 
 #include "publish/TagText.h"
 #include "util/ConfinedFolder.h"
+#include "util/EbookFiles.h"
 #include "util/Files.h"
 #include "util/Text.h"
 
@@ -31,7 +32,7 @@ std::vector<std::string> TocDestinations(const std::vector<std::string>& documen
   std::vector<std::string> destinations;
   const ConfinedFolder source(sourceFolder);
   for (const auto& document : documents) {
-    if (AsciiLower(document) == "toc.htm") continue;  // a contents page of the user's own
+    if (EqualsIgnoreCase(document, kTocPageFile)) continue;  // a contents page of the user's own
     destinations.push_back(document);
     const std::string extension = AsciiLower(ExtensionOf(document));
     if ((extension == ".htm" || extension == ".html") && source.Holds(document))

@@ -6,6 +6,7 @@
 #include "platform/Dialogs.h"
 #include "publish/TocDestinations.h"
 #include "ui_EbookWiz01.h"
+#include "util/EbookFiles.h"
 #include "util/Files.h"
 #include "util/Text.h"
 #include "wizard/ControlText.h"
@@ -22,7 +23,7 @@ namespace {
 const QString kNoTocWarning = QStringLiteral(
     "Without a Table of Contents page, readers cannot navigate through an ebook. \r\n\r\n"
     "If you DO NOT want one generated for you, then you MUST create and include your own Table of "
-    "Contents page named \"toc.htm\".");
+    "Contents page named \"") + QLatin1String(lumevra::kTocPageFile) + QStringLiteral("\".");
 
 bool HoldsIgnoringCase(const QListWidget& list, const std::string& name) {
   for (int row = 0; row < list.count(); ++row)

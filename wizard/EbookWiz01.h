@@ -18,16 +18,13 @@
 #include <vector>
 
 #include "platform/Application.h"
+#include "publish/CoverComposer.h"
 #include "util/NameValueList.h"
 
 class QLabel;
 class QLineEdit;
 class QListWidgetItem;
 class TImage;
-
-namespace lumevra {
-struct CoverFormat;
-}
 
 namespace Ui {
 class TForm1;
@@ -69,7 +66,7 @@ class TForm1 : public QWidget {
   // Cover page state.
   std::string StandardCoverSource;  // name of the picture chosen for the standard cover
   std::string PocketPCCoverSource;  // name of the picture chosen for the Pocket PC cover
-  int CoverQuality = 76;            // JPEG quality of the next cover saved
+  int CoverQuality = lumevra::kDefaultCoverQuality;  // JPEG quality of the next cover saved
   QColor ColorDialogColor = Qt::black;  // the colour last chosen in the colour dialog
 
   // The folder the open-file dialog starts in; shared by the package Browse

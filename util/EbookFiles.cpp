@@ -1,0 +1,50 @@
+#include "util/EbookFiles.h"
+
+#include <array>
+#include <string>
+
+#include "util/Text.h"
+
+namespace lumevra {
+
+namespace {
+
+struct FileKind {
+  std::string_view extension;
+  std::string_view mediaType;
+  bool packageable;  // an existing package may list it
+};
+
+constexpr std::array<FileKind, 10> kFileKinds{{
+    {".bmp", "image/x-bmp", false},
+    {".css", "text/css", true},
+    {".gif", "image/gif", true},
+    {".htm", "text/html", true},
+    {".html", "text/html", true},
+    {".jpg", "image/jpeg", true},
+    {".jpeg", "image/jpeg", true},
+    {".png", "image/png", true},
+    {".txt", "text/html", true},
+    {".xml", "text/xml", true},
+}};
+
+const FileKind* KindOf(std::string_view fileName) {
+  const std::string extension = AsciiLower(ExtensionOf(fileName));
+  for (const FileKind& kind : kFileKinds)
+    if (extension == kind.extension) return &kind;
+  return nullptr;
+}
+
+}  // namespace
+
+std::string_view MediaTypeOf(std::string_view fileName) {
+  const FileKind* kind = KindOf(fileName);
+  return kind ? kind->mediaType : std::string_view();
+}
+
+bool IsPackageableFile(std::string_view fileName) {
+  const FileKind* kind = KindOf(fileName);
+  return kind && kind->packageable;
+}
+
+}  // namespace lumevra

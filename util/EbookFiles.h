@@ -1,0 +1,35 @@
+// The names and kinds of files that the wizard and the compiler share: the
+// compiler program and its log, the files the wizard adds to every ebook,
+// and the media type each kind of file is declared with.
+#pragma once
+
+#include <string_view>
+
+namespace lumevra {
+
+// The compiler program, its log, and the log's first line when the ebook
+// was made.
+inline constexpr const char* kCompilerProgram = "Tessarc";
+inline constexpr const char* kCompilerLog = "Tessarc.log";
+inline constexpr const char* kCompilerSuccess = "[ERROR_NONE]";
+
+// The generated table-of-contents page.
+inline constexpr const char* kTocPageFile = "toc.htm";
+
+// The composed cover pictures.
+inline constexpr const char* kStandardCoverFile = "cover_image.jpg";
+inline constexpr const char* kPocketPcCoverFile = "PocketPC_cover_image.jpg";
+
+// The created-with page and its picture, present only while the compiler runs.
+inline constexpr const char* kCreatedWithPageFile = "Lumevra_ad.htm";
+inline constexpr const char* kCreatedWithPictureFile = "Lumevra_ad.jpg";
+
+// The media type a file is declared with, by its extension in any case
+// (plain text documents are declared as HTML); empty for other kinds.
+std::string_view MediaTypeOf(std::string_view fileName);
+
+// True for the kinds of file an existing package may list: htm, html, txt,
+// css, xml, gif, jpg, jpeg and png, in any case.
+bool IsPackageableFile(std::string_view fileName);
+
+}  // namespace lumevra
