@@ -30,7 +30,6 @@ TestFolders::TestFolders() {
 
 TestFolders::~TestFolders() {
   std::error_code ec;
-  fs::current_path(fs::temp_directory_path(), ec);
   for (const auto& [name, value] : saved_) {
     if (value)
       setenv(name.c_str(), value->c_str(), 1);

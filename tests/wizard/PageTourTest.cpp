@@ -60,6 +60,20 @@ TEST_F(PageTour, EveryPageShowsItsTitleSidebarAndButtons) {
   }
 }
 
+TEST_F(PageTour, TheKeyboardFocusShowsOnALink) {
+  desktop.readerInstalled = true;
+  Open();
+  QApplication::setActiveWindow(form.get());
+  form->CurrentPage = "finished";
+  form->ShowCurrentPage();
+  // Tab to the link, as a keyboard user would.
+  ui().btnNext->setFocus();
+  for (int i = 0; i < 40 && !ui().lblFinishedViewMyLibrary->hasFocus(); ++i)
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  EXPECT_TRUE(ui().lblFinishedViewMyLibrary->hasFocus());
+  Snap("finished-focus");
+}
+
 TEST_F(PageTour, ListsOfTheDescriptionPagesOpen) {
   Open();
   FillRequiredEntries();
