@@ -3,13 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <functional>
-#include <map>
 #include <set>
 
 #include "publish/CreatedWithPage01.h"
 #include "publish/Pipeline.h"
 #include "publish/Publication.h"
+#include "support/FolderContents.h"
 #include "support/Mounts.h"
 #include "support/TestFolders.h"
 #include "util/Files.h"
@@ -20,28 +19,11 @@ namespace fs = std::filesystem;
 namespace lumevra {
 namespace {
 
+using testing::NamesIn;
+using testing::Snapshot;
+using testing::WriteSmallBook;
+
 const std::string kName = "Jane Austen - Emma";
-
-std::set<std::string> NamesIn(const std::string& folder) {
-  std::set<std::string> names;
-  if (!fs::is_directory(folder)) return names;
-  for (const auto& entry : fs::directory_iterator(folder)) names.insert(entry.path().filename().string());
-  return names;
-}
-
-// Every entry below a folder (links not followed): its kind and content.
-std::map<std::string, std::string> Snapshot(const std::string& root) {
-  std::map<std::string, std::string> entries;
-  for (auto it = fs::recursive_directory_iterator(root); it != fs::recursive_directory_iterator(); ++it) {
-    if (it->is_symlink())
-      entries[it->path().string()] = "link " + fs::read_symlink(it->path()).string();
-    else if (it->is_directory())
-      entries[it->path().string()] = "folder";
-    else
-      entries[it->path().string()] = "file " + ReadFileBytes(it->path().string());
-  }
-  return entries;
-}
 
 // Does what the compiler does with the files (the ebook beside the package,
 // the log where the run expects it) and records what it saw.
@@ -94,19 +76,6 @@ class PublicationTest : public ::testing::Test {
     request.ebookGracePeriod = std::chrono::milliseconds(0);
   }
 
-  // A small book: two listed documents linking to a page, a style sheet, a
-  // picture in a sub-folder and a missing picture.
-  void WriteBook(const std::string& folder) {
-    world.Write(folder + "ch1.htm",
-                "<html><body><a name=\"start\">Start</a> <a href=\"notes.htm#n1\">Notes</a>\r\n"
-                "<img src=\"images/pic.png\"> <img src=\"missing.png\">\r\n"
-                "<link rel=\"stylesheet\" href=\"style.css\"></body></html>\r\n");
-    world.Write(folder + "ch2.txt", "Plain text\r\n");
-    world.Write(folder + "notes.htm", "<html><body>Notes</body></html>\r\n");
-    world.Write(folder + "style.css", "body { margin: 0 }\r\n");
-    world.Write(folder + "images/pic.png", "PNG");
-  }
-
   void DescribeNewEbook(std::vector<std::string> documents = {"ch1.htm", "ch2.txt"}) {
     NewEbook ebook;
     ebook.description.title = "Emma";
@@ -132,7 +101,7 @@ class PublicationTest : public ::testing::Test {
 };
 
 TEST_F(PublicationTest, ANewEbookFromStartToFinish) {
-  WriteBook(world.source());
+  WriteSmallBook(world, world.source());
   DescribeNewEbook();
   const PublicationOutcome outcome = Publish();
 
@@ -168,7 +137,7 @@ TEST_F(PublicationTest, ANewEbookFromStartToFinish) {
 }
 
 TEST_F(PublicationTest, SavingTheSourcesReplacesOnlyThisPublicationsFiles) {
-  WriteBook(world.source());
+  WriteSmallBook(world, world.source());
   // The folder already holds files of the user's own, one of them named
   // like a file of the ebook.
   world.Write(sources() + "diary.txt", "the user's own");
@@ -188,7 +157,7 @@ TEST_F(PublicationTest, SavingTheSourcesReplacesOnlyThisPublicationsFiles) {
 
 TEST_F(PublicationTest, NothingInTheProgramFolderIsTouchedEvenWhenItHoldsTheSources) {
   for (const std::string& folder : {world.source(), world.app()}) {
-    WriteBook(folder);
+    WriteSmallBook(world, folder);
     world.Write(world.app() + "notes.htm", "the user's own notes");
     world.Write(world.app() + kCreatedWithPageFile, "a file of the user's own");
     world.Write(world.app() + kCreatedWithPictureFile, "a file of the user's own");
@@ -232,7 +201,7 @@ TEST_F(PublicationTest, AFullLibraryKeepsTheOldEbookAndSaysWhy) {
   if (!mount) GTEST_SKIP() << "mounting a small file system needs root";
   world.Write(world.library() + kName + ".lit", "the old ebook");
   world.Write(world.library() + "Other.lit", "another ebook");
-  WriteBook(world.source());
+  WriteSmallBook(world, world.source());
   DescribeNewEbook();
   compiler.ebook = std::string(200 * 1024, 'x');
 
@@ -264,7 +233,7 @@ TEST_F(PublicationTest, CompilerFailuresEndWithAPlainReport) {
       {"a near miss", true, false, 0, "", true, "[ERROR_NONE] \r\n", "[ERROR_NONE] "},
   };
   for (const auto& c : cases) {
-    WriteBook(world.source());
+    WriteSmallBook(world, world.source());
     DescribeNewEbook();
     // A log left from an earlier run never decides this one.
     world.Write(request.folders.compilerLog, "[ERROR_NONE]\r\n");
@@ -282,7 +251,7 @@ TEST_F(PublicationTest, CompilerFailuresEndWithAPlainReport) {
 }
 
 TEST_F(PublicationTest, AFailureInsideTheRunIsReportedAndAnUnwritableLogIsHandedBack) {
-  WriteBook(world.source());
+  WriteSmallBook(world, world.source());
   DescribeNewEbook();
   fs::remove_all(world.work());
   world.Write(world.app() + "Temporary Ebook Files", "a file where the work folder was");

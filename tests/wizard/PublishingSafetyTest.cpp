@@ -2,10 +2,9 @@
 // documents link to, and every fault ends on a page that says what happened.
 #include <QCoreApplication>
 #include <filesystem>
-#include <functional>
-#include <map>
 
 #include "compiler/LitReader.h"
+#include "support/FolderContents.h"
 #include "support/Mounts.h"
 #include "util/Files.h"
 #include "wizard/WizardFixture.h"
@@ -18,24 +17,6 @@ namespace {
 using platform::MessageKind;
 
 const std::string kName = "Jane Austen - Emma";
-
-// Every entry below a folder (links not followed): its kind, size and a hash
-// of its content or link target.
-std::map<std::string, std::string> Snapshot(const std::string& root) {
-  std::map<std::string, std::string> entries;
-  for (auto it = fs::recursive_directory_iterator(root); it != fs::recursive_directory_iterator(); ++it) {
-    const std::string path = it->path().string();
-    if (it->is_symlink()) {
-      entries[path] = "link " + fs::read_symlink(it->path()).string();
-    } else if (it->is_directory()) {
-      entries[path] = "folder";
-    } else {
-      const std::string bytes = ReadFileBytes(path);
-      entries[path] = "file " + std::to_string(bytes.size()) + " " + std::to_string(std::hash<std::string>{}(bytes));
-    }
-  }
-  return entries;
-}
 
 class PublishingSafety : public WizardTest {
  protected:

@@ -10,6 +10,7 @@
 #include "publish/CreatedWithPage01.h"
 #include "util/Files.h"
 #include "util/Text.h"
+#include "support/FolderContents.h"
 #include "wizard/WizardFixture.h"
 
 namespace fs = std::filesystem;
@@ -20,13 +21,6 @@ namespace {
 using platform::MessageKind;
 
 const std::string kName = "Jane Austen - Emma";
-
-std::set<std::string> NamesIn(const std::string& folder) {
-  std::set<std::string> names;
-  if (!fs::is_directory(folder)) return names;
-  for (const auto& entry : fs::directory_iterator(folder)) names.insert(entry.path().filename().string());
-  return names;
-}
 
 class Publishing : public WizardTest {
  protected:
@@ -41,20 +35,6 @@ class Publishing : public WizardTest {
     const std::string fake = QCoreApplication::applicationDirPath().toStdString() + "/fake_tessarc";
     fs::copy_file(fake, world.app() + "Tessarc", fs::copy_options::overwrite_existing);
     world.Write(world.app() + "fake_tessarc.mode", mode);
-  }
-
-  // A small book: two listed documents linking to a page, a style sheet, a
-  // picture in a sub-folder, a missing picture and a page outside the folder.
-  void WriteBook(const std::string& folder) {
-    world.Write(folder + "ch1.htm",
-                "<html><body><a name=\"start\">Start</a> <a href=\"notes.htm#n1\">Notes</a>\r\n"
-                "<img src=\"images/pic.png\"> <img src=\"missing.png\"> <a href=\"../up.htm\">Up</a>\r\n"
-                "<link rel=\"stylesheet\" href=\"style.css\"></body></html>\r\n");
-    world.Write(folder + "ch2.txt", "Plain text\r\n");
-    world.Write(folder + "notes.htm", "<html><body>Notes</body></html>\r\n");
-    world.Write(folder + "style.css", "body { margin: 0 }\r\n");
-    world.Write(folder + "images/pic.png", "PNG");
-    world.Write(world.root() + "up.htm", "outside");
   }
 
   // Opens the window and walks a new ebook to the "publish" page.
@@ -72,7 +52,7 @@ class Publishing : public WizardTest {
 };
 
 TEST_F(Publishing, ANewEbookFromStartToFinish) {
-  WriteBook(world.source());
+  WriteSmallBook(world, world.source());
   InstallCompiler("succeed");
   PrepareNewEbook(world.source());
   Next();
@@ -119,7 +99,7 @@ TEST_F(Publishing, ANewEbookFromStartToFinish) {
 }
 
 TEST_F(Publishing, TheCreatedWithPictureIsTheWelcomePictureUnchanged) {
-  WriteBook(world.source());
+  WriteSmallBook(world, world.source());
   InstallCompiler("succeed");
   PrepareNewEbook(world.source());
   Next();
@@ -131,7 +111,7 @@ TEST_F(Publishing, TheCreatedWithPictureIsTheWelcomePictureUnchanged) {
 }
 
 TEST_F(Publishing, AFailedCompileEndsOnTheErrorsPageWithTheLogCopied) {
-  WriteBook(world.source());
+  WriteSmallBook(world, world.source());
   InstallCompiler("fail");
   PrepareNewEbook(world.source());
   Next();
@@ -156,7 +136,7 @@ class CompilerFaults : public Publishing, public ::testing::WithParamInterface<C
 
 TEST_P(CompilerFaults, EndOnTheErrorsPageWithAPlainReport) {
   const CompilerFault& fault = GetParam();
-  WriteBook(world.source());
+  WriteSmallBook(world, world.source());
   if (fault.mode && std::string(fault.mode) == "not-executable") {
     world.Write(world.app() + "Tessarc", "#!/bin/sh\nexit 0\n");
     fs::permissions(world.app() + "Tessarc", fs::perms::owner_read | fs::perms::owner_write);
@@ -196,7 +176,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Publishing, AnUnsafeFileNameIsRefusedOnThePublishPage) {
-  WriteBook(world.source());
+  WriteSmallBook(world, world.source());
   InstallCompiler("succeed");
   PrepareNewEbook(world.source());
   for (const char* name : {"", "..", "a/b", "x\\y", "C:book", "tab\there"}) {
@@ -211,7 +191,7 @@ TEST_F(Publishing, AnUnsafeFileNameIsRefusedOnThePublishPage) {
 }
 
 TEST_F(Publishing, TheWindowRefusesToCloseWhilePublishing) {
-  WriteBook(world.source());
+  WriteSmallBook(world, world.source());
   InstallCompiler("hold");
   PrepareNewEbook(world.source());
   // Once the compiler is running, try to close the window, then let the
