@@ -10,7 +10,6 @@
 namespace lumevra {
 
 inline constexpr const char* kCompilerProgram = "Tessarc";
-inline constexpr const char* kCompilerLog = "Tessarc.log";
 inline constexpr const char* kCompilerSuccess = "[ERROR_NONE]";
 
 // Why `fileName` cannot name the ebook's files and folders, or "" when it is

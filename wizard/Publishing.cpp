@@ -16,6 +16,7 @@
 #include "publish/Pipeline.h"
 #include "publish/TOCPage01.h"
 #include "ui_EbookWiz01.h"
+#include "util/DataFolder.h"
 #include "util/Files.h"
 #include "util/Text.h"
 #include "wizard/ControlText.h"
@@ -117,7 +118,7 @@ bool TForm1::PublishEbook() {
   std::vector<std::string> fileList;
   std::vector<std::string> errorReport;  // our own words, above the compiler's log
   lumevra::CreatedWithAdditions additions;
-  const std::string logPath = AppFolder + lumevra::kCompilerLog;
+  const std::string logPath = DataFolder + lumevra::kCompilerLog;
   try {
     if (!newEbook) {
       if (!ImportExistingPackage(fileList)) {
@@ -222,7 +223,7 @@ void TForm1::WriteErrorLog(const std::vector<std::string>& ownReport, const std:
   const std::string errorLog = DocumentsFolder + "error log - " + EbookFileName() + ".txt";
   // The compiler's own report of a failed compilation is copied as it is.
   if (ownReport.empty() && !compilerLog.empty() &&
-      lumevra::CopyFileReplacing(AppFolder + lumevra::kCompilerLog, errorLog))
+      lumevra::CopyFileReplacing(DataFolder + lumevra::kCompilerLog, errorLog))
     return;
   std::vector<std::string> lines = ownReport;
   if (compilerLog.empty()) {
