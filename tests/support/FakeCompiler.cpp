@@ -1,6 +1,7 @@
 // A stand-in for the ebook compiler, for the publishing tests. It honours
 // the compiler's contract (package path as the only argument, the ebook
-// beside the package, "Tessarc.log" in its own folder) and does what the
+// beside the package, "Tessarc.log" in its data folder: its own folder, or
+// the user's data folder when its own cannot be written) and does what the
 // file "fake_tessarc.mode" in its own folder says:
 //   succeed   write the ebook and a log starting with [ERROR_NONE] (default)
 //   fail      write the ebook and a log reporting an error
@@ -8,7 +9,7 @@
 //   crash     abort without writing anything
 //   slow      like succeed, after half a second
 //   hang      wait until killed (its process id is in record/pid.txt)
-// It records what it saw in "fake_tessarc.record/" beside itself: its
+// It records what it saw in "fake_tessarc.record/" in its data folder: its
 // arguments, its current directory, a copy of the package and the names of
 // the files beside the package while it ran.
 #include <unistd.h>
@@ -21,6 +22,8 @@
 #include <sstream>
 #include <string>
 #include <thread>
+
+#include "util/DataFolder.h"
 
 namespace fs = std::filesystem;
 
@@ -47,7 +50,8 @@ int main(int argc, char** argv) {
   while (!mode.empty() && (mode.back() == '\n' || mode.back() == '\r')) mode.pop_back();
   if (mode.empty()) mode = "succeed";
 
-  const fs::path record = folder / "fake_tessarc.record";
+  const fs::path data = lumevra::DataFolderFor(folder.string() + "/");
+  const fs::path record = data / "fake_tessarc.record";
   fs::create_directories(record);
   std::string arguments;
   for (int i = 1; i < argc; ++i) arguments += std::string(argv[i]) + "\n";
@@ -72,6 +76,6 @@ int main(int argc, char** argv) {
   if (mode != "noebook") WriteAll(ebook, "ITOLITLS fake ebook of " + package.filename().string());
   const std::string log = mode == "fail" ? "[ERROR_PACKAGE]\r\nThe package could not be read.\r\n"
                                          : "[ERROR_NONE]\r\nThe ebook was made.\r\n";
-  WriteAll(folder / "Tessarc.log", log);
+  WriteAll(data / lumevra::kCompilerLog, log);
   return mode == "fail" ? 1 : 0;
 }
