@@ -15,6 +15,7 @@
 #include <QRandomGenerator>
 #include <cstdio>
 #include <functional>
+#include <initializer_list>
 
 namespace {
 
@@ -82,6 +83,16 @@ void Frame(QPainter& p, const QSize& size) {
   p.drawRect(QRect(0, 0, size.width() - 1, size.height() - 1));
 }
 
+// A lighthouse's light: from the lamp at `lamp`, fading out over `reach`,
+// through each ray, a polygon from the lamp outwards.
+void Beams(QPainter& p, QPointF lamp, double reach, int alpha, std::initializer_list<QPolygonF> rays) {
+  QRadialGradient beam(lamp, reach);
+  beam.setColorAt(0, QColor(255, 250, 200, alpha));
+  beam.setColorAt(1, QColor(255, 250, 200, 0));
+  p.setBrush(beam);
+  for (const QPolygonF& ray : rays) p.drawPolygon(ray);
+}
+
 QImage Draw(const QSize& size, const std::function<void(QPainter&, const QSize&)>& draw) {
   QImage image(size, QImage::Format_RGB32);
   image.fill(Qt::white);
@@ -120,12 +131,9 @@ QImage DrawIcon(int size) {
   p.drawPath(tile);
   p.setClipPath(tile);
 
-  QRadialGradient beam(128, 86, 150);
-  beam.setColorAt(0, QColor(255, 250, 200, 230));
-  beam.setColorAt(1, QColor(255, 250, 200, 0));
-  p.setBrush(beam);
-  p.drawPolygon(QPolygonF({QPointF(128, 86), QPointF(256, 36), QPointF(256, 126)}));
-  p.drawPolygon(QPolygonF({QPointF(128, 86), QPointF(0, 46), QPointF(0, 116)}));
+  Beams(p, QPointF(128, 86), 150, 230,
+        {QPolygonF({QPointF(128, 86), QPointF(256, 36), QPointF(256, 126)}),
+         QPolygonF({QPointF(128, 86), QPointF(0, 46), QPointF(0, 116)})});
 
   // The tower: white with red bands, the lantern and its roof.
   p.setBrush(kPaper);
@@ -300,12 +308,9 @@ int main(int argc, char** argv) {
     p.drawRect(70, 82, 20, 14);
     p.setBrush(QColor(255, 240, 150));
     p.drawEllipse(QPointF(80, 89), 5, 5);
-    QRadialGradient beam(80, 89, 70);
-    beam.setColorAt(0, QColor(255, 250, 200, 160));
-    beam.setColorAt(1, QColor(255, 250, 200, 0));
-    p.setBrush(beam);
-    p.drawPolygon(QPolygon({QPoint(80, 89), QPoint(157, 60), QPoint(157, 110)}));
-    p.drawPolygon(QPolygon({QPoint(80, 89), QPoint(0, 66), QPoint(0, 104)}));
+    Beams(p, QPointF(80, 89), 70, 160,
+          {QPolygonF({QPointF(80, 89), QPointF(157, 60), QPointF(157, 110)}),
+           QPolygonF({QPointF(80, 89), QPointF(0, 66), QPointF(0, 104)})});
     p.setBrush(kInk);
     p.drawPolygon(QPolygon({QPoint(66, 82), QPoint(94, 82), QPoint(80, 68)}));
   }), out, "welcome.jpg", 90);
@@ -336,11 +341,7 @@ int main(int argc, char** argv) {
     p.drawPolygon(QPolygon({QPoint(40, 191), QPoint(60, 191), QPoint(56, 110), QPoint(44, 110)}));
     p.setBrush(QColor(255, 240, 150));
     p.drawEllipse(QPointF(50, 104), 6, 6);
-    QRadialGradient beam(50, 104, 60);
-    beam.setColorAt(0, QColor(255, 250, 200, 170));
-    beam.setColorAt(1, QColor(255, 250, 200, 0));
-    p.setBrush(beam);
-    p.drawPolygon(QPolygon({QPoint(50, 104), QPoint(100, 80), QPoint(100, 118)}));
+    Beams(p, QPointF(50, 104), 60, 170, {QPolygonF({QPointF(50, 104), QPointF(100, 80), QPointF(100, 118)})});
   }), out, "about.jpg");
 
   // The small About picture in the wizard's header.
