@@ -3,7 +3,9 @@
 //   Tessarc [--plain] <package file>
 //
 // The ebook is written beside the package with the package's name and the
-// extension ".lit"; the log "Tessarc.log" is written beside this program.
+// extension ".lit"; the log "Tessarc.log" is written beside this program, or
+// in the user's data folder for Lumevra when this program's folder cannot be
+// written (util/DataFolder.h).
 // By default the ebook has the full structure of the platform's own files;
 // --plain stores everything plainly in the smallest form readers accept.
 #include <unistd.h>
@@ -16,13 +18,13 @@
 
 #include "compiler/CompileLog.h"
 #include "compiler/Compiler.h"
+#include "util/DataFolder.h"
+#include "util/EbookFiles.h"
 #include "util/Files.h"
 #include "util/Product.h"
 #include "util/Text.h"
 
 namespace {
-
-constexpr const char* kLogName = "Tessarc.log";
 
 std::string ProgramFolder(const char* argv0) {
   char path[PATH_MAX];
@@ -36,14 +38,17 @@ void PrintHelp() {
       "Usage: Tessarc [--plain] PACKAGE\n"
       "Compiles the OEB package file PACKAGE into a Microsoft Reader ebook.\n"
       "The ebook is written beside the package, with the package's name and the\n"
-      "extension .lit. The log Tessarc.log is written beside this program; its\n"
-      "first line is [ERROR_NONE] when the ebook was made.\n"
+      "extension .lit. The log %s is written beside this program, or in\n"
+      "$XDG_DATA_HOME/%s/ (by default ~/.local/share/%s/) when this program's\n"
+      "folder cannot be written. Its first line is [ERROR_NONE] when the ebook\n"
+      "was made.\n"
       "\n"
       "  --plain    store everything uncompressed and unsealed, with only the\n"
       "             streams readers need (the default is the full structure of\n"
       "             the platform's own ebooks)\n"
       "  --help     show this help and exit\n"
-      "  --version  show the version and exit\n");
+      "  --version  show the version and exit\n",
+      lumevra::kCompilerLog, lumevra::kDataFolderName, lumevra::kDataFolderName);
 }
 
 struct Arguments {
@@ -62,7 +67,7 @@ std::optional<Arguments> ParseArguments(int argc, char** argv) {
 // Writes the log; when that fails the user still learns why on stderr.
 bool WriteLog(const std::string& folder, const tessarc::CompileLog& log) {
   try {
-    lumevra::WriteFileBytes(folder + kLogName, log.Text());
+    lumevra::WriteFileBytes(folder + lumevra::kCompilerLog, log.Text());
     return true;
   } catch (const lumevra::FileError& error) {
     std::fprintf(stderr, "Tessarc: the log could not be written: %s\n%s", error.what(), log.Text().c_str());
@@ -89,7 +94,7 @@ int main(int argc, char** argv) {
     log.Fail(tessarc::ErrorKind::kUsage,
              "No ebook was made. Tessarc needs one argument, the package file, optionally after --plain.");
 
-  const bool logged = WriteLog(ProgramFolder(argv[0]), log);
+  const bool logged = WriteLog(lumevra::DataFolderFor(ProgramFolder(argv[0])), log);
   if (log.kind() == tessarc::ErrorKind::kUsage) return 2;
   return log.kind() == tessarc::ErrorKind::kNone && logged ? 0 : 1;
 }

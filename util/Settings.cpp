@@ -1,5 +1,6 @@
 #include "util/Settings.h"
 
+#include "util/Product.h"
 #include "util/Text.h"
 
 namespace lumevra {

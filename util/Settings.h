@@ -1,5 +1,5 @@
-// The settings file "Lumevra.ini" beside the program: Name=Value lines,
-// CR LF, no sections. Only SourcePath is ever read.
+// The settings file "Lumevra.ini" in the data folder (util/DataFolder.h):
+// Name=Value lines, CR LF, no sections. Only SourcePath is ever read.
 #pragma once
 
 #include <optional>
@@ -9,7 +9,6 @@
 namespace lumevra {
 
 inline constexpr const char* kSettingsFileName = "Lumevra.ini";
-inline constexpr const char* kProductNameAndVersion = "Lumevra 1.0";
 
 // The lines written when the file does not exist yet.
 std::vector<std::string> FirstRunSettings(const std::string& appFolder);

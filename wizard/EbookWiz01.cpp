@@ -15,6 +15,7 @@
 #include "platform/Registry.h"
 #include "ui/AboutBox01.h"
 #include "ui_EbookWiz01.h"
+#include "util/DataFolder.h"
 #include "util/Files.h"
 #include "util/Product.h"
 #include "util/Settings.h"
@@ -121,7 +122,8 @@ void TForm1::FormCreate() {
         options_.appFolder.empty() ? QCoreApplication::applicationDirPath().toStdString()
                                    : options_.appFolder);
     SourceFolder = AppFolder;
-    WorkFolder = AppFolder + "Temporary Ebook Files/";
+    DataFolder = lumevra::DataFolderFor(AppFolder);
+    WorkFolder = DataFolder + lumevra::kWorkFolderName;
     if (!lumevra::FolderExists(WorkFolder)) lumevra::CreateFolder(WorkFolder);
     lumevra::ClearFolder(WorkFolder, "*.*", /*removeFolder=*/false);
 
@@ -148,7 +150,7 @@ void TForm1::FormCreate() {
     DocumentsFolder = lumevra::platform::PersonalFolder() + "/";
     LibraryFolder = lumevra::platform::EbookContentDir() + "/";
 
-    const std::string settingsPath = AppFolder + lumevra::kSettingsFileName;
+    const std::string settingsPath = DataFolder + lumevra::kSettingsFileName;
     if (!lumevra::FileExists(settingsPath))
       lumevra::SaveTextLines(settingsPath, lumevra::FirstRunSettings(AppFolder));
     SourceFolder = lumevra::ReadSourcePath(lumevra::ReadTextLines(settingsPath)).value_or("");
@@ -172,11 +174,11 @@ void TForm1::FormClose() {
   TocTitles.Clear();
   TocDescriptions.Clear();
   try {
-    lumevra::SaveTextLines(AppFolder + lumevra::kSettingsFileName, lumevra::ClosingSettings(SourceFolder));
+    lumevra::SaveTextLines(DataFolder + lumevra::kSettingsFileName, lumevra::ClosingSettings(SourceFolder));
   } catch (const std::exception&) {
-    // A settings file that cannot be written (a read-only program folder,
-    // say) only loses the remembered source folder; the window still closes
-    // and the work folder still goes.
+    // A settings file that cannot be written (a data folder that could not
+    // be made, say) only loses the remembered source folder; the window
+    // still closes and the work folder still goes.
   }
   lumevra::ClearFolder(WorkFolder, "*.*", /*removeFolder=*/true);
 }
@@ -223,12 +225,13 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
 
 void TForm1::ImageToviClick() {
   const QString crlf = QStringLiteral("\r\n");
+  const QString product = QString::fromUtf8(lumevra::kProductNameAndVersion);
   const QString notices =
-      QStringLiteral("Lumevra 1.0, Copyright \u00A9 2026 the Lumevra developers.") + crlf +
+      product + QStringLiteral(", Copyright \u00A9 2026 the Lumevra developers.") + crlf +
       QStringLiteral("Tessarc ebook compiler, Copyright \u00A9 2026 the Lumevra developers.") + crlf +
       QStringLiteral("libxml2, Copyright \u00A9 Daniel Veillard and contributors (MIT licence).");
-  ShowAboutBox(this, QStringLiteral("Lumevra 1.0"), QStringLiteral("The easy way for anyone to create Reader ebooks."),
-               notices, lumevra::ToQ(lumevra::ProductWebPage()));
+  ShowAboutBox(this, product, QStringLiteral("The easy way for anyone to create Reader ebooks."), notices,
+               lumevra::ToQ(lumevra::ProductWebPage()));
 }
 
 QString TForm1::DefaultFileName() const {

@@ -55,9 +55,11 @@ class TForm1 : public QWidget {
 
   // ---- Program-wide values. Folder strings end in "/".
   std::string CurrentPage;      // the page shown, one of the page names
-  std::string AppFolder;        // the program's folder
+  std::string AppFolder;        // the program's folder, which holds the compiler
+  std::string DataFolder;       // settings, work folder and compiler's log: AppFolder
+                                // when writable, else the user's (util/DataFolder.h)
   std::string SourceFolder;     // the folder of the ebook's source files
-  std::string WorkFolder;       // AppFolder + "Temporary Ebook Files/"
+  std::string WorkFolder;       // DataFolder + "Temporary Ebook Files/"
   std::string DocumentsFolder;  // the user's documents folder
   std::string LibraryFolder;    // the ebook library folder
   lumevra::NameValueList TocTitles;        // destination=title

@@ -58,7 +58,7 @@ void TForm1::Tick(lumevra::ProgressItem item) {
 }
 
 lumevra::PublicationFolders TForm1::Folders() const {
-  return {AppFolder, WorkFolder, SourceFolder, DocumentsFolder, LibraryFolder, AppFolder + lumevra::kCompilerLog};
+  return {AppFolder, WorkFolder, SourceFolder, DocumentsFolder, LibraryFolder, DataFolder + lumevra::kCompilerLog};
 }
 
 lumevra::EbookDescription TForm1::GatherEbookDescription() const {

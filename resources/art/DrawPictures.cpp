@@ -1,8 +1,11 @@
 // Draws the wizard's pictures: the eight sidebar pictures, the welcome
-// picture, the default cover, the About pictures and the Reader icon. Run it
-// once with the output folder (resources/images) after changing a drawing:
-//   cmake --build build --target draw_pictures && build/bin/draw_pictures resources/images
-// The JPEG files it writes are committed; the build only compiles them in.
+// picture, the default cover, the About pictures and the Reader icon, and the
+// program's icon at the sizes of the desktop's icon theme. Run it once with
+// the two output folders after changing a drawing:
+//   cmake --build build --target draw_pictures &&
+//     build/bin/draw_pictures resources/images resources/icons
+// The JPEG and PNG files it writes are committed; the build compiles the
+// pictures in and installs the icons.
 #include <QGuiApplication>
 #include <QImage>
 #include <QLinearGradient>
@@ -12,6 +15,7 @@
 #include <QRandomGenerator>
 #include <cstdio>
 #include <functional>
+#include <initializer_list>
 
 namespace {
 
@@ -79,6 +83,16 @@ void Frame(QPainter& p, const QSize& size) {
   p.drawRect(QRect(0, 0, size.width() - 1, size.height() - 1));
 }
 
+// A lighthouse's light: from the lamp at `lamp`, fading out over `reach`,
+// through each ray, a polygon from the lamp outwards.
+void Beams(QPainter& p, QPointF lamp, double reach, int alpha, std::initializer_list<QPolygonF> rays) {
+  QRadialGradient beam(lamp, reach);
+  beam.setColorAt(0, QColor(255, 250, 200, alpha));
+  beam.setColorAt(1, QColor(255, 250, 200, 0));
+  p.setBrush(beam);
+  for (const QPolygonF& ray : rays) p.drawPolygon(ray);
+}
+
 QImage Draw(const QSize& size, const std::function<void(QPainter&, const QSize&)>& draw) {
   QImage image(size, QImage::Format_RGB32);
   image.fill(Qt::white);
@@ -96,9 +110,68 @@ void Sidebar(QPainter& p, const QSize& s, const QColor& top, const std::function
   Frame(p, s);
 }
 
+// The program's icon, `size` pixels square on a transparent ground: a
+// lighthouse standing on an open book, its beam across a dusk sky, as in the
+// welcome and About pictures. Drawn on a 256-unit grid.
+QImage DrawIcon(int size) {
+  QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::transparent);
+  QPainter p(&image);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.scale(size / 256.0, size / 256.0);
+
+  QPainterPath tile;
+  tile.addRoundedRect(QRectF(8, 8, 240, 240), 44, 44);
+  QLinearGradient sky(0, 8, 0, 248);
+  sky.setColorAt(0, QColor(250, 200, 140));
+  sky.setColorAt(0.6, QColor(110, 140, 190));
+  sky.setColorAt(1, kDeep);
+  p.setPen(Qt::NoPen);
+  p.setBrush(sky);
+  p.drawPath(tile);
+  p.setClipPath(tile);
+
+  Beams(p, QPointF(128, 86), 150, 230,
+        {QPolygonF({QPointF(128, 86), QPointF(256, 36), QPointF(256, 126)}),
+         QPolygonF({QPointF(128, 86), QPointF(0, 46), QPointF(0, 116)})});
+
+  // The tower: white with red bands, the lantern and its roof.
+  p.setBrush(kPaper);
+  p.drawPolygon(QPolygonF({QPointF(104, 196), QPointF(152, 196), QPointF(142, 104), QPointF(114, 104)}));
+  p.setBrush(QColor(190, 50, 40));
+  for (const double y : {120.0, 150.0})
+    p.drawPolygon(QPolygonF({QPointF(114 - (y - 104) * 10 / 92, y), QPointF(142 + (y - 104) * 10 / 92, y),
+                             QPointF(142 + (y + 16 - 104) * 10 / 92, y + 16),
+                             QPointF(114 - (y + 16 - 104) * 10 / 92, y + 16)}));
+  p.setBrush(kInk);
+  p.drawRect(QRectF(110, 72, 36, 32));
+  p.drawPolygon(QPolygonF({QPointF(102, 74), QPointF(154, 74), QPointF(128, 46)}));
+  p.setBrush(QColor(255, 235, 140));
+  p.drawEllipse(QPointF(128, 88), 11, 11);
+
+  // The open book it stands on.
+  p.setPen(QPen(kInk, 7, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  p.setBrush(kPaper);
+  QPainterPath left;
+  left.moveTo(128, 196);
+  left.cubicTo(100, 180, 60, 178, 26, 188);
+  left.lineTo(26, 236);
+  left.cubicTo(60, 226, 100, 228, 128, 244);
+  left.closeSubpath();
+  p.drawPath(left);
+  p.drawPath(QTransform(-1, 0, 0, 1, 256, 0).map(left));
+  p.setPen(QPen(QColor(120, 140, 170), 5, Qt::SolidLine, Qt::RoundCap));
+  for (const double y : {202.0, 216.0}) {
+    p.drawLine(QPointF(44, y), QPointF(110, y + 6));
+    p.drawLine(QPointF(146, y + 6), QPointF(212, y));
+  }
+  return image;
+}
+
 bool Save(const QImage& image, const QString& folder, const char* name, int quality = 88) {
   const QString path = folder + QLatin1Char('/') + QLatin1String(name);
-  if (!image.save(path, "JPEG", quality)) {
+  const char* format = QLatin1String(name).endsWith(QLatin1String(".png")) ? "PNG" : "JPEG";
+  if (!image.save(path, format, quality)) {
     std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
     return false;
   }
@@ -110,11 +183,12 @@ bool Save(const QImage& image, const QString& folder, const char* name, int qual
 
 int main(int argc, char** argv) {
   QGuiApplication app(argc, argv);
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: draw_pictures <output folder>\n");
+  if (argc != 3) {
+    std::fprintf(stderr, "usage: draw_pictures <pictures folder> <icons folder>\n");
     return 2;
   }
   const QString out = QString::fromLocal8Bit(argv[1]);
+  const QString icons = QString::fromLocal8Bit(argv[2]);
   const QSize sidebar(105, 265);
   bool ok = true;
 
@@ -234,12 +308,9 @@ int main(int argc, char** argv) {
     p.drawRect(70, 82, 20, 14);
     p.setBrush(QColor(255, 240, 150));
     p.drawEllipse(QPointF(80, 89), 5, 5);
-    QRadialGradient beam(80, 89, 70);
-    beam.setColorAt(0, QColor(255, 250, 200, 160));
-    beam.setColorAt(1, QColor(255, 250, 200, 0));
-    p.setBrush(beam);
-    p.drawPolygon(QPolygon({QPoint(80, 89), QPoint(157, 60), QPoint(157, 110)}));
-    p.drawPolygon(QPolygon({QPoint(80, 89), QPoint(0, 66), QPoint(0, 104)}));
+    Beams(p, QPointF(80, 89), 70, 160,
+          {QPolygonF({QPointF(80, 89), QPointF(157, 60), QPointF(157, 110)}),
+           QPolygonF({QPointF(80, 89), QPointF(0, 66), QPointF(0, 104)})});
     p.setBrush(kInk);
     p.drawPolygon(QPolygon({QPoint(66, 82), QPoint(94, 82), QPoint(80, 68)}));
   }), out, "welcome.jpg", 90);
@@ -270,11 +341,7 @@ int main(int argc, char** argv) {
     p.drawPolygon(QPolygon({QPoint(40, 191), QPoint(60, 191), QPoint(56, 110), QPoint(44, 110)}));
     p.setBrush(QColor(255, 240, 150));
     p.drawEllipse(QPointF(50, 104), 6, 6);
-    QRadialGradient beam(50, 104, 60);
-    beam.setColorAt(0, QColor(255, 250, 200, 170));
-    beam.setColorAt(1, QColor(255, 250, 200, 0));
-    p.setBrush(beam);
-    p.drawPolygon(QPolygon({QPoint(50, 104), QPoint(100, 80), QPoint(100, 118)}));
+    Beams(p, QPointF(50, 104), 60, 170, {QPolygonF({QPointF(50, 104), QPointF(100, 80), QPointF(100, 118)})});
   }), out, "about.jpg");
 
   // The small About picture in the wizard's header.
@@ -302,6 +369,12 @@ int main(int argc, char** argv) {
       p.drawLine(QPointF(19, 15 + i * 4), QPointF(26, 13 + i * 4));
     }
   }), out, "reader.jpg", 95);
+
+  // The program's icon at the sizes of the desktop's icon theme.
+  for (const int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
+    const QByteArray name = "lumevra-" + QByteArray::number(size) + ".png";
+    ok &= Save(DrawIcon(size), icons, name.constData(), -1);
+  }
 
   return ok ? 0 : 1;
 }

@@ -1,15 +1,16 @@
 // A stand-in for the ebook compiler, for the publishing tests. It honours
 // the compiler's contract (package path as the only argument, the ebook
-// beside the package, "Tessarc.log" in its own folder) and does what the
+// beside the package, "Tessarc.log" in its data folder: its own folder, or
+// the user's data folder when its own cannot be written) and does what the
 // file "fake_tessarc.mode" in its own folder says:
 //   succeed   write the ebook and a log starting with [ERROR_NONE] (default)
 //   fail      write the ebook and a log reporting an error
 //   noebook   write a successful log but no ebook
 //   crash     abort without writing anything
 //   hold      like succeed, once the file "fake_tessarc.release" appears
-//             beside it (record/running.txt says it is waiting)
+//             in its data folder (record/running.txt says it is waiting)
 //   hang      wait until killed (its process id is in record/pid.txt)
-// It records what it saw in "fake_tessarc.record/" beside itself: its
+// It records what it saw in "fake_tessarc.record/" in its data folder: its
 // arguments, its current directory, a copy of the package, the names of
 // the files beside the package and a copy of the created-with picture.
 #include <unistd.h>
@@ -22,6 +23,9 @@
 #include <sstream>
 #include <string>
 #include <thread>
+
+#include "util/DataFolder.h"
+#include "util/EbookFiles.h"
 
 namespace fs = std::filesystem;
 
@@ -48,7 +52,8 @@ int main(int argc, char** argv) {
   while (!mode.empty() && (mode.back() == '\n' || mode.back() == '\r')) mode.pop_back();
   if (mode.empty()) mode = "succeed";
 
-  const fs::path record = folder / "fake_tessarc.record";
+  const fs::path data = lumevra::DataFolderFor(folder.string() + "/");
+  const fs::path record = data / "fake_tessarc.record";
   fs::create_directories(record);
   std::string arguments;
   for (int i = 1; i < argc; ++i) arguments += std::string(argv[i]) + "\n";
@@ -72,13 +77,13 @@ int main(int argc, char** argv) {
   }
   if (mode == "hold") {
     WriteAll(record / "running.txt", "waiting for fake_tessarc.release\n");
-    while (!fs::exists(folder / "fake_tessarc.release")) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    while (!fs::exists(data / "fake_tessarc.release")) std::this_thread::sleep_for(std::chrono::milliseconds(5));
   }
 
   const fs::path ebook = package.parent_path() / (package.stem().string() + ".lit");
   if (mode != "noebook") WriteAll(ebook, "ITOLITLS fake ebook of " + package.filename().string());
   const std::string log = mode == "fail" ? "[ERROR_PACKAGE]\r\nThe package could not be read.\r\n"
                                          : "[ERROR_NONE]\r\nThe ebook was made.\r\n";
-  WriteAll(folder / "Tessarc.log", log);
+  WriteAll(data / lumevra::kCompilerLog, log);
   return mode == "fail" ? 1 : 0;
 }

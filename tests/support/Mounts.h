@@ -1,7 +1,10 @@
 // File systems for tests that need what a plain folder cannot give: a tiny
 // one that fills up, or one that nobody can write, the superuser included
-// (CI runs as root, who writes through permissions). Mounting needs the
-// right to mount; without it the factories return null and the test skips.
+// (CI runs as root, who writes through permissions). The mounts are made in
+// a mount namespace of this process alone, so they never show outside the
+// test and go with the process should it crash (programs the test starts
+// see them too). Mounting needs root; without it the factories return null
+// and `why` says so, and the test skips.
 #pragma once
 
 #include <cstddef>
@@ -13,10 +16,11 @@ namespace lumevra::testing {
 class ScopedMount {
  public:
   // A fresh file system of `bytes` bytes mounted on the existing `folder`.
-  static std::unique_ptr<ScopedMount> TinyFileSystem(const std::string& folder, size_t bytes);
+  static std::unique_ptr<ScopedMount> TinyFileSystem(const std::string& folder, size_t bytes,
+                                                     std::string* why = nullptr);
   // The existing `folder` mounted over itself read-only: its files stay
   // readable and nothing can be created, changed or deleted in it.
-  static std::unique_ptr<ScopedMount> ReadOnly(const std::string& folder);
+  static std::unique_ptr<ScopedMount> ReadOnly(const std::string& folder, std::string* why = nullptr);
 
   // A file inside a folder that exists but cannot be read: for an ordinary
   // user a file without read permission; for the superuser, who reads

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <stdexcept>
 
+#include "util/DataFolder.h"
 #include "util/Files.h"
 
 namespace fs = std::filesystem;
@@ -56,8 +57,9 @@ std::string TestFolders::app() const { return root() + "app/"; }
 std::string TestFolders::home() const { return root() + "home/"; }
 std::string TestFolders::documents() const { return home() + "Documents/"; }
 std::string TestFolders::library() const { return documents() + "My Library/"; }
-std::string TestFolders::work() const { return app() + "Temporary Ebook Files/"; }
+std::string TestFolders::work() const { return app() + kWorkFolderName; }
 std::string TestFolders::source() const { return root() + "books/"; }
+std::string TestFolders::userData() const { return root() + "data/" + kDataFolderName + "/"; }
 
 std::string TestFolders::Write(const std::string& path, const std::string& bytes) const {
   fs::create_directories(fs::path(path).parent_path());

@@ -24,6 +24,7 @@ class TestFolders {
   std::string documents() const;  // $HOME/Documents/
   std::string library() const;    // documents + "My Library/"
   std::string work() const;       // app + "Temporary Ebook Files/"
+  std::string userData() const;   // the user's data folder for Lumevra: $XDG_DATA_HOME/lumevra/
   std::string source() const;     // a folder for the user's files: root/books/
 
   // Writes a file (creating its folder), returning its full path.
