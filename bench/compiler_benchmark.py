@@ -22,6 +22,7 @@ depends on) and GNU time (Debian package time).
 import io
 import os
 import random
+import re
 import shutil
 import statistics
 import struct
@@ -97,8 +98,21 @@ def write_book(folder):
         with open(os.path.join(folder, name), "wb") as out:
             out.write(data)
 
-    media = {".htm": "text/html", ".png": "image/png", ".jpg": "image/jpeg", ".gif": "image/gif", ".css": "text/css"}
     listed = sorted(name for name in files if name not in ("toc.htm", "cover_image.jpg", "PocketPC_cover_image.jpg"))
+    write_package(folder, "The Long Book", listed, [f"ch{n:03d}.htm" for n in range(1, CHAPTERS + 1)], rnd,
+                  extras=True)
+    return sum(len(data) for data in files.values()), sum(len(d) for n, d in files.items() if n.endswith(".htm"))
+
+
+MEDIA_TYPES = {".htm": "text/html", ".html": "text/html", ".png": "image/png", ".jpg": "image/jpeg",
+               ".jpeg": "image/jpeg", ".gif": "image/gif", ".css": "text/css"}
+
+
+def write_package(folder, title, listed, spine, rnd, extras=False):
+    """Writes book.opf the way the wizard does: `listed` files in the manifest, `spine` in reading order.
+
+    With `extras`, the package also lists the wizard's table-of-contents page and cover pictures.
+    """
     uid = "Lumevra" + "".join(rnd.choice("0123456789") for _ in range(24))
     package = [
         f'<package unique-identifier="{uid}">', "  <metadata>",
@@ -113,23 +127,58 @@ def write_book(folder):
         "      <dc:Format>text/html</dc:Format>", "      <dc:Type>Text.Manuscript.Novel</dc:Type>",
         f'      <dc:Identifier id="{uid}" scheme="Lumevra">{uid[7:]}</dc:Identifier>',
         "      <dc:Language>en-us</dc:Language>", "      <dc:Publisher>Jane Austen</dc:Publisher>",
-        "      <dc:Rights>Copyright 2026, Jane Austen.</dc:Rights>", "      <dc:Title>The Long Book</dc:Title>",
+        "      <dc:Rights>Copyright 2026, Jane Austen.</dc:Rights>", f"      <dc:Title>{title}</dc:Title>",
         "    </dc-metadata>", "    <x-metadata>", "    </x-metadata>", "  </metadata>", "", "  <manifest>"]
-    package += [f'    <item id="{n}" href="{n}" media-type="{media[os.path.splitext(n)[1]]}" />' for n in listed]
-    package += ['    <item id="Table of Contents" href="toc.htm" media-type="text/html" />',
-                '    <item id="Lumevra cover image" href="cover_image.jpg" media-type="image/jpeg" />',
-                '    <item id="Lumevra Pocket PC cover image" href="PocketPC_cover_image.jpg" media-type="image/jpeg" />',
-                "  </manifest>", "", "  <spine>", '    <itemref idref="Table of Contents" />']
-    package += [f'    <itemref idref="ch{n:03d}.htm" />' for n in range(1, CHAPTERS + 1)]
-    package += ["  </spine>", "", "  <guide>",
-                '    <reference type="other.ms-thumbimage-standard" title="Lumevra cover image" href="cover_image.jpg" />',
-                '    <reference type="other.ms-thumbimage" title="Lumevra Pocket PC cover image" '
-                'href="PocketPC_cover_image.jpg" />',
-                '    <reference type="toc" title="Table of Contents" href="toc.htm" />',
-                "  </guide>", "", "  <tours>", "  </tours>", "", "", "</package>"]
+    package += [f'    <item id="{n}" href="{n}" media-type="{MEDIA_TYPES[os.path.splitext(n)[1].lower()]}" />'
+                for n in listed]
+    if extras:
+        package += ['    <item id="Table of Contents" href="toc.htm" media-type="text/html" />',
+                    '    <item id="Lumevra cover image" href="cover_image.jpg" media-type="image/jpeg" />',
+                    '    <item id="Lumevra Pocket PC cover image" href="PocketPC_cover_image.jpg" media-type="image/jpeg" />']
+    package += ["  </manifest>", "", "  <spine>"]
+    if extras:
+        package += ['    <itemref idref="Table of Contents" />']
+    package += [f'    <itemref idref="{n}" />' for n in spine]
+    package += ["  </spine>", "", "  <guide>"]
+    if extras:
+        package += ['    <reference type="other.ms-thumbimage-standard" title="Lumevra cover image" href="cover_image.jpg" />',
+                    '    <reference type="other.ms-thumbimage" title="Lumevra Pocket PC cover image" '
+                    'href="PocketPC_cover_image.jpg" />',
+                    '    <reference type="toc" title="Table of Contents" href="toc.htm" />']
+    package += ["  </guide>", "", "  <tours>", "  </tours>", "", "", "</package>"]
     with open(os.path.join(folder, "book.opf"), "wb") as out:
         out.write(crlf(package).encode())
-    return sum(len(data) for data in files.values()), sum(len(d) for n, d in files.items() if n.endswith(".htm"))
+
+
+def package_folder(source, folder):
+    """Copies the documents, style sheets and pictures of an existing folder and lists them in a package.
+
+    The HTML files are read in name order. Returns the book's size, its HTML size and, for the
+    first, middle and last document, a run of its closing words that calibre must give back.
+    """
+    files = {}
+    for root, _, names in os.walk(source):
+        for name in names:
+            path = os.path.join(root, name)
+            relative = os.path.relpath(path, source).replace(os.sep, "/")
+            if os.path.splitext(name)[1].lower() in MEDIA_TYPES and os.path.isfile(path):
+                with open(path, "rb") as data:
+                    files[relative] = data.read()
+    for relative, data in files.items():
+        os.makedirs(os.path.dirname(os.path.join(folder, relative)), exist_ok=True)
+        with open(os.path.join(folder, relative), "wb") as out:
+            out.write(data)
+    pages = sorted(name for name in files if MEDIA_TYPES[os.path.splitext(name)[1].lower()] == "text/html")
+    if not pages:
+        sys.exit(f"{source} holds no HTML documents.")
+    write_package(folder, os.path.basename(os.path.normpath(source)), sorted(files), pages, random.Random(1))
+    needles = {}
+    for name in (pages[0], pages[len(pages) // 2], pages[-1]):
+        text = re.sub(rb"\s+", b" ", re.sub(rb"<[^>]*>", b" ", files[name]))
+        runs = re.findall(rb"(?:[A-Za-z]+ ){5,}[A-Za-z]+", text)
+        if runs:
+            needles[name] = runs[-1]
+    return sum(len(data) for data in files.values()), sum(len(files[name]) for name in pages), needles
 
 
 def timed(command, cwd):
