@@ -1,24 +1,34 @@
 #!/usr/bin/python3
-"""Times Tessarc against calibre's LIT output on a generated 200-chapter book.
+"""Times Tessarc against calibre's LIT output on a generated 200-chapter book, or on a folder.
 
-Usage: bench/compiler_benchmark.py [path/to/Tessarc]   (default: build/bin/Tessarc)
+Usage: bench/compiler_benchmark.py [--folder DIR] [path/to/Tessarc]   (default: build/bin/Tessarc)
 
-The book has the shape the wizard hands to the compiler: 200 chapters of
-about 20 KB of HTML, four pictures (PNG, JPEG, GIF, PNG, 320 x 240), the two
-cover JPEGs, one style sheet and a table-of-contents page, listed in a
-package file written the way the wizard writes it. The script runs
-`Tessarc book.opf` (the default, full form; three times, the median counts),
-`Tessarc --plain book.opf` likewise, and `ebook-convert book.opf out.lit`
-once, and prints wall times, the ratio, file sizes and peak memory.
+The generated book has the shape the wizard hands to the compiler: 200
+chapters of about 20 KB of HTML, four pictures (PNG, JPEG, GIF, PNG,
+320 x 240), the two cover JPEGs, one style sheet and a table-of-contents
+page, listed in a package file written the way the wizard writes it. With
+--folder, the book is instead the HTML documents, style sheets and pictures
+of an existing folder (for instance an installed documentation package),
+copied and listed in such a package, documents in name order.
+
+The script runs `Tessarc book.opf` (the default, full form; three times,
+the median counts), `Tessarc --plain book.opf` likewise, and
+`ebook-convert book.opf out.lit` once, and prints wall times, the ratio,
+file sizes and peak memory. It compares the compressed (LZX) sections of
+the two full-form files, with gzip -6 of the same markup as a yardstick.
 
 It then checks that calibre reads both of Tessarc's ebooks completely: each
-is converted to EPUB, which must hold the markers of the first, middle and
-last chapter and all four pictures; and it shows how the full form is laid
-out (directory chunks, LZX windows).
+is converted to EPUB, which must hold the first, middle and last chapter
+(their markers; for a folder, the closing words of those documents) and all
+the pictures; that the tests' strict reader decodes the full form's LZX
+section; and it shows how the full form is laid out (directory chunks, LZX
+windows).
 
 Needs calibre, the Python imaging library (python3-pil, which calibre
 depends on) and GNU time (Debian package time).
 """
+import argparse
+import gzip
 import io
 import os
 import random
@@ -153,8 +163,9 @@ def write_package(folder, title, listed, spine, rnd, extras=False):
 def package_folder(source, folder):
     """Copies the documents, style sheets and pictures of an existing folder and lists them in a package.
 
-    The HTML files are read in name order. Returns the book's size, its HTML size and, for the
-    first, middle and last document, a run of its closing words that calibre must give back.
+    The HTML files are read in name order. Returns the book's size, its HTML size and what calibre
+    must give back: every picture, and a run of the closing words of the first, middle and last
+    document.
     """
     files = {}
     for root, _, names in os.walk(source):
@@ -172,7 +183,7 @@ def package_folder(source, folder):
     if not pages:
         sys.exit(f"{source} holds no HTML documents.")
     write_package(folder, os.path.basename(os.path.normpath(source)), sorted(files), pages, random.Random(1))
-    needles = {}
+    needles = {name: data for name, data in files.items() if MEDIA_TYPES[os.path.splitext(name)[1].lower()].startswith("image/")}
     for name in (pages[0], pages[len(pages) // 2], pages[-1]):
         text = re.sub(rb"\s+", b" ", re.sub(rb"<[^>]*>", b" ", files[name]))
         runs = re.findall(rb"(?:[A-Za-z]+ ){5,}[A-Za-z]+", text)
@@ -230,8 +241,11 @@ def layout(lit_path, lit_listing):
     return f"{tags.count(b'AOLL')} AOLL + {tags.count(b'AOLI')} AOLI chunks, {len(entries)} entries, {windows} LZX windows"
 
 
-def check_with_calibre(lit_path, pictures, work):
-    """Converts a LIT file to EPUB with calibre; returns what is missing from it."""
+def check_with_calibre(lit_path, needles, work):
+    """Converts a LIT file to EPUB with calibre; returns the names of the needles missing from it.
+
+    A needle is found in a file of the EPUB as it is or with its runs of white space made single spaces.
+    """
     epub = os.path.join(work, "check.epub")
     subprocess.run(["ebook-convert", lit_path, epub], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     if not os.path.exists(epub):
@@ -239,15 +253,27 @@ def check_with_calibre(lit_path, pictures, work):
     with zipfile.ZipFile(epub) as archive:
         files = [archive.read(name) for name in archive.namelist()]
     os.remove(epub)
-    missing = [f"chapter {n}" for n in (1, CHAPTERS // 2, CHAPTERS)
-               if not any(f"MARKER-{n:03d}".encode() in data for data in files)]
-    missing += [name for name, data in pictures.items() if data not in files]
-    return missing
+    files += [re.sub(rb"\s+", b" ", data) for data in files]
+    return [name for name, needle in needles.items() if not any(needle in data for data in files)]
+
+
+def compressed_section(lit_path, lit_listing):
+    """The encoded length of a LIT file's LZX section ("MSCompressed")."""
+    entries = subprocess.run([lit_listing, lit_path], capture_output=True, text=True, check=True).stdout.splitlines()
+    for entry in entries:
+        name, _, _, length = entry.split("\t")
+        if name == "::DataSpace/Storage/MSCompressed/Content":
+            return int(length)
+    return 0
 
 
 def main():
     root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-    tessarc = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else os.path.join(root, "build", "bin", "Tessarc"))
+    parser = argparse.ArgumentParser(description="Times Tessarc against calibre's LIT output.")
+    parser.add_argument("--folder", help="make the book from this folder's documents and pictures")
+    parser.add_argument("tessarc", nargs="?", default=os.path.join(root, "build", "bin", "Tessarc"))
+    args = parser.parse_args()
+    tessarc = os.path.abspath(args.tessarc)
     lit_listing = os.path.join(os.path.dirname(tessarc), "lit_listing")
     if not os.access(tessarc, os.X_OK) or not os.access(lit_listing, os.X_OK):
         sys.exit(f"Tessarc or lit_listing not found beside {tessarc}; build them first "
@@ -260,7 +286,16 @@ def main():
     with tempfile.TemporaryDirectory(prefix="tessarc-bench-") as work:
         book = os.path.join(work, "book")
         os.makedirs(book)
-        book_bytes, html_bytes = write_book(book)
+        if args.folder:
+            book_bytes, html_bytes, needles = package_folder(args.folder, book)
+            described = args.folder
+        else:
+            book_bytes, html_bytes = write_book(book)
+            needles = {f"chapter {n}": f"MARKER-{n:03d}".encode() for n in (1, CHAPTERS // 2, CHAPTERS)}
+            for name in sorted(os.listdir(os.path.join(book, "images"))):
+                with open(os.path.join(book, "images", name), "rb") as picture:
+                    needles[name] = picture.read()
+            described = f"{CHAPTERS} chapters"
         # Tessarc writes its log beside itself: run a copy in the scratch folder.
         program = os.path.join(work, "Tessarc")
         shutil.copy2(tessarc, program)
@@ -279,29 +314,36 @@ def main():
             sys.exit("ebook-convert failed")
         calibre_size = os.path.getsize(calibre_out)
 
-        pictures = {}
-        for name in sorted(os.listdir(os.path.join(book, "images"))):
-            with open(os.path.join(book, "images", name), "rb") as picture:
-                pictures[name] = picture.read()
+        # The markup our reader decodes from the full form is what the LZX encoder compressed.
+        decoded = subprocess.run([lit_listing, "--section", "1", ebook], capture_output=True)
+        markup = decoded.stdout if decoded.returncode == 0 else None
+        sections = (compressed_section(ebook, lit_listing), compressed_section(calibre_out, lit_listing))
         full_layout = layout(ebook, lit_listing)
-        missing = {"full": check_with_calibre(ebook, pictures, work),
-                   "plain": check_with_calibre(plain_ebook, pictures, work)}
+        missing = {"full": check_with_calibre(ebook, needles, work),
+                   "plain": check_with_calibre(plain_ebook, needles, work)}
 
     mb = 1024 * 1024
-    print(f"Book: {CHAPTERS} chapters, {html_bytes:,} bytes of HTML, {book_bytes:,} bytes in all")
+    print(f"Book: {described}, {html_bytes:,} bytes of HTML, {book_bytes:,} bytes in all")
     print(f"Tessarc:       {tessarc_seconds:8.3f} s (median of 3)  peak memory {tessarc_memory / mb:7.1f} MB"
           f"  output {tessarc_size:,} bytes")
     print(f"Tessarc plain: {plain_seconds:8.3f} s (median of 3)  peak memory {plain_memory / mb:7.1f} MB"
           f"  output {plain_size:,} bytes")
     print(f"ebook-convert: {calibre_seconds:8.3f} s               peak memory {calibre_memory / mb:7.1f} MB"
           f"  output {calibre_size:,} bytes")
+    print(f"Tessarc's ebook is {tessarc_size / calibre_size:.2f} times calibre's size (target: at most 0.9)")
+    if markup is not None:
+        print(f"LZX section: Tessarc {sections[0]:,} bytes for {len(markup):,} bytes of markup "
+              f"({sections[0] / sections[1]:.2f} times calibre's {sections[1]:,}); "
+              f"gzip -6 of the same markup: {len(gzip.compress(markup, 6)):,} bytes")
     print(f"Tessarc is {calibre_seconds / tessarc_seconds:.0f} times faster than calibre (target: at least 30)")
     print(f"Tessarc's peak memory is {tessarc_memory / book_bytes:.2f} times the book's size (target: below 4)")
     print(f"Full form: {full_layout}")
+    print("Our reader decodes the full form's LZX section: " +
+          ("yes" if markup is not None else "NO: " + decoded.stderr.decode(errors="replace").strip()))
     for form, lost in missing.items():
-        print(f"calibre reads the {form} form: " + ("chapters 1, 100, 200 and all pictures found" if not lost
-                                                    else "MISSING " + ", ".join(lost)))
-    if any(missing.values()):
+        print(f"calibre reads the {form} form: " + ("first, middle and last chapter and all pictures found"
+                                                    if not lost else "MISSING " + ", ".join(lost)))
+    if any(missing.values()) or markup is None:
         sys.exit(1)
 
 

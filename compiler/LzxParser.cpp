@@ -108,7 +108,7 @@ class MatchFinder {
   static constexpr uint32_t kMostMatches = 2 * kMaxMatch;
 
   MatchFinder(const uint8_t* data, uint32_t size)
-      : short_(data, size, kShortPrefix, kDepth), long_(data, size, kLongPrefix, kDepth) {}
+      : short_(data, size, kShortPrefix, kShortDepth), long_(data, size, kLongPrefix, kLongDepth) {}
 
   void Insert(uint32_t pos) {
     short_.Insert(pos);
@@ -133,9 +133,12 @@ class MatchFinder {
   }
 
  private:
+  // Candidates looked at in each chain: enough for the long chain to find
+  // runs of several words in text, few enough to keep the parse quick.
   static constexpr uint32_t kShortPrefix = 4;
+  static constexpr int kShortDepth = 4;
   static constexpr uint32_t kLongPrefix = 12;
-  static constexpr int kDepth = 16;
+  static constexpr int kLongDepth = 8;
 
   HashChains short_, long_;
 };
@@ -186,7 +189,7 @@ class Prices {
 };
 
 // How far a match may be shortened to let the next token gain more.
-constexpr uint32_t kEndAdjustment = 2;
+constexpr uint32_t kEndAdjustment = 1;
 
 class LazyParser {
  public:

@@ -120,8 +120,8 @@ struct Slots {
 // returns them with where each frame starts in the piece.
 class PieceDecoder {
  public:
-  PieceDecoder(std::string_view piece, uint32_t windowSize, LzxBlockCounts& blocks)
-      : piece_(piece), bits_(piece), slots_(windowSize), blocks_(blocks) {
+  PieceDecoder(std::string_view piece, uint32_t windowSize, LzxStats& stats)
+      : piece_(piece), bits_(piece), slots_(windowSize), stats_(stats) {
     mainLengths_.assign(256 + 8 * slots_.base.size(), 0);
     lengthLengths_.assign(249, 0);
   }
@@ -178,7 +178,7 @@ class PieceDecoder {
   }
 
   void CompressedBlock(bool aligned, uint32_t size, uint64_t length) {
-    ++(aligned ? blocks_.aligned : blocks_.verbatim);
+    ++(aligned ? stats_.alignedBlocks : stats_.verbatimBlocks);
     std::vector<uint8_t> alignedLengths(8);
     if (aligned)
       for (uint8_t& l : alignedLengths) l = static_cast<uint8_t>(bits_.Read(3));
@@ -202,6 +202,7 @@ class PieceDecoder {
         if (slot < 3) {
           distance = repeats_[slot];
           std::swap(repeats_[0], repeats_[slot]);
+          ++stats_.repeatedOffsetMatches[slot];
         } else {
           const uint32_t footerBits = slots_.footerBits[slot];
           uint32_t footer;
@@ -217,6 +218,9 @@ class PieceDecoder {
         if (out_.size() / kFrameSize != (out_.size() + matchLength - 1) / kFrameSize)
           throw BadLzx("match crosses a frame end");
         for (uint32_t k = 0; k < matchLength; ++k) out_.push_back(out_[out_.size() - distance]);
+        ++stats_.matches;
+        stats_.longestMatch = std::max(stats_.longestMatch, matchLength);
+        stats_.farthestMatch = std::max(stats_.farthestMatch, distance);
       }
       if (out_.size() % kFrameSize == 0) {
         // Each frame ends on a word boundary.
@@ -227,7 +231,7 @@ class PieceDecoder {
   }
 
   void UncompressedBlock(uint32_t size, uint64_t length) {
-    ++blocks_.uncompressed;
+    ++stats_.uncompressedBlocks;
     bits_.SkipToBlockData();
     size_t at = bits_.position();
     for (uint32_t& r : repeats_) {
@@ -249,7 +253,7 @@ class PieceDecoder {
   std::string_view piece_;
   BitReader bits_;
   Slots slots_;
-  LzxBlockCounts& blocks_;
+  LzxStats& stats_;
   std::vector<uint8_t> mainLengths_, lengthLengths_;
   std::array<uint32_t, 3> repeats_ = {1, 1, 1};
   std::string out_;
@@ -259,7 +263,7 @@ class PieceDecoder {
 }  // namespace
 
 std::string ReadLzx(std::string_view stream, std::string_view resetTable, uint32_t windowSize,
-                    LzxBlockCounts* blocks) {
+                    LzxStats* stats) {
   if (Little(resetTable, 0, 4) != 3 || Little(resetTable, 8, 4) != 8 || Little(resetTable, 12, 4) != 0x28)
     throw BadLzx("reset table header");
   const uint64_t entryCount = Little(resetTable, 4, 4);
@@ -275,7 +279,7 @@ std::string ReadLzx(std::string_view stream, std::string_view resetTable, uint32
   for (uint64_t i = 0; i < entryCount; ++i) entries.push_back(Little(resetTable, 0x28 + 8 * i, 8));
   if (!entries.empty() && entries[0] != 0) throw BadLzx("first entry is not 0");
 
-  LzxBlockCounts counts;
+  LzxStats seen;
   const std::string_view encoded = stream.substr(0, encodedLength);
   const uint64_t framesPerWindow = windowSize / frameSize;
   std::string out;
@@ -285,11 +289,11 @@ std::string ReadLzx(std::string_view stream, std::string_view resetTable, uint32
     if (start > end || end > encodedLength) throw BadLzx("reset table entries out of order");
     const uint64_t length = std::min<uint64_t>(windowSize, decodedLength - out.size());
     std::vector<uint64_t> frameStarts;
-    out.append(PieceDecoder(encoded.substr(start, end - start), windowSize, counts).Decode(length, frameStarts));
+    out.append(PieceDecoder(encoded.substr(start, end - start), windowSize, seen).Decode(length, frameStarts));
     for (uint64_t j = 0; j < frameStarts.size(); ++j)
       if (entries[first + j] != start + frameStarts[j]) throw BadLzx("frame entry does not point at its frame");
   }
-  if (blocks != nullptr) *blocks = counts;
+  if (stats != nullptr) *stats = seen;
   return out;
 }
 

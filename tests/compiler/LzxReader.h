@@ -26,17 +26,20 @@ class BadLzx : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// What the blocks of a section were: counts by type, for tests that check
-// which kind of block the encoder chose.
-struct LzxBlockCounts {
-  int verbatim = 0;
-  int aligned = 0;
-  int uncompressed = 0;
+// What a section was made of, for tests that check the encoder's choices.
+struct LzxStats {
+  int verbatimBlocks = 0;
+  int alignedBlocks = 0;
+  int uncompressedBlocks = 0;
+  int matches = 0;
+  int repeatedOffsetMatches[3] = {0, 0, 0};  // by R0, R1, R2
+  uint32_t longestMatch = 0;
+  uint32_t farthestMatch = 0;  // the largest distance
 };
 
 // `stream` may carry padding after the encoded length the reset table
 // gives (a DES layer pads to whole blocks).
 std::string ReadLzx(std::string_view stream, std::string_view resetTable, uint32_t windowSize,
-                    LzxBlockCounts* blocks = nullptr);
+                    LzxStats* stats = nullptr);
 
 }  // namespace tessarc::testing
