@@ -10,7 +10,12 @@
 // with Huffman trees whose code lengths it transmits first; a match is a
 // length of 2 to 257 bytes and a "formatted offset": 0, 1 and 2 repeat one
 // of the three most recent distances (R0, R1, R2), any other value is the
-// distance plus 2. At every frame end the stream skips to a word boundary.
+// distance plus 2. At every frame end the stream skips to a word boundary,
+// and the reset table records where the next frame starts. A match never
+// runs across a frame end here: the frame's entry would then point into
+// the middle of a token, where no decoder can start (calibre's decoder
+// happens to accept such a match, re-aligning after it, but the entry
+// still means nothing).
 #pragma once
 
 #include <algorithm>

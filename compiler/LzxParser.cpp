@@ -216,9 +216,18 @@ class LazyParser {
         continue;
       }
       current.length = BestEnd(pos, current);
+      // The literals just before a match often continue it backwards.
+      const uint32_t distance = current.value < kRepeats ? repeats_[current.value] : current.value - 2;
+      uint32_t start = pos;
+      while (!tokens.empty() && tokens.back().IsLiteral() && start > distance && start % kLzxFrameSize != 0 &&
+             current.length < kMaxMatch && data_[start - 1] == data_[start - 1 - distance]) {
+        tokens.pop_back();
+        --start;
+        ++current.length;
+      }
       tokens.push_back({current.length, current.value});
       UpdateRepeats(repeats_, current.value);
-      pos += current.length;
+      pos = start + current.length;
     }
     return tokens;
   }

@@ -2,14 +2,15 @@
 // the matches (one over 4-byte prefixes for short, near matches, one over
 // 12-byte prefixes for long ones), and a lazy parse prices the choices in
 // bits: at each token it prefers a match starting one byte later when that
-// gains more, and ends a match up to two bytes early when the token after
-// it then gains more than the match loses.
+// gains more, ends a match a byte early when the token after it then gains
+// more than the match loses, and lets a match take over the literals just
+// before it that it continues.
 //
 // Chosen by measurement against a near-optimal parse (every position's
-// matches from binary trees, cheapest path through the window under the
-// code lengths of a first parse): that one gave about 7% smaller output on
-// generated text and 3% on real books, at a fifth of the speed, which
-// would cost the compiler its lead in time.
+// matches from binary trees, the cheapest path through the window under
+// the code lengths a first parse used): that one came out 8% smaller on
+// generated text and 3% on a real book, but ran about ten times slower,
+// more than the compiler's time budget allows.
 #pragma once
 
 #include <algorithm>
