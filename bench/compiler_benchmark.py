@@ -164,8 +164,8 @@ def package_folder(source, folder):
     """Copies the documents, style sheets and pictures of an existing folder and lists them in a package.
 
     The HTML files are read in name order. Returns the book's size, its HTML size and what calibre
-    must give back: every picture, and a run of the closing words of the first, middle and last
-    document.
+    must give back: every picture the documents use, and a run of the closing words of the first,
+    middle and last document.
     """
     files = {}
     for root, _, names in os.walk(source):
@@ -183,7 +183,11 @@ def package_folder(source, folder):
     if not pages:
         sys.exit(f"{source} holds no HTML documents.")
     write_package(folder, os.path.basename(os.path.normpath(source)), sorted(files), pages, random.Random(1))
-    needles = {name: data for name, data in files.items() if MEDIA_TYPES[os.path.splitext(name)[1].lower()].startswith("image/")}
+    # calibre keeps the pictures that a document or style sheet refers to.
+    texts = [data for name, data in files.items() if not MEDIA_TYPES[os.path.splitext(name)[1].lower()].startswith("image/")]
+    needles = {name: data for name, data in files.items()
+               if MEDIA_TYPES[os.path.splitext(name)[1].lower()].startswith("image/")
+               and any(name.encode() in text for text in texts)}
     for name in (pages[0], pages[len(pages) // 2], pages[-1]):
         text = re.sub(rb"\s+", b" ", re.sub(rb"<[^>]*>", b" ", files[name]))
         runs = re.findall(rb"(?:[A-Za-z]+ ){5,}[A-Za-z]+", text)

@@ -1,11 +1,13 @@
 #include "compiler/HuffmanCode.h"
 
 #include <algorithm>
-#include <numeric>
+#include <stdexcept>
 
 namespace tessarc {
 
 std::vector<uint8_t> HuffmanLengths(const std::vector<uint32_t>& frequencies, int maxLength) {
+  if (frequencies.size() < 2 || frequencies.size() > (size_t{1} << maxLength))
+    throw std::invalid_argument("a Huffman code needs 2 to 2^maxLength symbols");
   std::vector<uint32_t> weights = frequencies;
   size_t used = std::count_if(weights.begin(), weights.end(), [](uint32_t f) { return f > 0; });
   for (size_t symbol = 0; used < 2 && symbol < weights.size(); ++symbol)

@@ -12,7 +12,7 @@ namespace tessarc {
 // longer than `maxLength`. The code is always complete (every bit string
 // starts a code): when fewer than two symbols occur, the first unused ones
 // take the missing places, since decoders may refuse a code of one symbol
-// or of none.
+// or of none. Needs 2 to 2^maxLength symbols.
 std::vector<uint8_t> HuffmanLengths(const std::vector<uint32_t>& frequencies, int maxLength);
 
 // The canonical code of every symbol with a length (bits read from the

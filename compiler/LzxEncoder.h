@@ -32,7 +32,7 @@ LzxWindow StoreLzxWindow(std::string_view window);
 
 // How many windows a section encoder is best given at once: enough to
 // keep the cores busy.
-inline constexpr size_t kLzxBatchWindows = 8;
+inline constexpr size_t kLzxBatchWindows = 4;
 
 // The encoded stream of a whole section and its reset table.
 class LzxSectionEncoder {
