@@ -46,7 +46,6 @@ struct Code {
   std::vector<uint8_t> lengths;
   std::vector<uint16_t> codes;
 
-  Code() = default;
   Code(const std::vector<uint32_t>& frequencies, int maxLength)
       : lengths(HuffmanLengths(frequencies, maxLength)), codes(CanonicalCodes(lengths)) {}
   void Put(BitWriter& bits, uint32_t symbol) const { bits.Put(codes[symbol], lengths[symbol]); }
@@ -221,9 +220,9 @@ std::vector<Block> PlanBlocks(const std::vector<Token>& tokens) {
   return blocks;
 }
 
-LzxWindow CompressedWindow(uint32_t windowSize, const std::vector<Token>& tokens) {
+EncodedLzxWindow CompressedWindow(uint32_t windowSize, const std::vector<Token>& tokens) {
   BitWriter bits;
-  LzxWindow out;
+  EncodedLzxWindow out;
   out.frameStarts.push_back(0);
   bits.Put(0, 1);  // no E8 call translation
 
@@ -276,8 +275,8 @@ constexpr uint32_t kStoredHeaderSize = 16;
 
 }  // namespace
 
-LzxWindow StoreLzxWindow(std::string_view window) {
-  LzxWindow out;
+EncodedLzxWindow StoreLzxWindow(std::string_view window) {
+  EncodedLzxWindow out;
   // Every frame starts at the same place within the block's data as
   // within the window: one stored block spans them all.
   for (uint32_t frame = 0; frame < window.size(); frame += kLzxFrameSize)
@@ -294,9 +293,9 @@ LzxWindow StoreLzxWindow(std::string_view window) {
   return out;
 }
 
-LzxWindow EncodeLzxWindow(std::string_view window) {
+EncodedLzxWindow EncodeLzxWindow(std::string_view window) {
   if (window.empty() || window.size() > kLzxWindowSize) throw std::logic_error("an LZX window holds 1 to 2^17 bytes");
-  LzxWindow compressed = CompressedWindow(static_cast<uint32_t>(window.size()), lzx::ParseWindow(window));
+  EncodedLzxWindow compressed = CompressedWindow(static_cast<uint32_t>(window.size()), lzx::ParseWindow(window));
   if (compressed.bytes.size() < kStoredHeaderSize + window.size() + window.size() % 2) return compressed;
   return StoreLzxWindow(window);
 }
@@ -308,7 +307,7 @@ std::string LzxSectionEncoder::EncodeWindows(std::string_view windows) {
 
   // Windows are independent streams: encode them on several threads, each
   // taking the next window not yet taken.
-  std::vector<LzxWindow> encoded(pieces.size());
+  std::vector<EncodedLzxWindow> encoded(pieces.size());
   std::vector<std::exception_ptr> failures(pieces.size());
   std::atomic<size_t> next = 0;
   auto work = [&] {

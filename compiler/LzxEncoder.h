@@ -16,7 +16,7 @@
 
 namespace tessarc {
 
-struct LzxWindow {
+struct EncodedLzxWindow {
   std::string bytes;
   // Where each frame of the window starts in `bytes`.
   std::vector<uint32_t> frameStarts;
@@ -25,10 +25,10 @@ struct LzxWindow {
 // One window (at most kLzxWindowSize bytes, not empty) as a complete LZX
 // stream: compressed, or stored when that is smaller. The same bytes give
 // the same stream.
-LzxWindow EncodeLzxWindow(std::string_view window);
+EncodedLzxWindow EncodeLzxWindow(std::string_view window);
 
 // One window as a single uncompressed block.
-LzxWindow StoreLzxWindow(std::string_view window);
+EncodedLzxWindow StoreLzxWindow(std::string_view window);
 
 // How many windows a section encoder is best given at once: enough to
 // keep the cores busy.
