@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "compiler/Bytes.h"
 #include "compiler/HuffmanCode.h"
 #include "compiler/LzxEncoder.h"
 #include "compiler/LzxReader.h"
@@ -114,11 +115,14 @@ TEST(Lzx, EncoderAndReaderRefuseWhatReadersCannotRead) {
   const std::string exact = testing::SampleText(kLzxWindowSize);
   const EncodedLzx encoded = EncodeSection(exact);
   EXPECT_THROW(ReadLzx(encoded.stream, encoded.resetTable, kLzxWindowSize), testing::BadLzx);
-  // A stream cut short.
-  const std::string text = LzxSampleData("text-32769");
-  const EncodedLzx cut = EncodeSection(text);
-  EXPECT_THROW(ReadLzx(cut.stream.substr(0, cut.stream.size() - 2), cut.resetTable, kLzxWindowSize),
-               testing::BadLzx);
+  // Streams cut short, with a reset table that agrees: compressed (the
+  // last word gone), and stored (the pad byte gone).
+  for (const auto& [data, cut] : {std::pair{LzxSampleData("text-32769"), 2}, std::pair{std::string("abc"), 1}}) {
+    EncodedLzx encoded = EncodeSection(data);
+    encoded.stream.resize(encoded.stream.size() - cut);
+    PutU32(encoded.resetTable, 24, static_cast<uint32_t>(encoded.stream.size()));
+    EXPECT_THROW(ReadLzx(encoded.stream, encoded.resetTable, kLzxWindowSize), testing::BadLzx) << data.size();
+  }
 }
 
 TEST(HuffmanCode, LengthsMakeCompleteCodesWithinTheLimit) {
