@@ -1,27 +1,38 @@
 #!/usr/bin/python3
-"""Times Tessarc against calibre's LIT output on a generated 200-chapter book.
+"""Times Tessarc against calibre's LIT output on a generated 200-chapter book, or on a folder.
 
-Usage: bench/compiler_benchmark.py [path/to/Tessarc]   (default: build/bin/Tessarc)
+Usage: bench/compiler_benchmark.py [--folder DIR] [path/to/Tessarc]   (default: build/bin/Tessarc)
 
-The book has the shape the wizard hands to the compiler: 200 chapters of
-about 20 KB of HTML, four pictures (PNG, JPEG, GIF, PNG, 320 x 240), the two
-cover JPEGs, one style sheet and a table-of-contents page, listed in a
-package file written the way the wizard writes it. The script runs
-`Tessarc book.opf` (the default, full form; three times, the median counts),
-`Tessarc --plain book.opf` likewise, and `ebook-convert book.opf out.lit`
-once, and prints wall times, the ratio, file sizes and peak memory.
+The generated book has the shape the wizard hands to the compiler: 200
+chapters of about 20 KB of HTML, four pictures (PNG, JPEG, GIF, PNG,
+320 x 240), the two cover JPEGs, one style sheet and a table-of-contents
+page, listed in a package file written the way the wizard writes it. With
+--folder, the book is instead the HTML documents, style sheets and pictures
+of an existing folder (for instance an installed documentation package),
+copied and listed in such a package, documents in name order.
+
+The script runs `Tessarc book.opf` (the default, full form; three times,
+the median counts), `Tessarc --plain book.opf` likewise, and
+`ebook-convert book.opf out.lit` once, and prints wall times, the ratio,
+file sizes and peak memory. It compares the compressed (LZX) sections of
+the two full-form files, with gzip -6 of the same markup as a yardstick.
 
 It then checks that calibre reads both of Tessarc's ebooks completely: each
-is converted to EPUB, which must hold the markers of the first, middle and
-last chapter and all four pictures; and it shows how the full form is laid
-out (directory chunks, LZX windows).
+is converted to EPUB, which must hold the first, middle and last chapter
+(their markers; for a folder, the closing words of those documents) and all
+the pictures; that the tests' strict reader decodes the full form's LZX
+section; and it shows how the full form is laid out (directory chunks, LZX
+windows).
 
 Needs calibre, the Python imaging library (python3-pil, which calibre
 depends on) and GNU time (Debian package time).
 """
+import argparse
+import gzip
 import io
 import os
 import random
+import re
 import shutil
 import statistics
 import struct
@@ -97,8 +108,21 @@ def write_book(folder):
         with open(os.path.join(folder, name), "wb") as out:
             out.write(data)
 
-    media = {".htm": "text/html", ".png": "image/png", ".jpg": "image/jpeg", ".gif": "image/gif", ".css": "text/css"}
     listed = sorted(name for name in files if name not in ("toc.htm", "cover_image.jpg", "PocketPC_cover_image.jpg"))
+    write_package(folder, "The Long Book", listed, [f"ch{n:03d}.htm" for n in range(1, CHAPTERS + 1)], rnd,
+                  extras=True)
+    return sum(len(data) for data in files.values()), sum(len(d) for n, d in files.items() if n.endswith(".htm"))
+
+
+MEDIA_TYPES = {".htm": "text/html", ".html": "text/html", ".png": "image/png", ".jpg": "image/jpeg",
+               ".jpeg": "image/jpeg", ".gif": "image/gif", ".css": "text/css"}
+
+
+def write_package(folder, title, listed, spine, rnd, extras=False):
+    """Writes book.opf the way the wizard does: `listed` files in the manifest, `spine` in reading order.
+
+    With `extras`, the package also lists the wizard's table-of-contents page and cover pictures.
+    """
     uid = "Lumevra" + "".join(rnd.choice("0123456789") for _ in range(24))
     package = [
         f'<package unique-identifier="{uid}">', "  <metadata>",
@@ -113,23 +137,63 @@ def write_book(folder):
         "      <dc:Format>text/html</dc:Format>", "      <dc:Type>Text.Manuscript.Novel</dc:Type>",
         f'      <dc:Identifier id="{uid}" scheme="Lumevra">{uid[7:]}</dc:Identifier>',
         "      <dc:Language>en-us</dc:Language>", "      <dc:Publisher>Jane Austen</dc:Publisher>",
-        "      <dc:Rights>Copyright 2026, Jane Austen.</dc:Rights>", "      <dc:Title>The Long Book</dc:Title>",
+        "      <dc:Rights>Copyright 2026, Jane Austen.</dc:Rights>", f"      <dc:Title>{title}</dc:Title>",
         "    </dc-metadata>", "    <x-metadata>", "    </x-metadata>", "  </metadata>", "", "  <manifest>"]
-    package += [f'    <item id="{n}" href="{n}" media-type="{media[os.path.splitext(n)[1]]}" />' for n in listed]
-    package += ['    <item id="Table of Contents" href="toc.htm" media-type="text/html" />',
-                '    <item id="Lumevra cover image" href="cover_image.jpg" media-type="image/jpeg" />',
-                '    <item id="Lumevra Pocket PC cover image" href="PocketPC_cover_image.jpg" media-type="image/jpeg" />',
-                "  </manifest>", "", "  <spine>", '    <itemref idref="Table of Contents" />']
-    package += [f'    <itemref idref="ch{n:03d}.htm" />' for n in range(1, CHAPTERS + 1)]
-    package += ["  </spine>", "", "  <guide>",
-                '    <reference type="other.ms-thumbimage-standard" title="Lumevra cover image" href="cover_image.jpg" />',
-                '    <reference type="other.ms-thumbimage" title="Lumevra Pocket PC cover image" '
-                'href="PocketPC_cover_image.jpg" />',
-                '    <reference type="toc" title="Table of Contents" href="toc.htm" />',
-                "  </guide>", "", "  <tours>", "  </tours>", "", "", "</package>"]
+    package += [f'    <item id="{n}" href="{n}" media-type="{MEDIA_TYPES[os.path.splitext(n)[1].lower()]}" />'
+                for n in listed]
+    if extras:
+        package += ['    <item id="Table of Contents" href="toc.htm" media-type="text/html" />',
+                    '    <item id="Lumevra cover image" href="cover_image.jpg" media-type="image/jpeg" />',
+                    '    <item id="Lumevra Pocket PC cover image" href="PocketPC_cover_image.jpg" media-type="image/jpeg" />']
+    package += ["  </manifest>", "", "  <spine>"]
+    if extras:
+        package += ['    <itemref idref="Table of Contents" />']
+    package += [f'    <itemref idref="{n}" />' for n in spine]
+    package += ["  </spine>", "", "  <guide>"]
+    if extras:
+        package += ['    <reference type="other.ms-thumbimage-standard" title="Lumevra cover image" href="cover_image.jpg" />',
+                    '    <reference type="other.ms-thumbimage" title="Lumevra Pocket PC cover image" '
+                    'href="PocketPC_cover_image.jpg" />',
+                    '    <reference type="toc" title="Table of Contents" href="toc.htm" />']
+    package += ["  </guide>", "", "  <tours>", "  </tours>", "", "", "</package>"]
     with open(os.path.join(folder, "book.opf"), "wb") as out:
         out.write(crlf(package).encode())
-    return sum(len(data) for data in files.values()), sum(len(d) for n, d in files.items() if n.endswith(".htm"))
+
+
+def package_folder(source, folder):
+    """Copies the documents, style sheets and pictures of an existing folder and lists them in a package.
+
+    The HTML files are read in name order. Returns the book's size, its HTML size and what calibre
+    must give back: every picture the documents use, and a run of the closing words of the first,
+    middle and last document.
+    """
+    files = {}
+    for root, _, names in os.walk(source):
+        for name in names:
+            path = os.path.join(root, name)
+            relative = os.path.relpath(path, source).replace(os.sep, "/")
+            if os.path.splitext(name)[1].lower() in MEDIA_TYPES and os.path.isfile(path):
+                with open(path, "rb") as data:
+                    files[relative] = data.read()
+    for relative, data in files.items():
+        os.makedirs(os.path.dirname(os.path.join(folder, relative)), exist_ok=True)
+        with open(os.path.join(folder, relative), "wb") as out:
+            out.write(data)
+    pages = sorted(name for name in files if MEDIA_TYPES[os.path.splitext(name)[1].lower()] == "text/html")
+    if not pages:
+        sys.exit(f"{source} holds no HTML documents.")
+    write_package(folder, os.path.basename(os.path.normpath(source)), sorted(files), pages, random.Random(1))
+    # calibre keeps the pictures that a document or style sheet refers to.
+    texts = [data for name, data in files.items() if not MEDIA_TYPES[os.path.splitext(name)[1].lower()].startswith("image/")]
+    needles = {name: data for name, data in files.items()
+               if MEDIA_TYPES[os.path.splitext(name)[1].lower()].startswith("image/")
+               and any(name.encode() in text for text in texts)}
+    for name in (pages[0], pages[len(pages) // 2], pages[-1]):
+        text = re.sub(rb"\s+", b" ", re.sub(rb"<[^>]*>", b" ", files[name]))
+        runs = re.findall(rb"(?:[A-Za-z]+ ){5,}[A-Za-z]+", text)
+        if runs:
+            needles[name] = runs[-1]
+    return sum(len(data) for data in files.values()), sum(len(files[name]) for name in pages), needles
 
 
 def timed(command, cwd):
@@ -181,8 +245,11 @@ def layout(lit_path, lit_listing):
     return f"{tags.count(b'AOLL')} AOLL + {tags.count(b'AOLI')} AOLI chunks, {len(entries)} entries, {windows} LZX windows"
 
 
-def check_with_calibre(lit_path, pictures, work):
-    """Converts a LIT file to EPUB with calibre; returns what is missing from it."""
+def check_with_calibre(lit_path, needles, work):
+    """Converts a LIT file to EPUB with calibre; returns the names of the needles missing from it.
+
+    A needle is found in a file of the EPUB as it is or with its runs of white space made single spaces.
+    """
     epub = os.path.join(work, "check.epub")
     subprocess.run(["ebook-convert", lit_path, epub], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     if not os.path.exists(epub):
@@ -190,15 +257,27 @@ def check_with_calibre(lit_path, pictures, work):
     with zipfile.ZipFile(epub) as archive:
         files = [archive.read(name) for name in archive.namelist()]
     os.remove(epub)
-    missing = [f"chapter {n}" for n in (1, CHAPTERS // 2, CHAPTERS)
-               if not any(f"MARKER-{n:03d}".encode() in data for data in files)]
-    missing += [name for name, data in pictures.items() if data not in files]
-    return missing
+    files += [re.sub(rb"\s+", b" ", data) for data in files]
+    return [name for name, needle in needles.items() if not any(needle in data for data in files)]
+
+
+def compressed_section(lit_path, lit_listing):
+    """The encoded length of a LIT file's LZX section ("MSCompressed")."""
+    entries = subprocess.run([lit_listing, lit_path], capture_output=True, text=True, check=True).stdout.splitlines()
+    for entry in entries:
+        name, _, _, length = entry.split("\t")
+        if name == "::DataSpace/Storage/MSCompressed/Content":
+            return int(length)
+    return 0
 
 
 def main():
     root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-    tessarc = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else os.path.join(root, "build", "bin", "Tessarc"))
+    parser = argparse.ArgumentParser(description="Times Tessarc against calibre's LIT output.")
+    parser.add_argument("--folder", help="make the book from this folder's documents and pictures")
+    parser.add_argument("tessarc", nargs="?", default=os.path.join(root, "build", "bin", "Tessarc"))
+    args = parser.parse_args()
+    tessarc = os.path.abspath(args.tessarc)
     lit_listing = os.path.join(os.path.dirname(tessarc), "lit_listing")
     if not os.access(tessarc, os.X_OK) or not os.access(lit_listing, os.X_OK):
         sys.exit(f"Tessarc or lit_listing not found beside {tessarc}; build them first "
@@ -211,7 +290,16 @@ def main():
     with tempfile.TemporaryDirectory(prefix="tessarc-bench-") as work:
         book = os.path.join(work, "book")
         os.makedirs(book)
-        book_bytes, html_bytes = write_book(book)
+        if args.folder:
+            book_bytes, html_bytes, needles = package_folder(args.folder, book)
+            described = args.folder
+        else:
+            book_bytes, html_bytes = write_book(book)
+            needles = {f"chapter {n}": f"MARKER-{n:03d}".encode() for n in (1, CHAPTERS // 2, CHAPTERS)}
+            for name in sorted(os.listdir(os.path.join(book, "images"))):
+                with open(os.path.join(book, "images", name), "rb") as picture:
+                    needles[name] = picture.read()
+            described = f"{CHAPTERS} chapters"
         # Tessarc writes its log beside itself: run a copy in the scratch folder.
         program = os.path.join(work, "Tessarc")
         shutil.copy2(tessarc, program)
@@ -230,29 +318,36 @@ def main():
             sys.exit("ebook-convert failed")
         calibre_size = os.path.getsize(calibre_out)
 
-        pictures = {}
-        for name in sorted(os.listdir(os.path.join(book, "images"))):
-            with open(os.path.join(book, "images", name), "rb") as picture:
-                pictures[name] = picture.read()
+        # The markup our reader decodes from the full form is what the LZX encoder compressed.
+        decoded = subprocess.run([lit_listing, "--section", "1", ebook], capture_output=True)
+        markup = decoded.stdout if decoded.returncode == 0 else None
+        sections = (compressed_section(ebook, lit_listing), compressed_section(calibre_out, lit_listing))
         full_layout = layout(ebook, lit_listing)
-        missing = {"full": check_with_calibre(ebook, pictures, work),
-                   "plain": check_with_calibre(plain_ebook, pictures, work)}
+        missing = {"full": check_with_calibre(ebook, needles, work),
+                   "plain": check_with_calibre(plain_ebook, needles, work)}
 
     mb = 1024 * 1024
-    print(f"Book: {CHAPTERS} chapters, {html_bytes:,} bytes of HTML, {book_bytes:,} bytes in all")
+    print(f"Book: {described}, {html_bytes:,} bytes of HTML, {book_bytes:,} bytes in all")
     print(f"Tessarc:       {tessarc_seconds:8.3f} s (median of 3)  peak memory {tessarc_memory / mb:7.1f} MB"
           f"  output {tessarc_size:,} bytes")
     print(f"Tessarc plain: {plain_seconds:8.3f} s (median of 3)  peak memory {plain_memory / mb:7.1f} MB"
           f"  output {plain_size:,} bytes")
     print(f"ebook-convert: {calibre_seconds:8.3f} s               peak memory {calibre_memory / mb:7.1f} MB"
           f"  output {calibre_size:,} bytes")
+    print(f"Tessarc's ebook is {tessarc_size / calibre_size:.2f} times calibre's size (target: at most 0.9)")
+    if markup is not None:
+        print(f"LZX section: Tessarc {sections[0]:,} bytes for {len(markup):,} bytes of markup "
+              f"({sections[0] / sections[1]:.2f} times calibre's {sections[1]:,}); "
+              f"gzip -6 of the same markup: {len(gzip.compress(markup, 6)):,} bytes")
     print(f"Tessarc is {calibre_seconds / tessarc_seconds:.0f} times faster than calibre (target: at least 30)")
     print(f"Tessarc's peak memory is {tessarc_memory / book_bytes:.2f} times the book's size (target: below 4)")
     print(f"Full form: {full_layout}")
+    print("Our reader decodes the full form's LZX section: " +
+          ("yes" if markup is not None else "NO: " + decoded.stderr.decode(errors="replace").strip()))
     for form, lost in missing.items():
-        print(f"calibre reads the {form} form: " + ("chapters 1, 100, 200 and all pictures found" if not lost
-                                                    else "MISSING " + ", ".join(lost)))
-    if any(missing.values()):
+        print(f"calibre reads the {form} form: " + ("first, middle and last chapter and all pictures found"
+                                                    if not lost else "MISSING " + ", ".join(lost)))
+    if any(missing.values()) or markup is None:
         sys.exit(1)
 
 

@@ -6,7 +6,7 @@
 #include <ctime>
 
 #include "compiler/Bytes.h"
-#include "compiler/LzxStored.h"
+#include "compiler/LzxEncoder.h"
 #include "util/Files.h"
 #include "util/Text.h"
 
@@ -301,14 +301,14 @@ std::string LitWriter::StoreContent(Section& section) {
   };
 
   // The transforms are undone in list order, so they are applied in the
-  // opposite order: LZX framing first, then DES on the framed bytes.
+  // opposite order: LZX compression first, then DES on the compressed bytes.
   const bool lzx = Uses(section, Transform::kLzx);
-  LzxStoredEncoder framing;
-  section.data->ReadBack(kLzxWindowSize, [&](std::string_view window) {
+  LzxSectionEncoder compression;
+  section.data->ReadBack(kLzxBatchWindows * kLzxWindowSize, [&](std::string_view windows) {
     if (lzx)
-      store(framing.EncodeWindow(window));
+      store(compression.EncodeWindows(windows));
     else
-      store(window);
+      store(windows);
   });
   if (!pending.empty()) {  // the last block is padded with zeros
     pending.resize(8, '\0');
@@ -316,7 +316,7 @@ std::string LitWriter::StoreContent(Section& section) {
   }
   // An empty section gets an empty table, as in the files known to open in
   // the platform's own reader.
-  return lzx && framing.decodedLength() > 0 ? framing.ResetTable() : "";
+  return lzx && compression.decodedLength() > 0 ? compression.ResetTable() : "";
 }
 
 void LitWriter::StoreSection(Section& section) {

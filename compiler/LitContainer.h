@@ -2,7 +2,7 @@
 // directory of (name, section, offset, length) entries.
 //
 // Section 0 ("Uncompressed") holds its streams as they are, right after the
-// headers. The other sections are transformed: their data is LZX-framed
+// headers. The other sections are transformed: their data is LZX-compressed
 // and/or DES-encrypted, and the result is stored in section 0 as the
 // section's Content stream, described by the streams beside it (control
 // data, transform list, span info, LZX reset table). Offsets of streams in

@@ -4,7 +4,7 @@
 
 #include "compiler/Compiler.h"
 #include "compiler/LitReader.h"
-#include "compiler/LzxStored.h"
+#include "compiler/LzxFormat.h"
 #include "compiler/MarkupDecoder.h"
 #include "compiler/SampleBook.h"
 #include "support/TestFolders.h"

@@ -2,7 +2,8 @@
 // ebook-meta and ebook-convert. Their exit status proves little (a reader
 // may drop a chapter and still succeed), so the test looks at what they
 // produce: the metadata shown, and the text, pictures and links of the
-// EPUB converted from the ebook. Skipped when calibre is not installed.
+// EPUB converted from the ebook. It also has calibre's LZX decoder read
+// the encoder's sample sections. Skipped when calibre is not installed.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -10,6 +11,7 @@
 #include <map>
 
 #include "compiler/Compiler.h"
+#include "compiler/LzxSamples.h"
 #include "compiler/SampleBook.h"
 #include "compiler/SampleImages.h"
 #include "support/Commands.h"
@@ -94,6 +96,53 @@ INSTANTIATE_TEST_SUITE_P(BothForms, Interop, ::testing::Values(EbookForm::kFull,
                          [](const ::testing::TestParamInfo<EbookForm>& info) {
                            return info.param == EbookForm::kFull ? "Full" : "Plain";
                          });
+
+// Decodes every section "NAME.lzx" of a folder with calibre's LZX decoder as
+// its LIT reader does (the stream cut at the reset-table entries of the
+// window starts, a new decoder for each window) and compares the result
+// with "NAME.data"; prints "OK NAME" for each that matches.
+constexpr const char* kCalibreLzxCheck = R"(import os, struct, sys
+from calibre_extensions import lzx
+
+def decode(stream, table):
+    count = struct.unpack_from('<I', table, 4)[0]
+    length, encoded = struct.unpack_from('<QQ', table, 16)
+    entries = struct.unpack_from('<%dQ' % count, table, 40)
+    out = []
+    for first in range(0, count, 4):
+        end = entries[first + 4] if first + 4 < count else encoded
+        lzx.init(17)
+        out.append(lzx.decompress(stream[entries[first]:end], min(0x20000, length - 0x8000 * first)))
+    return b''.join(out)
+
+folder = sys.argv[1]
+for name in sorted(n[:-5] for n in os.listdir(folder) if n.endswith('.data')):
+    def read(extension):
+        with open(os.path.join(folder, name + extension), 'rb') as f:
+            return f.read()
+    try:
+        print(('OK ' if decode(read('.lzx'), read('.table')) == read('.data') else 'DIFFERENT ') + name)
+    except Exception as error:
+        print('FAILED %s: %s' % (name, error))
+)";
+
+TEST(InteropLzx, CalibresDecoderReadsEverySampleSection) {
+  if (!HasProgram("calibre-debug")) GTEST_SKIP() << "calibre is not installed";
+  lumevra::testing::TestFolders folders;
+  const std::string sections = folders.source();
+  for (const testing::LzxSample& sample : testing::LzxSamples()) {
+    const testing::EncodedLzx encoded = testing::EncodeSection(sample.data);
+    folders.Write(sections + sample.name + ".lzx", encoded.stream);
+    folders.Write(sections + sample.name + ".table", encoded.resetTable);
+    folders.Write(sections + sample.name + ".data", sample.data);
+  }
+  const std::string script = folders.Write(folders.root() + "check_lzx.py", kCalibreLzxCheck);
+  // One run for all samples: calibre-debug takes about a second to start.
+  const std::string output = RunCommand("calibre-debug -e " + Quote(script) + " -- " + Quote(sections),
+                                        folders.root() + "check_lzx.txt");
+  for (const testing::LzxSample& sample : testing::LzxSamples())
+    EXPECT_NE(output.find("OK " + sample.name + "\n"), std::string::npos) << sample.name << ":\n" << output;
+}
 
 }  // namespace
 }  // namespace tessarc

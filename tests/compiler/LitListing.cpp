@@ -2,8 +2,10 @@
 // section, offset and length. With --by-href, the internal id in every
 // /data/<id> name is replaced by "[href]", the item's href from the file's
 // own manifest, so that files whose writers chose different ids compare.
+// With --section N, it writes section N decoded (by the tests' strict
+// readers) to standard output instead.
 //
-//   lit_listing [--by-href] FILE.lit
+//   lit_listing [--by-href | --section N] FILE.lit
 #include <cstdio>
 #include <map>
 #include <string>
@@ -32,13 +34,19 @@ std::string ByHref(const std::string& name, const std::map<std::string, std::str
 }  // namespace
 
 int main(int argc, char** argv) {
-  const bool byHref = argc == 3 && std::string_view(argv[1]) == "--by-href";
-  if (argc != 2 && !byHref) {
-    std::fprintf(stderr, "Usage: lit_listing [--by-href] FILE.lit\n");
+  const std::string_view option = argc == 3 || argc == 4 ? argv[1] : "";
+  const bool byHref = argc == 3 && option == "--by-href";
+  const bool section = argc == 4 && option == "--section";
+  if (argc != 2 && !byHref && !section) {
+    std::fprintf(stderr, "Usage: lit_listing [--by-href | --section N] FILE.lit\n");
     return 2;
   }
   try {
     const tessarc::testing::LitFile lit = tessarc::testing::ReadLitFile(argv[argc - 1]);
+    if (section) {
+      const std::string& data = lit.DecodedSection(static_cast<uint32_t>(std::stoul(argv[2])));
+      return std::fwrite(data.data(), 1, data.size(), stdout) == data.size() ? 0 : 1;
+    }
     std::map<std::string, std::string> hrefs;
     if (byHref)
       for (const auto& group : tessarc::testing::ReadManifest(lit.Stream("/manifest")))

@@ -2,8 +2,7 @@
 
 #include "compiler/LitContainer.h"
 #include "compiler/LitReader.h"
-#include "compiler/LzxReader.h"
-#include "compiler/LzxStored.h"
+#include "compiler/LzxFormat.h"
 
 namespace tessarc {
 namespace {
@@ -66,25 +65,9 @@ TEST(LzxSection, EveryLengthDecodesWindowByWindow) {
     EXPECT_EQ(U64At(table, 16), sectionLength);
     EXPECT_EQ(U64At(table, 24), lit.Entry(storage + "Content").length);
     EXPECT_EQ(U64At(lit.Stream(storage + "SpanInfo"), 0), sectionLength);
-    // One window of at most 128 KiB costs 16 bytes and a pad byte when odd.
-    const uint64_t windows = (sectionLength + kLzxWindowSize - 1) / kLzxWindowSize;
-    EXPECT_EQ(lit.Entry(storage + "Content").length, sectionLength + 16 * windows + sectionLength % 2) << length;
+    // The pattern repeats every 512 bytes: compressed, it is a small part.
+    EXPECT_LT(lit.Entry(storage + "Content").length, sectionLength / 8 + 200) << length;
   }
-}
-
-TEST(LzxSection, BlocksStayInTheirWindowAndTheReaderIsStrict) {
-  // The independent reader loses text when a block runs across windows,
-  // and fails on a length that is an exact multiple of the window.
-  LzxStoredEncoder tooLong;
-  EXPECT_THROW(tooLong.EncodeWindow(Pattern(kLzxWindowSize + 2)), std::logic_error);
-  LzxStoredEncoder exact;
-  const std::string stream = exact.EncodeWindow(Pattern(kLzxWindowSize));
-  EXPECT_THROW(testing::ReadStoredLzx(stream, exact.ResetTable(), kLzxWindowSize), testing::BadLzx);
-  LzxStoredEncoder odd;
-  const std::string oddStream = odd.EncodeWindow(Pattern(3));
-  EXPECT_EQ(testing::ReadStoredLzx(oddStream, odd.ResetTable(), kLzxWindowSize), Pattern(3));
-  EXPECT_THROW(testing::ReadStoredLzx(oddStream.substr(0, oddStream.size() - 1), odd.ResetTable(), kLzxWindowSize),
-               testing::BadLzx);
 }
 
 TEST(EncryptedSections, HoldTheValidationTextAndDecodeWithTheUnsealedKey) {
