@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include <filesystem>
 
 #include "compiler/Compiler.h"
@@ -7,6 +11,7 @@
 #include "compiler/LzxStored.h"
 #include "compiler/MarkupDecoder.h"
 #include "compiler/SampleBook.h"
+#include "compiler/TextDecoding.h"
 #include "support/TestFolders.h"
 #include "util/Files.h"
 
@@ -191,6 +196,82 @@ TEST_F(CompilerTest, LeavesOutWhatItCannotHoldAndSaysWhy) {
   EXPECT_EQ(meta.find("secret"), std::string::npos);
   EXPECT_EQ(meta.find("pic.bmp"), std::string::npos);
   EXPECT_EQ(meta.find("idref=\"up\""), std::string::npos);
+}
+
+TEST_F(CompilerTest, ChecksLinksToAnchorsAndDecodesTheirNames) {
+  folders_.Write(folders_.work() + "ch1.htm",
+                 "<html><body>\n"
+                 "<p><a href=\"ch2.htm#n4\">kept</a></p>\n"
+                 "<p><a href=\"ch2.htm#gone\">nowhere</a></p>\n"
+                 "<p><a href=\"#named%20anchor\">own</a></p>\n"
+                 "<p><a href=\"ch2.htm#s%C3%A9c\">decoded</a></p>\n"
+                 "<p><a name=\"named anchor\">x</a><span id=\"local\"><a href=\"ch2.htm#local\">wrong file</a></span></p>\n"
+                 "<p><a href=\"ch2.htm#gone\">again</a><a href=\"ch2.htm#\">top</a></p>\n"
+                 "</body></html>");
+  folders_.Write(folders_.work() + "ch2.htm", "<p id=\"n4\">four</p><h2 id=\"s\xC3\xA9" "c\">section</h2>");
+  const std::string package = WritePackage({"<item id=\"a\" href=\"ch1.htm\" media-type=\"text/html\" />",
+                                            "<item id=\"b\" href=\"ch2.htm\" media-type=\"text/html\" />"},
+                                           {"<itemref idref=\"a\" />", "<itemref idref=\"b\" />"});
+  EXPECT_EQ(Compile(package),
+            "[ERROR_NONE]\r\nThe ebook \"Book\" was made: \"" + folders_.work() + "Book.lit\".\r\n"
+            "2 warnings: 2 links to anchors that their documents do not define.\r\n"
+            "Warning: ch1.htm, line 3: the link \"ch2.htm#gone\" leads to an anchor that no document defines.\r\n"
+            "Warning: ch1.htm, line 6: the link \"ch2.htm#local\" leads to an anchor that ch2.htm does not define "
+            "(ch1.htm does).\r\n");
+  const std::string ch1 =
+      DecodeMarkup(testing::ReadLitFile(folders_.work() + "Book.lit").Stream("/data/i0000/content"), MarkupTables::kHtml);
+  for (const char* link : {"id:i0001#n4", "id:i0000#named anchor", "id:i0001#s\xC3\xA9" "c", "id:i0001#"})
+    EXPECT_NE(ch1.find(std::string("href=\"") + link + "\""), std::string::npos) << link << "\n" << ch1;
+}
+
+TEST_F(CompilerTest, QuotesAtMostAFewHundredCharactersOfALink) {
+  const std::string longName = std::string(1 << 20, 'x') + ".htm";
+  std::string accented(201, 'y');  // the cut falls inside a two-byte character
+  for (int i = 0; i < 200; ++i) accented += "\xC3\xA9";
+  folders_.Write(folders_.work() + "page.htm",
+                 "<p><a href=\"" + longName + "\">x</a><a href=\"" + accented + "\">y</a></p>");
+  Compile(WritePackage({"<item id=\"p\" href=\"page.htm\" media-type=\"text/html\" />"}, {"<itemref idref=\"p\" />"}));
+  ASSERT_EQ(log_.kind(), ErrorKind::kNone) << log_.Text().substr(0, 2000);
+  const std::vector<std::string> lines = log_.Lines();
+  ASSERT_EQ(lines.size(), 6u);
+  for (const std::string& line : lines) EXPECT_LT(line.size(), 500u) << line.substr(0, 600);
+  EXPECT_EQ(lines[3], "Warning: page.htm, line 1: the link to \"" + std::string(kMaxQuotedLength, 'x') +
+                          "...\" leads to a file that is not part of the ebook.");
+  EXPECT_EQ(lines[4], "Warning: page.htm, line 1: the href attribute is too long for an ebook; it was left out.");
+  // Cut where a character starts, never inside one.
+  EXPECT_TRUE(IsValidUtf8(lines[5])) << lines[5];
+  EXPECT_NE(lines[5].find("\"" + accented.substr(0, kMaxQuotedLength - 1) + "...\""), std::string::npos) << lines[5];
+}
+
+TEST_F(CompilerTest, RemovesOnlyItsOwnStaleTemporaries) {
+  folders_.Write(folders_.work() + "page.htm", "<p>x</p>");
+  const std::string package =
+      WritePackage({"<item id=\"p\" href=\"page.htm\" media-type=\"text/html\" />"}, {"<itemref idref=\"p\" />"});
+  const std::string work = folders_.work();
+  // Left by killed runs: before anything was written, and midway.
+  folders_.Write(work + "Book.lit.part-a1B2c3", "");
+  folders_.Write(work + "Book.lit.part-Zz9Yy8", std::string("ITOLITLS\x01\x00\x00\x00", 12));
+  // Not ours, or not stale.
+  const std::vector<std::string> kept = {"Book.lit.part-notes1", "Book.lit.part-x", "Book.lit.part-toolong1",
+                                         "Other.lit.part-a1B2c3", "Book.lit.part-L1nk00", "Book.lit.part-Busy00"};
+  folders_.Write(work + "Book.lit.part-notes1", "my notes");
+  folders_.Write(work + "Book.lit.part-x", "");
+  folders_.Write(work + "Book.lit.part-toolong1", "");
+  folders_.Write(work + "Other.lit.part-a1B2c3", "");
+  folders_.Write(folders_.root() + "target", "");
+  std::filesystem::create_symlink(folders_.root() + "target", work + "Book.lit.part-L1nk00");
+  // A run still writing holds the lock of its temporary.
+  const int busy = open(folders_.Write(work + "Book.lit.part-Busy00", "").c_str(), O_RDONLY);
+  ASSERT_EQ(flock(busy, LOCK_EX | LOCK_NB), 0);
+
+  Compile(package);
+  close(busy);
+  ASSERT_EQ(log_.kind(), ErrorKind::kNone) << log_.Text();
+  std::vector<std::string> expected = kept;
+  expected.insert(expected.end(), {"Book.lit", "Book.opf", "page.htm"});
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(FilesIn(work), expected);
+  EXPECT_TRUE(lumevra::FileExists(folders_.root() + "target"));
 }
 
 TEST_F(CompilerTest, AddsCoverReferencesOnlyForCoversThereAre) {
