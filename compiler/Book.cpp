@@ -139,12 +139,12 @@ void Book::SortIntoGroups() {
 
 // The reading order: linear spine documents first, in spine order; then
 // the spine's non-linear documents; then documents that are only linked.
-void PlaceInReadingOrder(const Package& package, Book& book, Warnings& warnings) {
+void PlaceInReadingOrder(const Package& package, const std::string& packageName, Book& book, Warnings& warnings) {
   std::unordered_set<std::string_view> listedIds;
   for (const ManifestEntry& entry : package.manifest) listedIds.insert(entry.id);
   size_t position = 0;
   for (const SpineEntry& entry : package.spine) {
-    const Place place{book.packageName, entry.line};
+    const Place place{packageName, entry.line};
     const BookItem* item = book.FindById(entry.idref);
     if (item == nullptr) {
       if (!listedIds.contains(entry.idref))
@@ -166,7 +166,6 @@ void PlaceInReadingOrder(const Package& package, Book& book, Warnings& warnings)
 Book PlanBook(const Package& package, const std::string& folder, const std::string& packageName,
               Warnings& warnings) {
   Book book;
-  book.packageName = packageName;
   std::unordered_set<std::string> seenIds;
   std::map<std::string, std::string> fileToInternal;  // resolved path -> internal id
   size_t nextNumber = 0;
@@ -220,7 +219,7 @@ Book PlanBook(const Package& package, const std::string& folder, const std::stri
     book.Add(std::move(item));
   }
 
-  PlaceInReadingOrder(package, book, warnings);
+  PlaceInReadingOrder(package, packageName, book, warnings);
   return book;
 }
 

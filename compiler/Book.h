@@ -35,14 +35,11 @@ struct BookItem {
   bool IsDocument() const { return kind == ItemKind::kDocument || kind == ItemKind::kTextDocument; }
 };
 
-// Every lookup takes the same time however many items the book holds, so
-// that resolving each of a page's links costs the same in a book of ten
-// files as in one of ten thousand.
+// Lookups by href and internal id go through hash tables, so that
+// resolving a page's links costs as much in a book of ten files as in one
+// of ten thousand.
 class Book {
  public:
-  // The package file as messages name it.
-  std::string packageName;
-
   // Items in the order of the ebook's manifest groups.
   const std::vector<BookItem>& items() const { return items_; }
 

@@ -83,7 +83,8 @@ struct AnchorLink {
 std::string DecodedFragment(std::string_view fragment) {
   if (fragment.find('%') == std::string_view::npos) return std::string(fragment);
   std::string decoded = PercentDecoded(fragment);
-  const bool control = std::any_of(decoded.begin(), decoded.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20; });
+  const bool control =
+      std::any_of(decoded.begin(), decoded.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20; });
   return control || !IsValidUtf8(decoded) ? std::string(fragment) : decoded;
 }
 
@@ -202,6 +203,7 @@ class BookCompiler {
  public:
   BookCompiler(std::string packagePath, CompileLog& log, EbookForm form)
       : packagePath_(std::move(packagePath)),
+        packageName_(lumevra::FileNamePart(packagePath_)),
         log_(log),
         full_(form == EbookForm::kFull),
         bookKey_(RandomBookKey()),
@@ -220,6 +222,7 @@ class BookCompiler {
   std::vector<PageBreak> PageBreaks() const;
 
   std::string packagePath_;
+  std::string packageName_;  // as messages name it
   CompileLog& log_;
   const bool full_;
   const BookKey bookKey_;
@@ -242,7 +245,7 @@ std::optional<uint64_t> SizeBeyond(const std::string& path, uint64_t limit) {
 }
 
 void BookCompiler::LeaveOut(const BookItem& item, const std::string& why) {
-  log_.Warn(WarningKind::kFileLeftOut, {book_.packageName, item.packageLine},
+  log_.Warn(WarningKind::kFileLeftOut, {packageName_, item.packageLine},
             Quoted(item.href) + " " + why + "; it was left out.");
   book_.LeaveOut(item);
 }
@@ -281,12 +284,12 @@ void BookCompiler::AddDocument(const BookItem& item) {
   const std::string folder = "/data/" + item.internalId + "/";
   EncodedHtml encoded;
   BookLinks links(book_, item, log_, anchorLinks_);
-  writer_.AddStreamInPieces(folder + "content", full_ ? kCompressedSection : kUncompressedSection,
-                            [&](const LitWriter::StreamPieces& sink) {
-                              encoded = item.kind == ItemKind::kTextDocument
-                                            ? EncodeTextDocument(std::move(bytes), lumevra::FileNamePart(item.href), sink)
-                                            : EncodeHtmlPage(std::move(bytes), item.href, links, log_, sink);
-                            });
+  const uint32_t section = full_ ? kCompressedSection : kUncompressedSection;
+  writer_.AddStreamInPieces(folder + "content", section, [&](const LitWriter::StreamPieces& sink) {
+    encoded = item.kind == ItemKind::kTextDocument
+                  ? EncodeTextDocument(std::move(bytes), lumevra::FileNamePart(item.href), sink)
+                  : EncodeHtmlPage(std::move(bytes), item.href, links, log_, sink);
+  });
   contentLengths_[item.internalId] = encoded.length;
   contentLength_ += encoded.length;
   // Fail as soon as the book passes the limit, not after compressing it all.
@@ -370,13 +373,12 @@ void BookCompiler::Run() {
     throw Failure{ErrorKind::kPackage, "The file " + Quoted(packagePath_) +
                                            " is not an OEB package: it holds no <package> element."};
   }
-  const std::string packageName = lumevra::FileNamePart(packagePath_);
   if (!package_.unknownCharset.empty())
-    log_.Warn(WarningKind::kPackage, {packageName, 1},
+    log_.Warn(WarningKind::kPackage, {packageName_, 1},
               "the package declares the character set " + Quoted(package_.unknownCharset) +
                   ", which is unknown; it was read as UTF-8 or Windows-1252.");
 
-  book_ = PlanBook(package_, lumevra::FolderPart(packagePath_), packageName, log_);
+  book_ = PlanBook(package_, lumevra::FolderPart(packagePath_), packageName_, log_);
   const Failure noContent{ErrorKind::kNoContent,
                           "None of the documents in the package's reading order could be read."};
   if (!HasSpineDocument(book_)) throw noContent;

@@ -77,7 +77,8 @@ long LineAt(std::string_view text, size_t offset) {
 }
 
 bool StartsWithIgnoringCase(std::string_view text, std::string_view lowerPrefix) {
-  return text.size() >= lowerPrefix.size() && lumevra::EqualsIgnoreCase(text.substr(0, lowerPrefix.size()), lowerPrefix);
+  return text.size() >= lowerPrefix.size() &&
+         lumevra::EqualsIgnoreCase(text.substr(0, lowerPrefix.size()), lowerPrefix);
 }
 
 // Where the end tag "</name" of a raw text element starts at or after

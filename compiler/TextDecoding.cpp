@@ -133,6 +133,8 @@ std::string ValueAfterEquals(std::string_view text, size_t at) {
   return std::string(text.substr(at, end - at));
 }
 
+bool IsRefusedControl(char c) { return static_cast<unsigned char>(c) < 0x20 && c != '\t' && c != '\n' && c != '\r'; }
+
 // Finds a pattern given in lower case, ignoring ASCII case.
 size_t FindIgnoreCase(std::string_view text, std::string_view lowerPattern, size_t from) {
   const char first = lowerPattern.front();
@@ -222,12 +224,6 @@ DecodedText DecodeToUtf8(std::string bytes, std::string_view declared) {
   }
   return result;
 }
-
-namespace {
-
-bool IsRefusedControl(char c) { return static_cast<unsigned char>(c) < 0x20 && c != '\t' && c != '\n' && c != '\r'; }
-
-}  // namespace
 
 std::string WithoutControlCharacters(std::string_view utf8) {
   std::string out(utf8);

@@ -1,7 +1,6 @@
 #include "compiler/Xml.h"
 
 #include <libxml/HTMLparser.h>
-#include <libxml/HTMLtree.h>
 #include <libxml/parser.h>
 #include <libxml/parserInternals.h>
 
@@ -130,8 +129,9 @@ void ParseHtml(std::string utf8, HtmlHandler& handler) {
   if (context) {
     htmlCtxtUseOptions(context.get(), HTML_PARSE_RECOVER | HTML_PARSE_NONET | HTML_PARSE_NOERROR |
                                           HTML_PARSE_NOWARNING | HTML_PARSE_IGNORE_ENC);
-    if (xmlCharEncodingHandlerPtr utf8Handler = xmlFindCharEncodingHandler("UTF-8"))
-      xmlSwitchToEncoding(context.get(), utf8Handler);
+    // The text is valid UTF-8 already: read as it is, not converted into a
+    // second copy first.
+    context->charset = XML_CHAR_ENCODING_UTF8;
     SaxAdapter adapter(context.get(), handler);
     SaxAdapter::Install(context.get(), adapter);
     htmlParseDocument(context.get());

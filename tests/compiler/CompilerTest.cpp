@@ -205,7 +205,8 @@ TEST_F(CompilerTest, ChecksLinksToAnchorsAndDecodesTheirNames) {
                  "<p><a href=\"ch2.htm#gone\">nowhere</a></p>\n"
                  "<p><a href=\"#named%20anchor\">own</a></p>\n"
                  "<p><a href=\"ch2.htm#s%C3%A9c\">decoded</a></p>\n"
-                 "<p><a name=\"named anchor\">x</a><span id=\"local\"><a href=\"ch2.htm#local\">wrong file</a></span></p>\n"
+                 "<p><a name=\"named anchor\">x</a>"
+                 "<span id=\"local\"><a href=\"ch2.htm#local\">wrong file</a></span></p>\n"
                  "<p><a href=\"ch2.htm#gone\">again</a><a href=\"ch2.htm#\">top</a></p>\n"
                  "</body></html>");
   folders_.Write(folders_.work() + "ch2.htm", "<p id=\"n4\">four</p><h2 id=\"s\xC3\xA9" "c\">section</h2>");
@@ -218,8 +219,8 @@ TEST_F(CompilerTest, ChecksLinksToAnchorsAndDecodesTheirNames) {
             "Warning: ch1.htm, line 3: the link \"ch2.htm#gone\" leads to an anchor that no document defines.\r\n"
             "Warning: ch1.htm, line 6: the link \"ch2.htm#local\" leads to an anchor that ch2.htm does not define "
             "(ch1.htm does).\r\n");
-  const std::string ch1 =
-      DecodeMarkup(testing::ReadLitFile(folders_.work() + "Book.lit").Stream("/data/i0000/content"), MarkupTables::kHtml);
+  const LitFile lit = testing::ReadLitFile(folders_.work() + "Book.lit");
+  const std::string ch1 = DecodeMarkup(lit.Stream("/data/i0000/content"), MarkupTables::kHtml);
   for (const char* link : {"id:i0001#n4", "id:i0000#named anchor", "id:i0001#s\xC3\xA9" "c", "id:i0001#"})
     EXPECT_NE(ch1.find(std::string("href=\"") + link + "\""), std::string::npos) << link << "\n" << ch1;
 }

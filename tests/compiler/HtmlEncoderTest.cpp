@@ -142,10 +142,9 @@ TEST(HtmlEncoder, ReadsCdataSectionsAsText) {
   for (const auto& [html, expected] : cases) EXPECT_EQ(Body(html), expected) << html;
   // Text, not a b element: markup holds text as it is.
   EXPECT_NE(Encode("<p><![CDATA[<b>not bold</b>]]></p>").find("<b>not bold</b>"), std::string::npos);
-  EXPECT_NE(Decoded("<head><style>/*<![CDATA[*/ p > a { } /*]]>*/</style><script>//<![CDATA[\nif (a<b) x();\n//]]>"
-                    "</script></head>")
-                .find("<style>/*<![CDATA[*/ p > a { } /*]]>*/</style><script>//<![CDATA[\nif (a<b) x();\n//]]></script>"),
-            std::string::npos);
+  const std::string raw =
+      "<style>/*<![CDATA[*/ p > a { } /*]]>*/</style><script>//<![CDATA[\nif (a<b) x();\n//]]></script>";
+  EXPECT_NE(Decoded("<head>" + raw + "</head>").find(raw), std::string::npos);
 }
 
 TEST(HtmlEncoder, SetsBlockAndHeadFlags) {
@@ -242,7 +241,10 @@ TEST(HtmlEncoder, NotesWhereTheDocumentsPageStarts) {
 
 TEST(HtmlEncoder, HandsOverTheSameMarkupInPieces) {
   std::string html = "<body>";
-  for (int i = 0; i < 3000; ++i) html += "<p id=\"p" + std::to_string(i) + "\">paragraph <b>" + std::to_string(i) + "</b></p>\n";
+  for (int i = 0; i < 3000; ++i) {
+    const std::string n = std::to_string(i);
+    html += "<p id=\"p" + n + "\">paragraph <b>" + n + "</b></p>\n";
+  }
   const EncodedHtml whole = EncodeWhole(html);
   std::vector<std::string> pieces;
   const EncodedHtml streamed = EncodeWhole(html, [&](std::string_view piece) { pieces.emplace_back(piece); });

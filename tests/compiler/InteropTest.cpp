@@ -198,7 +198,8 @@ TEST(ReadBack, SmallDocumentsKeepWhatTheySayInMarkupAndInCalibre) {
 
   if (!HasProgram("ebook-convert")) GTEST_SKIP() << "calibre is not installed";
   const std::string text = folders.root() + "Cases.txt";
-  const std::string output = RunCommand("ebook-convert " + Quote(ebook) + " " + Quote(text), folders.root() + "convert.txt");
+  const std::string output =
+      RunCommand("ebook-convert " + Quote(ebook) + " " + Quote(text), folders.root() + "convert.txt");
   ASSERT_TRUE(lumevra::FileExists(text)) << output;
   const std::vector<std::string> words = Words(lumevra::ReadFileBytes(text));
   auto isMarker = [](const std::string& word) { return word.starts_with("case-"); };
