@@ -39,12 +39,12 @@ class HtmlHandler {
   virtual void Text(std::string_view utf8) = 0;
 };
 
-// Reads a UTF-8 HTML page the way browsers read malformed pages, without
-// building a tree: the handler gets each part as soon as it is read.
-// Comments, processing instructions and the document type are skipped. A
-// page without any element gives an empty html element. The text is freed
-// as soon as the parser holds its own copy. Exceptions of the handler stop
-// the reading and reach the caller.
+// Reads an HTML page in valid UTF-8 the way browsers read malformed pages,
+// without building a tree: the handler gets each part as soon as it is
+// read. Comments, processing instructions and the document type are
+// skipped. A page without any element gives an empty html element. The text
+// is freed as soon as the parser holds its own copy. Exceptions of the
+// handler stop the reading and reach the caller.
 void ParseHtml(std::string utf8, HtmlHandler& handler);
 
 // "prefix:name" when the node has a namespace prefix, else its name.
