@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """Times Tessarc against calibre's LIT output on a generated 200-chapter book, or on a folder.
 
-Usage: bench/compiler_benchmark.py [--folder DIR] [path/to/Tessarc]   (default: build/bin/Tessarc)
+Usage: bench/compiler_benchmark.py [--folder DIR] [--one-page-calibre] [path/to/Tessarc]
+       (default: build/bin/Tessarc)
 
 The generated book has the shape the wizard hands to the compiler: 200
 chapters of about 20 KB of HTML, four pictures (PNG, JPEG, GIF, PNG,
@@ -23,6 +24,11 @@ is converted to EPUB, which must hold the first, middle and last chapter
 the pictures; that the tests' strict reader decodes the full form's LZX
 section; and it shows how the full form is laid out (directory chunks, LZX
 windows).
+
+Last, a book of one page of about 40 MB (a long manual flattened into one
+file) is compiled in both forms, and Tessarc's peak memory is shown against
+the page's size (target: below 4 times). calibre takes many minutes over a
+page that size, so it runs beside Tessarc there only with --one-page-calibre.
 
 Needs calibre, the Python imaging library (python3-pil, which calibre
 depends on) and GNU time (Debian package time).
@@ -47,6 +53,8 @@ from PIL import Image
 GNU_TIME = "/usr/bin/time"
 CHAPTERS = 200
 CHAPTER_BYTES = 20_000
+ONE_PAGE_BYTES = 40_000_000
+ONE_PAGE_CALIBRE = "--one-page-calibre"
 WORDS = ("the morning was grey and quiet while she walked along the river thinking of letters "
          "that never came and of a house where every window looked out on the same old garden").split()
 
@@ -196,6 +204,58 @@ def package_folder(source, folder):
     return sum(len(data) for data in files.values()), sum(len(files[name]) for name in pages), needles
 
 
+def one_page_book(folder):
+    """Writes a package of one page of about ONE_PAGE_BYTES: paragraphs with ids, emphasis and links to
+    each other, and a small table now and then, as a long manual flattened into one file would be.
+    Returns the page's size in bytes."""
+    rnd = random.Random(2)
+    lines = ["<html><head><title>One page</title></head><body>", '<h1 id="top">One page MARKER-PAGE</h1>']
+    size = paragraph = 0
+    while size < ONE_PAGE_BYTES:
+        paragraph += 1
+        words = [rnd.choice(WORDS) for _ in range(rnd.randrange(40, 120))]
+        words[rnd.randrange(len(words))] = f"<em>{rnd.choice(WORDS)}</em>"
+        words[rnd.randrange(len(words))] = f'<a href="#p{rnd.randrange(1, paragraph + 1)}">{rnd.choice(WORDS)}</a>'
+        line = f'<p id="p{paragraph}">' + " ".join(words) + "</p>"
+        if paragraph % 50 == 0:
+            line += "<table><tr> <th>Name</th> <th>Value</th> </tr>" + "".join(
+                f"<tr> <td>{rnd.choice(WORDS)}</td> <td>{rnd.randrange(1000)}</td> </tr>" for _ in range(5)) + "</table>"
+        lines.append(line)
+        size += len(line) + 2
+    lines.append("</body></html>")
+    page = crlf(lines).encode()
+    with open(os.path.join(folder, "page.htm"), "wb") as out:
+        out.write(page)
+    package = ['<package unique-identifier="OnePage">', "  <metadata>",
+               '    <dc-metadata xmlns:dc="http://purl.org/metadata/dublin_core">',
+               "      <dc:Title>One Page</dc:Title>", "    </dc-metadata>", "  </metadata>",
+               "  <manifest>", '    <item id="page.htm" href="page.htm" media-type="text/html" />', "  </manifest>",
+               "  <spine>", '    <itemref idref="page.htm" />', "  </spine>", "</package>"]
+    with open(os.path.join(folder, "page.opf"), "wb") as out:
+        out.write(crlf(package).encode())
+    return len(page)
+
+
+def one_page_memory(program, work, with_calibre):
+    """Compiles the one-page book in both forms (and with calibre when asked); returns the lines that
+    report peak memory against the page's size."""
+    folder = os.path.join(work, "one-page")
+    os.makedirs(folder)
+    page_bytes = one_page_book(folder)
+    package = os.path.join(folder, "page.opf")
+    mb = 1024 * 1024
+    lines = [f"One page of {page_bytes / mb:.1f} MB:"]
+    for label, command in (("Tessarc", [program, package]), ("Tessarc plain", [program, "--plain", package])):
+        seconds, memory = timed_runs(command, folder, work)
+        lines.append(f"  {label + ':':14} {seconds:8.3f} s  peak memory {memory / mb:7.1f} MB, "
+                     f"{memory / page_bytes:.2f} times the page (target: below 4)")
+    if with_calibre:
+        seconds, memory, code = timed(["ebook-convert", package, os.path.join(work, "one-page-calibre.lit")], folder)
+        lines.append(f"  {'ebook-convert:':14} {seconds:8.3f} s  peak memory {memory / mb:7.1f} MB, "
+                     f"{memory / page_bytes:.2f} times the page" + ("" if code == 0 else " (failed)"))
+    return lines
+
+
 def timed(command, cwd):
     """Runs a command; returns (seconds, peak resident memory in bytes, exit code).
 
@@ -275,6 +335,8 @@ def main():
     root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
     parser = argparse.ArgumentParser(description="Times Tessarc against calibre's LIT output.")
     parser.add_argument("--folder", help="make the book from this folder's documents and pictures")
+    parser.add_argument(ONE_PAGE_CALIBRE, dest="one_page_calibre", action="store_true",
+                        help="also convert the single 40 MB page with calibre (it takes many minutes)")
     parser.add_argument("tessarc", nargs="?", default=os.path.join(root, "build", "bin", "Tessarc"))
     args = parser.parse_args()
     tessarc = os.path.abspath(args.tessarc)
@@ -325,6 +387,7 @@ def main():
         full_layout = layout(ebook, lit_listing)
         missing = {"full": check_with_calibre(ebook, needles, work),
                    "plain": check_with_calibre(plain_ebook, needles, work)}
+        one_page = one_page_memory(program, work, args.one_page_calibre)
 
     mb = 1024 * 1024
     print(f"Book: {described}, {html_bytes:,} bytes of HTML, {book_bytes:,} bytes in all")
@@ -347,6 +410,7 @@ def main():
     for form, lost in missing.items():
         print(f"calibre reads the {form} form: " + ("first, middle and last chapter and all pictures found"
                                                     if not lost else "MISSING " + ", ".join(lost)))
+    print("\n".join(one_page))
     if any(missing.values()) or markup is None:
         sys.exit(1)
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <optional>
+#include <unordered_set>
 
 #include "compiler/PackageFolder.h"
 #include "util/EbookFiles.h"
@@ -56,9 +57,8 @@ std::pair<int, size_t> SortKey(const BookItem& item) {
 }  // namespace
 
 const BookItem* Book::FindByInternalId(std::string_view internalId) const {
-  for (const BookItem& item : items_)
-    if (item.internalId == internalId) return &item;
-  return nullptr;
+  const auto found = byInternalId_.find(std::string(internalId));
+  return found == byInternalId_.end() ? nullptr : &items_[found->second];
 }
 
 const BookItem* Book::FindById(std::string_view opfId) const {
@@ -67,12 +67,10 @@ const BookItem* Book::FindById(std::string_view opfId) const {
 }
 
 const BookItem* Book::FindByHref(std::string_view href) const {
-  const std::string wanted = NormalizedHref(href);
-  for (const BookItem& item : items_)
-    if (item.lookupHref == wanted) return &item;
-  for (const BookItem& item : items_)
-    if (lumevra::EqualsIgnoreCase(item.lookupHref, wanted)) return &item;
-  return nullptr;
+  std::string wanted = NormalizedHref(href);
+  if (const auto exact = byHref_.find(wanted); exact != byHref_.end()) return &items_[exact->second];
+  const auto folded = byLowerHref_.find(AsciiLower(wanted));
+  return folded == byLowerHref_.end() ? nullptr : &items_[folded->second];
 }
 
 bool Book::WasLeftOut(std::string_view href) const {
@@ -84,12 +82,28 @@ void Book::LeaveOut(const BookItem& item) {
   const std::string internalId = item.internalId;
   std::erase_if(items_, [&](const BookItem& i) { return i.internalId == internalId; });
   std::erase_if(idToInternal_, [&](const auto& entry) { return entry.second == internalId; });
+  Reindex();
 }
 
 void Book::Add(BookItem item) {
   item.lookupHref = NormalizedHref(item.href);
   idToInternal_[item.opfId] = item.internalId;
   items_.push_back(std::move(item));
+  Index(items_.size() - 1);
+}
+
+void Book::Index(size_t position) {
+  const BookItem& item = items_[position];
+  byInternalId_[item.internalId] = position;
+  byHref_.emplace(item.lookupHref, position);
+  byLowerHref_.emplace(AsciiLower(item.lookupHref), position);
+}
+
+void Book::Reindex() {
+  byInternalId_.clear();
+  byHref_.clear();
+  byLowerHref_.clear();
+  for (size_t position = 0; position < items_.size(); ++position) Index(position);
 }
 
 void Book::AddAlias(std::string opfId, const std::string& internalId) { idToInternal_[std::move(opfId)] = internalId; }
@@ -97,35 +111,40 @@ void Book::AddAlias(std::string opfId, const std::string& internalId) { idToInte
 void Book::NoteLeftOut(std::string_view href) { leftOut_.insert(AsciiLower(NormalizedHref(href))); }
 
 void Book::PlaceInSpine(const std::string& internalId, bool linear, size_t position) {
-  for (BookItem& item : items_) {
-    if (item.internalId != internalId || item.inSpine) continue;
-    item.inSpine = true;
-    item.spinePosition = position;
-    item.group = linear ? ItemGroup::kReadingOrder : ItemGroup::kOtherDocuments;
-  }
+  const auto found = byInternalId_.find(internalId);
+  if (found == byInternalId_.end()) return;
+  BookItem& item = items_[found->second];
+  if (item.inSpine) return;
+  item.inSpine = true;
+  item.spinePosition = position;
+  item.group = linear ? ItemGroup::kReadingOrder : ItemGroup::kOtherDocuments;
 }
 
 void Book::SortIntoGroups() {
   std::stable_sort(items_.begin(), items_.end(),
                    [](const BookItem& a, const BookItem& b) { return SortKey(a) < SortKey(b); });
+  Reindex();
 }
 
 // The reading order: linear spine documents first, in spine order; then
 // the spine's non-linear documents; then documents that are only linked.
-void PlaceInReadingOrder(const Package& package, Book& book, Warnings& warnings) {
+void PlaceInReadingOrder(const Package& package, const std::string& packageName, Book& book, Warnings& warnings) {
+  std::unordered_set<std::string_view> listedIds;
+  for (const ManifestEntry& entry : package.manifest) listedIds.insert(entry.id);
   size_t position = 0;
   for (const SpineEntry& entry : package.spine) {
+    const Place place{packageName, entry.line};
     const BookItem* item = book.FindById(entry.idref);
     if (item == nullptr) {
-      const bool listed = std::any_of(package.manifest.begin(), package.manifest.end(),
-                                      [&](const ManifestEntry& m) { return m.id == entry.idref; });
-      if (!listed)
-        warnings.Warn("The reading order names " + Quoted(entry.idref) +
-                      ", which the package's manifest does not list; it was skipped.");
+      if (!listedIds.contains(entry.idref))
+        warnings.Warn(WarningKind::kPackage, place,
+                      "the reading order names " + Quoted(entry.idref) +
+                          ", which the package's manifest does not list; it was skipped.");
       continue;
     }
     if (!item->IsDocument()) {
-      warnings.Warn("The reading order names " + Quoted(item->href) + ", which is not a document; it was skipped.");
+      warnings.Warn(WarningKind::kPackage, place,
+                    "the reading order names " + Quoted(item->href) + ", which is not a document; it was skipped.");
       continue;
     }
     book.PlaceInSpine(item->internalId, entry.linear, position++);
@@ -133,34 +152,39 @@ void PlaceInReadingOrder(const Package& package, Book& book, Warnings& warnings)
   book.SortIntoGroups();
 }
 
-Book PlanBook(const Package& package, const std::string& folder, Warnings& warnings) {
+Book PlanBook(const Package& package, const std::string& folder, const std::string& packageName,
+              Warnings& warnings) {
   Book book;
-  std::set<std::string> seenIds;
+  std::unordered_set<std::string> seenIds;
   std::map<std::string, std::string> fileToInternal;  // resolved path -> internal id
   size_t nextNumber = 0;
 
   for (const ManifestEntry& entry : package.manifest) {
+    const Place place{packageName, entry.line};
     const std::string label = Quoted(entry.href.empty() ? entry.id : entry.href);
     if (!entry.id.empty() && !seenIds.insert(entry.id).second) {
-      warnings.Warn("The package lists the id " + Quoted(entry.id) + " twice; the second item (" + label +
-                    ") was left out.");
+      warnings.Warn(WarningKind::kPackage, place,
+                    "the package lists the id " + Quoted(entry.id) + " twice; the second item (" + label +
+                        ") was left out.");
       continue;
     }
     const FileLookup lookup = FindPackageFile(folder, entry.href);
     if (lookup.status != FileLookup::Status::kFound) {
       book.NoteLeftOut(entry.href);
-      if (lookup.status == FileLookup::Status::kMissing)
-        warnings.Warn(label + " is listed in the package but is not in the package folder; it was left out.");
-      else if (lookup.status == FileLookup::Status::kNotAFile)
-        warnings.Warn(label + " is not an ordinary file; it was left out.");
-      else
-        warnings.Warn(label + " " + lookup.reason + "; for safety it was left out.");
+      std::string why;
+      switch (lookup.status) {
+        case FileLookup::Status::kMissing: why = " is listed but is not in the package folder; it was left out."; break;
+        case FileLookup::Status::kNotAFile: why = " is not an ordinary file; it was left out."; break;
+        case FileLookup::Status::kBrokenLink: why = " " + lookup.reason + "; it was left out."; break;
+        default: why = " " + lookup.reason + "; for safety it was left out."; break;
+      }
+      warnings.Warn(WarningKind::kFileLeftOut, place, label + why);
       continue;
     }
     const Classification classification = Classify(entry);
     if (!classification.kind) {
       book.NoteLeftOut(entry.href);
-      warnings.Warn(label + " " + classification.refusal + ".");
+      warnings.Warn(WarningKind::kFileLeftOut, place, label + " " + classification.refusal + ".");
       continue;
     }
     // Two ids for one file (a picture the documents use that is also the
@@ -176,6 +200,7 @@ Book PlanBook(const Package& package, const std::string& folder, Warnings& warni
     item.path = lookup.path;
     item.mediaType = classification.mediaType;
     item.kind = *classification.kind;
+    item.packageLine = entry.line;
     item.group = item.kind == ItemKind::kStyleSheet ? ItemGroup::kStyleSheets
                  : item.kind == ItemKind::kImage    ? ItemGroup::kImages
                                                     : ItemGroup::kOtherDocuments;
@@ -183,7 +208,7 @@ Book PlanBook(const Package& package, const std::string& folder, Warnings& warni
     book.Add(std::move(item));
   }
 
-  PlaceInReadingOrder(package, book, warnings);
+  PlaceInReadingOrder(package, packageName, book, warnings);
   return book;
 }
 

@@ -6,6 +6,8 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "compiler/Package.h"
@@ -29,18 +31,23 @@ struct BookItem {
   ItemGroup group = ItemGroup::kOtherDocuments;
   bool inSpine = false;
   size_t spinePosition = 0;
+  long packageLine = 0;    // of its <item> in the package file
   bool IsDocument() const { return kind == ItemKind::kDocument || kind == ItemKind::kTextDocument; }
 };
 
+// Lookups by href and internal id go through hash tables, so that
+// resolving a page's links costs as much in a book of ten files as in one
+// of ten thousand.
 class Book {
  public:
   // Items in the order of the ebook's manifest groups.
   const std::vector<BookItem>& items() const { return items_; }
 
-  // Lookups by package id (aliases included) and by normalised href
-  // (exact spelling first, then ignoring ASCII case). Null when the item is
-  // not (or no longer) in the book.
+  // Lookups by package id (aliases included), by internal id and by
+  // normalised href (exact spelling first, then ignoring ASCII case). Null
+  // when the item is not (or no longer) in the book.
   const BookItem* FindById(std::string_view opfId) const;
+  const BookItem* FindByInternalId(std::string_view internalId) const;
   const BookItem* FindByHref(std::string_view href) const;
 
   // True when the package listed the file but it was left out.
@@ -57,15 +64,21 @@ class Book {
   void SortIntoGroups();
 
  private:
-  const BookItem* FindByInternalId(std::string_view internalId) const;
+  // Rebuilds the lookups by href and internal id after items moved.
+  void Reindex();
+  void Index(size_t position);
 
   std::vector<BookItem> items_;
   std::map<std::string, std::string, std::less<>> idToInternal_;
-  std::set<std::string, std::less<>> leftOut_;  // normalised, lower-case
+  std::unordered_map<std::string, size_t> byInternalId_;
+  std::unordered_map<std::string, size_t> byHref_;       // lookupHref
+  std::unordered_map<std::string, size_t> byLowerHref_;  // the first item with that href in lower case
+  std::unordered_set<std::string> leftOut_;              // normalised, lower-case
 };
 
 // Plans the book from a package whose files lie in `folder` (ends in "/").
-// Every item left out is reported through `warnings`.
-Book PlanBook(const Package& package, const std::string& folder, Warnings& warnings);
+// Every item left out is reported through `warnings`, placed in the package
+// file `packageName`.
+Book PlanBook(const Package& package, const std::string& folder, const std::string& packageName, Warnings& warnings);
 
 }  // namespace tessarc

@@ -1,8 +1,10 @@
 // The compiler's log: its first line tells the outcome ("[ERROR_NONE]" when
 // the ebook was made, "[ERROR_<KIND>]" otherwise), then one sentence about
-// the result, then one line per warning.
+// the result, then, when there were warnings, how many of each kind, and
+// one line per warning naming the file and line it is about.
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -10,7 +12,7 @@
 
 namespace tessarc {
 
-enum class ErrorKind { kNone, kUsage, kPackage, kNoContent, kWrite, kInternal };
+enum class ErrorKind { kNone, kUsage, kPackage, kNoContent, kTooLarge, kWrite, kInternal };
 
 // "[ERROR_NONE]", "[ERROR_PACKAGE]", ...
 std::string ErrorTag(ErrorKind kind);
@@ -20,19 +22,23 @@ class CompileLog : public Warnings {
   // Past this many warnings only their number is logged.
   static constexpr size_t kMaxWarnings = 500;
 
-  void Warn(const std::string& message) override;
+  void Warn(WarningKind kind, const Place& place, const std::string& message) override;
   void Succeed(const std::string& message);
   void Fail(ErrorKind kind, const std::string& message);
 
   ErrorKind kind() const { return kind_; }
+  size_t Count(WarningKind kind) const { return counts_[static_cast<size_t>(kind)]; }
   std::vector<std::string> Lines() const;
   // The lines, each ended by CR LF.
   std::string Text() const;
 
  private:
+  std::string Summary() const;
+
   ErrorKind kind_ = ErrorKind::kInternal;
   std::string summary_ = "The compiler stopped before it could finish.";
   std::vector<std::string> warnings_;
+  std::array<size_t, kWarningKinds> counts_{};
   size_t unlisted_ = 0;
 };
 

@@ -2,12 +2,16 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
+#include <optional>
 #include <random>
-#include <set>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "compiler/Bytes.h"
+#include "compiler/FormatLimits.h"
 #include "compiler/HtmlEncoder.h"
 #include "compiler/LitContainer.h"
 #include "compiler/MarkupWriter.h"
@@ -16,6 +20,7 @@
 #include "compiler/ReaderTables.h"
 #include "compiler/ReplacingFile.h"
 #include "compiler/Sealing.h"
+#include "compiler/TextDecoding.h"
 #include "util/Files.h"
 #include "util/Text.h"
 
@@ -27,6 +32,9 @@ namespace {
 // times when decoded to UTF-8 and must still fit the parser's int sizes.
 constexpr uint64_t kMaxPackageSize = 64ull << 20;
 constexpr uint64_t kMaxDocumentSize = 256ull << 20;
+// Pictures and style sheets are copied as they are; far smaller ones make
+// any reader's screen.
+constexpr uint64_t kMaxPictureSize = 64ull << 20;
 
 // A fatal problem: the log kind and the sentence for the user.
 struct Failure {
@@ -61,47 +69,76 @@ std::string JoinedPath(std::string_view documentHref, std::string_view link) {
   return joined;
 }
 
-// Resolves the links of one document against the book.
+// A link to an anchor, noted while its document is encoded and checked
+// once the anchors of every document are known.
+struct AnchorLink {
+  Place place;
+  std::string link;      // as written
+  std::string targetId;  // the internal id of the document it leads to
+  std::string anchor;
+};
+
+// A fragment percent-decoded as file paths are ("#s%C3%A9c" is "séc"),
+// unless the decoded form is no text.
+std::string DecodedFragment(std::string_view fragment) {
+  if (fragment.find('%') == std::string_view::npos) return std::string(fragment);
+  std::string decoded = PercentDecoded(fragment);
+  const bool control =
+      std::any_of(decoded.begin(), decoded.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20; });
+  return control || !IsValidUtf8(decoded) ? std::string(fragment) : decoded;
+}
+
+// Resolves the links of one document against the book: each a lookup by
+// name, the same for every link whatever the size of the book.
 class BookLinks : public LinkResolver {
  public:
-  BookLinks(const Book& book, const BookItem& document, Warnings& warnings)
-      : book_(book), document_(document), warnings_(warnings) {}
+  BookLinks(const Book& book, const BookItem& document, Warnings& warnings, std::vector<AnchorLink>& anchorLinks)
+      : book_(book), document_(document), warnings_(warnings), anchorLinks_(anchorLinks) {}
 
   std::string Resolve(std::string_view url, long line) override {
     const size_t first = url.find_first_not_of(" \t\r\n");
     const size_t last = url.find_last_not_of(" \t\r\n");
     const std::string link = first == std::string_view::npos ? "" : std::string(url.substr(first, last + 1 - first));
     if (link.empty() || HasUrlScheme(link) || link.starts_with("//")) return Literal(link);
-    if (link.front() == '#') return Internal(document_, link);
+    if (link.front() == '#') return Internal(document_, link, 0, line);
 
     const size_t hash = link.find('#');
-    const std::string fragment = hash == std::string::npos ? "" : link.substr(hash);
     const std::string path = link.substr(0, std::min(hash, link.find('?')));
     const std::string target = JoinedPath(document_.href, path);
     const BookItem* item = target.empty() ? nullptr : book_.FindByHref(target);
-    if (item == nullptr && !target.empty()) item = book_.FindByHref(PercentDecoded(target));
-    if (item != nullptr) return Internal(*item, fragment);
+    if (item == nullptr && target.find('%') != std::string::npos) item = book_.FindByHref(PercentDecoded(target));
+    if (item != nullptr) return Internal(*item, link, hash, line);
 
     if (reported_.insert(path).second) {
-      const std::string where = document_.href + ", line " + std::to_string(line) + ": the link to " + Quoted(path);
-      if (!target.empty() && (book_.WasLeftOut(target) || book_.WasLeftOut(PercentDecoded(target))))
-        warnings_.Warn(where + " leads to a file that was left out of the ebook.");
-      else
-        warnings_.Warn(where + " leads to a file that is not part of the ebook.");
+      const bool leftOut =
+          !target.empty() && (book_.WasLeftOut(target) || book_.WasLeftOut(PercentDecoded(target)));
+      warnings_.Warn(WarningKind::kLinkToFile, {document_.href, line},
+                     "the link to " + Quoted(path) + " leads to a file that " +
+                         (leftOut ? "was left out of the ebook." : "is not part of the ebook."));
     }
     return Literal(link);
   }
 
  private:
   static std::string Literal(const std::string& url) { return markup::kLiteralUrl + url; }
-  static std::string Internal(const BookItem& item, const std::string& fragment) {
-    return markup::kInternalReference + item.internalId + fragment;
+
+  // A reference to `item`, with the fragment of `link` that starts at
+  // `hash` (npos: none); a link to an anchor in a document is noted.
+  std::string Internal(const BookItem& item, const std::string& link, size_t hash, long line) {
+    std::string reference = markup::kInternalReference + item.internalId;
+    if (hash == std::string::npos) return reference;
+    const std::string anchor = DecodedFragment(std::string_view(link).substr(hash + 1));
+    if (item.IsDocument() && !anchor.empty() && noted_.insert(item.internalId + "#" + anchor).second)
+      anchorLinks_.push_back({{document_.href, line}, link, item.internalId, anchor});
+    return reference + "#" + anchor;
   }
 
   const Book& book_;
   const BookItem& document_;
   Warnings& warnings_;
-  std::set<std::string> reported_;
+  std::vector<AnchorLink>& anchorLinks_;
+  std::unordered_set<std::string> reported_;  // paths of missing files, each reported once
+  std::unordered_set<std::string> noted_;     // anchor links, each noted once
 };
 
 void AppendCountedString(std::string& out, std::string_view utf8) {
@@ -133,6 +170,7 @@ std::map<std::string, uint64_t> ContentPositions(const Book& book,
   uint64_t position = 0;
   for (const BookItem& item : book.items()) {
     if (!item.IsDocument()) continue;
+    PositionField(position);  // every position must fit the format
     positions[item.internalId] = position;
     const auto length = contentLengths.find(item.internalId);
     if (length != contentLengths.end()) position += length->second;
@@ -165,6 +203,7 @@ class BookCompiler {
  public:
   BookCompiler(std::string packagePath, CompileLog& log, EbookForm form)
       : packagePath_(std::move(packagePath)),
+        packageName_(lumevra::FileNamePart(packagePath_)),
         log_(log),
         full_(form == EbookForm::kFull),
         bookKey_(RandomBookKey()),
@@ -175,11 +214,15 @@ class BookCompiler {
  private:
   void AddRawItems();
   void AddDocuments();
-  EncodedHtml EncodeDocument(const BookItem& item);
+  void AddDocument(const BookItem& item);
+  void CheckAnchorLinks();
+  // Leaves out an item whose file is too large or cannot be read, saying why.
+  void LeaveOut(const BookItem& item, const std::string& why);
   void AddFullFormStreams(const std::string& meta);
   std::vector<PageBreak> PageBreaks() const;
 
   std::string packagePath_;
+  std::string packageName_;  // as messages name it
   CompileLog& log_;
   const bool full_;
   const BookKey bookKey_;
@@ -187,55 +230,103 @@ class BookCompiler {
   Book book_;
   LitWriter writer_;
   std::map<std::string, uint64_t> contentLengths_;
+  uint64_t contentLength_ = 0;  // of all documents
   std::map<std::string, PageStart> pageStarts_;
+  std::vector<AnchorLink> anchorLinks_;
+  std::unordered_map<std::string, std::unordered_set<std::string>> anchorsByDocument_;  // by internal id
+  std::unordered_map<std::string, std::string> firstDocumentWith_;                      // anchor -> href
 };
+
+// The file's size when it passes `limit`.
+std::optional<uint64_t> SizeBeyond(const std::string& path, uint64_t limit) {
+  struct stat info {};
+  if (stat(path.c_str(), &info) != 0 || static_cast<uint64_t>(info.st_size) <= limit) return std::nullopt;
+  return static_cast<uint64_t>(info.st_size);
+}
+
+void BookCompiler::LeaveOut(const BookItem& item, const std::string& why) {
+  log_.Warn(WarningKind::kFileLeftOut, {packageName_, item.packageLine},
+            Quoted(item.href) + " " + why + "; it was left out.");
+  book_.LeaveOut(item);
+}
 
 void BookCompiler::AddRawItems() {
   std::vector<BookItem> raw;
   for (const BookItem& item : book_.items())
     if (!item.IsDocument()) raw.push_back(item);
   for (const BookItem& item : raw) {
+    if (SizeBeyond(item.path, kMaxPictureSize)) {
+      LeaveOut(item, std::string("is larger than 64 MB, more than an ebook takes for one ") +
+                         (item.kind == ItemKind::kImage ? "picture" : "style sheet"));
+      continue;
+    }
     try {
       writer_.AddFileStream("/data/" + item.internalId, item.path);
     } catch (const lumevra::FileError& error) {
-      log_.Warn(Quoted(item.href) + " could not be read (" + error.what() + "); it was left out.");
-      book_.LeaveOut(item);
+      LeaveOut(item, std::string("could not be read (") + error.what() + ")");
     }
   }
 }
 
-EncodedHtml BookCompiler::EncodeDocument(const BookItem& item) {
-  struct stat info {};
-  if (stat(item.path.c_str(), &info) == 0 && static_cast<uint64_t>(info.st_size) > kMaxDocumentSize)
-    throw lumevra::FileError("it is larger than 256 MB");
-  const std::string bytes = lumevra::ReadFileBytes(item.path);
-  const XmlDocument tree = item.kind == ItemKind::kTextDocument
-                               ? WrapTextDocument(bytes, lumevra::FileNamePart(item.href))
-                               : ReadHtmlDocument(bytes, item.href, log_);
-  BookLinks links(book_, item, log_);
-  return EncodeHtml(tree.get(), item.href, links, log_);
+void BookCompiler::AddDocument(const BookItem& item) {
+  if (SizeBeyond(item.path, kMaxDocumentSize)) {
+    LeaveOut(item, "is larger than 256 MB, more than an ebook takes for one document");
+    return;
+  }
+  std::string bytes;
+  try {
+    bytes = lumevra::ReadFileBytes(item.path);
+  } catch (const lumevra::FileError& error) {
+    LeaveOut(item, std::string("could not be read (") + error.what() + ")");
+    return;
+  }
+  // The markup goes to its stream as it is written.
+  const std::string folder = "/data/" + item.internalId + "/";
+  EncodedHtml encoded;
+  BookLinks links(book_, item, log_, anchorLinks_);
+  const uint32_t section = full_ ? kCompressedSection : kUncompressedSection;
+  writer_.AddStreamInPieces(folder + "content", section, [&](const LitWriter::StreamPieces& sink) {
+    encoded = item.kind == ItemKind::kTextDocument
+                  ? EncodeTextDocument(std::move(bytes), lumevra::FileNamePart(item.href), sink)
+                  : EncodeHtmlPage(std::move(bytes), item.href, links, log_, sink);
+  });
+  contentLengths_[item.internalId] = encoded.length;
+  contentLength_ += encoded.length;
+  // Fail as soon as the book passes the limit, not after compressing it all.
+  if (contentLength_ > kMaxContentPosition) throw BeyondFormatLimits();
+
+  std::unordered_set<std::string>& anchors = anchorsByDocument_[item.internalId];
+  for (const Anchor& anchor : encoded.anchors) {
+    anchors.insert(anchor.name);
+    firstDocumentWith_.emplace(anchor.name, item.href);
+  }
+  if (full_) {
+    writer_.AddFolder(folder);
+    writer_.AddStream(folder + "ahc", AnchorTable(encoded.anchors));
+    writer_.AddStream(folder + "aht", std::string(4, '\0'));  // an empty table
+    pageStarts_[item.internalId] = encoded.pageStart;
+  }
 }
 
 void BookCompiler::AddDocuments() {
   std::vector<BookItem> documents;
   for (const BookItem& item : book_.items())
     if (item.IsDocument()) documents.push_back(item);
-  for (const BookItem& item : documents) {
-    try {
-      const EncodedHtml encoded = EncodeDocument(item);
-      const std::string folder = "/data/" + item.internalId + "/";
-      writer_.AddStream(folder + "content", encoded.content, full_ ? kCompressedSection : kUncompressedSection);
-      contentLengths_[item.internalId] = encoded.content.size();
-      if (full_) {
-        writer_.AddFolder(folder);
-        writer_.AddStream(folder + "ahc", AnchorTable(encoded.anchors));
-        writer_.AddStream(folder + "aht", std::string(4, '\0'));  // an empty table
-        pageStarts_[item.internalId] = encoded.pageStart;
-      }
-    } catch (const lumevra::FileError& error) {
-      log_.Warn(Quoted(item.href) + " could not be read (" + error.what() + "); it was left out.");
-      book_.LeaveOut(item);
-    }
+  for (const BookItem& item : documents) AddDocument(item);
+}
+
+void BookCompiler::CheckAnchorLinks() {
+  for (const AnchorLink& link : anchorLinks_) {
+    const BookItem* target = book_.FindByInternalId(link.targetId);
+    if (target == nullptr) continue;  // left out after the link was written; reported then
+    const auto anchors = anchorsByDocument_.find(link.targetId);
+    if (anchors != anchorsByDocument_.end() && anchors->second.contains(link.anchor)) continue;
+    std::string message = "the link " + Quoted(link.link) + " leads to an anchor that ";
+    if (const auto elsewhere = firstDocumentWith_.find(link.anchor); elsewhere != firstDocumentWith_.end())
+      message += Shortened(target->href) + " does not define (" + Shortened(elsewhere->second) + " does).";
+    else
+      message += "no document defines.";
+    log_.Warn(WarningKind::kLinkToAnchor, link.place, message);
   }
 }
 
@@ -283,16 +374,18 @@ void BookCompiler::Run() {
                                            " is not an OEB package: it holds no <package> element."};
   }
   if (!package_.unknownCharset.empty())
-    log_.Warn("The package declares the character set " + Quoted(package_.unknownCharset) +
-              ", which is unknown; it was read as UTF-8 or Windows-1252.");
+    log_.Warn(WarningKind::kPackage, {packageName_, 1},
+              "the package declares the character set " + Quoted(package_.unknownCharset) +
+                  ", which is unknown; it was read as UTF-8 or Windows-1252.");
 
-  book_ = PlanBook(package_, lumevra::FolderPart(packagePath_), log_);
+  book_ = PlanBook(package_, lumevra::FolderPart(packagePath_), packageName_, log_);
   const Failure noContent{ErrorKind::kNoContent,
                           "None of the documents in the package's reading order could be read."};
   if (!HasSpineDocument(book_)) throw noContent;
   AddRawItems();
   AddDocuments();
   if (!HasSpineDocument(book_)) throw noContent;
+  CheckAnchorLinks();
 
   writer_.AddStream("/manifest", ManifestStream(book_, contentLengths_));
   // The seal is bound to the exact bytes of /meta.
@@ -325,7 +418,7 @@ std::string ManifestStream(const Book& book, const std::map<std::string, uint64_
       if (item.group == group) members.push_back(&item);
     AppendU32(out, static_cast<uint32_t>(members.size()));
     for (const BookItem* item : members) {
-      AppendU32(out, item->IsDocument() ? static_cast<uint32_t>(positions.at(item->internalId)) : 0);
+      AppendU32(out, item->IsDocument() ? PositionField(positions.at(item->internalId)) : 0);
       AppendCountedString(out, item->internalId);
       AppendCountedString(out, item->href);
       AppendCountedString(out, item->mediaType);
@@ -343,6 +436,8 @@ void CompilePackage(const std::string& packagePath, CompileLog& log, EbookForm f
     BookCompiler(path, log, form).Run();
   } catch (const Failure& failure) {
     log.Fail(failure.kind, "No ebook was made. " + failure.message);
+  } catch (const BeyondFormatLimits& error) {
+    log.Fail(ErrorKind::kTooLarge, std::string("No ebook was made. ") + error.what());
   } catch (const ContainerError& error) {
     log.Fail(ErrorKind::kWrite, std::string("No ebook was made. ") + error.what());
   } catch (const std::bad_alloc&) {

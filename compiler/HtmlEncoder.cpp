@@ -1,14 +1,12 @@
 #include "compiler/HtmlEncoder.h"
 
-#include <libxml/HTMLtree.h>
-
+#include <optional>
 #include <set>
 #include <span>
-#include <vector>
 
 #include "compiler/CodeTables.h"
-#include "compiler/MarkupWriter.h"
 #include "compiler/TextDecoding.h"
+#include "compiler/Xml.h"
 #include "util/Text.h"
 
 namespace tessarc {
@@ -25,41 +23,39 @@ constexpr std::string_view kBlockTags[] = {
 constexpr std::string_view kPreformattedTags[] = {"pre", "textarea", "plaintext", "listing",
                                                  "xmp", "script", "style"};
 
+// Elements whose content the parser takes as it is, up to their end tag.
+constexpr std::string_view kRawTextTags[] = {"script", "style"};
+
+constexpr size_t kTabWidth = 8;
+
 bool Contains(std::span<const std::string_view> set, std::string_view name) {
   for (std::string_view entry : set)
     if (entry == name) return true;
   return false;
 }
 
-std::string_view NameOf(const xmlNode* node) { return reinterpret_cast<const char*>(node->name); }
-
-bool IsBlockElement(const xmlNode* node) {
-  return node != nullptr && node->type == XML_ELEMENT_NODE && Contains(kBlockTags, lumevra::AsciiLower(NameOf(node)));
-}
-
-bool IsTextNode(const xmlNode* node) {
-  return node->type == XML_TEXT_NODE || node->type == XML_CDATA_SECTION_NODE;
-}
-
 bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f'; }
+constexpr std::string_view kSpaces = " \t\n\r\f";
 
-// Siblings that take part in layout: elements and text.
-const xmlNode* PreviousVisible(const xmlNode* node) {
-  for (node = node->prev; node != nullptr; node = node->prev)
-    if (node->type == XML_ELEMENT_NODE || IsTextNode(node)) return node;
-  return nullptr;
+// How an element lays out the white space beside it.
+enum class Layout { kNone, kInline, kBlock, kCell };
+
+Layout LayoutOf(std::string_view name) {
+  if (name == "td" || name == "th") return Layout::kCell;
+  return Contains(kBlockTags, name) ? Layout::kBlock : Layout::kInline;
 }
 
-const xmlNode* NextVisible(const xmlNode* node) {
-  for (node = node->next; node != nullptr; node = node->next)
-    if (node->type == XML_ELEMENT_NODE || IsTextNode(node)) return node;
-  return nullptr;
+// Whether a browser shows white space alone between two neighbours: not
+// between blocks, but between table cells, which it keeps apart, and next
+// to anything inline.
+bool ShowsSpaceBetween(Layout before, Layout after) {
+  if (before == Layout::kCell && after == Layout::kCell) return true;
+  return before == Layout::kInline || after == Layout::kInline;
 }
 
-std::string CollapsedWhiteSpace(std::string_view text) {
-  std::string out;
-  out.reserve(text.size());
-  bool inSpace = false;
+// Appends `text` with each run of white space made one blank; `inSpace`
+// carries whether the text before ended in white space.
+void AppendCollapsed(std::string& out, std::string_view text, bool& inSpace) {
   for (char c : text) {
     if (IsSpace(c)) {
       if (!inSpace) out.push_back(' ');
@@ -69,42 +65,144 @@ std::string CollapsedWhiteSpace(std::string_view text) {
       inSpace = false;
     }
   }
-  return out;
 }
 
-class Encoder {
- public:
-  Encoder(std::string_view name, LinkResolver& links, Warnings& warnings)
-      : name_(name), links_(links), warnings_(warnings) {}
+// The line (from 1) that `offset` lies on, line breaks counted as the
+// parser counts them once CR LF and a CR alone have become LF.
+long LineAt(std::string_view text, size_t offset) {
+  long line = 1;
+  for (size_t i = 0; i < offset && i < text.size(); ++i)
+    if (text[i] == '\n' || (text[i] == '\r' && (i + 1 >= text.size() || text[i + 1] != '\n'))) ++line;
+  return line;
+}
 
-  EncodedHtml Encode(const xmlDoc* document);
+bool StartsWithIgnoringCase(std::string_view text, std::string_view lowerPrefix) {
+  return text.size() >= lowerPrefix.size() &&
+         lumevra::EqualsIgnoreCase(text.substr(0, lowerPrefix.size()), lowerPrefix);
+}
+
+// Where the end tag "</name" of a raw text element starts at or after
+// `from`, or the end of the text.
+size_t RawTextEnd(std::string_view html, size_t from, std::string_view name) {
+  for (size_t at = html.find("</", from); at != std::string_view::npos; at = html.find("</", at + 2))
+    if (StartsWithIgnoringCase(html.substr(at + 2), name)) return at;
+  return html.size();
+}
+
+// The raw text element whose start tag begins `html`, if any.
+std::optional<std::string_view> RawTextElementAt(std::string_view html) {
+  for (std::string_view name : kRawTextTags) {
+    if (!StartsWithIgnoringCase(html.substr(1), name)) continue;
+    const size_t after = 1 + name.size();
+    if (after == html.size() || IsSpace(html[after]) || html[after] == '>' || html[after] == '/') return name;
+  }
+  return std::nullopt;
+}
+
+// Turns CDATA sections into the text they stand for ("<![CDATA[a < b]]>"
+// into "a &lt; b"), which the HTML parser would otherwise take for a bogus
+// tag. Comments and the content of script and style elements, where the
+// parser reads no markup, are left as they are.
+void EscapeCdataSections(std::string& html) {
+  constexpr std::string_view kCdataStart = "<![CDATA[";
+  if (html.find(kCdataStart) == std::string::npos) return;
+  const std::string_view in = html;
+  std::string out;
+  out.reserve(in.size() + in.size() / 16);
+  size_t i = 0;
+  while (i < in.size()) {
+    const size_t open = in.find('<', i);
+    if (open == std::string_view::npos) {
+      out.append(in.substr(i));
+      break;
+    }
+    out.append(in.substr(i, open - i));
+    const std::string_view rest = in.substr(open);
+    if (rest.starts_with("<!--")) {
+      const size_t close = in.find("-->", open + 4);
+      i = close == std::string_view::npos ? in.size() : close + 3;
+      out.append(in.substr(open, i - open));
+    } else if (rest.starts_with(kCdataStart)) {
+      const size_t start = open + kCdataStart.size();
+      const size_t close = in.find("]]>", start);
+      const size_t end = close == std::string_view::npos ? in.size() : close;
+      for (char c : in.substr(start, end - start)) {
+        if (c == '<') out.append("&lt;");
+        else if (c == '>') out.append("&gt;");
+        else if (c == '&') out.append("&amp;");
+        else out.push_back(c);
+      }
+      i = close == std::string_view::npos ? in.size() : close + 3;
+    } else if (const std::optional<std::string_view> raw = RawTextElementAt(rest)) {
+      i = RawTextEnd(in, open + 1, *raw);
+      out.append(in.substr(open, i - open));
+    } else {
+      out.push_back('<');
+      i = open + 1;
+    }
+  }
+  html = std::move(out);
+}
+
+// Writes the markup of a page as its parts arrive. An element's start tag
+// waits until the next part shows whether the element has content (an
+// empty one is written closed), and white space alone waits until its next
+// neighbour shows whether a browser would show it.
+class Encoder : public HtmlHandler {
+ public:
+  Encoder(std::string_view name, LinkResolver& links, Warnings& warnings, const MarkupSink& sink)
+      : name_(name), links_(links), warnings_(warnings), writer_(sink ? MarkupWriter(sink) : MarkupWriter()) {}
+
+  void StartElement(std::string_view name, std::span<const HtmlAttribute> attributes, long line) override;
+  void EndElement() override;
+  void Text(std::string_view text) override;
+  EncodedHtml Finish();
 
  private:
-  struct OpenElement {
-    const xmlNode* node;
-    uint32_t flags;
-    bool preformatted;
-    uint64_t offset;  // where its tag starts
+  struct Attribute {
+    std::string name;
+    std::optional<uint16_t> code;
+    std::string value;
+    bool isNumber = false;
+    bool isAnchor = false;
   };
 
-  bool InHead() const { return !open_.empty() && (open_.back().flags & markup::kHead) != 0; }
-  bool Preformatted() const { return !open_.empty() && open_.back().preformatted; }
+  struct Element {
+    std::string name;
+    std::optional<uint16_t> tag;
+    uint32_t flags = markup::kOpen;
+    bool preformatted = false;
+    Layout layout = Layout::kInline;
+    bool written = false;               // its start tag is written
+    std::vector<Attribute> attributes;  // until then
+    uint64_t offset = 0;                // where its start tag is
+    Layout lastChild = Layout::kNone;   // of the last element in it so far
+  };
 
-  std::string TextOf(const xmlNode* node, bool preformatted, bool inHead) const;
-  bool HasContent(const xmlNode* element, bool preformatted, bool inHead) const;
-  // Writes the start of an element; true when it was left open.
-  bool Start(const xmlNode* element);
-  void Attributes(const xmlNode* element, std::string_view tagName, std::optional<uint16_t> tag, uint64_t offset);
-  void Text(std::string_view text);
+  // A run of text between two tags: nothing yet, white space alone, or
+  // text with more than white space.
+  enum class Run { kEmpty, kSpace, kContent };
+
+  std::vector<Attribute> AttributesOf(std::span<const HtmlAttribute> attributes, std::string_view tagName,
+                                      std::optional<uint16_t> tag, long line);
+  // Writes the start tag of the innermost element if it is still waiting.
+  void WriteWaitingStart(bool empty);
+  // Ends the run of text before a neighbour of the given layout (kNone:
+  // the end of the parent), writing its white space when it shows.
+  void EndRun(Layout next);
+  void WriteText(std::string_view text);
   void NotePageStart(std::string_view tagName, uint64_t offset, bool empty);
-  std::vector<uint64_t> OpenOffsets() const;
 
   std::string_view name_;
   LinkResolver& links_;
   Warnings& warnings_;
   MarkupWriter writer_;
-  std::vector<OpenElement> open_;
+  std::vector<Element> open_;
+  size_t skipped_ = 0;  // depth inside an element that is left out
   bool cut_ = false;
+  Run run_ = Run::kEmpty;
+  bool inSpace_ = false;
+  std::string collapsed_;
   std::vector<Anchor> anchors_;
   std::set<std::string, std::less<>> anchorNames_;
   PageStart pageStart_;
@@ -112,177 +210,234 @@ class Encoder {
   bool bodyContentPending_ = false;  // the body is open and nothing is in it yet
 };
 
-std::string Encoder::TextOf(const xmlNode* node, bool preformatted, bool inHead) const {
-  const std::string_view raw = node->content ? reinterpret_cast<const char*>(node->content) : "";
-  if (preformatted) return std::string(raw);
-  std::string text = CollapsedWhiteSpace(raw);
-  if (text != " ") return text;
-  // White space alone: dropped in the head and between blocks.
-  if (inHead) return "";
-  const xmlNode* before = PreviousVisible(node);
-  const xmlNode* after = NextVisible(node);
-  const bool parentIsBlock = node->parent == nullptr || IsBlockElement(node->parent);
-  const bool blockBefore = before ? IsBlockElement(before) : parentIsBlock;
-  const bool blockAfter = after ? IsBlockElement(after) : parentIsBlock;
-  return blockBefore && blockAfter ? "" : text;
-}
-
-bool Encoder::HasContent(const xmlNode* element, bool preformatted, bool inHead) const {
-  for (const xmlNode* child = element->children; child != nullptr; child = child->next) {
-    if (child->type == XML_ELEMENT_NODE) return true;
-    if (!IsTextNode(child) || child->content == nullptr || child->content[0] == '\0') continue;
-    // Only white space alone may vanish; the rest is content (and need not
-    // be collapsed to see that).
-    const std::string_view raw = reinterpret_cast<const char*>(child->content);
-    if (preformatted || raw.find_first_not_of(" \t\n\r\f") != std::string_view::npos) return true;
-    if (!TextOf(child, preformatted, inHead).empty()) return true;
-  }
-  return false;
-}
-
-void Encoder::Attributes(const xmlNode* element, std::string_view tagName, std::optional<uint16_t> tag,
-                         uint64_t offset) {
-  for (const xmlAttr* attribute = element->properties; attribute != nullptr; attribute = attribute->next) {
-    const std::string name = lumevra::AsciiLower(QualifiedName(attribute));
+std::vector<Encoder::Attribute> Encoder::AttributesOf(std::span<const HtmlAttribute> attributes,
+                                                      std::string_view tagName, std::optional<uint16_t> tag,
+                                                      long line) {
+  std::vector<Attribute> result;
+  for (const HtmlAttribute& attribute : attributes) {
+    std::string name = lumevra::AsciiLower(attribute.name);
     // Namespace declarations belong to the file syntax, not the document.
     if (name == "xmlns" || name.starts_with("xmlns:")) continue;
-    std::string value = AttributeValue(attribute);
     const bool isLink = name == "href" || name == "src";
-    if (isLink) value = links_.Resolve(value, xmlGetLineNo(element));
+    std::string value = isLink ? links_.Resolve(attribute.value, line) : std::string(attribute.value);
     if (!MarkupWriter::FitsSizedString(value) || !MarkupWriter::FitsSizedString(name)) {
-      warnings_.Warn(std::string(name_) + ", line " + std::to_string(xmlGetLineNo(element)) + ": the " + name +
-                     " attribute is too long for an ebook; it was left out.");
+      warnings_.Warn(WarningKind::kMarkup, {std::string(name_), line},
+                     "the " + Shortened(name) + " attribute is too long for an ebook; it was left out.");
       continue;
     }
+    const std::optional<uint16_t> code = HtmlAttributeCode(tag, name);
+    const bool isNumber = !isLink && MarkupWriter::PlainNumber(value).has_value();
     const bool isAnchor = name == "id" || (name == "name" && tagName == "a");
-    if (isAnchor && anchorNames_.insert(value).second) anchors_.push_back({value, offset});
-    const MarkupName attributeName{HtmlAttributeCode(tag, name), name};
-    if (const auto number = isLink ? std::nullopt : MarkupWriter::PlainNumber(value))
-      writer_.NumberAttribute(attributeName, *number);
-    else
-      writer_.StringAttribute(attributeName, value);
+    result.push_back({std::move(name), code, std::move(value), isNumber, isAnchor});
   }
+  return result;
 }
 
-bool Encoder::Start(const xmlNode* element) {
-  const std::string name = lumevra::AsciiLower(NameOf(element));
-  if (!MarkupWriter::FitsSizedString(name)) return false;
-  const std::optional<uint16_t> tag = HtmlTagCode(name);
-  const bool inHead = InHead() || name == "head";
-  const bool preformatted = Preformatted() || Contains(kPreformattedTags, name);
-  uint32_t flags = markup::kOpen;
-  if (Contains(kBlockTags, name)) flags |= markup::kBlock;
-  if (inHead) flags |= markup::kHead;
-  const bool empty = !HasContent(element, preformatted, inHead);
-  if (empty) flags |= markup::kClose;
-
-  const uint64_t offset = writer_.bytes().size();
-  NotePageStart(name, offset, empty);
-  writer_.StartElement(flags, {tag, name});
-  Attributes(element, name, tag, offset);
-  writer_.EndAttributes();
-  if (empty) return false;
-  open_.push_back({element, flags, preformatted, offset});
-  return true;
-}
-
-std::vector<uint64_t> Encoder::OpenOffsets() const {
-  std::vector<uint64_t> offsets;
-  for (const OpenElement& open : open_) offsets.push_back(open.offset);
-  return offsets;
-}
-
-void Encoder::NotePageStart(std::string_view tagName, uint64_t offset, bool empty) {
-  if (bodyContentPending_) {  // the first tag in the body
-    pageStart_ = {offset, OpenOffsets()};
-    bodyContentPending_ = false;
-  } else if (tagName == "body" && !bodySeen_) {
-    pageStart_ = {offset, OpenOffsets()};
-    bodySeen_ = true;
-    bodyContentPending_ = !empty;
+void Encoder::StartElement(std::string_view name, std::span<const HtmlAttribute> attributes, long line) {
+  if (skipped_ > 0) {
+    ++skipped_;
+    return;
   }
+  WriteWaitingStart(false);  // the parent has content now
+  std::string lowerName = lumevra::AsciiLower(name);
+  const Layout layout = LayoutOf(lowerName);
+  EndRun(layout);
+  if (!open_.empty()) open_.back().lastChild = layout;
+  if (open_.size() >= kMaxElementDepth || !MarkupWriter::FitsSizedString(lowerName)) {
+    if (open_.size() >= kMaxElementDepth && !cut_) {
+      cut_ = true;
+      warnings_.Warn(WarningKind::kMarkup, {std::string(name_), line},
+                     "the elements nest more than " + std::to_string(kMaxElementDepth) +
+                         " levels deep; the deeper parts were cut off.");
+    }
+    skipped_ = 1;
+    return;
+  }
+
+  Element element;
+  element.tag = HtmlTagCode(lowerName);
+  const bool parentInHead = !open_.empty() && (open_.back().flags & markup::kHead) != 0;
+  if (Contains(kBlockTags, lowerName)) element.flags |= markup::kBlock;
+  if (parentInHead || lowerName == "head") element.flags |= markup::kHead;
+  element.preformatted = (!open_.empty() && open_.back().preformatted) || Contains(kPreformattedTags, lowerName);
+  element.layout = layout;
+  element.attributes = AttributesOf(attributes, lowerName, element.tag, line);
+  element.name = std::move(lowerName);
+  open_.push_back(std::move(element));
+}
+
+void Encoder::EndElement() {
+  if (skipped_ > 0) {
+    --skipped_;
+    return;
+  }
+  if (open_.empty()) return;
+  EndRun(Layout::kNone);
+  if (!open_.back().written) {
+    WriteWaitingStart(true);
+    return;
+  }
+  writer_.EndElement(open_.back().flags);
+  open_.pop_back();
 }
 
 void Encoder::Text(std::string_view text) {
+  if (skipped_ > 0 || text.empty()) return;
+  if (!open_.empty() && open_.back().preformatted) {
+    WriteWaitingStart(false);
+    WriteText(text);
+    return;
+  }
+  if (run_ != Run::kContent) {
+    if (text.find_first_not_of(kSpaces) == std::string_view::npos) {
+      run_ = Run::kSpace;
+      return;
+    }
+    // White space before the first word of a run is one blank.
+    inSpace_ = run_ == Run::kSpace;
+    run_ = Run::kContent;
+    WriteWaitingStart(false);
+    if (inSpace_) WriteText(" ");
+  }
+  collapsed_.clear();
+  AppendCollapsed(collapsed_, text, inSpace_);
+  WriteText(collapsed_);
+}
+
+void Encoder::EndRun(Layout next) {
+  if (run_ == Run::kSpace && !open_.empty()) {
+    const Element& parent = open_.back();
+    const Layout parentLayout = parent.layout == Layout::kInline ? Layout::kInline : Layout::kBlock;
+    const Layout before = parent.lastChild != Layout::kNone ? parent.lastChild : parentLayout;
+    const Layout after = next != Layout::kNone ? next : parentLayout;
+    const bool inHead = (parent.flags & markup::kHead) != 0;
+    if (!inHead && ShowsSpaceBetween(before, after)) {
+      WriteWaitingStart(false);
+      WriteText(" ");
+    }
+  }
+  run_ = Run::kEmpty;
+  inSpace_ = false;
+}
+
+void Encoder::WriteWaitingStart(bool empty) {
+  if (open_.empty() || open_.back().written) return;
+  Element& element = open_.back();
+  const uint32_t flags = element.flags | (empty ? markup::kClose : 0);
+  const uint64_t offset = writer_.size();
+  NotePageStart(element.name, offset, empty);
+  writer_.StartElement(flags, {element.tag, element.name});
+  for (const Attribute& attribute : element.attributes) {
+    if (attribute.isAnchor && anchorNames_.insert(attribute.value).second)
+      anchors_.push_back({attribute.value, offset});
+    const MarkupName name{attribute.code, attribute.name};
+    if (attribute.isNumber)
+      writer_.NumberAttribute(name, *MarkupWriter::PlainNumber(attribute.value));
+    else
+      writer_.StringAttribute(name, attribute.value);
+  }
+  writer_.EndAttributes();
+  element.attributes = {};
+  element.offset = offset;
+  element.written = true;
+  if (empty) open_.pop_back();
+}
+
+void Encoder::WriteText(std::string_view text) {
   if (text.empty()) return;
   bodyContentPending_ = false;
   writer_.Text(text);
 }
 
-EncodedHtml Encoder::Encode(const xmlDoc* document) {
-  const xmlNode* node = document->children;
-  while (true) {
-    if (node == nullptr) {
-      if (open_.empty()) break;
-      const OpenElement done = open_.back();
-      open_.pop_back();
-      writer_.EndElement(done.flags);
-      node = done.node->next;
-      continue;
-    }
-    if (node->type == XML_ELEMENT_NODE) {
-      if (open_.size() >= kMaxElementDepth) {
-        cut_ = true;
-        node = node->next;
-        continue;
-      }
-      if (Start(node)) {
-        node = node->children;
-        continue;
-      }
-    } else if (IsTextNode(node)) {
-      Text(TextOf(node, Preformatted(), InHead()));
-    }
-    node = node->next;
+void Encoder::NotePageStart(std::string_view tagName, uint64_t offset, bool empty) {
+  // The elements around this tag: all open ones but the last, this one.
+  auto enclosing = [&] {
+    std::vector<uint64_t> offsets;
+    for (size_t i = 0; i + 1 < open_.size(); ++i) offsets.push_back(open_[i].offset);
+    return offsets;
+  };
+  if (bodyContentPending_) {  // the first tag in the body
+    pageStart_ = {offset, enclosing()};
+    bodyContentPending_ = false;
+  } else if (tagName == "body" && !bodySeen_) {
+    pageStart_ = {offset, enclosing()};
+    bodySeen_ = true;
+    bodyContentPending_ = !empty;
   }
-  if (cut_)
-    warnings_.Warn(std::string(name_) + " nests its elements more than " + std::to_string(kMaxElementDepth) +
-                   " levels deep; the deeper parts were cut off.");
-  return {writer_.Take(), std::move(anchors_), std::move(pageStart_)};
 }
 
-xmlNode* AddElement(xmlNode* parent, const char* name) {
-  return xmlNewChild(parent, nullptr, BAD_CAST name, nullptr);
+EncodedHtml Encoder::Finish() {
+  skipped_ = 0;
+  while (!open_.empty()) EndElement();
+  writer_.Finish();
+  const uint64_t length = writer_.size();
+  return {writer_.Take(), length, std::move(anchors_), std::move(pageStart_)};
+}
+
+// Links of a document that cannot hold any.
+class NoLinks : public LinkResolver {
+ public:
+  std::string Resolve(std::string_view url, long) override { return markup::kLiteralUrl + std::string(url); }
+};
+
+// Hands `text` to the encoder in pieces with each tab made spaces up to the
+// next multiple of kTabWidth columns.
+void ExpandTabs(std::string_view text, Encoder& encoder) {
+  std::string piece;
+  size_t column = 0;
+  for (char c : text) {
+    if (c == '\t') {
+      const size_t spaces = kTabWidth - column % kTabWidth;
+      piece.append(spaces, ' ');
+      column += spaces;
+    } else {
+      piece.push_back(c);
+      if (c == '\n') column = 0;
+      else if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++column;  // a character starts
+    }
+    if (piece.size() >= MarkupWriter::kPieceSize) {
+      encoder.Text(piece);
+      piece.clear();
+    }
+  }
+  encoder.Text(piece);
 }
 
 }  // namespace
 
-XmlDocument ReadHtmlDocument(std::string_view bytes, std::string_view name, Warnings& warnings) {
-  const DecodedText decoded = DecodeToUtf8(bytes, HtmlDeclaredCharset(bytes));
+EncodedHtml EncodeHtmlPage(std::string bytes, std::string_view name, LinkResolver& links, Warnings& warnings,
+                           const MarkupSink& sink) {
+  const CharsetDeclaration declared = HtmlDeclaredCharset(bytes);
+  const long declarationLine = LineAt(bytes, declared.offset);
+  DecodedText decoded = DecodeToUtf8(std::move(bytes), declared.charset);
   if (!decoded.unknownCharset.empty())
-    warnings.Warn(std::string(name) + " declares the character set \"" + decoded.unknownCharset +
-                  "\", which is unknown; it was read as UTF-8 or Windows-1252.");
-  return ParseHtml(WithoutControlCharacters(decoded.utf8));
+    warnings.Warn(WarningKind::kMarkup, {std::string(name), declarationLine},
+                  "the page declares the character set " + Quoted(decoded.unknownCharset) +
+                      ", which is unknown; it was read as UTF-8 or Windows-1252.");
+  TidyText(decoded.utf8);
+  EscapeCdataSections(decoded.utf8);
+  Encoder encoder(name, links, warnings, sink);
+  ParseHtml(std::move(decoded.utf8), encoder);
+  return encoder.Finish();
 }
 
-XmlDocument WrapTextDocument(std::string_view bytes, std::string_view title) {
-  const std::string text = WithoutControlCharacters(DecodeToUtf8(bytes, "").utf8);
-  XmlDocument document(htmlNewDocNoDtD(nullptr, nullptr));
-  if (!document) throw std::bad_alloc();
-  xmlNode* html = xmlNewDocNode(document.get(), nullptr, BAD_CAST "html", nullptr);
-  xmlDocSetRootElement(document.get(), html);
-  xmlNode* head = AddElement(html, "head");
-  xmlNode* titleElement = AddElement(head, "title");
-  xmlAddChild(titleElement, xmlNewText(BAD_CAST std::string(title).c_str()));
-  xmlNode* body = AddElement(html, "body");
-
-  xmlNode* paragraph = nullptr;
-  for (const std::string& line : lumevra::SplitLines(text)) {
-    if (line.find_first_not_of(" \t") == std::string::npos) {
-      paragraph = nullptr;
-      continue;
-    }
-    if (paragraph == nullptr)
-      paragraph = AddElement(body, "p");
-    else
-      AddElement(paragraph, "br");
-    xmlAddChild(paragraph, xmlNewText(BAD_CAST line.c_str()));
-  }
-  return document;
-}
-
-EncodedHtml EncodeHtml(const xmlDoc* document, std::string_view name, LinkResolver& links, Warnings& warnings) {
-  return Encoder(name, links, warnings).Encode(document);
+EncodedHtml EncodeTextDocument(std::string bytes, std::string_view name, const MarkupSink& sink) {
+  std::string text = DecodeToUtf8(std::move(bytes), "").utf8;
+  TidyText(text);
+  NoLinks links;
+  WarningList warnings;  // a page built here has nothing to warn about
+  Encoder encoder(name, links, warnings, sink);
+  for (const char* element : {"html", "head", "title"}) encoder.StartElement(element, {}, 1);
+  encoder.Text(name);
+  encoder.EndElement();
+  encoder.EndElement();
+  encoder.StartElement("body", {}, 1);
+  encoder.StartElement("pre", {}, 1);
+  // Readers drop a line break right after <pre>; a text that starts with
+  // a blank line keeps it through a second one.
+  if (text.starts_with('\n')) encoder.Text("\n");
+  ExpandTabs(text, encoder);
+  return encoder.Finish();
 }
 
 }  // namespace tessarc

@@ -1,5 +1,7 @@
-// Reading HTML pages and text files into trees, and encoding such a tree as
-// binary markup with the HTML code tables.
+// Encoding HTML pages and text files as binary markup with the HTML code
+// tables. A page is read and encoded in one pass, without a tree, and the
+// markup can go straight to its stream: memory stays near the page's own
+// size however many elements it holds.
 #pragma once
 
 #include <cstddef>
@@ -8,8 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "compiler/MarkupWriter.h"
 #include "compiler/Warnings.h"
-#include "compiler/Xml.h"
 
 namespace tessarc {
 
@@ -19,22 +21,12 @@ namespace tessarc {
 class LinkResolver {
  public:
   virtual ~LinkResolver() = default;
-  // `line` is the line of the element in its document (0 when unknown).
+  // `line` is the line of the element in its document.
   virtual std::string Resolve(std::string_view url, long line) = 0;
 };
 
 // Elements nested deeper than this are cut off with a warning.
 inline constexpr size_t kMaxElementDepth = 200;
-
-// Parses an HTML page from its bytes, decoding them by the rule of
-// TextDecoding.h with the charset the page declares. `name` names the page
-// in warnings. Malformed markup is read as browsers would.
-XmlDocument ReadHtmlDocument(std::string_view bytes, std::string_view name, Warnings& warnings);
-
-// Wraps a plain text file as an HTML page: blank lines separate
-// paragraphs, each line break inside one becomes a <br>. The text is never
-// read as markup.
-XmlDocument WrapTextDocument(std::string_view bytes, std::string_view title);
 
 // A place links can lead to: an id (or the name of an <a>) and where the
 // tag that carries it starts in the encoded document.
@@ -52,14 +44,29 @@ struct PageStart {
 };
 
 struct EncodedHtml {
-  std::string content;
+  std::string content;          // the markup, unless it went to a sink
+  uint64_t length = 0;          // the markup's length in bytes
   std::vector<Anchor> anchors;  // in document order, each name once
   PageStart pageStart;
 };
 
-// Encodes an HTML tree as binary markup. Comments, processing instructions
-// and the document type are left out; outside preformatted elements runs of
-// white space become one blank and white space between blocks goes.
-EncodedHtml EncodeHtml(const xmlDoc* document, std::string_view name, LinkResolver& links, Warnings& warnings);
+// Encodes an HTML page from its bytes, decoded by the rule of
+// TextDecoding.h with the charset the page declares, and read as browsers
+// read malformed pages. `name` names the page in warnings. With a sink the
+// markup goes there piece by piece; otherwise it is returned in `content`.
+//
+// Comments, processing instructions and the document type are left out;
+// CDATA sections are text. Outside preformatted elements runs of white
+// space become one blank, and white space alone between blocks goes, as a
+// browser shows it: white space between table cells and next to inline
+// elements stays.
+EncodedHtml EncodeHtmlPage(std::string bytes, std::string_view name, LinkResolver& links, Warnings& warnings,
+                           const MarkupSink& sink = nullptr);
+
+// Encodes a plain text file as an HTML page titled `name` whose body is the
+// text, preformatted: spaces, indentation and blank lines stay; tabs become
+// spaces to the next multiple of eight columns. The text is never read as
+// markup.
+EncodedHtml EncodeTextDocument(std::string bytes, std::string_view name, const MarkupSink& sink = nullptr);
 
 }  // namespace tessarc

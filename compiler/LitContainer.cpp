@@ -269,6 +269,19 @@ void LitWriter::AddFileStream(std::string name, const std::string& path, uint32_
   entries_.push_back({std::move(name), section, start, data.size() - start});
 }
 
+void LitWriter::AddStreamInPieces(std::string name, uint32_t section,
+                                  const std::function<void(const StreamPieces&)>& write) {
+  SectionSpool& data = *sections_.at(section).data;
+  const uint64_t start = data.size();
+  try {
+    write([&data](std::string_view piece) { data.Append(piece); });
+  } catch (...) {
+    data.TruncateTo(start);
+    throw;
+  }
+  entries_.push_back({std::move(name), section, start, data.size() - start});
+}
+
 void LitWriter::AddFolder(std::string name) { entries_.push_back({std::move(name), kUncompressedSection, 0, 0}); }
 
 std::string LitWriter::NameList() const {

@@ -105,6 +105,12 @@ class LitWriter {
   // Adds a stream from a file, copied in blocks. Throws lumevra::FileError
   // when the file cannot be read; nothing of it is then kept.
   void AddFileStream(std::string name, const std::string& path, uint32_t section = 0);
+  // Adds a stream whose bytes `write` makes piece by piece, handing each
+  // to the function it is given, so that the stream never has to be in
+  // memory whole. When `write` throws, nothing of the stream is kept.
+  using StreamPieces = std::function<void(std::string_view)>;
+  void AddStreamInPieces(std::string name, uint32_t section,
+                         const std::function<void(const StreamPieces&)>& write);
 
   // Adds a folder entry (a name ending in "/", no data).
   void AddFolder(std::string name);

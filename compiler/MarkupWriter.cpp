@@ -41,7 +41,10 @@ void MarkupWriter::NumberAttribute(MarkupName attribute, uint32_t number) {
   AppendMarkupChar(out_, number + 1);
 }
 
-void MarkupWriter::EndAttributes() { out_.push_back('\0'); }
+void MarkupWriter::EndAttributes() {
+  out_.push_back('\0');
+  HandOverWholePieces();
+}
 
 void MarkupWriter::Text(std::string_view utf8) {
   // A zero byte would start an element; text never carries one.
@@ -49,12 +52,25 @@ void MarkupWriter::Text(std::string_view utf8) {
   out_.append(utf8);
   if (utf8.find('\0') != std::string_view::npos)
     out_.erase(std::remove(out_.begin() + static_cast<std::ptrdiff_t>(start), out_.end(), '\0'), out_.end());
+  HandOverWholePieces();
 }
 
 void MarkupWriter::EndElement(uint32_t flags) {
   out_.push_back('\0');
   AppendMarkupChar(out_, (flags & ~markup::kOpen) | markup::kClose);
   out_.push_back('\0');
+  HandOverWholePieces();
+}
+
+void MarkupWriter::Finish() {
+  if (!sink_ || out_.empty()) return;
+  sink_(out_);
+  handedOver_ += out_.size();
+  out_.clear();
+}
+
+void MarkupWriter::HandOverWholePieces() {
+  if (out_.size() >= kPieceSize) Finish();
 }
 
 void MarkupWriter::Name(MarkupName name) {

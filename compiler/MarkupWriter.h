@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -33,8 +34,18 @@ struct MarkupName {
   std::string_view name;
 };
 
+// Where markup goes piece by piece as it is written.
+using MarkupSink = std::function<void(std::string_view)>;
+
 class MarkupWriter {
  public:
+  // Keeps the markup until Take.
+  MarkupWriter() = default;
+  // Hands the markup to `sink` in pieces of about kPieceSize bytes and at
+  // Finish, keeping only the piece under way.
+  explicit MarkupWriter(MarkupSink sink) : sink_(std::move(sink)) {}
+  static constexpr size_t kPieceSize = 64 * 1024;
+
   // Whether a string fits a sized string: its code-point count plus one
   // must stay below the surrogate range.
   static bool FitsSizedString(std::string_view utf8);
@@ -53,14 +64,21 @@ class MarkupWriter {
   void Text(std::string_view utf8);
   void EndElement(uint32_t flags);
 
-  const std::string& bytes() const { return out_; }
+  // The number of bytes written so far.
+  uint64_t size() const { return handedOver_ + out_.size(); }
+  // Hands the rest to the sink.
+  void Finish();
+  // The markup written (without a sink).
   std::string Take() { return std::move(out_); }
 
  private:
   void Name(MarkupName name);
   void SizedString(std::string_view utf8);
+  void HandOverWholePieces();
 
+  MarkupSink sink_;
   std::string out_;
+  uint64_t handedOver_ = 0;
 };
 
 }  // namespace tessarc

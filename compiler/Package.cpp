@@ -198,7 +198,7 @@ std::string RepairMarkup(std::string_view text) {
 }
 
 Package ReadPackage(std::string_view bytes) {
-  DecodedText decoded = DecodeToUtf8(bytes, XmlDeclaredEncoding(bytes));
+  DecodedText decoded = DecodeToUtf8(std::string(bytes), XmlDeclaredEncoding(bytes));
   Package package;
   package.unknownCharset = decoded.unknownCharset;
   package.tree = ParseXml(RepairMarkup(WithoutControlCharacters(decoded.utf8)));
@@ -207,11 +207,11 @@ Package ReadPackage(std::string_view bytes) {
 
   ForEachChildNamed(FirstChildNamed(root, "manifest"), "item", [&](const xmlNode* item) {
     package.manifest.push_back({Trimmed(AttributeValue(item, "id")), Trimmed(AttributeValue(item, "href")),
-                                Trimmed(AttributeValue(item, "media-type"))});
+                                Trimmed(AttributeValue(item, "media-type")), xmlGetLineNo(item)});
   });
   ForEachChildNamed(FirstChildNamed(root, "spine"), "itemref", [&](const xmlNode* itemref) {
     const bool linear = !lumevra::EqualsIgnoreCase(Trimmed(AttributeValue(itemref, "linear")), "no");
-    package.spine.push_back({Trimmed(AttributeValue(itemref, "idref")), linear});
+    package.spine.push_back({Trimmed(AttributeValue(itemref, "idref")), linear, xmlGetLineNo(itemref)});
   });
   ForEachChildNamed(FirstChildNamed(root, "guide"), "reference", [&](const xmlNode* reference) {
     package.guide.push_back({Trimmed(AttributeValue(reference, "type")), AttributeValue(reference, "title"),

@@ -26,11 +26,13 @@ struct ManifestEntry {
   std::string id;
   std::string href;
   std::string mediaType;
+  long line = 0;  // of the <item> in the package file
 };
 
 struct SpineEntry {
   std::string idref;
   bool linear = true;
+  long line = 0;  // of the <itemref>
 };
 
 struct GuideEntry {

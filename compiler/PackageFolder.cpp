@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "compiler/Warnings.h"
 #include "util/Text.h"
 
 namespace tessarc {
@@ -29,11 +30,26 @@ bool IsInside(const fs::path& file, const fs::path& folder) {
   return true;
 }
 
-FileLookup Refused(std::string reason) {
+FileLookup Refused(std::string reason, FileLookup::Status status = FileLookup::Status::kRefused) {
   FileLookup lookup;
-  lookup.status = FileLookup::Status::kRefused;
+  lookup.status = status;
   lookup.reason = std::move(reason);
   return lookup;
+}
+
+// Why the symbolic link at `path` leads nowhere, from the error of
+// following it.
+FileLookup BrokenLink(const std::string& path, const std::error_code& error) {
+  if (error == std::errc::too_many_symbolic_link_levels)
+    return Refused("is a symbolic link that leads round in a loop", FileLookup::Status::kBrokenLink);
+  if (error == std::errc::no_such_file_or_directory) {
+    std::error_code ignored;
+    const fs::path target = fs::read_symlink(path, ignored);
+    return Refused("is a symbolic link to " + (target.empty() ? std::string("a file") : Quoted(target.string())) +
+                       ", which does not exist",
+                   FileLookup::Status::kBrokenLink);
+  }
+  return Refused("could not be followed to a file (" + error.message() + ")", FileLookup::Status::kBrokenLink);
 }
 
 // Looks one spelling up; kMissing when nothing by that name exists.
@@ -43,12 +59,13 @@ FileLookup Probe(const std::string& folder, const std::string& name) {
   struct stat info {};
   if (lstat(path.c_str(), &info) != 0) return lookup;
 
-  std::error_code ec;
-  const fs::path real = fs::canonical(path, ec);
-  const fs::path realFolder = fs::canonical(folder, ec);
-  if (ec || !IsInside(real, realFolder))
-    return Refused("is a link to a file outside the package folder");
-  if (!fs::is_regular_file(real, ec)) {
+  std::error_code error;
+  const fs::path realFolder = fs::canonical(folder, error);
+  if (error) return lookup;
+  const fs::path real = fs::canonical(path, error);
+  if (error) return BrokenLink(path, error);
+  if (!IsInside(real, realFolder)) return Refused("is a link to a file outside the package folder");
+  if (!fs::is_regular_file(real, error)) {
     lookup.status = FileLookup::Status::kNotAFile;
     return lookup;
   }

@@ -22,10 +22,12 @@ std::string PercentDecoded(std::string_view text);
 bool HasUrlScheme(std::string_view url);
 
 struct FileLookup {
-  enum class Status { kFound, kMissing, kRefused, kNotAFile };
+  // kBrokenLink: a symbolic link that leads nowhere: to nothing, or round
+  // in a loop.
+  enum class Status { kFound, kMissing, kRefused, kNotAFile, kBrokenLink };
   Status status = Status::kMissing;
   std::string path;    // the file, when found
-  std::string reason;  // for kRefused: why, in words that finish "it ..."
+  std::string reason;  // for kRefused and kBrokenLink: what it is, in words that finish "it ..."
 };
 
 // Looks up `href` in `folder` (a folder string ending in "/"). The file

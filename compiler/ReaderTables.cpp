@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "compiler/Bytes.h"
+#include "compiler/FormatLimits.h"
 
 namespace tessarc {
 
@@ -15,7 +16,7 @@ std::string AnchorTable(const std::vector<Anchor>& anchors) {
     // a markup character can count.
     AppendMarkupChar(table, static_cast<uint32_t>(CodePointCount(anchors[i].name)));
     table.append(anchors[i].name);
-    AppendU32(table, static_cast<uint32_t>(anchors[i].offset));
+    AppendU32(table, PositionField(anchors[i].offset));
   }
   return table;
 }
@@ -25,10 +26,10 @@ PageBreakIndex IndexPageBreaks(const std::vector<PageBreak>& breaks) {
   index.flags.assign((breaks.size() * 2 + 7) / 8, '\0');
   for (size_t i = 0; i < breaks.size(); ++i) {
     const PageBreak& pageBreak = breaks[i];
-    AppendU32(index.positions, static_cast<uint32_t>(pageBreak.position));
-    AppendU32(index.positions, static_cast<uint32_t>(index.elements.size()));
-    AppendU32(index.elements, static_cast<uint32_t>(pageBreak.enclosing.size()));
-    for (uint64_t position : pageBreak.enclosing) AppendU32(index.elements, static_cast<uint32_t>(position));
+    AppendU32(index.positions, PositionField(pageBreak.position));
+    AppendU32(index.positions, static_cast<uint32_t>(index.elements.size()));  // a few bytes per document
+    AppendU32(index.elements, static_cast<uint32_t>(pageBreak.enclosing.size()));  // at most the nesting depth
+    for (uint64_t position : pageBreak.enclosing) AppendU32(index.elements, PositionField(position));
     // The high bit tells whether more than one element encloses the break;
     // the low bit is always set.
     const unsigned bits = (pageBreak.enclosing.size() > 1 ? 2u : 0u) | 1u;

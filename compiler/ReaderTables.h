@@ -14,7 +14,8 @@ namespace tessarc {
 // The anchor table: the number of anchors, then for each its name (length
 // in code points, then UTF-8) and the u32 offset of the tag carrying it.
 // A table holds at most kMaxSafeMarkupValue anchors; later ones are not
-// listed (the document keeps them, links to them still work).
+// listed (the document keeps them, links to them still work). Throws
+// BeyondFormatLimits when an offset does not fit.
 std::string AnchorTable(const std::vector<Anchor>& anchors);
 
 // A place where a new page starts. Positions count in the content of all
@@ -30,6 +31,7 @@ struct PageBreakIndex {
   std::string flags;      // pb3: two bits per break, most significant first
 };
 
+// Throws BeyondFormatLimits when a position does not fit the index.
 PageBreakIndex IndexPageBreaks(const std::vector<PageBreak>& breaks);
 
 }  // namespace tessarc

@@ -1,17 +1,28 @@
 #include "compiler/ReplacingFile.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
+#include <string_view>
 #include <vector>
 
 #include "compiler/LitContainer.h"
+#include "util/Text.h"
 
 namespace tessarc {
 
 namespace {
+
+// How every ebook starts.
+constexpr std::string_view kEbookSignature = "ITOLITLS";
+// The letters mkstemp puts in place of "XXXXXX".
+constexpr size_t kUniqueLetters = 6;
 
 std::string Problem(const std::string& what) { return what + ": " + std::strerror(errno) + "."; }
 
@@ -21,40 +32,109 @@ mode_t PermissionsForNewFiles() {
   return 0666 & ~mask;
 }
 
+bool SameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
+
+// Whether the file open as `fd` at `path` is still that name's file.
+bool StillNamed(int fd, const std::string& path) {
+  struct stat opened {}, named {};
+  return fstat(fd, &opened) == 0 && lstat(path.c_str(), &named) == 0 && SameFile(opened, named);
+}
+
+bool LooksLikeTemporaryName(std::string_view name, std::string_view prefix) {
+  if (!name.starts_with(prefix) || name.size() != prefix.size() + kUniqueLetters) return false;
+  for (char c : name.substr(prefix.size()))
+    if (!std::isalnum(static_cast<unsigned char>(c))) return false;
+  return true;
+}
+
+// Whether the open file is a temporary of ours: a regular file of this
+// user holding nothing or the start of an ebook.
+bool LooksLikeTemporaryContent(int fd) {
+  struct stat info {};
+  if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_uid != geteuid()) return false;
+  char head[kEbookSignature.size()];
+  const ssize_t got = pread(fd, head, sizeof head, 0);
+  return got >= 0 && kEbookSignature.starts_with(std::string_view(head, static_cast<size_t>(got)));
+}
+
 }  // namespace
 
+int RemoveStaleTemporaries(const std::string& finalPath) {
+  const std::string folder = lumevra::FolderPart(finalPath);
+  const std::string prefix = lumevra::FileNamePart(finalPath) + ReplacingFile::kTemporaryInfix;
+  std::vector<std::string> candidates;
+  std::error_code error;
+  for (std::filesystem::directory_iterator entry(folder.empty() ? "." : folder, error), end; !error && entry != end;
+       entry.increment(error)) {
+    const std::string name = entry->path().filename().string();
+    if (LooksLikeTemporaryName(name, prefix)) candidates.push_back(folder + name);
+  }
+  int removed = 0;
+  for (const std::string& path : candidates) {
+    const int fd = open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) continue;
+    // A writer holds the lock of its temporary until it is renamed or
+    // removed; one that can be locked now belongs to no running writer.
+    if (LooksLikeTemporaryContent(fd) && flock(fd, LOCK_EX | LOCK_NB) == 0 && StillNamed(fd, path) &&
+        unlink(path.c_str()) == 0)
+      ++removed;
+    close(fd);
+  }
+  return removed;
+}
+
 ReplacingFile::ReplacingFile(std::string finalPath) : finalPath_(std::move(finalPath)) {
-  std::vector<char> name(finalPath_.begin(), finalPath_.end());
-  const std::string suffix = ".part-XXXXXX";
-  name.insert(name.end(), suffix.begin(), suffix.end());
-  name.push_back('\0');
-  const int fd = mkstemp(name.data());
-  if (fd < 0) throw ContainerError(Problem("The ebook file \"" + finalPath_ + "\" could not be created"));
-  temporaryPath_ = name.data();
+  RemoveStaleTemporaries(finalPath_);
+  int fd = -1;
+  // A run removing stale temporaries may take a new one between its
+  // creation and its locking; then it is gone, and another name is tried.
+  for (int attempt = 0; fd < 0; ++attempt) {
+    std::vector<char> name(finalPath_.begin(), finalPath_.end());
+    const std::string suffix = std::string(kTemporaryInfix) + std::string(kUniqueLetters, 'X');
+    name.insert(name.end(), suffix.begin(), suffix.end());
+    name.push_back('\0');
+    fd = mkstemp(name.data());
+    if (fd < 0) throw ContainerError(Problem("The ebook file \"" + finalPath_ + "\" could not be created"));
+    if (flock(fd, LOCK_EX | LOCK_NB) == 0 && StillNamed(fd, name.data())) {
+      temporaryPath_ = name.data();
+    } else {
+      close(fd);
+      fd = -1;
+      if (attempt == 10) {
+        errno = EBUSY;
+        throw ContainerError(Problem("The ebook file \"" + finalPath_ + "\" could not be created"));
+      }
+    }
+  }
   fchmod(fd, PermissionsForNewFiles());
   stream_ = fdopen(fd, "wb");
   if (stream_ == nullptr) {
-    close(fd);
     unlink(temporaryPath_.c_str());
+    close(fd);
     throw ContainerError(Problem("The ebook file \"" + finalPath_ + "\" could not be created"));
   }
 }
 
 ReplacingFile::~ReplacingFile() {
   if (stream_ != nullptr) {
-    std::fclose(stream_);
+    // Removed while still locked, so that no other run takes it for stale.
     unlink(temporaryPath_.c_str());
+    std::fclose(stream_);
   }
 }
 
 void ReplacingFile::Commit() {
-  const bool written = std::fflush(stream_) == 0 && fsync(fileno(stream_)) == 0;
-  const bool closed = std::fclose(stream_) == 0;
+  // Renamed while still locked; closing releases the lock. Once the data is
+  // on disk, closing cannot lose any of it.
+  const bool committed = std::fflush(stream_) == 0 && fsync(fileno(stream_)) == 0 &&
+                         std::rename(temporaryPath_.c_str(), finalPath_.c_str()) == 0;
+  const int problem = errno;
+  if (!committed) unlink(temporaryPath_.c_str());
+  std::fclose(stream_);
   stream_ = nullptr;
-  if (!written || !closed || std::rename(temporaryPath_.c_str(), finalPath_.c_str()) != 0) {
-    const std::string message = Problem("The ebook file \"" + finalPath_ + "\" could not be written");
-    unlink(temporaryPath_.c_str());
-    throw ContainerError(message);
+  if (!committed) {
+    errno = problem;
+    throw ContainerError(Problem("The ebook file \"" + finalPath_ + "\" could not be written"));
   }
 }
 

@@ -1,5 +1,9 @@
 // A file written under a temporary name beside its final place and renamed
 // over it only when complete, so that no reader ever sees half a file.
+//
+// The temporary is "<final name>.part-XXXXXX", locked while it is written.
+// A run that is killed leaves its temporary behind, unlocked; the next
+// ReplacingFile for the same final path removes such leftovers.
 #pragma once
 
 #include <cstdio>
@@ -9,7 +13,8 @@ namespace tessarc {
 
 class ReplacingFile {
  public:
-  // Creates the temporary file; throws ContainerError when it cannot.
+  // Removes stale temporaries of `finalPath`, then creates and locks the
+  // temporary file; throws ContainerError when it cannot.
   explicit ReplacingFile(std::string finalPath);
   // Removes the temporary file unless Commit succeeded.
   ~ReplacingFile();
@@ -20,10 +25,19 @@ class ReplacingFile {
   // Flushes to disk and renames into place; throws ContainerError.
   void Commit();
 
+  // The marker of temporaries: what follows the final name.
+  static constexpr const char* kTemporaryInfix = ".part-";
+
  private:
   std::string finalPath_;
   std::string temporaryPath_;
   std::FILE* stream_ = nullptr;
 };
+
+// Removes the temporaries that earlier runs writing `finalPath` left: files
+// named "<final name>.part-" and six letters or digits, owned by this user,
+// empty or starting as an ebook starts, and locked by no running writer.
+// Anything else is left alone. Returns how many were removed.
+int RemoveStaleTemporaries(const std::string& finalPath);
 
 }  // namespace tessarc

@@ -133,6 +133,8 @@ std::string ValueAfterEquals(std::string_view text, size_t at) {
   return std::string(text.substr(at, end - at));
 }
 
+bool IsRefusedControl(char c) { return static_cast<unsigned char>(c) < 0x20 && c != '\t' && c != '\n' && c != '\r'; }
+
 // Finds a pattern given in lower case, ignoring ASCII case.
 size_t FindIgnoreCase(std::string_view text, std::string_view lowerPattern, size_t from) {
   const char first = lowerPattern.front();
@@ -180,7 +182,7 @@ std::string XmlDeclaredEncoding(std::string_view bytes) {
   return ValueAfterEquals(declaration, at + 8);
 }
 
-std::string HtmlDeclaredCharset(std::string_view bytes) {
+CharsetDeclaration HtmlDeclaredCharset(std::string_view bytes) {
   // Browsers look for the declaration near the start; so do we.
   const std::string_view head = bytes.substr(0, 16384);
   for (size_t at = FindIgnoreCase(head, "<meta", 0); at != std::string_view::npos;
@@ -190,19 +192,19 @@ std::string HtmlDeclaredCharset(std::string_view bytes) {
     const size_t charset = FindIgnoreCase(tag, "charset", 0);
     if (charset == std::string_view::npos) continue;
     std::string value = ValueAfterEquals(tag, charset + 7);
-    if (!value.empty()) return value;
+    if (!value.empty()) return {std::move(value), at};
   }
-  return XmlDeclaredEncoding(bytes);
+  return {XmlDeclaredEncoding(bytes), 0};
 }
 
-DecodedText DecodeToUtf8(std::string_view bytes, std::string_view declared) {
+DecodedText DecodeToUtf8(std::string bytes, std::string_view declared) {
   DecodedText result;
   if (bytes.starts_with("\xEF\xBB\xBF")) {
-    result.utf8 = RepairedUtf8(bytes.substr(3));
+    result.utf8 = RepairedUtf8(std::string_view(bytes).substr(3));
     return result;
   }
   if (bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF")) {
-    IconvToUtf8(bytes.substr(2), bytes[0] == '\xFF' ? "UTF-16LE" : "UTF-16BE", result.utf8);
+    IconvToUtf8(std::string_view(bytes).substr(2), bytes[0] == '\xFF' ? "UTF-16LE" : "UTF-16BE", result.utf8);
     return result;
   }
   std::string charset = lumevra::AsciiLower(declared);
@@ -214,7 +216,7 @@ DecodedText DecodeToUtf8(std::string_view bytes, std::string_view declared) {
   if (IsCp1252Alias(charset)) {
     result.utf8 = Cp1252ToUtf8(bytes);
   } else if (IsValidUtf8(bytes)) {
-    result.utf8 = std::string(bytes);
+    result.utf8 = std::move(bytes);
   } else if (IsUtf8Alias(charset)) {
     result.utf8 = RepairedUtf8(bytes);
   } else {
@@ -224,10 +226,24 @@ DecodedText DecodeToUtf8(std::string_view bytes, std::string_view declared) {
 }
 
 std::string WithoutControlCharacters(std::string_view utf8) {
-  auto refused = [](char c) { return static_cast<unsigned char>(c) < 0x20 && c != '\t' && c != '\n' && c != '\r'; };
   std::string out(utf8);
-  std::erase_if(out, refused);
+  std::erase_if(out, IsRefusedControl);
   return out;
+}
+
+void TidyText(std::string& utf8) {
+  size_t kept = 0;
+  for (size_t i = 0; i < utf8.size(); ++i) {
+    char c = utf8[i];
+    if (c == '\r') {
+      if (i + 1 < utf8.size() && utf8[i + 1] == '\n') continue;
+      c = '\n';
+    } else if (IsRefusedControl(c)) {
+      continue;
+    }
+    utf8[kept++] = c;
+  }
+  utf8.resize(kept);
 }
 
 }  // namespace tessarc

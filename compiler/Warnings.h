@@ -1,6 +1,7 @@
 // Where the compiler reports problems that do not stop it: a file left out,
-// a link that leads nowhere, a tree cut off. Messages are whole sentences a
-// user can read.
+// a link that leads nowhere, a tree cut off. Every warning names the file
+// and line it is about and says what happened in a whole sentence; the log
+// counts the warnings of each kind.
 #pragma once
 
 #include <string>
@@ -9,26 +10,51 @@
 
 namespace tessarc {
 
-// A file name or value in double quotes, as messages show them.
-inline std::string Quoted(std::string_view text) {
-  std::string quoted;
-  quoted.reserve(text.size() + 2);
-  quoted.push_back('"');
-  quoted.append(text);
-  quoted.push_back('"');
-  return quoted;
-}
+// At most this many bytes of a name or value are quoted in a message; a
+// link of megabytes must not make a line of megabytes.
+inline constexpr size_t kMaxQuotedLength = 300;
+
+// The text cut to at most kMaxQuotedLength bytes at a character boundary,
+// with "..." in place of the rest.
+std::string Shortened(std::string_view text);
+
+// A file name or value in double quotes, shortened, as messages show them.
+std::string Quoted(std::string_view text);
+
+enum class WarningKind {
+  kFileLeftOut,     // a file the package lists that the ebook does not hold
+  kPackage,         // the package's manifest or reading order
+  kLinkToFile,      // a link to a file that is not in the ebook
+  kLinkToAnchor,    // a link to an anchor that its document does not define
+  kMarkup,          // markup of a document that the ebook cannot hold as written
+};
+inline constexpr size_t kWarningKinds = static_cast<size_t>(WarningKind::kMarkup) + 1;
+
+// The file a warning is about (a document or the package, as the package
+// names it) and the line in it; 0 when no line applies.
+struct Place {
+  std::string file;
+  long line = 0;
+};
+
+// "ch3.htm, line 212: " + message.
+std::string Located(const Place& place, std::string_view message);
 
 class Warnings {
  public:
   virtual ~Warnings() = default;
-  virtual void Warn(const std::string& message) = 0;
+  // `message` starts in lower case; it is shown after the place.
+  virtual void Warn(WarningKind kind, const Place& place, const std::string& message) = 0;
 };
 
-// Collects warnings in order; used where no log is at hand.
+// Collects warnings in order, placed; used where no log is at hand.
 class WarningList : public Warnings {
  public:
-  void Warn(const std::string& message) override { messages.push_back(message); }
+  void Warn(WarningKind kind, const Place& place, const std::string& message) override {
+    kinds.push_back(kind);
+    messages.push_back(Located(place, message));
+  }
+  std::vector<WarningKind> kinds;
   std::vector<std::string> messages;
 };
 

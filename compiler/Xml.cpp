@@ -1,11 +1,12 @@
 #include "compiler/Xml.h"
 
 #include <libxml/HTMLparser.h>
-#include <libxml/HTMLtree.h>
 #include <libxml/parser.h>
 
 #include <climits>
+#include <exception>
 #include <stdexcept>
+#include <vector>
 
 #include "util/Text.h"
 
@@ -29,19 +30,117 @@ std::string FromXmlString(xmlChar* text) {
 
 XmlDocument ParseXml(std::string_view utf8) {
   const int options = XML_PARSE_RECOVER | XML_PARSE_NONET | XML_PARSE_NOERROR |
-                      XML_PARSE_NOWARNING | XML_PARSE_IGNORE_ENC | XML_PARSE_NOCDATA;
+                      XML_PARSE_NOWARNING | XML_PARSE_IGNORE_ENC | XML_PARSE_NOCDATA | XML_PARSE_BIG_LINES;
   return XmlDocument(xmlReadMemory(utf8.data(), SizeForLibxml(utf8), "package.opf", "UTF-8", options));
 }
 
-XmlDocument ParseHtml(std::string_view utf8) {
-  const int options = HTML_PARSE_RECOVER | HTML_PARSE_NONET | HTML_PARSE_NOERROR |
-                      HTML_PARSE_NOWARNING | HTML_PARSE_IGNORE_ENC;
-  XmlDocument doc(htmlReadMemory(utf8.data(), SizeForLibxml(utf8), "page.htm", "UTF-8", options));
-  if (!doc) doc.reset(htmlNewDocNoDtD(nullptr, nullptr));
-  if (doc && xmlDocGetRootElement(doc.get()) == nullptr)
-    xmlDocSetRootElement(doc.get(), xmlNewDocNode(doc.get(), nullptr, BAD_CAST "html", nullptr));
-  if (!doc) throw std::bad_alloc();
-  return doc;
+namespace {
+
+// Hands libxml2's SAX events of an HTML page to an HtmlHandler. A handler's
+// exception must not unwind through the parser: it is kept, the parser is
+// stopped, and the exception rethrown once the parser has returned.
+class SaxAdapter {
+ public:
+  SaxAdapter(htmlParserCtxtPtr context, HtmlHandler& handler) : context_(context), handler_(handler) {}
+
+  static void Install(htmlParserCtxtPtr context, SaxAdapter& adapter) {
+    xmlSAXHandler& sax = *context->sax;
+    sax = xmlSAXHandler{};
+    sax.startElement = &SaxAdapter::OnStart;
+    sax.endElement = &SaxAdapter::OnEnd;
+    sax.characters = &SaxAdapter::OnText;
+    // White space the parser deems ignorable is text like any other: the
+    // encoder decides which white space a reader shows.
+    sax.ignorableWhitespace = &SaxAdapter::OnText;
+    // The parser hands the content of script and style elements over as
+    // CDATA blocks.
+    sax.cdataBlock = &SaxAdapter::OnText;
+    context->userData = &adapter;
+  }
+
+  void Rethrow() const {
+    if (failure_) std::rethrow_exception(failure_);
+  }
+  bool sawElement() const { return sawElement_; }
+
+ private:
+  template <typename Call>
+  static void Guarded(void* self, Call call) {
+    auto& adapter = *static_cast<SaxAdapter*>(self);
+    if (adapter.failure_) return;
+    try {
+      call(adapter);
+    } catch (...) {
+      adapter.failure_ = std::current_exception();
+      xmlStopParser(adapter.context_);
+    }
+  }
+
+  static void OnStart(void* self, const xmlChar* name, const xmlChar** attributes) {
+    Guarded(self, [&](SaxAdapter& adapter) {
+      adapter.attributes_.clear();
+      for (size_t i = 0; attributes != nullptr && attributes[i] != nullptr; i += 2)
+        adapter.attributes_.push_back({AsView(attributes[i]), AsView(attributes[i + 1])});
+      adapter.sawElement_ = true;
+      adapter.handler_.StartElement(AsView(name), adapter.attributes_, adapter.context_->input->line);
+    });
+  }
+
+  static void OnEnd(void* self, const xmlChar*) {
+    Guarded(self, [](SaxAdapter& adapter) { adapter.handler_.EndElement(); });
+  }
+
+  static void OnText(void* self, const xmlChar* text, int length) {
+    Guarded(self, [&](SaxAdapter& adapter) {
+      adapter.handler_.Text(std::string_view(reinterpret_cast<const char*>(text), static_cast<size_t>(length)));
+    });
+  }
+
+  static std::string_view AsView(const xmlChar* text) {
+    return text == nullptr ? std::string_view() : std::string_view(reinterpret_cast<const char*>(text));
+  }
+
+  htmlParserCtxtPtr context_;
+  HtmlHandler& handler_;
+  std::vector<HtmlAttribute> attributes_;
+  std::exception_ptr failure_;
+  bool sawElement_ = false;
+};
+
+struct HtmlContextFree {
+  void operator()(htmlParserCtxtPtr context) const {
+    if (context->myDoc != nullptr) xmlFreeDoc(context->myDoc);
+    htmlFreeParserCtxt(context);
+  }
+};
+
+}  // namespace
+
+void ParseHtml(std::string utf8, HtmlHandler& handler) {
+  const int size = SizeForLibxml(utf8);
+  std::unique_ptr<htmlParserCtxt, HtmlContextFree> context(
+      size == 0 ? nullptr : htmlCreateMemoryParserCtxt(utf8.data(), size));
+  if (size > 0 && !context) throw std::bad_alloc();
+  // The parser copied the text.
+  std::string().swap(utf8);
+
+  bool sawElement = false;
+  if (context) {
+    htmlCtxtUseOptions(context.get(), HTML_PARSE_RECOVER | HTML_PARSE_NONET | HTML_PARSE_NOERROR |
+                                          HTML_PARSE_NOWARNING | HTML_PARSE_IGNORE_ENC);
+    // The text is valid UTF-8 already: read as it is, not converted into a
+    // second copy first.
+    context->charset = XML_CHAR_ENCODING_UTF8;
+    SaxAdapter adapter(context.get(), handler);
+    SaxAdapter::Install(context.get(), adapter);
+    htmlParseDocument(context.get());
+    adapter.Rethrow();
+    sawElement = adapter.sawElement();
+  }
+  if (!sawElement) {
+    handler.StartElement("html", {}, 1);
+    handler.EndElement();
+  }
 }
 
 std::string QualifiedName(const xmlNode* node) {

@@ -6,6 +6,7 @@
 #include <libxml/tree.h>
 
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -20,9 +21,31 @@ using XmlDocument = std::unique_ptr<xmlDoc, XmlDocFree>;
 // could be read. No DTD is loaded, no entity expanded, nothing fetched.
 XmlDocument ParseXml(std::string_view utf8);
 
-// Parses a UTF-8 HTML page the way browsers read malformed pages; never
-// null (an empty page gives an empty html element).
-XmlDocument ParseHtml(std::string_view utf8);
+struct HtmlAttribute {
+  std::string_view name;   // in lower case
+  std::string_view value;  // entities decoded; empty for a bare name
+};
+
+// Receives an HTML page part by part, in document order, as it is read.
+// Elements come properly nested: the parser opens the elements a page
+// leaves out (html, body, ...) and closes those it leaves open.
+class HtmlHandler {
+ public:
+  virtual ~HtmlHandler() = default;
+  // `name` is in lower case; `line` is where the start tag ends.
+  virtual void StartElement(std::string_view name, std::span<const HtmlAttribute> attributes, long line) = 0;
+  virtual void EndElement() = 0;
+  // Character data, in pieces: one run of text may come in several calls.
+  virtual void Text(std::string_view utf8) = 0;
+};
+
+// Reads an HTML page in valid UTF-8 the way browsers read malformed pages,
+// without building a tree: the handler gets each part as soon as it is
+// read. Comments, processing instructions and the document type are
+// skipped. A page without any element gives an empty html element. The text
+// is freed as soon as the parser holds its own copy. Exceptions of the
+// handler stop the reading and reach the caller.
+void ParseHtml(std::string utf8, HtmlHandler& handler);
 
 // "prefix:name" when the node has a namespace prefix, else its name.
 std::string QualifiedName(const xmlNode* node);

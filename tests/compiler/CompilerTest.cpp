@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include <filesystem>
 
 #include "compiler/Compiler.h"
@@ -7,6 +11,7 @@
 #include "compiler/LzxFormat.h"
 #include "compiler/MarkupDecoder.h"
 #include "compiler/SampleBook.h"
+#include "compiler/TextDecoding.h"
 #include "support/TestFolders.h"
 #include "util/Files.h"
 
@@ -88,7 +93,7 @@ TEST_F(CompilerTest, CompilesTheWizardsBook) {
   EXPECT_NE(ch1.find("<img src=\"id:" + IdOf(groups, "images/Logo.GIF") + "\" alt=\"gif\"/>"), std::string::npos);
   EXPECT_NE(ch1.find("<link rel=\"stylesheet\" href=\"id:" + IdOf(groups, "style.css") + "\"/>"), std::string::npos);
   const std::string notes = DecodeMarkup(lit.Stream("/data/" + IdOf(groups, "notes.txt") + "/content"), MarkupTables::kHtml);
-  EXPECT_NE(notes.find("<p>Notes MARKER-TXT with <three> & more<br/>second line</p><p>next paragraph</p>"),
+  EXPECT_NE(notes.find("<pre>Notes MARKER-TXT with <three> & more\nsecond line\n\nnext paragraph\n</pre>"),
             std::string::npos);
   EXPECT_EQ(lit.Stream("/data/" + IdOf(groups, "pic.png")), lumevra::ReadFileBytes(folders_.work() + "pic.png"));
 
@@ -117,10 +122,16 @@ TEST_F(CompilerTest, LeavesOutWhatItCannotHoldAndSaysWhy) {
   folders_.Write(folders_.work() + "pic.png", "PNG");
   folders_.Write(folders_.work() + "data.xml", "<x/>");
   folders_.Write(folders_.work() + "letter.doc", "DOC");
-  folders_.Write(folders_.work() + "odd.htm", "<meta charset=\"x-unheard-of\"><p>caf\xE9</p>");
+  folders_.Write(folders_.work() + "odd.htm", "<title>x</title>\n<meta charset=\"x-unheard-of\"><p>caf\xE9</p>");
   folders_.Write(folders_.root() + "outside.htm", "<p>secret</p>");
   std::filesystem::create_symlink(folders_.root() + "outside.htm", folders_.work() + "link.htm");
+  std::filesystem::create_symlink("loop.htm", folders_.work() + "loop.htm");
+  std::filesystem::create_symlink("moved/away.htm", folders_.work() + "dangling.htm");
   std::filesystem::create_directory(folders_.work() + "folder.htm");
+  // Sparse files: large to the compiler, nothing on the disk.
+  for (const auto& [name, size] : {std::pair{"huge.png", (64 << 20) + 1}, {"huge.css", (64 << 20) + 1},
+                                   {"huge.htm", (256 << 20) + 1}})
+    std::filesystem::resize_file(folders_.Write(folders_.work() + name, ""), size);
   const std::string package = WritePackage(
       {"<item id=\"ch1.htm\" href=\"ch1.htm\" media-type=\"text/html\" />",
        "<item id=\"gone.png\" href=\"gone.png\" media-type=\"image/png\" />",
@@ -129,40 +140,139 @@ TEST_F(CompilerTest, LeavesOutWhatItCannotHoldAndSaysWhy) {
        "<item id=\"up\" href=\"../outside.htm\" media-type=\"text/html\" />",
        "<item id=\"abs\" href=\"/etc/passwd\" media-type=\"text/html\" />",
        "<item id=\"link.htm\" href=\"link.htm\" media-type=\"text/html\" />",
+       "<item id=\"loop.htm\" href=\"loop.htm\" media-type=\"text/html\" />",
+       "<item id=\"dangling.htm\" href=\"dangling.htm\" media-type=\"text/html\" />",
        "<item id=\"folder.htm\" href=\"folder.htm\" media-type=\"text/html\" />",
        "<item id=\"letter.doc\" href=\"letter.doc\" media-type=\"application/msword\" />",
        "<item id=\"ch1.htm\" href=\"other.htm\" media-type=\"text/html\" />",
        "<item id=\"odd.htm\" href=\"odd.htm\" media-type=\"text/html\" />",
-       "<item id=\"pic.png\" href=\"pic.png\" media-type=\"image/png\" />"},
+       "<item id=\"pic.png\" href=\"pic.png\" media-type=\"image/png\" />",
+       "<item id=\"huge.png\" href=\"huge.png\" media-type=\"image/png\" />",
+       "<item id=\"huge.css\" href=\"huge.css\" media-type=\"text/css\" />",
+       "<item id=\"huge.htm\" href=\"huge.htm\" media-type=\"text/html\" />"},
       {"<itemref idref=\"ch1.htm\" />", "<itemref idref=\"up\" />", "<itemref idref=\"missing id\" />",
        "<itemref idref=\"pic.png\" />", "<itemref idref=\"odd.htm\" />"});
   EXPECT_EQ(Compile(package),
             "[ERROR_NONE]\r\n"
             "The ebook \"Book\" was made: \"" + folders_.work() + "Book.lit\".\r\n"
-            "Warning: \"gone.png\" is listed in the package but is not in the package folder; it was left out.\r\n"
-            "Warning: \"pic.bmp\" is a BMP picture, which an ebook cannot hold; it was left out (save it as PNG, "
-            "JPEG or GIF to include it).\r\n"
-            "Warning: \"data.xml\" is an XML file, which an ebook cannot hold; it was left out.\r\n"
-            "Warning: \"../outside.htm\" points outside the package folder; for safety it was left out.\r\n"
-            "Warning: \"/etc/passwd\" points outside the package folder; for safety it was left out.\r\n"
-            "Warning: \"link.htm\" is a link to a file outside the package folder; for safety it was left out.\r\n"
-            "Warning: \"folder.htm\" is not an ordinary file; it was left out.\r\n"
-            "Warning: \"letter.doc\" has the media type \"application/msword\", which an ebook cannot hold; it was "
-            "left out.\r\n"
-            "Warning: The package lists the id \"ch1.htm\" twice; the second item (\"other.htm\") was left out.\r\n"
-            "Warning: The reading order names \"missing id\", which the package's manifest does not list; it was "
+            "20 warnings: 13 files left out of the ebook, 3 problems in the package, 3 links to files that are not in "
+            "the ebook, 1 problem in a document's markup.\r\n"
+            "Warning: Book.opf, line 25: \"gone.png\" is listed but is not in the package folder; it was left out.\r\n"
+            "Warning: Book.opf, line 26: \"pic.bmp\" is a BMP picture, which an ebook cannot hold; it was left out "
+            "(save it as PNG, JPEG or GIF to include it).\r\n"
+            "Warning: Book.opf, line 27: \"data.xml\" is an XML file, which an ebook cannot hold; it was left out.\r\n"
+            "Warning: Book.opf, line 28: \"../outside.htm\" points outside the package folder; for safety it was left "
+            "out.\r\n"
+            "Warning: Book.opf, line 29: \"/etc/passwd\" points outside the package folder; for safety it was left "
+            "out.\r\n"
+            "Warning: Book.opf, line 30: \"link.htm\" is a link to a file outside the package folder; for safety it "
+            "was left out.\r\n"
+            "Warning: Book.opf, line 31: \"loop.htm\" is a symbolic link that leads round in a loop; it was left "
+            "out.\r\n"
+            "Warning: Book.opf, line 32: \"dangling.htm\" is a symbolic link to \"moved/away.htm\", which does not "
+            "exist; it was left out.\r\n"
+            "Warning: Book.opf, line 33: \"folder.htm\" is not an ordinary file; it was left out.\r\n"
+            "Warning: Book.opf, line 34: \"letter.doc\" has the media type \"application/msword\", which an ebook "
+            "cannot hold; it was left out.\r\n"
+            "Warning: Book.opf, line 35: the package lists the id \"ch1.htm\" twice; the second item (\"other.htm\") "
+            "was left out.\r\n"
+            "Warning: Book.opf, line 46: the reading order names \"missing id\", which the package's manifest does "
+            "not list; it was skipped.\r\n"
+            "Warning: Book.opf, line 47: the reading order names \"pic.png\", which is not a document; it was "
             "skipped.\r\n"
-            "Warning: The reading order names \"pic.png\", which is not a document; it was skipped.\r\n"
+            "Warning: Book.opf, line 39: \"huge.css\" is larger than 64 MB, more than an ebook takes for one style "
+            "sheet; it was left out.\r\n"
+            "Warning: Book.opf, line 38: \"huge.png\" is larger than 64 MB, more than an ebook takes for one "
+            "picture; it was left out.\r\n"
             "Warning: ch1.htm, line 3: the link to \"gone.png\" leads to a file that was left out of the ebook.\r\n"
             "Warning: ch1.htm, line 4: the link to \"pic.bmp\" leads to a file that was left out of the ebook.\r\n"
             "Warning: ch1.htm, line 5: the link to \"nowhere.htm\" leads to a file that is not part of the ebook.\r\n"
-            "Warning: odd.htm declares the character set \"x-unheard-of\", which is unknown; it was read as UTF-8 or "
-            "Windows-1252.\r\n");
+            "Warning: odd.htm, line 2: the page declares the character set \"x-unheard-of\", which is unknown; it was "
+            "read as UTF-8 or Windows-1252.\r\n"
+            "Warning: Book.opf, line 40: \"huge.htm\" is larger than 256 MB, more than an ebook takes for one "
+            "document; it was left out.\r\n");
   const LitFile lit = testing::ReadLitFile(folders_.work() + "Book.lit");
   const std::string meta = DecodeMarkup(lit.Stream("/meta"), MarkupTables::kPackage);
   EXPECT_EQ(meta.find("secret"), std::string::npos);
   EXPECT_EQ(meta.find("pic.bmp"), std::string::npos);
   EXPECT_EQ(meta.find("idref=\"up\""), std::string::npos);
+}
+
+TEST_F(CompilerTest, ChecksLinksToAnchorsAndDecodesTheirNames) {
+  folders_.Write(folders_.work() + "ch1.htm",
+                 "<html><body>\n"
+                 "<p><a href=\"ch2.htm#n4\">kept</a></p>\n"
+                 "<p><a href=\"ch2.htm#gone\">nowhere</a></p>\n"
+                 "<p><a href=\"#named%20anchor\">own</a></p>\n"
+                 "<p><a href=\"ch2.htm#s%C3%A9c\">decoded</a></p>\n"
+                 "<p><a name=\"named anchor\">x</a>"
+                 "<span id=\"local\"><a href=\"ch2.htm#local\">wrong file</a></span></p>\n"
+                 "<p><a href=\"ch2.htm#gone\">again</a><a href=\"ch2.htm#\">top</a></p>\n"
+                 "</body></html>");
+  folders_.Write(folders_.work() + "ch2.htm", "<p id=\"n4\">four</p><h2 id=\"s\xC3\xA9" "c\">section</h2>");
+  const std::string package = WritePackage({"<item id=\"a\" href=\"ch1.htm\" media-type=\"text/html\" />",
+                                            "<item id=\"b\" href=\"ch2.htm\" media-type=\"text/html\" />"},
+                                           {"<itemref idref=\"a\" />", "<itemref idref=\"b\" />"});
+  EXPECT_EQ(Compile(package),
+            "[ERROR_NONE]\r\nThe ebook \"Book\" was made: \"" + folders_.work() + "Book.lit\".\r\n"
+            "2 warnings: 2 links to anchors that their documents do not define.\r\n"
+            "Warning: ch1.htm, line 3: the link \"ch2.htm#gone\" leads to an anchor that no document defines.\r\n"
+            "Warning: ch1.htm, line 6: the link \"ch2.htm#local\" leads to an anchor that ch2.htm does not define "
+            "(ch1.htm does).\r\n");
+  const LitFile lit = testing::ReadLitFile(folders_.work() + "Book.lit");
+  const std::string ch1 = DecodeMarkup(lit.Stream("/data/i0000/content"), MarkupTables::kHtml);
+  for (const char* link : {"id:i0001#n4", "id:i0000#named anchor", "id:i0001#s\xC3\xA9" "c", "id:i0001#"})
+    EXPECT_NE(ch1.find(std::string("href=\"") + link + "\""), std::string::npos) << link << "\n" << ch1;
+}
+
+TEST_F(CompilerTest, QuotesAtMostAFewHundredCharactersOfALink) {
+  const std::string longName = std::string(1 << 20, 'x') + ".htm";
+  std::string accented(201, 'y');  // the cut falls inside a two-byte character
+  for (int i = 0; i < 200; ++i) accented += "\xC3\xA9";
+  folders_.Write(folders_.work() + "page.htm",
+                 "<p><a href=\"" + longName + "\">x</a><a href=\"" + accented + "\">y</a></p>");
+  Compile(WritePackage({"<item id=\"p\" href=\"page.htm\" media-type=\"text/html\" />"}, {"<itemref idref=\"p\" />"}));
+  ASSERT_EQ(log_.kind(), ErrorKind::kNone) << log_.Text().substr(0, 2000);
+  const std::vector<std::string> lines = log_.Lines();
+  ASSERT_EQ(lines.size(), 6u);
+  for (const std::string& line : lines) EXPECT_LT(line.size(), 500u) << line.substr(0, 600);
+  EXPECT_EQ(lines[3], "Warning: page.htm, line 1: the link to \"" + std::string(kMaxQuotedLength, 'x') +
+                          "...\" leads to a file that is not part of the ebook.");
+  EXPECT_EQ(lines[4], "Warning: page.htm, line 1: the href attribute is too long for an ebook; it was left out.");
+  // Cut where a character starts, never inside one.
+  EXPECT_TRUE(IsValidUtf8(lines[5])) << lines[5];
+  EXPECT_NE(lines[5].find("\"" + accented.substr(0, kMaxQuotedLength - 1) + "...\""), std::string::npos) << lines[5];
+}
+
+TEST_F(CompilerTest, RemovesOnlyItsOwnStaleTemporaries) {
+  folders_.Write(folders_.work() + "page.htm", "<p>x</p>");
+  const std::string package =
+      WritePackage({"<item id=\"p\" href=\"page.htm\" media-type=\"text/html\" />"}, {"<itemref idref=\"p\" />"});
+  const std::string work = folders_.work();
+  // Left by killed runs: before anything was written, and midway.
+  folders_.Write(work + "Book.lit.part-a1B2c3", "");
+  folders_.Write(work + "Book.lit.part-Zz9Yy8", std::string("ITOLITLS\x01\x00\x00\x00", 12));
+  // Not ours, or not stale.
+  const std::vector<std::string> kept = {"Book.lit.part-notes1", "Book.lit.part-x", "Book.lit.part-toolong1",
+                                         "Other.lit.part-a1B2c3", "Book.lit.part-L1nk00", "Book.lit.part-Busy00"};
+  folders_.Write(work + "Book.lit.part-notes1", "my notes");
+  folders_.Write(work + "Book.lit.part-x", "");
+  folders_.Write(work + "Book.lit.part-toolong1", "");
+  folders_.Write(work + "Other.lit.part-a1B2c3", "");
+  folders_.Write(folders_.root() + "target", "");
+  std::filesystem::create_symlink(folders_.root() + "target", work + "Book.lit.part-L1nk00");
+  // A run still writing holds the lock of its temporary.
+  const int busy = open(folders_.Write(work + "Book.lit.part-Busy00", "").c_str(), O_RDONLY);
+  ASSERT_EQ(flock(busy, LOCK_EX | LOCK_NB), 0);
+
+  Compile(package);
+  close(busy);
+  ASSERT_EQ(log_.kind(), ErrorKind::kNone) << log_.Text();
+  std::vector<std::string> expected = kept;
+  expected.insert(expected.end(), {"Book.lit", "Book.opf", "page.htm"});
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(FilesIn(work), expected);
+  EXPECT_TRUE(lumevra::FileExists(folders_.root() + "target"));
 }
 
 TEST_F(CompilerTest, AddsCoverReferencesOnlyForCoversThereAre) {
@@ -216,8 +326,8 @@ TEST_F(CompilerTest, FatalProblemsMakeNoEbook) {
                        "\" is not an OEB package: it holds no <package> element.\r\n"},
       {noContent,
        "[ERROR_NO_CONTENT]\r\nNo ebook was made. None of the documents in the package's reading order could be "
-       "read.\r\nWarning: \"gone.htm\" is listed in the package but is not in the package folder; it was left "
-       "out.\r\n"},
+       "read.\r\n1 warning: 1 file left out of the ebook.\r\nWarning: NoContent.opf, line 24: \"gone.htm\" is "
+       "listed but is not in the package folder; it was left out.\r\n"},
       {emptySpine,
        "[ERROR_NO_CONTENT]\r\nNo ebook was made. None of the documents in the package's reading order could be "
        "read.\r\n"},

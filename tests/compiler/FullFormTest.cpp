@@ -7,6 +7,7 @@
 #include <set>
 
 #include "compiler/Compiler.h"
+#include "compiler/FormatLimits.h"
 #include "compiler/LitReader.h"
 #include "compiler/MarkupDecoder.h"
 #include "compiler/ReaderTables.h"
@@ -160,6 +161,30 @@ TEST(PageBreakIndex, PointsIntoItsElementListAndFlagsEachBreak) {
   for (size_t i = 0; i < std::size(pb2); ++i) EXPECT_EQ(U32At(index.elements, 4 * i), pb2[i]) << i;
   // 01 01 11 11 | 11 and zero padding: the high bit says "more than one".
   EXPECT_EQ(index.flags, std::string("\x5F\xC0", 2));
+}
+
+// The format holds positions in the documents' content in 32 bits; one
+// past them refuses the book rather than cutting the number.
+TEST(FormatLimits, APositionPastFourGigabytesIsRefused) {
+  constexpr uint64_t kPast = uint64_t{1} << 32;
+  const std::string expected = BeyondFormatLimits().what();
+  EXPECT_NE(expected.find("more than 4 GB"), std::string::npos);
+  EXPECT_NO_THROW(IndexPageBreaks({{kPast - 1, {kPast - 2}}}));
+  EXPECT_THROW(IndexPageBreaks({{kPast, {}}}), BeyondFormatLimits);
+  EXPECT_THROW(IndexPageBreaks({{10, {kPast + 5}}}), BeyondFormatLimits);
+  EXPECT_THROW(AnchorTable({{"far", kPast}}), BeyondFormatLimits);
+
+  // The manifest: the second document starts where the first, of 4 GB and
+  // a byte, ends.
+  Book book;
+  for (const char* id : {"i0000", "i0001"}) {
+    BookItem item;
+    item.internalId = id;
+    item.href = std::string(id) + ".htm";
+    book.Add(item);
+  }
+  EXPECT_NO_THROW(ManifestStream(book, {{"i0000", kPast - 1}, {"i0001", 10}}));
+  EXPECT_THROW(ManifestStream(book, {{"i0000", kPast}, {"i0001", 10}}), BeyondFormatLimits);
 }
 
 TEST_F(FullFormTest, ThePlainFormHoldsOnlyWhatReadersNeed) {

@@ -27,9 +27,7 @@ class FakeLinks : public LinkResolver {
 std::string Encode(std::string_view html, WarningList* warnings = nullptr) {
   WarningList ignored;
   FakeLinks links;
-  Warnings& sink = warnings ? *warnings : ignored;
-  const XmlDocument tree = ReadHtmlDocument(html, "page.htm", sink);
-  return EncodeHtml(tree.get(), "page.htm", links, sink).content;
+  return EncodeHtmlPage(std::string(html), "page.htm", links, warnings ? *warnings : ignored).content;
 }
 
 std::string Decoded(std::string_view html) { return DecodeMarkup(Encode(html), MarkupTables::kHtml); }
@@ -98,15 +96,55 @@ TEST(HtmlEncoder, TurnsLinksIntoReferences) {
 TEST(HtmlEncoder, GivesTheResolverTheLineOfTheLink) {
   WarningList warnings;
   FakeLinks links;
-  const XmlDocument tree = ReadHtmlDocument("<p>\n\n<a href=\"x\">x</a></p>", "page.htm", warnings);
-  EncodeHtml(tree.get(), "page.htm", links, warnings);
-  EXPECT_EQ(links.lines, std::vector<long>{3});
+  // Every kind of line break counts, and lines far past 65535 too.
+  std::string html = "<p>\n\r\n\r<a href=\"x\">x</a>";
+  for (int i = 0; i < 70000; ++i) html += "\n";
+  html += "<img src=\"y\"></p>";
+  EncodeHtmlPage(html, "page.htm", links, warnings);
+  EXPECT_EQ(links.lines, (std::vector<long>{4, 70004}));
 }
 
-TEST(HtmlEncoder, CollapsesWhiteSpaceOutsidePreformattedText) {
-  EXPECT_EQ(Body("<div>\n  <p>a \n\t b</p>\n  <p>c <b>d</b> <i>e</i></p>\n</div>"),
-            "<div><p>a b</p><p>c <b>d</b> <i>e</i></p></div>");
-  EXPECT_EQ(Body("<pre>  two\n  lines </pre>"), "<pre>  two\n  lines </pre>");
+TEST(HtmlEncoder, KeepsTheWhiteSpaceABrowserShows) {
+  const std::pair<const char*, const char*> cases[] = {
+      // runs collapse to one blank outside preformatted text
+      {"<p>a \n\t b</p>", "<p>a b</p>"},
+      {"<pre>  two\n  lines </pre>", "<pre>  two\n  lines </pre>"},
+      // white space alone between blocks goes
+      {"<div>\n  <p>a</p>\n  <p>b</p>\n</div>", "<div><p>a</p><p>b</p></div>"},
+      {"<ul> <li>a</li> <li>b</li> </ul>", "<ul><li>a</li><li>b</li></ul>"},
+      // between table cells it stays, as a browser keeps cells apart
+      {"<table><tr> <th>Alpha</th> <th>Beta</th> </tr>\n<tr><td>1</td>\n\t<td>2</td></tr></table>",
+       "<table><tr><th>Alpha</th> <th>Beta</th></tr><tr><td>1</td> <td>2</td></tr></table>"},
+      {"<table><tr><td> </td><td>x</td></tr></table>", "<table><tr><td/><td>x</td></tr></table>"},
+      // next to inline elements it stays, and none is added
+      {"<p><b>one</b> <i>two</i></p>", "<p><b>one</b> <i>two</i></p>"},
+      {"<p><b>one</b><i>two</i></p>", "<p><b>one</b><i>two</i></p>"},
+      {"<div><b>one</b>\n<i>two</i></div>", "<div><b>one</b> <i>two</i></div>"},
+      {"<p>x <img src=\"a\"> <img src=\"b\"> y</p>", "<p>x <img src=\"url:a\"/> <img src=\"url:b\"/> y</p>"},
+      {"<p><span> </span>x</p>", "<p><span> </span>x</p>"},
+      // even where the parser calls it ignorable: the body of a strict HTML 4.01 page
+      {"<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01//EN\"><body><b>one</b> <i>two</i></body>",
+       "<b>one</b> <i>two</i>"},
+      // a comment does not split a run
+      {"<p>a <!-- c --> <b>b</b></p>", "<p>a <b>b</b></p>"},
+  };
+  for (const auto& [html, expected] : cases) EXPECT_EQ(Body(html), expected) << html;
+}
+
+TEST(HtmlEncoder, ReadsCdataSectionsAsText) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"<p>x <![CDATA[ if (a <b) & c > d ]]> y</p>", "<p>x if (a <b) & c > d y</p>"},
+      {"<p><![CDATA[<b>not bold</b>]]></p>", "<p><b>not bold</b></p>"},
+      {"<p>open <![CDATA[ to the end", "<p>open to the end</p>"},
+      // where the parser reads no markup, the section is left as written
+      {"<p>x<!-- <![CDATA[ y ]]> --></p>", "<p>x</p>"},
+  };
+  for (const auto& [html, expected] : cases) EXPECT_EQ(Body(html), expected) << html;
+  // Text, not a b element: markup holds text as it is.
+  EXPECT_NE(Encode("<p><![CDATA[<b>not bold</b>]]></p>").find("<b>not bold</b>"), std::string::npos);
+  const std::string raw =
+      "<style>/*<![CDATA[*/ p > a { } /*]]>*/</style><script>//<![CDATA[\nif (a<b) x();\n//]]></script>";
+  EXPECT_NE(Decoded("<head>" + raw + "</head>").find(raw), std::string::npos);
 }
 
 TEST(HtmlEncoder, SetsBlockAndHeadFlags) {
@@ -138,7 +176,9 @@ TEST(HtmlEncoder, CutsTooDeepTreesWithAWarning) {
   const std::string decoded = DecodeMarkup(Encode(html, &warnings), MarkupTables::kHtml);
   EXPECT_EQ(decoded.find("deep"), std::string::npos);
   ASSERT_EQ(warnings.messages.size(), 1u);
-  EXPECT_EQ(warnings.messages[0], "page.htm nests its elements more than 200 levels deep; the deeper parts were cut off.");
+  EXPECT_EQ(warnings.kinds[0], WarningKind::kMarkup);
+  EXPECT_EQ(warnings.messages[0],
+            "page.htm, line 1: the elements nest more than 200 levels deep; the deeper parts were cut off.");
 }
 
 TEST(HtmlEncoder, DecodesThePageCharset) {
@@ -149,11 +189,10 @@ TEST(HtmlEncoder, DecodesThePageCharset) {
             "<p>\xD0\xB0</p>");
 }
 
-EncodedHtml EncodeWhole(std::string_view html) {
+EncodedHtml EncodeWhole(std::string_view html, const MarkupSink& sink = nullptr) {
   WarningList warnings;
   FakeLinks links;
-  const XmlDocument tree = ReadHtmlDocument(html, "page.htm", warnings);
-  return EncodeHtml(tree.get(), "page.htm", links, warnings);
+  return EncodeHtmlPage(std::string(html), "page.htm", links, warnings, sink);
 }
 
 // The tag code of the element whose tag starts at `offset`: 00, flags, code.
@@ -200,13 +239,45 @@ TEST(HtmlEncoder, NotesWhereTheDocumentsPageStarts) {
   EXPECT_TRUE(empty.pageStart.enclosing.empty());
 }
 
-TEST(TextDocument, IsWrappedNotParsed) {
-  const XmlDocument tree = WrapTextDocument("First <three> & line\r\nsecond line\r\n\r\n\r\nNext paragraph\n", "notes.txt");
-  WarningList warnings;
-  FakeLinks links;
-  EXPECT_EQ(DecodeMarkup(EncodeHtml(tree.get(), "notes.txt", links, warnings).content, MarkupTables::kHtml),
-            "<html><head><title>notes.txt</title></head><body><p>First <three> & line<br/>second line</p>"
-            "<p>Next paragraph</p></body></html>");
+TEST(HtmlEncoder, HandsOverTheSameMarkupInPieces) {
+  std::string html = "<body>";
+  for (int i = 0; i < 3000; ++i) {
+    const std::string n = std::to_string(i);
+    html += "<p id=\"p" + n + "\">paragraph <b>" + n + "</b></p>\n";
+  }
+  const EncodedHtml whole = EncodeWhole(html);
+  std::vector<std::string> pieces;
+  const EncodedHtml streamed = EncodeWhole(html, [&](std::string_view piece) { pieces.emplace_back(piece); });
+  ASSERT_GT(pieces.size(), 1u);
+  std::string joined;
+  for (const std::string& piece : pieces) joined += piece;
+  EXPECT_EQ(joined, whole.content);
+  EXPECT_EQ(streamed.content, "");
+  EXPECT_EQ(streamed.length, whole.content.size());
+  ASSERT_EQ(streamed.anchors.size(), 3000u);
+  EXPECT_EQ(TagAt(joined, streamed.anchors[2999].offset), 0x4A);  // p
+  EXPECT_EQ(streamed.anchors[2999].offset, whole.anchors[2999].offset);
+}
+
+std::string EncodedText(std::string_view text) {
+  return DecodeMarkup(EncodeTextDocument(std::string(text), "notes.txt").content, MarkupTables::kHtml);
+}
+
+TEST(TextDocument, KeepsItsLayoutAndIsNeverReadAsMarkup) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"First <three> & line\r\n    indented\r\n\r\n\r\nspaced   out  \n",
+       "First <three> & line\n    indented\n\n\nspaced   out  \n"},
+      // tabs reach the next multiple of eight columns, counting characters
+      {"\tone\nab\tc\n\xC3\xA9\tx", "        one\nab      c\n\xC3\xA9       x"},
+      // a line break right after <pre> vanishes in a reader: it is doubled
+      {"\nafter a blank line", "\n\nafter a blank line"},
+      {"old\rMac\rlines", "old\nMac\nlines"},
+  };
+  for (const auto& [text, body] : cases)
+    EXPECT_EQ(EncodedText(text),
+              std::string("<html><head><title>notes.txt</title></head><body><pre>") + body + "</pre></body></html>")
+        << text;
+  EXPECT_EQ(EncodedText(""), "<html><head><title>notes.txt</title></head><body><pre/></body></html>");
 }
 
 }  // namespace

@@ -1,17 +1,23 @@
 // Checks the compiler's ebooks with an independent reader, calibre's
 // ebook-meta and ebook-convert. Their exit status proves little (a reader
-// may drop a chapter and still succeed), so the test looks at what they
-// produce: the metadata shown, and the text, pictures and links of the
-// EPUB converted from the ebook. It also has calibre's LZX decoder read
-// the encoder's sample sections. Skipped when calibre is not installed.
+// may drop a chapter and still succeed), so the tests look at what they
+// produce: the metadata shown, the text, pictures and links of the EPUB
+// converted from the ebook, and the text calibre reads, word by word, from
+// small documents and from a real book. They also have calibre's LZX
+// decoder read the encoder's sample sections. Skipped when calibre is not
+// installed.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <map>
+#include <regex>
+#include <sstream>
 
 #include "compiler/Compiler.h"
+#include "compiler/LitReader.h"
 #include "compiler/LzxSamples.h"
+#include "compiler/MarkupDecoder.h"
 #include "compiler/SampleBook.h"
 #include "compiler/SampleImages.h"
 #include "support/Commands.h"
@@ -88,6 +94,175 @@ TEST_P(Interop, CalibreReadsTheCompiledBook) {
   const std::string anchorPage = pageWith("id=\"part2\"");
   EXPECT_NE(anchorPage, "");
   EXPECT_NE(pages[pageWith("MARKER-CH1")].find("href=\"" + anchorPage + "#part2\""), std::string::npos);
+  // A percent-encoded fragment reaches its anchor: "s%C3%A9ance" names "séance".
+  const std::string linkedPage = pageWith("MARKER-LINKED");
+  EXPECT_NE(pages[linkedPage].find("id=\"s\xC3\xA9" "ance\""), std::string::npos) << pages[linkedPage];
+  EXPECT_NE(pages[pageWith("MARKER-CH1")].find("href=\"" + linkedPage + "#s\xC3\xA9" "ance\""), std::string::npos)
+      << pages[pageWith("MARKER-CH1")];
+}
+
+std::vector<std::string> Words(std::string_view text) {
+  std::vector<std::string> words;
+  std::istringstream stream{std::string(text)};
+  for (std::string word; stream >> word;) words.push_back(word);
+  return words;
+}
+
+std::string Joined(const std::vector<std::string>& words, size_t from, size_t to) {
+  std::string text;
+  for (size_t i = from; i < std::min(to, words.size()); ++i) text += (text.empty() ? "" : " ") + words[i];
+  return text;
+}
+
+// Where two texts first differ, word by word, with the words around it.
+std::string FirstDifference(const std::vector<std::string>& ours, const std::vector<std::string>& theirs) {
+  size_t at = 0;
+  while (at < ours.size() && at < theirs.size() && ours[at] == theirs[at]) ++at;
+  if (at == ours.size() && at == theirs.size()) return "no difference";
+  const size_t from = at < 8 ? 0 : at - 8;
+  return "first difference at word " + std::to_string(at) + " of " + std::to_string(ours.size()) + " and " +
+         std::to_string(theirs.size()) + ":\n  ours:     " + Joined(ours, from, at + 8) +
+         "\n  original: " + Joined(theirs, from, at + 8);
+}
+
+// A small document of the read-back table. Its first word is its marker,
+// which finds its part of calibre's text again.
+struct ReadBackCase {
+  const char* file;
+  std::string source;
+  std::string markup;  // part of its decoded markup; "{id}" stands for its internal id
+  std::string words;   // what calibre reads after the marker
+};
+
+TEST(ReadBack, SmallDocumentsKeepWhatTheySayInMarkupAndInCalibre) {
+  const ReadBackCase cases[] = {
+      {"cells.htm",
+       "<html><body><h1>case-cells</h1>\n<table><tr> <th>Alpha</th> <th>Beta</th> </tr>\n<tr><td>one</td>\n"
+       "    <td>two</td></tr>\n<tr><td>x</td><td>y</td></tr></table></body></html>",
+       "<table><tr><th>Alpha</th> <th>Beta</th></tr><tr><td>one</td> <td>two</td></tr><tr><td>x</td><td>y</td></tr>"
+       "</table>",
+       "Alpha Beta one two x y"},
+      {"inline.htm",
+       "<html><body><h1>case-inline</h1>\n<p><b>one</b> <i>two</i> <b>three</b><i>four</i> <span>five</span>\n"
+       "<em>six</em></p></body></html>",
+       "<p><b>one</b> <i>two</i> <b>three</b><i>four</i> <span>five</span> <em>six</em></p>",
+       "one two threefour five six"},
+      {"layout.txt",
+       "case-layout\n    indented by four\n\tand by a tab\ncolumns   in   line\n\n\nafter two blank lines: "
+       "<b> & </b>\n",
+       "<pre>case-layout\n    indented by four\n        and by a tab\ncolumns   in   line\n\n\nafter two blank "
+       "lines: <b> & </b>\n</pre>",
+       "indented by four and by a tab columns in line after two blank lines: <b> & </b>"},
+      {"anchors.htm",
+       "<html><body><h1>case-anchors</h1>\n<p><a href=\"#named%20anchor\">to named</a> "
+       "<a href=\"#s%C3%A9c\">to section</a></p>\n<p><a href=\"#gone\">to nowhere</a></p>\n"
+       "<p><a name=\"named anchor\">Named</a> <span id=\"s\xC3\xA9" "c\">Section</span></p></body></html>",
+       "<p><a href=\"id:{id}#named anchor\">to named</a> <a href=\"id:{id}#s\xC3\xA9" "c\">to section</a></p>",
+       "to named to section to nowhere Named Section"},
+      {"cdata.htm",
+       "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<!DOCTYPE html PUBLIC \"-//W3C//DTD XHTML 1.1//EN\" "
+       "\"http://www.w3.org/TR/xhtml11/DTD/xhtml11.dtd\">\n<html xmlns=\"http://www.w3.org/1999/xhtml\"><head>"
+       "<style type=\"text/css\">/*<![CDATA[*/ p > b { color: red } /*]]>*/</style></head>\n<body><h1>case-cdata</h1>"
+       "<p>Test: <![CDATA[ if (a <b) && c > d ]]> done</p></body></html>",
+       "<p>Test: if (a <b) && c > d done</p>",
+       "Test: if (a <b) && c > d done"},
+  };
+  lumevra::testing::TestFolders folders;
+  std::vector<std::string> manifest, spine;
+  for (const ReadBackCase& c : cases) {
+    folders.Write(folders.work() + c.file, c.source);
+    manifest.push_back("<item id=\"" + std::string(c.file) + "\" href=\"" + c.file + "\" media-type=\"" +
+                       (std::string(c.file).ends_with(".txt") ? "text/plain" : "text/html") + "\" />");
+    spine.push_back("<itemref idref=\"" + std::string(c.file) + "\" />");
+  }
+  const std::string package =
+      folders.Write(folders.work() + "Cases.opf", testing::WizardPackage("Cases", manifest, spine, {}));
+  CompileLog log;
+  CompilePackage(package, log);
+  ASSERT_EQ(log.kind(), ErrorKind::kNone) << log.Text();
+  EXPECT_EQ(log.Lines().back(),
+            "Warning: anchors.htm, line 3: the link \"#gone\" leads to an anchor that no document defines.");
+  EXPECT_EQ(log.Count(WarningKind::kLinkToAnchor), 1u) << log.Text();
+
+  const std::string ebook = folders.work() + "Cases.lit";
+  const testing::LitFile lit = testing::ReadLitFile(ebook);
+  const auto groups = testing::ReadManifest(lit.Stream("/manifest"));
+  ASSERT_EQ(groups[0].size(), std::size(cases));
+  for (const testing::ManifestRecord& record : groups[0]) {
+    const ReadBackCase& c =
+        *std::find_if(std::begin(cases), std::end(cases), [&](const ReadBackCase& k) { return k.file == record.href; });
+    const std::string markup = std::regex_replace(c.markup, std::regex("\\{id\\}"), record.id);
+    EXPECT_NE(testing::DecodeMarkup(lit.Stream("/data/" + record.id + "/content"), testing::MarkupTables::kHtml)
+                  .find(markup),
+              std::string::npos)
+        << c.file;
+  }
+
+  if (!HasProgram("ebook-convert")) GTEST_SKIP() << "calibre is not installed";
+  const std::string text = folders.root() + "Cases.txt";
+  const std::string output =
+      RunCommand("ebook-convert " + Quote(ebook) + " " + Quote(text), folders.root() + "convert.txt");
+  ASSERT_TRUE(lumevra::FileExists(text)) << output;
+  const std::vector<std::string> words = Words(lumevra::ReadFileBytes(text));
+  auto isMarker = [](const std::string& word) { return word.starts_with("case-"); };
+  for (const ReadBackCase& c : cases) {
+    std::smatch marker;
+    ASSERT_TRUE(std::regex_search(c.source, marker, std::regex("case-[a-z]+")));
+    const auto start = std::find(words.begin(), words.end(), marker.str());
+    ASSERT_NE(start, words.end()) << marker.str() << " is missing from calibre's text";
+    const auto end = std::find_if(start + 1, words.end(), isMarker);
+    EXPECT_EQ(Joined(words, static_cast<size_t>(start + 1 - words.begin()), static_cast<size_t>(end - words.begin())),
+              c.words)
+        << c.file;
+  }
+}
+
+// A real book, the Debian New Maintainers' Guide in English (Debian package
+// maint-guide, which scripts/setup installs): calibre must read from our
+// ebook, word for word, what it reads from the book's own HTML.
+TEST(ReadBack, ARealBookReadsAsCalibreReadsTheOriginal) {
+  const std::string original = "/usr/share/doc/maint-guide/html/";
+  if (!HasProgram("ebook-convert")) GTEST_SKIP() << "calibre is not installed";
+  if (!lumevra::FileExists(original + "index.en.html")) GTEST_SKIP() << "maint-guide is not installed";
+  lumevra::testing::TestFolders folders;
+  const std::string book = folders.work();
+  std::filesystem::copy(original, book, std::filesystem::copy_options::recursive);
+
+  // The reading order follows each page's link to the next one.
+  std::vector<std::string> manifest, spine;
+  const std::regex next("<link rel=\"next\" href=\"([^\"]+)\"");
+  for (std::string page = "index.en.html"; !page.empty() && spine.size() < 100;) {
+    manifest.push_back("<item id=\"" + page + "\" href=\"" + page + "\" media-type=\"text/html\" />");
+    spine.push_back("<itemref idref=\"" + page + "\" />");
+    const std::string html = lumevra::ReadFileBytes(book + page);
+    std::smatch found;
+    page = std::regex_search(html, found, next) ? found[1].str() : "";
+  }
+  manifest.push_back("<item id=\"debian.css\" href=\"debian.css\" media-type=\"text/css\" />");
+  for (const auto& entry : std::filesystem::directory_iterator(book + "images")) {
+    const std::string href = "images/" + entry.path().filename().string();
+    manifest.push_back("<item id=\"" + href + "\" href=\"" + href + "\" media-type=\"image/png\" />");
+  }
+  ASSERT_GT(spine.size(), 5u);
+  const std::string package = folders.Write(book + "Guide.opf", testing::WizardPackage("Guide", manifest, spine, {}));
+  CompileLog log;
+  CompilePackage(package, log);
+  ASSERT_EQ(log.kind(), ErrorKind::kNone) << log.Text();
+
+  const std::string ours = folders.root() + "ours.txt", theirs = folders.root() + "original.txt";
+  RunCommand("ebook-convert " + Quote(book + "Guide.lit") + " " + Quote(ours), folders.root() + "ours.log");
+  RunCommand("ebook-convert " + Quote(package) + " " + Quote(theirs), folders.root() + "original.log");
+  ASSERT_TRUE(lumevra::FileExists(ours) && lumevra::FileExists(theirs));
+  // calibre's reader of LIT files shows ">>" outside preformatted text as
+  // ">", in the LIT files calibre writes itself too.
+  auto read = [](const std::string& path) {
+    std::vector<std::string> words = Words(lumevra::ReadFileBytes(path));
+    for (std::string& word : words) word = std::regex_replace(word, std::regex(">>"), ">");
+    return words;
+  };
+  const std::vector<std::string> ourWords = read(ours), originalWords = read(theirs);
+  EXPECT_GT(originalWords.size(), 20000u);
+  EXPECT_TRUE(ourWords == originalWords) << FirstDifference(ourWords, originalWords);
 }
 
 // The full form is sealed and keeps the documents in the LZX section; a

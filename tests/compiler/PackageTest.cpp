@@ -44,10 +44,13 @@ TEST(TextDecoding, ReplacesEveryByteThatIsNotPartOfValidUtf8) {
 TEST(TextDecoding, FindsDeclaredCharsets) {
   EXPECT_EQ(XmlDeclaredEncoding("<?xml version=\"1.0\" encoding='windows-1252'?><package/>"), "windows-1252");
   EXPECT_EQ(XmlDeclaredEncoding("<package/>"), "");
-  EXPECT_EQ(HtmlDeclaredCharset("<HEAD><META HTTP-EQUIV=\"Content-Type\" CONTENT=\"text/html; charset=iso-8859-1\">"),
+  EXPECT_EQ(HtmlDeclaredCharset("<HEAD><META HTTP-EQUIV=\"Content-Type\" CONTENT=\"text/html; charset=iso-8859-1\">")
+                .charset,
             "iso-8859-1");
-  EXPECT_EQ(HtmlDeclaredCharset("<meta charset=utf-8>"), "utf-8");
-  EXPECT_EQ(HtmlDeclaredCharset("<meta name=\"author\" content=\"x\"><p>charset=koi8-r</p>"), "");
+  const CharsetDeclaration later = HtmlDeclaredCharset("<html>\n<meta name=\"x\"><meta charset=utf-8>");
+  EXPECT_EQ(later.charset, "utf-8");
+  EXPECT_EQ(later.offset, 22u);
+  EXPECT_EQ(HtmlDeclaredCharset("<meta name=\"author\" content=\"x\"><p>charset=koi8-r</p>").charset, "");
 }
 
 TEST(RepairMarkup, EscapesWhatALenientReaderTakesLiterally) {

@@ -68,14 +68,14 @@ std::string SampleBook::Write(const std::string& folder) {
         "<body><h1 id=\"top\">Chapter one MARKER-CH1</h1>\r\n"
         "<p>Read on in <a href=\"ch2.htm#part2\">part two</a>.</p>\r\n"
         "<p><img src=\"pic.png\" alt=\"png\"> <img src=\"images/Logo.GIF\" alt=\"gif\"></p>\r\n"
-        "<p>See also <a href=\"linked.htm\">the extra page</a>.</p>\r\n"
+        "<p>See also <a href=\"linked.htm#s%C3%A9ance\">the extra page</a>.</p>\r\n"
         "</body></html>\r\n");
   Save(folder + "ch2.htm",
         "<html><head><title>Two</title><link rel=\"stylesheet\" href=\"style.css\"></head>\r\n"
         "<body><h1>Chapter two MARKER-CH2</h1>\r\n<p>Some text.</p>\r\n"
         "<h2><a name=\"part2\">Part two</a></h2>\r\n<p>Back to <a href=\"ch1.htm#top\">the start</a>.</p>\r\n"
         "</body></html>\r\n");
-  Save(folder + "linked.htm", "<html><body><p>An extra page MARKER-LINKED</p></body></html>\r\n");
+  Save(folder + "linked.htm", "<html><body><p id=\"s\xC3\xA9" "ance\">An extra page MARKER-LINKED</p></body></html>\r\n");
   Save(folder + "notes.txt", "Notes MARKER-TXT with <three> & more\r\nsecond line\r\n\r\nnext paragraph\r\n");
   Save(folder + "style.css", "h1 { color: #336699; }\r\n");
   Save(folder + "pic.png", kPng);

@@ -1,7 +1,8 @@
 // The compiler's reading of documents over arbitrary bytes, as an HTML page
 // or as a text file (the first byte chooses), encoded as binary markup. The
-// markup must decode again with the strict decoder of the tests, and the
-// anchors and the page start must point at tags inside it.
+// markup must decode again with the strict decoder of the tests, the
+// anchors and the page start must point at tags inside it, and the markup
+// handed over in pieces must be the markup kept whole.
 #include <set>
 #include <string>
 
@@ -65,15 +66,24 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view bytes = input.Rest();
 
   tessarc::WarningList warnings;
-  const tessarc::XmlDocument tree = textFile ? tessarc::WrapTextDocument(bytes, "notes.txt")
-                                             : tessarc::ReadHtmlDocument(bytes, "page.htm", warnings);
   TwoDocumentLinks links;
-  const tessarc::EncodedHtml encoded = tessarc::EncodeHtml(tree.get(), "page.htm", links, warnings);
+  const tessarc::EncodedHtml encoded = textFile
+                                           ? tessarc::EncodeTextDocument(std::string(bytes), "notes.txt")
+                                           : tessarc::EncodeHtmlPage(std::string(bytes), "page.htm", links, warnings);
   try {
     tessarc::testing::DecodeMarkup(encoded.content, tessarc::testing::MarkupTables::kHtml);
   } catch (const tessarc::testing::MalformedMarkup& error) {
     lumevra::fuzz::Fail("the document's markup does not decode", error.what());
   }
   CheckPlaces(encoded);
+
+  // The same markup handed over in pieces, as the compiler writes it.
+  std::string pieces;
+  const tessarc::MarkupSink sink = [&](std::string_view piece) { pieces.append(piece); };
+  const tessarc::EncodedHtml streamed =
+      textFile ? tessarc::EncodeTextDocument(std::string(bytes), "notes.txt", sink)
+               : tessarc::EncodeHtmlPage(std::string(bytes), "page.htm", links, warnings, sink);
+  Check(streamed.content.empty() && pieces == encoded.content && streamed.length == encoded.length,
+        "the markup handed over in pieces differs from the markup kept whole");
   return 0;
 }

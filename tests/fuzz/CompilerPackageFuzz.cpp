@@ -37,7 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   const std::string& folder = lumevra::fuzz::KnownFilesFolder();
   tessarc::WarningList warnings;
-  const tessarc::Book book = tessarc::PlanBook(package, folder, warnings);
+  const tessarc::Book book = tessarc::PlanBook(package, folder, "package.opf", warnings);
   for (const tessarc::BookItem& item : book.items())
     Check(IsInsideFolder(item.path, folder), "the book takes in a file outside the package folder", item.path);
 
