@@ -19,7 +19,11 @@ constexpr uint32_t kPrimaryHeaderSize = 0x28;
 constexpr uint32_t kPieceCount = 5;
 constexpr uint32_t kPieceTableSize = kPieceCount * 16;
 constexpr uint32_t kSecondaryHeaderSize = 0xE8;
+constexpr uint32_t kCaolOffset = 0x98;  // in the secondary header
+constexpr uint32_t kIfcmHeaderSize = 32;
 constexpr uint32_t kListingChunkHeader = 48;
+constexpr uint32_t kPiece0Size = 24;
+constexpr uint32_t kGuidSize = 16;
 constexpr uint32_t kDirectoryUnknown = 0x100000;  // IFCM value of the main directory
 constexpr uint32_t kCountUnknown = 0x20000;       // IFCM value of the count directory
 constexpr const char* kLitFileGuid = "{0A9007C1-4076-11D3-8789-0000F8105754}";
@@ -31,6 +35,35 @@ constexpr uint32_t kLanguageEnglishUs = 0x409;
 constexpr const char* kRootEntryGuid = "{CA67E278-7DC0-11D3-9365-00C04F72D039}";
 constexpr const char* kStoragePrefix = "::DataSpace/Storage/";
 
+// Writes one fixed-layout structure field by field. Every field names its
+// offset from the structure's start, so the code reads like the format's
+// tables, and a field written at the wrong place stops the run at once
+// instead of making a file no reader can open.
+class Fields {
+ public:
+  explicit Fields(std::string& out) : out_(out), start_(out.size()) {}
+
+  void Tag(size_t offset, std::string_view ascii) { At(offset).append(ascii); }
+  void U16(size_t offset, uint16_t value) { AppendU16(At(offset), value); }
+  void U32(size_t offset, uint32_t value) { AppendU32(At(offset), value); }
+  void U64(size_t offset, uint64_t value) { AppendU64(At(offset), value); }
+  void Guid(size_t offset, std::string_view guid) { AppendGuid(At(offset), guid); }
+  void Bytes(size_t offset, std::string_view bytes) { At(offset).append(bytes); }
+  void Zeros(size_t offset, size_t count) { At(offset).append(count, '\0'); }
+  // Checks that the structure ends at `length`.
+  void End(size_t length) { At(length); }
+
+ private:
+  std::string& At(size_t offset) {
+    if (out_.size() - start_ != offset)
+      throw ContainerError("Internal error: a field of the ebook's header is out of place.");
+    return out_;
+  }
+
+  std::string& out_;
+  size_t start_;
+};
+
 std::string EncodedEntry(const DirectoryEntry& entry) {
   std::string bytes;
   AppendEncint(bytes, entry.name.size());
@@ -41,14 +74,33 @@ std::string EncodedEntry(const DirectoryEntry& entry) {
   return bytes;
 }
 
+// The 32-byte header of a directory piece.
 std::string IfcmHeader(uint32_t chunkSize, uint32_t unknown, uint64_t chunks) {
-  std::string header = "IFCM";
-  AppendU32(header, 1);
-  AppendU32(header, chunkSize);
-  AppendU32(header, unknown);
-  AppendU64(header, kNone);
-  AppendU64(header, chunks);
+  std::string header;
+  Fields ifcm(header);
+  ifcm.Tag(0x00, "IFCM");
+  ifcm.U32(0x04, 1);          // version
+  ifcm.U32(0x08, chunkSize);  // the CAOL block repeats this and the next value
+  ifcm.U32(0x0C, unknown);
+  ifcm.U64(0x10, kNone);
+  ifcm.U64(0x18, chunks);  // listing and index chunks
+  ifcm.End(kIfcmHeaderSize);
   return header;
+}
+
+// The 48-byte header of a listing chunk ("AOLL").
+void ListingChunkHeader(std::string& out, uint32_t chunkSize, size_t bodySize, uint64_t number, uint64_t previous,
+                        uint64_t next, uint64_t entriesBefore) {
+  Fields aoll(out);
+  aoll.Tag(0x00, "AOLL");
+  // Free space: what the entries, the quickref area and the final count leave.
+  aoll.U32(0x04, static_cast<uint32_t>(chunkSize - kListingChunkHeader - bodySize - 2));
+  aoll.U64(0x08, number);
+  aoll.U64(0x10, previous);        // all-ones for the first chunk
+  aoll.U64(0x18, next);            // all-ones for the last chunk
+  aoll.U64(0x20, entriesBefore);   // entries in all earlier chunks
+  aoll.U64(0x28, 1);
+  aoll.End(kListingChunkHeader);
 }
 
 // A quickref slot holds the offset of every fifth entry of a chunk (0, 5,
@@ -66,13 +118,9 @@ struct Chunk {
 };
 
 std::string ListingChunk(const Chunk& chunk, uint64_t number, uint64_t chunkCount, uint64_t entriesBefore) {
-  std::string out = "AOLL";
-  AppendU32(out, static_cast<uint32_t>(kDirectoryChunkSize - kListingChunkHeader - chunk.body.size() - 2));
-  AppendU64(out, number);
-  AppendU64(out, number == 0 ? kNone : number - 1);
-  AppendU64(out, number + 1 == chunkCount ? kNone : number + 1);
-  AppendU64(out, entriesBefore);
-  AppendU64(out, 1);
+  std::string out;
+  ListingChunkHeader(out, kDirectoryChunkSize, chunk.body.size(), number, number == 0 ? kNone : number - 1,
+                     number + 1 == chunkCount ? kNone : number + 1, entriesBefore);
   out.append(chunk.body);
   // The quickref area ends the chunk, written backwards: the slot of entry 0
   // lies nearest the entry count.
@@ -91,10 +139,12 @@ std::string IndexChunk(const std::vector<Chunk>& chunks) {
   }
   if (16 + body.size() + 2 > kDirectoryChunkSize)
     throw ContainerError("The book holds too many files for one ebook.");
-  std::string out = "AOLI";
-  AppendU32(out, static_cast<uint32_t>(kDirectoryChunkSize - 16 - body.size()));
-  AppendU64(out, chunks.size());
-  out.append(body);
+  std::string out;
+  Fields aoli(out);
+  aoli.Tag(0x00, "AOLI");
+  aoli.U32(0x04, static_cast<uint32_t>(kDirectoryChunkSize - 16 - body.size()));  // free space
+  aoli.U64(0x08, chunks.size());  // the listing chunks it indexes
+  aoli.Bytes(0x10, body);
   out.resize(kDirectoryChunkSize - 2, '\0');
   AppendU16(out, static_cast<uint16_t>(chunks.size()));
   return out;
@@ -112,15 +162,9 @@ std::string CountDirectory(const std::vector<Chunk>& chunks) {
   if (kListingChunkHeader + body.size() + 2 > kCountChunkSize)
     throw ContainerError("The book holds too many files for one ebook.");
   std::string out = IfcmHeader(kCountChunkSize, kCountUnknown, 1);
-  out.append("AOLL");
-  AppendU32(out, static_cast<uint32_t>(kCountChunkSize - kListingChunkHeader - body.size() - 2));
-  AppendU64(out, 0);
-  AppendU64(out, kNone);
-  AppendU64(out, kNone);
-  AppendU64(out, 0);
-  AppendU64(out, 1);
+  ListingChunkHeader(out, kCountChunkSize, body.size(), 0, kNone, kNone, 0);
   out.append(body);
-  out.resize(32 + kCountChunkSize - 2, '\0');
+  out.resize(kIfcmHeaderSize + kCountChunkSize - 2, '\0');
   AppendU16(out, static_cast<uint16_t>(chunks.size()));
   return out;
 }
@@ -374,83 +418,100 @@ void LitWriter::WriteTo(std::FILE* out) {
   AddStream("::DataSpace/NameList", NameList());
   const Directory directory = BuildDirectory(entries_);
 
-  const uint64_t piece0 = kPrimaryHeaderSize + kPieceTableSize + kSecondaryHeaderSize;
-  const uint64_t pieceOffsets[kPieceCount] = {
-      piece0, piece0 + 24, piece0 + 24 + directory.listing.size(),
-      piece0 + 24 + directory.listing.size() + directory.count.size(),
-      piece0 + 24 + directory.listing.size() + directory.count.size() + 16};
-  const uint64_t pieceLengths[kPieceCount] = {24, directory.listing.size(), directory.count.size(), 16, 16};
-  const uint64_t contentOffset = pieceOffsets[4] + 16;
+  // The pieces follow the headers in order; section 0 follows the pieces.
+  const uint64_t pieceLengths[kPieceCount] = {kPiece0Size, directory.listing.size(), directory.count.size(),
+                                              kGuidSize, kGuidSize};
+  uint64_t pieceOffsets[kPieceCount];
+  pieceOffsets[0] = kPrimaryHeaderSize + kPieceTableSize + kSecondaryHeaderSize;
+  for (uint32_t i = 1; i < kPieceCount; ++i) pieceOffsets[i] = pieceOffsets[i - 1] + pieceLengths[i - 1];
+  const uint64_t contentOffset = pieceOffsets[kPieceCount - 1] + pieceLengths[kPieceCount - 1];
   const uint64_t totalLength = contentOffset + sections_[0].data->size();
 
-  std::string head = "ITOLITLS";
-  AppendU32(head, 1);
-  AppendU32(head, kPrimaryHeaderSize);
-  AppendU32(head, kPieceCount);
-  AppendU32(head, kSecondaryHeaderSize);
-  AppendGuid(head, kLitFileGuid);
+  std::string head;
+  Fields primary(head);
+  primary.Tag(0x00, "ITOLITLS");
+  primary.U32(0x08, 1);                      // version
+  primary.U32(0x0C, kPrimaryHeaderSize);     // where the piece table starts
+  primary.U32(0x10, kPieceCount);
+  primary.U32(0x14, kSecondaryHeaderSize);
+  primary.Guid(0x18, kLitFileGuid);
+  primary.End(kPrimaryHeaderSize);
+
+  Fields pieceTable(head);  // offset and length of each piece
   for (uint32_t i = 0; i < kPieceCount; ++i) {
-    AppendU64(head, pieceOffsets[i]);
-    AppendU64(head, pieceLengths[i]);
+    pieceTable.U64(i * 16, pieceOffsets[i]);
+    pieceTable.U64(i * 16 + 8, pieceLengths[i]);
   }
+  pieceTable.End(kPieceTableSize);
 
-  // Secondary header: the directory descriptor, then CAOL and ITSF.
-  const uint64_t lastListingChunk = directory.listingChunks - 1;
-  AppendU32(head, 2);
-  AppendU32(head, 0x98);
-  AppendU64(head, directory.hasIndex ? directory.listingChunks : kNone);
-  AppendU64(head, 0);
-  AppendU64(head, lastListingChunk);
-  AppendU64(head, 0);
-  AppendU32(head, kDirectoryChunkSize);
-  AppendU32(head, 2);
-  AppendU32(head, 0);
-  AppendU32(head, directory.hasIndex ? 2 : 1);
-  AppendU64(head, 0);
-  AppendU32(head, static_cast<uint32_t>(directory.entryCount));
-  AppendU32(head, 0);
-  AppendU64(head, kNone);
-  AppendU64(head, 0);
-  AppendU64(head, 0);
-  AppendU64(head, 0);
-  AppendU32(head, kCountChunkSize);
-  AppendU32(head, 2);
-  AppendU32(head, 0);
-  AppendU32(head, 1);
-  AppendU64(head, 0);
-  AppendU32(head, static_cast<uint32_t>(directory.listingChunks));
-  AppendU32(head, 0);
-  AppendU32(head, kDirectoryUnknown);
-  AppendU32(head, kCountUnknown);
-  AppendU64(head, 0);
+  // The secondary header: how the two directories are laid out, then the
+  // CAOL and ITSF blocks.
+  Fields secondary(head);
+  secondary.U32(0x00, 2);
+  secondary.U32(0x04, kCaolOffset);  // where the CAOL block starts
+  secondary.U64(0x08, directory.hasIndex ? directory.listingChunks : kNone);  // the index chunk
+  secondary.U64(0x10, 0);                                                      // first listing chunk
+  secondary.U64(0x18, directory.listingChunks - 1);                            // last listing chunk
+  secondary.U64(0x20, 0);
+  secondary.U32(0x28, kDirectoryChunkSize);
+  secondary.U32(0x2C, 2);  // quickref density: a slot every 1 + 2^2 entries
+  secondary.U32(0x30, 0);
+  secondary.U32(0x34, directory.hasIndex ? 2 : 1);  // directory depth
+  secondary.U64(0x38, 0);
+  secondary.U32(0x40, static_cast<uint32_t>(directory.entryCount));
+  secondary.U32(0x44, 0);
+  secondary.U64(0x48, kNone);  // the count directory has no index chunk
+  secondary.U64(0x50, 0);
+  secondary.U64(0x58, 0);
+  secondary.U64(0x60, 0);
+  secondary.U32(0x68, kCountChunkSize);
+  secondary.U32(0x6C, 2);
+  secondary.U32(0x70, 0);
+  secondary.U32(0x74, 1);
+  secondary.U64(0x78, 0);
+  secondary.U32(0x80, static_cast<uint32_t>(directory.listingChunks));  // entries of the count chunk
+  secondary.U32(0x84, 0);
+  secondary.U32(0x88, kDirectoryUnknown);
+  secondary.U32(0x8C, kCountUnknown);
+  secondary.U64(0x90, 0);
 
-  head.append("CAOL");
-  AppendU32(head, 2);
-  AppendU32(head, 0x50);
-  AppendU32(head, kCreatorId);
-  AppendU32(head, 0);
-  AppendU32(head, kDirectoryChunkSize);
-  AppendU32(head, kCountChunkSize);
-  AppendU32(head, kDirectoryUnknown);
-  AppendU32(head, kCountUnknown);
-  head.append(12, '\0');
+  // CAOL: its four chunk values must equal those of the two IFCM headers.
+  secondary.Tag(kCaolOffset + 0, "CAOL");
+  secondary.U32(kCaolOffset + 4, 2);  // version
+  secondary.U32(kCaolOffset + 8, 0x50);
+  secondary.U32(kCaolOffset + 12, kCreatorId);
+  secondary.U32(kCaolOffset + 16, 0);
+  secondary.U32(kCaolOffset + 20, kDirectoryChunkSize);
+  secondary.U32(kCaolOffset + 24, kCountChunkSize);
+  secondary.U32(kCaolOffset + 28, kDirectoryUnknown);
+  secondary.U32(kCaolOffset + 32, kCountUnknown);
+  secondary.Zeros(kCaolOffset + 36, 12);
 
-  head.append("ITSF");
-  AppendU32(head, 4);
-  AppendU32(head, 0x20);
-  AppendU32(head, 1);
-  AppendU64(head, contentOffset);
-  AppendU32(head, static_cast<uint32_t>(std::time(nullptr)));
-  AppendU32(head, kLanguageEnglishUs);
+  // ITSF: where section 0 starts, when and in which language.
+  constexpr uint32_t kItsfOffset = kCaolOffset + 48;
+  secondary.Tag(kItsfOffset + 0, "ITSF");
+  secondary.U32(kItsfOffset + 4, 4);  // version
+  secondary.U32(kItsfOffset + 8, 0x20);
+  secondary.U32(kItsfOffset + 12, 1);
+  secondary.U64(kItsfOffset + 16, contentOffset);
+  secondary.U32(kItsfOffset + 24, static_cast<uint32_t>(std::time(nullptr)));
+  secondary.U32(kItsfOffset + 28, kLanguageEnglishUs);
+  secondary.End(kSecondaryHeaderSize);
 
-  AppendU32(head, 0x1FE);
-  AppendU32(head, 0);
-  AppendU64(head, totalLength);
-  AppendU64(head, 0);
-  head.append(directory.listing);
-  head.append(directory.count);
-  AppendGuid(head, kPiece3Guid);
-  AppendGuid(head, kPiece4Guid);
+  // Piece 0: the file's total length.
+  Fields piece0(head);
+  piece0.U32(0x00, 0x1FE);
+  piece0.U32(0x04, 0);
+  piece0.U64(0x08, totalLength);
+  piece0.U64(0x10, 0);
+  piece0.End(kPiece0Size);
+
+  head.append(directory.listing);  // piece 1
+  head.append(directory.count);    // piece 2
+  AppendGuid(head, kPiece3Guid);   // piece 3
+  AppendGuid(head, kPiece4Guid);   // piece 4
+  if (head.size() != contentOffset)
+    throw ContainerError("Internal error: the ebook's pieces do not end where section 0 starts.");
 
   WriteAll(out, head);
   sections_[0].data->CopyTo(out);
