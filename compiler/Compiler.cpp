@@ -21,6 +21,7 @@
 #include "compiler/ReplacingFile.h"
 #include "compiler/Sealing.h"
 #include "compiler/TextDecoding.h"
+#include "util/EbookFiles.h"
 #include "util/Files.h"
 #include "util/Text.h"
 
@@ -31,10 +32,10 @@ namespace {
 // No real package or page comes near these sizes. A page may grow three
 // times when decoded to UTF-8 and must still fit the parser's int sizes.
 constexpr uint64_t kMaxPackageSize = 64ull << 20;
-constexpr uint64_t kMaxDocumentSize = 256ull << 20;
+constexpr uint64_t kMaxDocumentSize = lumevra::kLargestDocument;
 // Pictures and style sheets are copied as they are; far smaller ones make
 // any reader's screen.
-constexpr uint64_t kMaxPictureSize = 64ull << 20;
+constexpr uint64_t kMaxPictureSize = lumevra::kLargestOtherFile;
 
 // A fatal problem: the log kind and the sentence for the user.
 struct Failure {

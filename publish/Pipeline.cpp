@@ -29,7 +29,15 @@ void CopyFilesToWorkFolder(std::vector<std::string>& fileList, const ConfinedFol
   // From the last entry to the first, as the list has always been walked.
   for (auto name = fileList.rbegin(); name != fileList.rend(); ++name) {
     if (!source.Holds(*name)) continue;
-    CopyFileReplacing(source.path() + *name, workFolder + *name);
+    std::error_code ec;
+    const std::string from = source.path() + *name;
+    if (fs::file_size(fs::path(from), ec) > LargestFileOfKind(*name) || ec) continue;
+    try {
+      // The work folder lives only for this run: no need to wait for the disk.
+      CopyFileSafely(from, workFolder + *name, /*flushToDisk=*/false);
+    } catch (const FileError&) {
+      continue;
+    }
     copied.push_back(std::move(*name));
   }
   fileList.assign(std::make_move_iterator(copied.rbegin()), std::make_move_iterator(copied.rend()));

@@ -21,8 +21,10 @@ std::string FileNameProblem(std::string_view fileName);
 // Copies every listed file that the source folder holds (see
 // ConfinedFolder) into `workFolder` under the same name, replacing files
 // there, and removes the other entries from the list, keeping the order of
-// the rest. No folder is created: a name in a sub-folder is copied only when
-// that sub-folder already exists in `workFolder`.
+// the rest. A file larger than an ebook takes of its kind is not copied, and
+// a copy that fails leaves nothing behind; both count as missing. No folder
+// is created: a name in a sub-folder is copied only when that sub-folder
+// already exists in `workFolder`.
 void CopyFilesToWorkFolder(std::vector<std::string>& fileList, const ConfinedFolder& source,
                            const std::string& workFolder);
 

@@ -42,6 +42,10 @@ std::string_view MediaTypeOf(std::string_view fileName) {
   return kind ? kind->mediaType : std::string_view();
 }
 
+uint64_t LargestFileOfKind(std::string_view fileName) {
+  return MediaTypeOf(fileName) == "text/html" ? kLargestDocument : kLargestOtherFile;
+}
+
 bool IsPackageableFile(std::string_view fileName) {
   const FileKind* kind = KindOf(fileName);
   return kind && kind->packageable;

@@ -3,6 +3,7 @@
 // and the media type each kind of file is declared with.
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 
 namespace lumevra {
@@ -27,6 +28,14 @@ inline constexpr const char* kCreatedWithPictureFile = "Lumevra_ad.jpg";
 // The media type a file is declared with, by its extension in any case
 // (plain text documents are declared as HTML); empty for other kinds.
 std::string_view MediaTypeOf(std::string_view fileName);
+
+// The largest file an ebook takes: a document (HTML or plain text) of
+// 256 MB, any other file (a picture, a style sheet) of 64 MB.
+inline constexpr uint64_t kLargestDocument = 256ull << 20;
+inline constexpr uint64_t kLargestOtherFile = 64ull << 20;
+
+// The largest file of the kind `fileName` names by its extension.
+uint64_t LargestFileOfKind(std::string_view fileName);
 
 // True for the kinds of file an existing package may list: htm, html, txt,
 // css, xml, gif, jpg, jpeg and png, in any case.

@@ -206,7 +206,7 @@ bool CopyFileReplacing(const std::string& from, const std::string& to) {
   return fs::copy_file(PathOf(from), PathOf(to), fs::copy_options::overwrite_existing, ec) && !ec;
 }
 
-void CopyFileSafely(const std::string& from, const std::string& to) {
+void CopyFileSafely(const std::string& from, const std::string& to, bool flushToDisk) {
   if (!CanNameAnything(from)) throw FileError("Cannot open file \"" + from + "\": the name is not valid.");
   const int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
   if (in < 0) throw FileError(Describe("Cannot open file", from, errno));
@@ -223,7 +223,7 @@ void CopyFileSafely(const std::string& from, const std::string& to) {
     if (got == 0) break;
     copy.Write(std::string_view(buffer.data(), static_cast<size_t>(got)));
   }
-  copy.Sync();
+  if (flushToDisk) copy.Sync();
   copy.Commit();
 }
 

@@ -57,10 +57,10 @@ void SaveTextLines(const std::string& path, const std::vector<std::string>& line
 bool CopyFileReplacing(const std::string& from, const std::string& to);
 
 // Copies `from` to `to` the safe way: into a temporary file in the target's
-// folder, flushed to the disk, which then replaces `to` in one step. On a
-// failure `to` is untouched, the partial copy is removed and FileError says
-// why.
-void CopyFileSafely(const std::string& from, const std::string& to);
+// folder (flushed to the disk with `flushToDisk`), which then replaces `to`
+// in one step. On a failure `to` is untouched, the partial copy is removed
+// and FileError says why.
+void CopyFileSafely(const std::string& from, const std::string& to, bool flushToDisk = true);
 
 bool DeleteFileQuiet(const std::string& path);
 bool CreateFolder(const std::string& path);

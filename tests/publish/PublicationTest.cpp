@@ -195,6 +195,31 @@ TEST_F(PublicationTest, FilesLinkedOutsideTheSourceFolderAreLeftOut) {
     EXPECT_EQ(entry.find("SECRET"), std::string::npos) << path;
 }
 
+TEST_F(PublicationTest, FilesTooLargeOrFailingToCopyAreLeftOutWhole) {
+  world.Write(world.source() + "ch1.htm",
+              "<html><img src=\"huge.png\"> <img src=\"big.jpg\"> <img src=\"small.gif\"></html>");
+  // A sparse picture larger than an ebook takes: never copied.
+  world.Write(world.source() + "huge.png", "");
+  fs::resize_file(world.source() + "huge.png", kLargestOtherFile + 1);
+  world.Write(world.source() + "big.jpg", std::string(200 * 1024, 'j'));
+  world.Write(world.source() + "small.gif", "GIF");
+  DescribeNewEbook({"ch1.htm"});
+  request.saveSources = false;
+  ASSERT_EQ(Publish().result, PublicationResult::kFinished);
+  EXPECT_FALSE(fs::exists(world.work() + "huge.png"));
+  EXPECT_TRUE(fs::exists(world.work() + "big.jpg"));
+
+  // A work folder that fills up: the copy that fails leaves no partial file.
+  fs::remove_all(world.work());
+  fs::create_directories(world.work());
+  const auto mount = testing::ScopedMount::TinyFileSystem(world.work(), 128 * 1024);
+  if (!mount) GTEST_SKIP() << "mounting a small file system needs root";
+  Publish();
+  EXPECT_FALSE(fs::exists(world.work() + "big.jpg")) << "no truncated picture to compile";
+  EXPECT_TRUE(fs::exists(world.work() + "small.gif"));
+  EXPECT_FALSE(fs::exists(world.work() + "huge.png"));
+}
+
 TEST_F(PublicationTest, AFullLibraryKeepsTheOldEbookAndSaysWhy) {
   fs::create_directories(world.library());
   const auto mount = testing::ScopedMount::TinyFileSystem(world.library(), 64 * 1024);
