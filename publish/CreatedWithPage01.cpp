@@ -30,13 +30,14 @@ std::vector<std::string> CreatedWithPageLines() {
       "<div style=\"text-align:center\">",
       "<table width=\"100%\" cellpadding=\"0\" cellspacing=\"0\">",
       "  <tr>",
-      "    <td align=\"left\"><img src=\"Lumevra_ad.jpg\" border=\"0\" hspace=\"4\" /></td>",
+      "    <td align=\"left\"><img src=\"" + std::string(kCreatedWithPictureFile) +
+          "\" border=\"0\" hspace=\"4\" /></td>",
       "    <td align=\"center\">",
       "      <span style=\"font-size:x-small;font-family:'sans-serif';\">Created with the "
       "</span><br />",
       "      <a href=\"" + ProductWebPage() + "\"><span",
       "      style=\"font-size:medium;font-family:'sans-serif';\">",
-      "      <strong>Lumevra</strong></span></a>",
+      "      <strong>" + std::string(kProductName) + "</strong></span></a>",
       "    <span style=\"font-size:x-small;font-family:'sans-serif';\"><br />",
       "      <br />",
       "      The easy way for anyone to create Reader ebooks.<br />",
