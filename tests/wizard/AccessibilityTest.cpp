@@ -50,11 +50,7 @@ TEST_F(Accessibility, TheWindowIsAWindowNamedByItsTitle) {
 // Every link and clickable picture is a Tab stop that shows its focus and
 // runs its action on Enter or Space; assistive technology can press it too.
 TEST_F(Accessibility, LinksAndPicturesWorkFromTheKeyboard) {
-  desktop.readerInstalled = true;
-  Open();
-  QApplication::setActiveWindow(form.get());
-  form->CurrentPage = "finished";
-  form->ShowCurrentPage();
+  OpenOnTheFinishedPage();
   ui().ebFN->setText("My Book");
 
   // Tab from the Next button round the window once.

@@ -61,11 +61,7 @@ TEST_F(PageTour, EveryPageShowsItsTitleSidebarAndButtons) {
 }
 
 TEST_F(PageTour, TheKeyboardFocusShowsOnALink) {
-  desktop.readerInstalled = true;
-  Open();
-  QApplication::setActiveWindow(form.get());
-  form->CurrentPage = "finished";
-  form->ShowCurrentPage();
+  OpenOnTheFinishedPage();
   // Tab to the link, as a keyboard user would.
   ui().btnNext->setFocus();
   for (int i = 0; i < 40 && !ui().lblFinishedViewMyLibrary->hasFocus(); ++i)

@@ -34,6 +34,16 @@ class WizardTest : public ::testing::Test {
 
   Ui::TForm1& ui() { return form->controls(); }
 
+  // Opens the window as the active one on the "finished" page, with an
+  // ebook application installed, so that every link there works.
+  void OpenOnTheFinishedPage() {
+    desktop.readerInstalled = true;
+    Open();
+    QApplication::setActiveWindow(form.get());
+    form->CurrentPage = "finished";
+    form->ShowCurrentPage();
+  }
+
   // Clicks a control; radio buttons and check boxes on their indicator.
   void Click(QWidget* widget) {
     if (qobject_cast<QRadioButton*>(widget) || qobject_cast<QCheckBox*>(widget))
