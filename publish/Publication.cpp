@@ -203,9 +203,8 @@ class Run {
     }
   }
 
-  std::string EbookInWorkFolder() const {
-    return folders_.work + FileNamePart(packagePath_).substr(0, FileNamePart(packagePath_).rfind('.')) + ".lit";
-  }
+  // The compiler writes the ebook beside the package, named like it.
+  std::string EbookInWorkFolder() const { return packagePath_.substr(0, packagePath_.rfind('.')) + ".lit"; }
 
   const PublicationRequest& request_;
   const PublicationFolders& folders_;
