@@ -37,12 +37,7 @@ class InstalledCopy : public WizardTest {
 
   // Walks a new ebook of that one page to the "publish" page and publishes it.
   void Publish() {
-    Open();
-    form->EbookGracePeriodMs = 200;
-    FillRequiredEntries();
-    form->SourceFolder = world.source();
-    ui().lbAddDocs->addItem("ch1.htm");
-    GoTo("publish");
+    WalkNewEbookToPublish(world.source(), {"ch1.htm"});
     Next();
   }
 

@@ -25,14 +25,7 @@ class PublishingSafety : public WizardTest {
                   fs::copy_options::overwrite_existing);
   }
 
-  void PrepareNewEbook(const std::vector<std::string>& documents) {
-    Open();
-    form->EbookGracePeriodMs = 200;
-    FillRequiredEntries();
-    form->SourceFolder = world.source();
-    for (const auto& document : documents) ui().lbAddDocs->addItem(QString::fromStdString(document));
-    GoTo("publish");
-  }
+  void PrepareNewEbook(const std::vector<std::string>& documents) { WalkNewEbookToPublish(world.source(), documents); }
 
   std::string errorLog() const { return world.documents() + "error log - " + kName + ".txt"; }
   std::string ebook() const { return world.library() + kName + ".lit"; }

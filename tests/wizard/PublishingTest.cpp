@@ -38,15 +38,7 @@ class Publishing : public WizardTest {
   }
 
   // Opens the window and walks a new ebook to the "publish" page.
-  void PrepareNewEbook(const std::string& sourceFolder) {
-    Open();
-    form->EbookGracePeriodMs = 200;
-    FillRequiredEntries();
-    form->SourceFolder = sourceFolder;
-    ui().lbAddDocs->addItem("ch1.htm");
-    ui().lbAddDocs->addItem("ch2.txt");
-    GoTo("publish");
-  }
+  void PrepareNewEbook(const std::string& sourceFolder) { WalkNewEbookToPublish(sourceFolder, {"ch1.htm", "ch2.txt"}); }
 
   bool Ticked(int item) { return ui().clbPublishing->item(item)->checkState() == Qt::Checked; }
 };

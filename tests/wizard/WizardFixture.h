@@ -10,6 +10,8 @@
 #include <QRadioButton>
 #include <QTest>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "support/ScriptedDialogs.h"
 #include "support/TestFolders.h"
@@ -79,6 +81,18 @@ class WizardTest : public ::testing::Test {
     Type(ui().ebAuthorLastName, "Austen");
     Type(ui().ebDescription, "A novel");
     Type(ui().ebCoverage, "England");
+  }
+
+  // Opens the window and walks a new ebook of `documents`, taken from
+  // `sourceFolder`, to the "publish" page. The run waits only briefly for
+  // an ebook that a failing compiler never writes.
+  void WalkNewEbookToPublish(const std::string& sourceFolder, const std::vector<std::string>& documents) {
+    Open();
+    form->EbookGracePeriodMs = 200;
+    FillRequiredEntries();
+    form->SourceFolder = sourceFolder;
+    for (const auto& document : documents) ui().lbAddDocs->addItem(QString::fromStdString(document));
+    GoTo("publish");
   }
 
   // Walks with Next until `page` is current (at most 15 steps).
