@@ -4,6 +4,7 @@
 #include <atomic>
 #include <cmath>
 #include <exception>
+#include <functional>
 #include <stdexcept>
 #include <thread>
 
@@ -17,9 +18,11 @@ namespace {
 
 using lzx::Token;
 
-// Bits in 16-bit little-endian words, most significant bit first.
+// Bits in 16-bit little-endian words, most significant bit first, written
+// into a string the caller keeps (and may reuse).
 class BitWriter {
  public:
+  explicit BitWriter(std::string& bytes) : bytes_(bytes) { bytes_.clear(); }
   void Put(uint32_t value, int count) {
     pending_ = (pending_ << count) | value;
     for (count_ += count; count_ >= 16;) {
@@ -34,10 +37,9 @@ class BitWriter {
     if (count_ > 0) Put(0, 16 - count_);
   }
   size_t size() const { return bytes_.size(); }
-  std::string Take() { return std::move(bytes_); }
 
  private:
-  std::string bytes_;
+  std::string& bytes_;
   uint64_t pending_ = 0;
   int count_ = 0;
 };
@@ -220,10 +222,9 @@ std::vector<Block> PlanBlocks(const std::vector<Token>& tokens) {
   return blocks;
 }
 
-EncodedLzxWindow CompressedWindow(uint32_t windowSize, const std::vector<Token>& tokens) {
-  BitWriter bits;
-  EncodedLzxWindow out;
-  out.frameStarts.push_back(0);
+void CompressWindow(uint32_t windowSize, const std::vector<Token>& tokens, EncodedLzxWindow& out) {
+  BitWriter bits(out.bytes);
+  out.frameStarts.assign(1, 0);
   bits.Put(0, 1);  // no E8 call translation
 
   std::vector<uint8_t> previousMain(lzx::kMainSymbols, 0), previousLength(lzx::kLengthSymbols, 0);
@@ -265,8 +266,6 @@ EncodedLzxWindow CompressedWindow(uint32_t windowSize, const std::vector<Token>&
     }
   }
   bits.AlignToWord();
-  out.bytes = bits.Take();
-  return out;
 }
 
 // The header of an uncompressed block: two words of block header, then
@@ -275,8 +274,11 @@ constexpr uint32_t kStoredHeaderSize = 16;
 
 }  // namespace
 
-EncodedLzxWindow StoreLzxWindow(std::string_view window) {
-  EncodedLzxWindow out;
+namespace {
+
+void StoreWindow(std::string_view window, EncodedLzxWindow& out) {
+  out.frameStarts.clear();
+  out.bytes.clear();
   // Every frame starts at the same place within the block's data as
   // within the window: one stored block spans them all.
   for (uint32_t frame = 0; frame < window.size(); frame += kLzxFrameSize)
@@ -290,14 +292,26 @@ EncodedLzxWindow StoreLzxWindow(std::string_view window) {
   for (uint32_t r = 0; r < lzx::kRepeats; ++r) AppendU32(out.bytes, 1);
   out.bytes.append(window);
   if (window.size() % 2 != 0) out.bytes.push_back('\0');  // blocks end on a word boundary
+}
+
+}  // namespace
+
+EncodedLzxWindow StoreLzxWindow(std::string_view window) {
+  EncodedLzxWindow out;
+  StoreWindow(window, out);
   return out;
 }
 
-EncodedLzxWindow EncodeLzxWindow(std::string_view window) {
+void LzxWindowEncoder::Encode(std::string_view window, EncodedLzxWindow& out) {
   if (window.empty() || window.size() > kLzxWindowSize) throw std::logic_error("an LZX window holds 1 to 2^17 bytes");
-  EncodedLzxWindow compressed = CompressedWindow(static_cast<uint32_t>(window.size()), lzx::ParseWindow(window));
-  if (compressed.bytes.size() < kStoredHeaderSize + window.size() + window.size() % 2) return compressed;
-  return StoreLzxWindow(window);
+  CompressWindow(static_cast<uint32_t>(window.size()), parser_.Parse(window), out);
+  if (out.bytes.size() >= kStoredHeaderSize + window.size() + window.size() % 2) StoreWindow(window, out);
+}
+
+EncodedLzxWindow EncodeLzxWindow(std::string_view window) {
+  EncodedLzxWindow out;
+  LzxWindowEncoder().Encode(window, out);
+  return out;
 }
 
 std::string LzxSectionEncoder::EncodeWindows(std::string_view windows) {
@@ -306,21 +320,24 @@ std::string LzxSectionEncoder::EncodeWindows(std::string_view windows) {
   for (size_t at = 0; at < windows.size(); at += kLzxWindowSize) pieces.push_back(windows.substr(at, kLzxWindowSize));
 
   // Windows are independent streams: encode them on several threads, each
-  // taking the next window not yet taken.
-  std::vector<EncodedLzxWindow> encoded(pieces.size());
+  // with its own encoder, taking the next window not yet taken. Encoders
+  // and the windows' results keep their memory for the next batch.
+  if (encoded_windows_.size() < pieces.size()) encoded_windows_.resize(pieces.size());
+  std::vector<EncodedLzxWindow>& encoded = encoded_windows_;
   std::vector<std::exception_ptr> failures(pieces.size());
   std::atomic<size_t> next = 0;
-  auto work = [&] {
+  auto work = [&](LzxWindowEncoder& encoder) {
     for (size_t i; (i = next++) < pieces.size();) try {
-        encoded[i] = EncodeLzxWindow(pieces[i]);
+        encoder.Encode(pieces[i], encoded[i]);
       } catch (...) {
         failures[i] = std::current_exception();
       }
   };
   const size_t threads = std::min<size_t>(pieces.size(), std::max(1u, std::thread::hardware_concurrency()));
+  while (encoders_.size() < threads) encoders_.push_back(std::make_unique<LzxWindowEncoder>());
   std::vector<std::jthread> helpers;
-  for (size_t t = 1; t < threads; ++t) helpers.emplace_back(work);
-  work();
+  for (size_t t = 1; t < threads; ++t) helpers.emplace_back(work, std::ref(*encoders_[t]));
+  work(*encoders_[0]);
   helpers.clear();  // joins them
   for (const std::exception_ptr& failure : failures)
     if (failure) std::rethrow_exception(failure);

@@ -8,11 +8,13 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "compiler/LzxFormat.h"
+#include "compiler/LzxParser.h"
 
 namespace tessarc {
 
@@ -29,6 +31,18 @@ EncodedLzxWindow EncodeLzxWindow(std::string_view window);
 
 // One window as a single uncompressed block.
 EncodedLzxWindow StoreLzxWindow(std::string_view window);
+
+// Encodes window after window as EncodeLzxWindow does, keeping its tables
+// and buffers from one to the next: after the first window it asks for no
+// new memory. One encoder serves one thread.
+class LzxWindowEncoder {
+ public:
+  // Replaces `out` (whose memory is reused) with the stream of `window`.
+  void Encode(std::string_view window, EncodedLzxWindow& out);
+
+ private:
+  lzx::WindowParser parser_;
+};
 
 // How many windows a section encoder is best given at once: enough to
 // keep the cores busy.
@@ -53,6 +67,9 @@ class LzxSectionEncoder {
   uint64_t decoded_ = 0;
   uint64_t encoded_ = 0;
   std::vector<uint64_t> frameStarts_;
+  // One encoder per thread, and the results of a batch's windows.
+  std::vector<std::unique_ptr<LzxWindowEncoder>> encoders_;
+  std::vector<EncodedLzxWindow> encoded_windows_;
 };
 
 }  // namespace tessarc

@@ -38,8 +38,17 @@ class HashChains {
  public:
   static constexpr uint32_t kTail = 16;
 
-  HashChains(const uint8_t* data, uint32_t size, uint32_t prefix, int depth)
-      : data_(data), size_(size), prefix_(prefix), depth_(depth), head_(kHeads, kNone), previous_(size) {}
+  HashChains(uint32_t prefix, int depth) : prefix_(prefix), depth_(depth) {}
+
+  // Starts over on a new window. The tables keep their memory from one
+  // window to the next: only the heads need clearing, as every link is
+  // written before it is followed.
+  void Reset(const uint8_t* data, uint32_t size) {
+    data_ = data;
+    size_ = size;
+    head_.assign(kHeads, kNone);
+    if (previous_.size() < size) previous_.resize(kLzxWindowSize);
+  }
 
   void Insert(uint32_t pos) {
     if (pos + kTail > size_) return;
@@ -92,8 +101,8 @@ class HashChains {
     return static_cast<uint32_t>(mixed >> (64 - kHashBits));
   }
 
-  const uint8_t* data_;
-  uint32_t size_;
+  const uint8_t* data_ = nullptr;
+  uint32_t size_ = 0;
   uint32_t prefix_;
   int depth_;
   std::vector<uint32_t> head_;
@@ -107,8 +116,12 @@ class MatchFinder {
  public:
   static constexpr uint32_t kMostMatches = 2 * kMaxMatch;
 
-  MatchFinder(const uint8_t* data, uint32_t size)
-      : short_(data, size, kShortPrefix, kShortDepth), long_(data, size, kLongPrefix, kLongDepth) {}
+  MatchFinder() : short_(kShortPrefix, kShortDepth), long_(kLongPrefix, kLongDepth) {}
+
+  void Reset(const uint8_t* data, uint32_t size) {
+    short_.Reset(data, size);
+    long_.Reset(data, size);
+  }
 
   void Insert(uint32_t pos) {
     short_.Insert(pos);
@@ -161,13 +174,7 @@ void UpdateRepeats(std::array<uint32_t, kRepeats>& repeats, uint32_t value) {
 // estimate that rises with the position slot, plus their footer bits.
 class Prices {
  public:
-  explicit Prices(std::string_view window) : literalSum_(window.size() + 1, 0) {
-    std::vector<uint32_t> counts(kLiterals, 0);
-    for (unsigned char byte : window) ++counts[byte];
-    const std::vector<uint8_t> lengths = HuffmanLengths(counts, kMaxCodeLength - 1);
-    for (size_t i = 0; i < window.size(); ++i)
-      literalSum_[i + 1] = literalSum_[i] + lengths[static_cast<unsigned char>(window[i])] + 1;
-
+  Prices() {
     for (uint32_t slot = 0; slot < kPositionSlots; ++slot)
       for (uint32_t length = kMinMatch; length <= kMaxMatch; ++length) {
         const uint32_t header = std::min(length - kMinMatch, kLengthHeaders - 1);
@@ -175,6 +182,17 @@ class Prices {
         if (header == kLengthHeaders - 1) bits += std::min<uint32_t>(4 + (length - kMinMatch - header) / 8, 12);
         match_[slot][length] = static_cast<uint16_t>(bits);
       }
+  }
+
+  // Prices the literals of a new window.
+  void Reset(std::string_view window) {
+    std::vector<uint32_t> counts(kLiterals, 0);
+    for (unsigned char byte : window) ++counts[byte];
+    const std::vector<uint8_t> lengths = HuffmanLengths(counts, kMaxCodeLength - 1);
+    literalSum_.resize(window.size() + 1);
+    literalSum_[0] = 0;
+    for (size_t i = 0; i < window.size(); ++i)
+      literalSum_[i + 1] = literalSum_[i] + lengths[static_cast<unsigned char>(window[i])] + 1;
   }
 
   // What coding [from, from + length) as a match saves against literals.
@@ -191,17 +209,19 @@ class Prices {
 // How far a match may be shortened to let the next token gain more.
 constexpr uint32_t kEndAdjustment = 1;
 
-class LazyParser {
- public:
-  explicit LazyParser(std::string_view window)
-      : data_(reinterpret_cast<const uint8_t*>(window.data())),
-        size_(static_cast<uint32_t>(window.size())),
-        prices_(window),
-        finder_(data_, size_) {}
+}  // namespace
 
-  std::vector<Token> Parse() {
-    std::vector<Token> tokens;
-    tokens.reserve(size_ / 4);
+class WindowParser::Parser {
+ public:
+  void Parse(std::string_view window, std::vector<Token>& tokens) {
+    data_ = reinterpret_cast<const uint8_t*>(window.data());
+    size_ = static_cast<uint32_t>(window.size());
+    prices_.Reset(window);
+    finder_.Reset(data_, size_);
+    inserted_ = 0;
+    repeats_ = {1, 1, 1};
+    for (Found& found : found_) found.pos = std::numeric_limits<uint32_t>::max();
+    tokens.clear();
     for (uint32_t pos = 0; pos < size_;) {
       Choice current = Best(pos);
       // A match one byte later that gains more wins over this one.
@@ -229,7 +249,6 @@ class LazyParser {
       UpdateRepeats(repeats_, current.value);
       pos = start + current.length;
     }
-    return tokens;
   }
 
  private:
@@ -303,8 +322,8 @@ class LazyParser {
     return bestLength;
   }
 
-  const uint8_t* data_;
-  uint32_t size_;
+  const uint8_t* data_ = nullptr;
+  uint32_t size_ = 0;
   Prices prices_;
   MatchFinder finder_;
   uint32_t inserted_ = 0;  // positions below are in the finder
@@ -312,8 +331,14 @@ class LazyParser {
   std::array<Found, 8> found_;
 };
 
-}  // namespace
+WindowParser::WindowParser() : parser_(std::make_unique<Parser>()) {}
+WindowParser::~WindowParser() = default;
 
-std::vector<Token> ParseWindow(std::string_view window) { return LazyParser(window).Parse(); }
+const std::vector<Token>& WindowParser::Parse(std::string_view window) {
+  parser_->Parse(window, tokens_);
+  return tokens_;
+}
+
+std::vector<Token> ParseWindow(std::string_view window) { return WindowParser().Parse(window); }
 
 }  // namespace tessarc::lzx

@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -42,5 +43,25 @@ struct Token {
 // that each frame starts a token of its own, and reach at most
 // kMaxDistance back. The repeated offsets start at 1, as in a fresh stream.
 std::vector<Token> ParseWindow(std::string_view window);
+
+// The same parse, keeping its tables (about 1.5 MB of hash chains and
+// prices) and its token list from one window to the next, so that a
+// section's windows cost no new memory after the first. One parser serves
+// one thread.
+class WindowParser {
+ public:
+  WindowParser();
+  ~WindowParser();
+  WindowParser(const WindowParser&) = delete;
+  WindowParser& operator=(const WindowParser&) = delete;
+
+  // The tokens of `window`, valid until the next call.
+  const std::vector<Token>& Parse(std::string_view window);
+
+ private:
+  class Parser;
+  std::unique_ptr<Parser> parser_;
+  std::vector<Token> tokens_;
+};
 
 }  // namespace tessarc::lzx
