@@ -1,10 +1,13 @@
 #include "compiler/ReplacingFile.h"
 
 #include <fcntl.h>
+#include <limits.h>
+#include <signal.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cctype>
 #include <cerrno>
 #include <cstring>
@@ -23,6 +26,51 @@ namespace {
 constexpr std::string_view kEbookSignature = "ITOLITLS";
 // The letters mkstemp puts in place of "XXXXXX".
 constexpr size_t kUniqueLetters = 6;
+
+// The temporary being written, for the termination handler, which may only
+// make async-signal-safe calls: its path is copied into a fixed buffer,
+// and the pointer to it published, before a single byte is written.
+char temporaryForHandler[PATH_MAX];
+std::atomic<const char*> temporaryBeingWritten{nullptr};
+static_assert(std::atomic<const char*>::is_always_lock_free);
+
+constexpr int kTerminationSignals[] = {SIGTERM, SIGINT, SIGHUP};
+
+extern "C" void RemoveTemporaryAndEnd(int signal) {
+  const int savedErrno = errno;
+  if (const char* path = temporaryBeingWritten.exchange(nullptr)) unlink(path);
+  errno = savedErrno;
+  // The handler was reset to the default action on entry; the signal,
+  // blocked until this handler returns, then ends the program as usual.
+  raise(signal);
+}
+
+// Blocks the termination signals while it lives, so that a temporary file
+// is never created without its path being known to the handler.
+class TerminationBlocked {
+ public:
+  TerminationBlocked() {
+    sigset_t set;
+    sigemptyset(&set);
+    for (int signal : kTerminationSignals) sigaddset(&set, signal);
+    pthread_sigmask(SIG_BLOCK, &set, &previous_);
+  }
+  ~TerminationBlocked() { pthread_sigmask(SIG_SETMASK, &previous_, nullptr); }
+  TerminationBlocked(const TerminationBlocked&) = delete;
+  TerminationBlocked& operator=(const TerminationBlocked&) = delete;
+
+ private:
+  sigset_t previous_;
+};
+
+void PublishTemporary(const std::string& path) {
+  if (path.size() >= sizeof temporaryForHandler) return;  // mkstemp would have failed
+  path.copy(temporaryForHandler, path.size());
+  temporaryForHandler[path.size()] = '\0';
+  temporaryBeingWritten.store(temporaryForHandler);
+}
+
+void WithdrawTemporary() { temporaryBeingWritten.store(nullptr); }
 
 std::string Problem(const std::string& what) { return what + ": " + std::strerror(errno) + "."; }
 
@@ -59,6 +107,20 @@ bool LooksLikeTemporaryContent(int fd) {
 
 }  // namespace
 
+void RemoveTemporaryOnTermination() {
+  struct sigaction action {};
+  action.sa_handler = RemoveTemporaryAndEnd;
+  action.sa_flags = SA_RESETHAND;
+  sigemptyset(&action.sa_mask);
+  for (int signal : kTerminationSignals) sigaddset(&action.sa_mask, signal);
+  for (int signal : kTerminationSignals) {
+    // A signal ignored by whoever started the program stays ignored.
+    struct sigaction current {};
+    if (sigaction(signal, nullptr, &current) == 0 && current.sa_handler == SIG_IGN) continue;
+    sigaction(signal, &action, nullptr);
+  }
+}
+
 int RemoveStaleTemporaries(const std::string& finalPath) {
   const std::string folder = lumevra::FolderPart(finalPath);
   const std::string prefix = lumevra::FileNamePart(finalPath) + ReplacingFile::kTemporaryInfix;
@@ -93,11 +155,14 @@ ReplacingFile::ReplacingFile(std::string finalPath) : finalPath_(std::move(final
     const std::string suffix = std::string(kTemporaryInfix) + std::string(kUniqueLetters, 'X');
     name.insert(name.end(), suffix.begin(), suffix.end());
     name.push_back('\0');
+    const TerminationBlocked blocked;
     fd = mkstemp(name.data());
+    if (fd >= 0) PublishTemporary(name.data());
     if (fd < 0) throw ContainerError(Problem("The ebook file \"" + finalPath_ + "\" could not be created"));
     if (flock(fd, LOCK_EX | LOCK_NB) == 0 && StillNamed(fd, name.data())) {
       temporaryPath_ = name.data();
     } else {
+      WithdrawTemporary();
       close(fd);
       fd = -1;
       if (attempt == 10) {
@@ -110,6 +175,7 @@ ReplacingFile::ReplacingFile(std::string finalPath) : finalPath_(std::move(final
   stream_ = fdopen(fd, "wb");
   if (stream_ == nullptr) {
     unlink(temporaryPath_.c_str());
+    WithdrawTemporary();
     close(fd);
     throw ContainerError(Problem("The ebook file \"" + finalPath_ + "\" could not be created"));
   }
@@ -119,6 +185,7 @@ ReplacingFile::~ReplacingFile() {
   if (stream_ != nullptr) {
     // Removed while still locked, so that no other run takes it for stale.
     unlink(temporaryPath_.c_str());
+    WithdrawTemporary();
     std::fclose(stream_);
   }
 }
@@ -130,6 +197,8 @@ void ReplacingFile::Commit() {
                          std::rename(temporaryPath_.c_str(), finalPath_.c_str()) == 0;
   const int problem = errno;
   if (!committed) unlink(temporaryPath_.c_str());
+  // Only now: a signal before the rename must still remove the temporary.
+  WithdrawTemporary();
   std::fclose(stream_);
   stream_ = nullptr;
   if (!committed) {

@@ -2,8 +2,10 @@
 // over it only when complete, so that no reader ever sees half a file.
 //
 // The temporary is "<final name>.part-XXXXXX", locked while it is written.
-// A run that is killed leaves its temporary behind, unlocked; the next
-// ReplacingFile for the same final path removes such leftovers.
+// A program ended by SIGTERM, SIGINT or SIGHUP removes it (see
+// RemoveTemporaryOnTermination); one that is killed outright leaves it
+// behind, unlocked, and the next ReplacingFile for the same final path
+// removes such leftovers.
 #pragma once
 
 #include <cstdio>
@@ -33,6 +35,11 @@ class ReplacingFile {
   std::string temporaryPath_;
   std::FILE* stream_ = nullptr;
 };
+
+// Makes SIGTERM, SIGINT and SIGHUP remove the temporary file a
+// ReplacingFile is writing before they end the program as they would have
+// (their default action). Meant for programs: call once at start.
+void RemoveTemporaryOnTermination();
 
 // Removes the temporaries that earlier runs writing `finalPath` left: files
 // named "<final name>.part-" and six letters or digits, owned by this user,

@@ -10,14 +10,17 @@
 // --plain stores everything plainly in the smallest form readers accept.
 #include <unistd.h>
 
+#include <cerrno>
 #include <climits>
 #include <cstdio>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "compiler/CompileLog.h"
 #include "compiler/Compiler.h"
+#include "compiler/ReplacingFile.h"
 #include "util/DataFolder.h"
 #include "util/EbookFiles.h"
 #include "util/Files.h"
@@ -87,6 +90,13 @@ int main(int argc, char** argv) {
     return 0;
   }
 
+  // A run that ends early, killed or by a signal, must not leave the log of
+  // an earlier run behind to be taken for its own: the old log goes first.
+  const std::string logFolder = lumevra::DataFolderFor(ProgramFolder(argv[0]));
+  if (unlink((logFolder + lumevra::kCompilerLog).c_str()) != 0 && errno != ENOENT)
+    std::fprintf(stderr, "Tessarc: the log of an earlier run could not be removed: %s\n", std::strerror(errno));
+  tessarc::RemoveTemporaryOnTermination();
+
   tessarc::CompileLog log;
   if (const std::optional<Arguments> arguments = ParseArguments(argc, argv))
     tessarc::CompilePackage(arguments->package, log, arguments->form);
@@ -94,7 +104,7 @@ int main(int argc, char** argv) {
     log.Fail(tessarc::ErrorKind::kUsage,
              "No ebook was made. Tessarc needs one argument, the package file, optionally after --plain.");
 
-  const bool logged = WriteLog(lumevra::DataFolderFor(ProgramFolder(argv[0])), log);
+  const bool logged = WriteLog(logFolder, log);
   if (log.kind() == tessarc::ErrorKind::kUsage) return 2;
   return log.kind() == tessarc::ErrorKind::kNone && logged ? 0 : 1;
 }

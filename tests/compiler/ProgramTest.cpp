@@ -1,11 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <thread>
 
 #include "compiler/LitReader.h"
+#include "compiler/LzxSamples.h"
 #include "compiler/SampleBook.h"
 #include "support/Commands.h"
 #include "support/TestFolders.h"
@@ -90,6 +96,54 @@ TEST_F(ProgramTest, FailuresAreLoggedAndExitNonZero) {
               "[ERROR_USAGE]\r\nNo ebook was made. Tessarc needs one argument, the package file, optionally after "
               "--plain.\r\n")
         << arguments;
+  }
+}
+
+// The temporary ebooks in `folder`.
+std::vector<std::string> TemporaryEbooks(const std::string& folder) {
+  std::vector<std::string> found;
+  for (const auto& entry : std::filesystem::directory_iterator(folder))
+    if (entry.path().filename().string().find(".lit.part-") != std::string::npos) found.push_back(entry.path());
+  return found;
+}
+
+TEST_F(ProgramTest, ATerminatingSignalRemovesTheTemporaryEbookAndNoEarlierLogRemains) {
+  // One long page keeps the compiler busy compressing for a while.
+  const std::string package = folders_.work() + "Long.opf";
+  lumevra::WriteFileBytes(folders_.work() + "long.htm",
+                          "<html><body><p>" + testing::SampleText(8 << 20) + "</p></body></html>");
+  lumevra::WriteFileBytes(package, testing::WizardPackage("Long", {R"(<item id="a" href="long.htm" media-type="text/html" />)"},
+                                                          {R"(<itemref idref="a" />)"}, {}));
+  for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
+    SCOPED_TRACE(strsignal(signal));
+    lumevra::WriteFileBytes(folders_.app() + "Tessarc.log", "[ERROR_NONE]\r\nThe ebook was made.\r\n");
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    sigset_t defaults;
+    sigemptyset(&defaults);
+    sigaddset(&defaults, signal);
+    posix_spawnattr_setsigdefault(&attributes, &defaults);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
+    char* argv[] = {program_.data(), const_cast<char*>(package.c_str()), nullptr};
+    pid_t child = 0;
+    ASSERT_EQ(posix_spawn(&child, program_.c_str(), nullptr, &attributes, argv, environ), 0);
+    posix_spawnattr_destroy(&attributes);
+
+    // Once the temporary ebook is there, the compiler is writing it.
+    bool writing = false;
+    for (int waited = 0; !writing && waited < 120'000; waited += 2) {
+      writing = !TemporaryEbooks(folders_.work()).empty();
+      if (!writing) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    ASSERT_TRUE(writing);
+    EXPECT_FALSE(HasLog()) << "the log of the earlier run is still there";
+    kill(child, signal);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal) << status;
+    EXPECT_EQ(TemporaryEbooks(folders_.work()), std::vector<std::string>{});
+    EXPECT_FALSE(lumevra::FileExists(folders_.work() + "Long.lit"));
+    EXPECT_FALSE(HasLog());
   }
 }
 

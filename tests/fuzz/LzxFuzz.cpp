@@ -1,37 +1,59 @@
-// The LZX encoder over arbitrary sections: whatever it writes must decode
-// to the same bytes with the tests' strict reader, window by window as
-// LIT readers decode it.
+// The LZX window encoder over arbitrary windows, quickly: every input is
+// one window, encoded by one encoder that keeps its buffers from input to
+// input, as each thread of the section encoder does. Whatever it writes
+// must decode to the same bytes with the tests' strict reader. The section
+// encoder's threads and windows after the first are fuzz_lzx_section's.
 //
-// Input: a byte k, then a piece of data. The section is the piece followed
-// by k * 1024 more bytes made of copies of it, each with its first byte
-// counted up, so that short inputs reach across frames and windows with
-// matches at many distances.
+// Input: a byte k, then a piece of data. The window is the piece followed
+// by k * 512 more bytes made of copies of it, each with its first byte
+// counted up, so that short inputs reach across frames with matches at
+// many distances; it is cut short of a whole window, a length readers
+// refuse.
 #include <algorithm>
 #include <string>
 
+#include "compiler/Bytes.h"
 #include "compiler/LzxEncoder.h"
 #include "compiler/LzxReader.h"
-#include "compiler/LzxSamples.h"
 #include "fuzz/FuzzSupport.h"
+
+namespace {
+
+// The reset table of a section of this one window.
+std::string ResetTableOf(const tessarc::EncodedLzxWindow& encoded, size_t windowLength) {
+  std::string table;
+  for (uint32_t value : {3u, static_cast<uint32_t>(encoded.frameStarts.size()), 8u, 0x28u})
+    tessarc::AppendU32(table, value);
+  tessarc::AppendU64(table, windowLength);
+  tessarc::AppendU64(table, encoded.bytes.size());
+  tessarc::AppendU64(table, tessarc::kLzxFrameSize);
+  for (uint32_t start : encoded.frameStarts) tessarc::AppendU64(table, start);
+  return table;
+}
+
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   lumevra::fuzz::FuzzInput input(data, size);
-  const size_t extra = size_t{input.Byte()} * 1024;
+  const size_t extra = size_t{input.Byte()} * 512;
   const std::string piece(input.Rest());
-  std::string section = piece;
-  for (size_t copy = 1; !piece.empty() && section.size() < piece.size() + extra; ++copy) {
-    section += piece;
-    section[section.size() - piece.size()] = static_cast<char>(piece[0] + copy);
+  if (piece.empty()) return 0;
+  std::string window = piece;
+  for (size_t copy = 1; window.size() < piece.size() + extra; ++copy) {
+    window += piece;
+    window[window.size() - piece.size()] = static_cast<char>(piece[0] + copy);
   }
-  section.resize(tessarc::LzxSectionLength(std::min(section.size(), piece.size() + extra)));
+  window.resize(std::min({window.size(), piece.size() + extra, size_t{tessarc::kLzxWindowSize} - 1}));
 
-  const tessarc::testing::EncodedLzx encoded = tessarc::testing::EncodeSection(section);
+  static tessarc::LzxWindowEncoder encoder;
+  static tessarc::EncodedLzxWindow encoded;
+  encoder.Encode(window, encoded);
   try {
-    lumevra::fuzz::Check(tessarc::testing::ReadLzx(encoded.stream, encoded.resetTable, tessarc::kLzxWindowSize) ==
-                             section,
-                         "the section decodes to other bytes");
+    lumevra::fuzz::Check(tessarc::testing::ReadLzx(encoded.bytes, ResetTableOf(encoded, window.size()),
+                                                   tessarc::kLzxWindowSize) == window,
+                         "the window decodes to other bytes");
   } catch (const tessarc::testing::BadLzx& error) {
-    lumevra::fuzz::Fail("the encoded section does not read", error.what());
+    lumevra::fuzz::Fail("the encoded window does not read", error.what());
   }
   return 0;
 }
