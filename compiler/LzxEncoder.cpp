@@ -222,7 +222,20 @@ std::vector<Block> PlanBlocks(const std::vector<Token>& tokens) {
   return blocks;
 }
 
-void CompressWindow(uint32_t windowSize, const std::vector<Token>& tokens, EncodedLzxWindow& out) {
+// The header of an uncompressed block: two words of block header, then
+// the three repeated offsets.
+constexpr uint32_t kStoredHeaderSize = 16;
+
+// What storing a window takes.
+constexpr size_t StoredSize(size_t windowSize) { return kStoredHeaderSize + windowSize + windowSize % 2; }
+
+// Room for a window's stream: a stored window, and what a compressed one
+// that turns out larger may write before the next frame end shows it.
+constexpr size_t kStreamRoom = StoredSize(kLzxWindowSize) + 2 * kLzxFrameSize + 1024;
+
+// Compresses the window into `out`; false, leaving `out` unfinished, as
+// soon as the result cannot be smaller than the stored window.
+bool CompressWindow(uint32_t windowSize, const std::vector<Token>& tokens, EncodedLzxWindow& out) {
   BitWriter bits(out.bytes);
   out.frameStarts.assign(1, 0);
   bits.Put(0, 1);  // no E8 call translation
@@ -261,16 +274,14 @@ void CompressWindow(uint32_t windowSize, const std::vector<Token>& tokens, Encod
       // next one.
       if (position % kLzxFrameSize == 0) {
         bits.AlignToWord();
+        if (bits.size() >= StoredSize(windowSize)) return false;
         if (position < windowSize) out.frameStarts.push_back(static_cast<uint32_t>(bits.size()));
       }
     }
   }
   bits.AlignToWord();
+  return bits.size() < StoredSize(windowSize);
 }
-
-// The header of an uncompressed block: two words of block header, then
-// the three repeated offsets.
-constexpr uint32_t kStoredHeaderSize = 16;
 
 }  // namespace
 
@@ -304,8 +315,10 @@ EncodedLzxWindow StoreLzxWindow(std::string_view window) {
 
 void LzxWindowEncoder::Encode(std::string_view window, EncodedLzxWindow& out) {
   if (window.empty() || window.size() > kLzxWindowSize) throw std::logic_error("an LZX window holds 1 to 2^17 bytes");
-  CompressWindow(static_cast<uint32_t>(window.size()), parser_.Parse(window), out);
-  if (out.bytes.size() >= kStoredHeaderSize + window.size() + window.size() % 2) StoreWindow(window, out);
+  // Reserved once: the stream never outgrows it, so `out` asks for no
+  // memory again however the windows after it compress.
+  out.bytes.reserve(kStreamRoom);
+  if (!CompressWindow(static_cast<uint32_t>(window.size()), parser_.Parse(window), out)) StoreWindow(window, out);
 }
 
 EncodedLzxWindow EncodeLzxWindow(std::string_view window) {
@@ -343,6 +356,9 @@ std::string LzxSectionEncoder::EncodeWindows(std::string_view windows) {
     if (failure) std::rethrow_exception(failure);
 
   std::string out;
+  size_t total = 0;
+  for (size_t i = 0; i < pieces.size(); ++i) total += encoded[i].bytes.size();
+  out.reserve(total);
   for (size_t i = 0; i < pieces.size(); ++i) {
     for (uint32_t start : encoded[i].frameStarts) frameStarts_.push_back(encoded_ + out.size() + start);
     out.append(encoded[i].bytes);

@@ -186,6 +186,7 @@ class Prices {
 
   // Prices the literals of a new window.
   void Reset(std::string_view window) {
+    literalSum_.reserve(kLzxWindowSize + 1);
     std::vector<uint32_t> counts(kLiterals, 0);
     for (unsigned char byte : window) ++counts[byte];
     const std::vector<uint8_t> lengths = HuffmanLengths(counts, kMaxCodeLength - 1);
@@ -331,7 +332,8 @@ class WindowParser::Parser {
   std::array<Found, 8> found_;
 };
 
-WindowParser::WindowParser() : parser_(std::make_unique<Parser>()) {}
+// A window has at most as many tokens as bytes.
+WindowParser::WindowParser() : parser_(std::make_unique<Parser>()) { tokens_.reserve(kLzxWindowSize); }
 WindowParser::~WindowParser() = default;
 
 const std::vector<Token>& WindowParser::Parse(std::string_view window) {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "compiler/AllocationCount.h"
 #include "compiler/Bytes.h"
 #include "compiler/HuffmanCode.h"
 #include "compiler/LzxEncoder.h"
@@ -122,6 +123,22 @@ TEST(Lzx, EncoderAndReaderRefuseWhatReadersCannotRead) {
     encoded.stream.resize(encoded.stream.size() - cut);
     PutU32(encoded.resetTable, 24, static_cast<uint32_t>(encoded.stream.size()));
     EXPECT_THROW(ReadLzx(encoded.stream, encoded.resetTable, kLzxWindowSize), testing::BadLzx) << data.size();
+  }
+}
+
+TEST(Lzx, WindowsAfterTheFirstBatchAskForNoLargeBlocks) {
+  // Text, then random bytes (which compress worst and are stored), then
+  // text again: after the first batch the encoders' tables and every
+  // window's stream keep their memory, and the only large block is the
+  // batch's returned stream.
+  const std::string text = testing::SampleText(4 * kLzxWindowSize, 7);
+  const std::string random = testing::RandomBytes(4 * kLzxWindowSize, 7);
+  LzxSectionEncoder encoder;
+  encoder.EncodeWindows(text);
+  for (const std::string* batch : {&random, &text}) {
+    const testing::Allocations before = testing::AllocationsSoFar();
+    encoder.EncodeWindows(*batch);
+    EXPECT_LE((testing::AllocationsSoFar() - before).large, 1u);
   }
 }
 
