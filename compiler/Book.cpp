@@ -56,6 +56,11 @@ std::pair<int, size_t> SortKey(const BookItem& item) {
 
 }  // namespace
 
+const std::vector<BookItem>& Book::items() const {
+  Compact();
+  return items_;
+}
+
 const BookItem* Book::FindByInternalId(std::string_view internalId) const {
   const auto found = byInternalId_.find(std::string(internalId));
   return found == byInternalId_.end() ? nullptr : &items_[found->second];
@@ -70,7 +75,7 @@ const BookItem* Book::FindByHref(std::string_view href) const {
   std::string wanted = NormalizedHref(href);
   if (const auto exact = byHref_.find(wanted); exact != byHref_.end()) return &items_[exact->second];
   const auto folded = byLowerHref_.find(AsciiLower(wanted));
-  return folded == byLowerHref_.end() ? nullptr : &items_[folded->second];
+  return folded == byLowerHref_.end() || folded->second.empty() ? nullptr : &items_[folded->second.front()];
 }
 
 bool Book::WasLeftOut(std::string_view href) const {
@@ -79,27 +84,50 @@ bool Book::WasLeftOut(std::string_view href) const {
 
 void Book::LeaveOut(const BookItem& item) {
   NoteLeftOut(item.href);
-  const std::string internalId = item.internalId;
-  std::erase_if(items_, [&](const BookItem& i) { return i.internalId == internalId; });
-  std::erase_if(idToInternal_, [&](const auto& entry) { return entry.second == internalId; });
+  const auto found = byInternalId_.find(item.internalId);
+  if (found == byInternalId_.end()) return;
+  const size_t position = found->second;
+  byInternalId_.erase(found);
+  const BookItem& gone = items_[position];
+  if (const auto href = byHref_.find(gone.lookupHref); href != byHref_.end() && href->second == position)
+    byHref_.erase(href);
+  if (const auto lower = byLowerHref_.find(AsciiLower(gone.lookupHref)); lower != byLowerHref_.end())
+    std::erase(lower->second, position);
+  gone_.resize(items_.size());
+  gone_[position] = true;
+  anyGone_ = true;
+}
+
+void Book::Compact() const {
+  if (!anyGone_) return;
+  size_t kept = 0;
+  for (size_t position = 0; position < items_.size(); ++position)
+    if (position >= gone_.size() || !gone_[position]) {
+      if (kept != position) items_[kept] = std::move(items_[position]);
+      ++kept;
+    }
+  items_.resize(kept);
+  gone_.clear();
+  anyGone_ = false;
   Reindex();
 }
 
 void Book::Add(BookItem item) {
+  Compact();
   item.lookupHref = NormalizedHref(item.href);
   idToInternal_[item.opfId] = item.internalId;
   items_.push_back(std::move(item));
   Index(items_.size() - 1);
 }
 
-void Book::Index(size_t position) {
+void Book::Index(size_t position) const {
   const BookItem& item = items_[position];
   byInternalId_[item.internalId] = position;
   byHref_.emplace(item.lookupHref, position);
-  byLowerHref_.emplace(AsciiLower(item.lookupHref), position);
+  byLowerHref_[AsciiLower(item.lookupHref)].push_back(position);
 }
 
-void Book::Reindex() {
+void Book::Reindex() const {
   byInternalId_.clear();
   byHref_.clear();
   byLowerHref_.clear();
@@ -121,6 +149,7 @@ void Book::PlaceInSpine(const std::string& internalId, bool linear, size_t posit
 }
 
 void Book::SortIntoGroups() {
+  Compact();
   std::stable_sort(items_.begin(), items_.end(),
                    [](const BookItem& a, const BookItem& b) { return SortKey(a) < SortKey(b); });
   Reindex();

@@ -41,7 +41,7 @@ struct BookItem {
 class Book {
  public:
   // Items in the order of the ebook's manifest groups.
-  const std::vector<BookItem>& items() const { return items_; }
+  const std::vector<BookItem>& items() const;
 
   // Lookups by package id (aliases included), by internal id and by
   // normalised href (exact spelling first, then ignoring ASCII case). Null
@@ -53,7 +53,9 @@ class Book {
   // True when the package listed the file but it was left out.
   bool WasLeftOut(std::string_view href) const;
 
-  // Takes an item out, for a file that could not be read after all.
+  // Takes an item out, for a file that could not be read after all. Each
+  // costs the same however large the book: the items are moved up once,
+  // when next listed, so that leaving out many is one pass.
   void LeaveOut(const BookItem& item);
 
   void Add(BookItem item);
@@ -65,15 +67,22 @@ class Book {
 
  private:
   // Rebuilds the lookups by href and internal id after items moved.
-  void Reindex();
-  void Index(size_t position);
+  void Reindex() const;
+  void Index(size_t position) const;
+  // Removes the items left out since the last call, in one pass.
+  void Compact() const;
 
-  std::vector<BookItem> items_;
+  // Items left out stay in place, marked, until Compact; the lookups forget
+  // them at once.
+  mutable std::vector<BookItem> items_;
+  mutable std::vector<bool> gone_;  // by position, for the items left out
+  mutable bool anyGone_ = false;
   std::map<std::string, std::string, std::less<>> idToInternal_;
-  std::unordered_map<std::string, size_t> byInternalId_;
-  std::unordered_map<std::string, size_t> byHref_;       // lookupHref
-  std::unordered_map<std::string, size_t> byLowerHref_;  // the first item with that href in lower case
-  std::unordered_set<std::string> leftOut_;              // normalised, lower-case
+  mutable std::unordered_map<std::string, size_t> byInternalId_;
+  mutable std::unordered_map<std::string, size_t> byHref_;  // lookupHref
+  // The items with that href in lower case, in order.
+  mutable std::unordered_map<std::string, std::vector<size_t>> byLowerHref_;
+  std::unordered_set<std::string> leftOut_;  // normalised, lower-case
 };
 
 // Plans the book from a package whose files lie in `folder` (ends in "/").
