@@ -1,12 +1,17 @@
 #include "compiler/LitContainer.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cstdlib>
 #include <cerrno>
 #include <cstring>
 #include <ctime>
 
 #include "compiler/Bytes.h"
 #include "compiler/LzxEncoder.h"
+#include "compiler/Warnings.h"
 #include "util/Files.h"
 #include "util/Text.h"
 
@@ -194,9 +199,17 @@ bool Uses(const Section& section, Transform transform) {
   return std::find(section.transforms.begin(), section.transforms.end(), transform) != section.transforms.end();
 }
 
+bool DiskFull(int error) { return error == ENOSPC || error == EDQUOT; }
+
+[[noreturn]] void EbookWriteFailed() {
+  const int error = errno;
+  throw ContainerError(std::string("The ebook file could not be written: ") +
+                       (DiskFull(error) ? "the disk is full (" + std::string(std::strerror(error)) + ")."
+                                        : std::string(std::strerror(error)) + "."));
+}
+
 void WriteAll(std::FILE* out, std::string_view bytes) {
-  if (!bytes.empty() && std::fwrite(bytes.data(), 1, bytes.size(), out) != bytes.size())
-    throw ContainerError(std::string("The ebook file could not be written: ") + std::strerror(errno) + ".");
+  if (!bytes.empty() && std::fwrite(bytes.data(), 1, bytes.size(), out) != bytes.size()) EbookWriteFailed();
 }
 
 }  // namespace
@@ -240,27 +253,54 @@ Directory BuildDirectory(std::vector<DirectoryEntry> entries) {
   return directory;
 }
 
-SectionSpool::SectionSpool() : file_(std::tmpfile()) {
-  if (file_ == nullptr)
-    throw ContainerError(std::string("No temporary file could be made for the ebook: ") + std::strerror(errno) + ".");
+std::string SpoolFolder() {
+  const char* folder = std::getenv("TMPDIR");
+  return folder != nullptr && folder[0] == '/' ? folder : "/tmp";
+}
+
+SectionSpool::SectionSpool() : folder_(SpoolFolder()) {
+  // A file without a name: nothing is left behind, however the run ends.
+  int fd = open(folder_.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+  if (fd < 0 && (errno == EOPNOTSUPP || errno == EISDIR)) {  // a file system without nameless files
+    std::string name = lumevra::WithTrailingSeparator(folder_) + "tessarc-spool-XXXXXX";
+    fd = mkstemp(name.data());
+    if (fd >= 0) unlink(name.c_str());
+  }
+  if (fd >= 0) file_ = fdopen(fd, "w+b");
+  if (file_ == nullptr) {
+    const int error = errno;
+    if (fd >= 0) close(fd);
+    errno = error;
+    Fail("made");
+  }
 }
 
 SectionSpool::~SectionSpool() { std::fclose(file_); }
 
+void SectionSpool::Fail(const std::string& doing) const {
+  const int error = errno;
+  if (DiskFull(error))
+    throw ContainerError("The temporary folder " + Quoted(folder_) +
+                         " is full: the ebook's data could not be kept there while it was made (" +
+                         std::strerror(error) + "). Make room there, or set TMPDIR to a folder with room.");
+  throw ContainerError("The ebook's temporary data in " + Quoted(folder_) + " could not be " + doing + ": " +
+                       std::strerror(error) + ".");
+}
+
 void SectionSpool::Append(std::string_view bytes) {
-  WriteAll(file_, bytes);
+  if (!bytes.empty() && std::fwrite(bytes.data(), 1, bytes.size(), file_) != bytes.size()) Fail("written");
   size_ += bytes.size();
 }
 
 void SectionSpool::TruncateTo(uint64_t size) {
-  if (std::fseek(file_, static_cast<long>(size), SEEK_SET) != 0)
-    throw ContainerError("The ebook's temporary data could not be rewound.");
+  if (std::fseek(file_, static_cast<long>(size), SEEK_SET) != 0) Fail("rewound");
   size_ = size;
 }
 
 void SectionSpool::ReadBack(size_t pieceSize, const std::function<void(std::string_view)>& take) {
-  if (std::fflush(file_) != 0 || std::fseek(file_, 0, SEEK_SET) != 0)
-    throw ContainerError("The ebook's temporary data could not be read back.");
+  // Flushing writes the last buffered bytes: the disk may fill up here too.
+  if (std::fflush(file_) != 0) Fail("written");
+  if (std::fseek(file_, 0, SEEK_SET) != 0) Fail("read back");
   std::string piece;
   for (uint64_t left = size_; left > 0;) {
     piece.resize(static_cast<size_t>(std::min<uint64_t>(left, pieceSize)));
@@ -515,8 +555,7 @@ void LitWriter::WriteTo(std::FILE* out) {
 
   WriteAll(out, head);
   sections_[0].data->CopyTo(out);
-  if (std::fflush(out) != 0)
-    throw ContainerError(std::string("The ebook file could not be written: ") + std::strerror(errno) + ".");
+  if (std::fflush(out) != 0) EbookWriteFailed();
 }
 
 }  // namespace tessarc

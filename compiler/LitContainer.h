@@ -61,7 +61,8 @@ struct Directory {
 Directory BuildDirectory(std::vector<DirectoryEntry> entries);
 
 // The bytes of one section, collected in an anonymous temporary file so
-// that a large book never has to fit in memory.
+// that a large book never has to fit in memory. The file lies in the
+// temporary folder: $TMPDIR when set, else /tmp.
 class SectionSpool {
  public:
   SectionSpool();
@@ -79,9 +80,17 @@ class SectionSpool {
   void CopyTo(std::FILE* out);
 
  private:
-  std::FILE* file_;
+  // Throws ContainerError saying what went wrong while `doing`, and
+  // that the temporary folder is full when it is.
+  [[noreturn]] void Fail(const std::string& doing) const;
+
+  std::string folder_;
+  std::FILE* file_ = nullptr;
   uint64_t size_ = 0;
 };
+
+// The folder that holds the spools.
+std::string SpoolFolder();
 
 enum class Transform { kLzx, kDes };
 

@@ -41,12 +41,17 @@ class HashChains {
   HashChains(uint32_t prefix, int depth) : prefix_(prefix), depth_(depth) {}
 
   // Starts over on a new window. The tables keep their memory from one
-  // window to the next: only the heads need clearing, as every link is
-  // written before it is followed.
+  // window to the next and are not cleared: links hold positions stamped
+  // with the window's base, which grows from window to window, so that a
+  // link below the base belongs to an earlier window and ends the chain.
   void Reset(const uint8_t* data, uint32_t size) {
     data_ = data;
+    base_ += size_;
     size_ = size;
-    head_.assign(kHeads, kNone);
+    if (head_.empty() || base_ > std::numeric_limits<uint32_t>::max() - kLzxWindowSize) {
+      head_.assign(kHeads, 0);
+      base_ = 1;
+    }
     if (previous_.size() < size) previous_.resize(kLzxWindowSize);
   }
 
@@ -54,7 +59,7 @@ class HashChains {
     if (pos + kTail > size_) return;
     uint32_t& head = head_[Hash(pos)];
     previous_[pos] = head;
-    head = pos;
+    head = base_ + pos;
   }
 
   // Inserts `pos` and appends to `out` the matches found there of up to
@@ -63,13 +68,14 @@ class HashChains {
   uint32_t Find(uint32_t pos, uint32_t limit, Match* out) {
     if (pos + kTail > size_) return 0;
     uint32_t& head = head_[Hash(pos)];
-    uint32_t candidate = head;
-    previous_[pos] = candidate;
-    head = pos;
+    uint32_t link = head;
+    previous_[pos] = link;
+    head = base_ + pos;
     const uint8_t* here = data_ + pos;
     uint32_t best = kMinMatch - 1, count = 0;
-    for (int steps = depth_; candidate != kNone && pos - candidate <= kMaxDistance && steps > 0;
-         --steps, candidate = previous_[candidate]) {
+    for (int steps = depth_; link >= base_ && pos - (link - base_) <= kMaxDistance && steps > 0;
+         --steps, link = previous_[link - base_]) {
+      const uint32_t candidate = link - base_;
       const uint8_t* there = data_ + candidate;
       if (there[best] != here[best]) continue;  // cannot be longer
       const uint32_t length = CommonLength(here, there, limit);
@@ -84,7 +90,6 @@ class HashChains {
  private:
   static constexpr int kHashBits = 16;
   static constexpr uint32_t kHeads = 1u << kHashBits;
-  static constexpr uint32_t kNone = std::numeric_limits<uint32_t>::max();
 
   uint32_t Hash(uint32_t pos) const {
     uint64_t low, high;
@@ -103,6 +108,7 @@ class HashChains {
 
   const uint8_t* data_ = nullptr;
   uint32_t size_ = 0;
+  uint32_t base_ = 1;  // the stamp of the window's first position; 0 is no link
   uint32_t prefix_;
   int depth_;
   std::vector<uint32_t> head_;

@@ -72,7 +72,10 @@ void PublishTemporary(const std::string& path) {
 
 void WithdrawTemporary() { temporaryBeingWritten.store(nullptr); }
 
-std::string Problem(const std::string& what) { return what + ": " + std::strerror(errno) + "."; }
+std::string Problem(const std::string& what) {
+  if (errno == ENOSPC || errno == EDQUOT) return what + ": the disk is full (" + std::strerror(errno) + ").";
+  return what + ": " + std::strerror(errno) + ".";
+}
 
 mode_t PermissionsForNewFiles() {
   const mode_t mask = umask(0);

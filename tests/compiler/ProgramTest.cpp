@@ -99,6 +99,29 @@ TEST_F(ProgramTest, FailuresAreLoggedAndExitNonZero) {
   }
 }
 
+TEST_F(ProgramTest, AFullTemporaryFolderIsReportedAsSuch) {
+  if (geteuid() != 0) GTEST_SKIP() << "a small file system for the temporary folder needs root";
+  // The temporary folder is a file system of 256 KB, mounted in a mount
+  // namespace of the run's own; the book needs more.
+  const std::string spool = folders_.root() + "spool";
+  std::filesystem::create_directory(spool);
+  const std::string package = folders_.work() + "Long.opf";
+  lumevra::WriteFileBytes(folders_.work() + "long.htm",
+                          "<html><body><p>" + testing::SampleText(2 << 20) + "</p></body></html>");
+  lumevra::WriteFileBytes(package, testing::WizardPackage("Long", {R"(<item id="a" href="long.htm" media-type="text/html" />)"},
+                                                          {R"(<itemref idref="a" />)"}, {}));
+  const std::string command = "cd '" + folders_.work() + "' && TMPDIR='" + spool +
+                              "' unshare -m sh -c \"mount -t tmpfs -o size=256k tmpfs '" + spool + "' && exec '" +
+                              program_ + "' Long.opf\" > '" + folders_.root() + "stdout.txt' 2>&1";
+  const int status = std::system(command.c_str());
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << status << lumevra::ReadFileBytes(folders_.root() + "stdout.txt");
+  EXPECT_TRUE(Log().starts_with("[ERROR_WRITE]\r\nNo ebook was made. The temporary folder \"" + spool +
+                                "\" is full: the ebook's data could not be kept there while it was made (No space "
+                                "left on device). Make room there, or set TMPDIR to a folder with room.\r\n"))
+      << Log();
+  EXPECT_FALSE(lumevra::FileExists(folders_.work() + "Long.lit"));
+}
+
 // The temporary ebooks in `folder`.
 std::vector<std::string> TemporaryEbooks(const std::string& folder) {
   std::vector<std::string> found;

@@ -5,10 +5,11 @@
 // encoder's threads and windows after the first are fuzz_lzx_section's.
 //
 // Input: a byte k, then a piece of data. The window is the piece followed
-// by k * 512 more bytes made of copies of it, each with its first byte
-// counted up, so that short inputs reach across frames with matches at
-// many distances; it is cut short of a whole window, a length readers
-// refuse.
+// by more bytes made of copies of it, each with its first byte counted up:
+// k * 2 bytes for k below 248 (most inputs stay small and quick), and
+// (k - 247) * 4.5 KiB above, so that short inputs also reach across the
+// first frame end with matches at many distances. (Whole windows, and sections
+// of many, are fuzz_lzx_section's.)
 #include <algorithm>
 #include <string>
 
@@ -35,7 +36,8 @@ std::string ResetTableOf(const tessarc::EncodedLzxWindow& encoded, size_t window
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   lumevra::fuzz::FuzzInput input(data, size);
-  const size_t extra = size_t{input.Byte()} * 512;
+  const size_t k = input.Byte();
+  const size_t extra = k < 248 ? k * 2 : (k - 247) * 4608;
   const std::string piece(input.Rest());
   if (piece.empty()) return 0;
   std::string window = piece;
