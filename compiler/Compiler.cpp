@@ -373,6 +373,10 @@ void BookCompiler::Run() {
   } catch (const NotAPackage&) {
     throw Failure{ErrorKind::kPackage, "The file " + Quoted(packagePath_) +
                                            " is not an OEB package: it holds no <package> element."};
+  } catch (const XmlTooDeep& error) {
+    throw Failure{ErrorKind::kPackage, "The package file " + Quoted(packagePath_) +
+                                           " is nested too deeply: its elements go more than " +
+                                           std::to_string(error.limit()) + " levels deep, more than it can be read."};
   }
   if (!package_.unknownCharset.empty())
     log_.Warn(WarningKind::kPackage, {packageName_, 1},

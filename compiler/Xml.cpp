@@ -2,8 +2,10 @@
 
 #include <libxml/HTMLparser.h>
 #include <libxml/parser.h>
+#include <libxml/parserInternals.h>
 
 #include <climits>
+#include <cstring>
 #include <exception>
 #include <stdexcept>
 #include <vector>
@@ -28,10 +30,23 @@ std::string FromXmlString(xmlChar* text) {
 
 }  // namespace
 
+XmlTooDeep::XmlTooDeep(unsigned int limit)
+    : std::runtime_error("elements nested more than " + std::to_string(limit) + " deep"), limit_(limit) {}
+
 XmlDocument ParseXml(std::string_view utf8) {
   const int options = XML_PARSE_RECOVER | XML_PARSE_NONET | XML_PARSE_NOERROR |
                       XML_PARSE_NOWARNING | XML_PARSE_IGNORE_ENC | XML_PARSE_NOCDATA | XML_PARSE_BIG_LINES;
-  return XmlDocument(xmlReadMemory(utf8.data(), SizeForLibxml(utf8), "package.opf", "UTF-8", options));
+  const std::unique_ptr<xmlParserCtxt, decltype(&xmlFreeParserCtxt)> context(xmlNewParserCtxt(), xmlFreeParserCtxt);
+  if (!context) throw std::bad_alloc();
+  XmlDocument document(
+      xmlCtxtReadMemory(context.get(), utf8.data(), SizeForLibxml(utf8), "package.opf", "UTF-8", options));
+  // Past its depth limit the parser reports an internal error and stops
+  // reading, even in recovery.
+  const xmlError* last = xmlCtxtGetLastError(context.get());
+  if (last != nullptr && last->code == XML_ERR_INTERNAL_ERROR && last->message != nullptr &&
+      std::strstr(last->message, "Excessive depth") != nullptr)
+    throw XmlTooDeep(xmlParserMaxDepth);
+  return document;
 }
 
 namespace {

@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <span>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -17,8 +18,20 @@ struct XmlDocFree {
 };
 using XmlDocument = std::unique_ptr<xmlDoc, XmlDocFree>;
 
+// Thrown when XML nests its elements deeper than the parser follows, which
+// stops it there: what follows would be lost.
+class XmlTooDeep : public std::runtime_error {
+ public:
+  explicit XmlTooDeep(unsigned int limit);
+  unsigned int limit() const { return limit_; }
+
+ private:
+  unsigned int limit_;
+};
+
 // Parses UTF-8 XML leniently (recovering from errors); null when nothing
 // could be read. No DTD is loaded, no entity expanded, nothing fetched.
+// Throws XmlTooDeep.
 XmlDocument ParseXml(std::string_view utf8);
 
 struct HtmlAttribute {

@@ -313,6 +313,12 @@ TEST_F(CompilerTest, FatalProblemsMakeNoEbook) {
       folders_.work() + "Blocked.opf",
       WizardPackage("T", {"<item id=\"p\" href=\"page.htm\" media-type=\"text/html\" />"}, {"<itemref idref=\"p\" />"},
                     {}));
+  std::string nested;
+  for (int level = 0; level < 300; ++level) nested = "<div>" + nested + "</div>";
+  const std::string deep = folders_.Write(
+      folders_.work() + "Deep.opf",
+      "<package><metadata>" + nested + "</metadata><manifest><item id=\"p\" href=\"page.htm\" "
+      "media-type=\"text/html\" /></manifest><spine><itemref idref=\"p\" /></spine></package>");
   std::filesystem::create_directory(folders_.work() + "Blocked.lit");
   std::filesystem::create_directory(folders_.work() + "Folder.opf");
   folders_.Write(folders_.work() + "NoContent.lit", "OLD");
@@ -331,6 +337,8 @@ TEST_F(CompilerTest, FatalProblemsMakeNoEbook) {
       {emptySpine,
        "[ERROR_NO_CONTENT]\r\nNo ebook was made. None of the documents in the package's reading order could be "
        "read.\r\n"},
+      {deep, "[ERROR_PACKAGE]\r\nNo ebook was made. The package file \"" + deep +
+                 "\" is nested too deeply: its elements go more than 256 levels deep, more than it can be read.\r\n"},
       {blocked, "[ERROR_WRITE]\r\nNo ebook was made. The ebook file \"" + folders_.work() +
                     "Blocked.lit\" could not be written: Is a directory.\r\n"},
   };
