@@ -204,7 +204,8 @@ Book PlanBook(const Package& package, const std::string& folder, const std::stri
       switch (lookup.status) {
         case FileLookup::Status::kMissing: why = " is listed but is not in the package folder; it was left out."; break;
         case FileLookup::Status::kNotAFile: why = " is not an ordinary file; it was left out."; break;
-        case FileLookup::Status::kBrokenLink: why = " " + lookup.reason + "; it was left out."; break;
+        case FileLookup::Status::kBrokenLink:
+        case FileLookup::Status::kNoName: why = " " + lookup.reason + "; it was left out."; break;
         default: why = " " + lookup.reason + "; for safety it was left out."; break;
       }
       warnings.Warn(WarningKind::kFileLeftOut, place, label + why);

@@ -120,10 +120,11 @@ bool HasUrlScheme(std::string_view url) {
 }
 
 FileLookup FindPackageFile(const std::string& folder, std::string_view href) {
+  if (href.empty()) return Refused("has an empty href, which names no file", FileLookup::Status::kNoName);
   if (HasUrlScheme(href)) return Refused("is a web address, not a file in the package folder");
   if (lumevra::IsUnsafeListedName(href)) return Refused("points outside the package folder");
   const std::string name = NormalizedHref(href);
-  if (name.empty()) return Refused("names no file");
+  if (name.empty()) return Refused("names the package folder, not a file in it", FileLookup::Status::kNoName);
 
   FileLookup lookup = Probe(folder, name);
   if (lookup.status == FileLookup::Status::kMissing && name.find('%') != std::string::npos) {

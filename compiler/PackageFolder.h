@@ -23,11 +23,11 @@ bool HasUrlScheme(std::string_view url);
 
 struct FileLookup {
   // kBrokenLink: a symbolic link that leads nowhere: to nothing, or round
-  // in a loop.
-  enum class Status { kFound, kMissing, kRefused, kNotAFile, kBrokenLink };
+  // in a loop. kNoName: the href is empty or names only the folder.
+  enum class Status { kFound, kMissing, kRefused, kNotAFile, kBrokenLink, kNoName };
   Status status = Status::kMissing;
   std::string path;    // the file, when found
-  std::string reason;  // for kRefused and kBrokenLink: what it is, in words that finish "it ..."
+  std::string reason;  // for kRefused, kBrokenLink and kNoName: what it is, in words that finish "it ..."
 };
 
 // Looks up `href` in `folder` (a folder string ending in "/"). The file

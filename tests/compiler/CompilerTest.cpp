@@ -298,6 +298,20 @@ TEST_F(CompilerTest, AddsCoverReferencesOnlyForCoversThereAre) {
   }
 }
 
+TEST_F(CompilerTest, AnItemWithAnEmptyHrefIsLeftOutSayingSo) {
+  folders_.Write(folders_.work() + "page.htm", "<p>x</p>");
+  const std::string package = WritePackage({"<item id=\"p\" href=\"page.htm\" media-type=\"text/html\" />",
+                                            "<item id=\"blank\" href=\"\" media-type=\"text/html\" />",
+                                            "<item id=\"spaces\" href=\"  \" media-type=\"text/html\" />"},
+                                           {"<itemref idref=\"p\" />"});
+  const std::string log = Compile(package);
+  EXPECT_NE(log.find("Warning: Book.opf, line 25: \"blank\" has an empty href, which names no file; it was left "
+                     "out.\r\nWarning: Book.opf, line 26: \"spaces\" has an empty href, which names no file; it "
+                     "was left out.\r\n"),
+            std::string::npos)
+      << log;
+}
+
 TEST_F(CompilerTest, FatalProblemsMakeNoEbook) {
   folders_.Write(folders_.work() + "page.htm", "<p>x</p>");
   const std::string noContent = folders_.Write(

@@ -148,10 +148,11 @@ TEST(FindPackageFile, StaysInsideThePackageFolder) {
       {"%2e%2e/outside.htm", Status::kRefused}, {"/etc/passwd", Status::kRefused},
       {"C:\\book\\ch1.htm", Status::kRefused}, {"http://example.com/a.htm", Status::kRefused},
       {"link-out.htm", Status::kRefused},   {"sub", Status::kNotAFile},
-      {"", Status::kRefused},
+      {"", Status::kNoName},                {"./", Status::kNoName},
   };
   for (const auto& [href, expected] : cases) EXPECT_EQ(FindPackageFile(folder, href).status, expected) << href;
   EXPECT_EQ(FindPackageFile(folder, "link-out.htm").reason, "is a link to a file outside the package folder");
+  EXPECT_EQ(FindPackageFile(folder, "").reason, "has an empty href, which names no file");
 }
 
 }  // namespace
