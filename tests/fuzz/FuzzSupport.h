@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace lumevra::fuzz {
 
@@ -36,6 +37,10 @@ class FuzzInput {
  private:
   std::string_view bytes_;
 };
+
+// Text cut into lines the way a reader that knows nothing of ours would:
+// at CR LF, CR or LF; the last line needs no break after it.
+std::vector<std::string> ReferenceLines(std::string_view bytes);
 
 // A folder that lives for the whole fuzzing process (removed at exit),
 // holding these files, all small: toc.htm, Chapter1.htm, notes.txt,

@@ -22,29 +22,12 @@ std::optional<std::string> ReferenceSourcePath(const std::vector<std::string>& l
   return std::nullopt;
 }
 
-// The lines as a reader that knows nothing of the writer would split them.
-std::vector<std::string> ReferenceLines(std::string_view bytes) {
-  std::vector<std::string> lines;
-  std::string line;
-  for (size_t i = 0; i < bytes.size(); ++i) {
-    if (bytes[i] == '\r' || bytes[i] == '\n') {
-      lines.push_back(line);
-      line.clear();
-      if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') ++i;
-    } else {
-      line.push_back(bytes[i]);
-    }
-  }
-  if (!line.empty()) lines.push_back(line);
-  return lines;
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
   const std::vector<std::string> lines = lumevra::SplitLines(bytes);
-  Check(lines == ReferenceLines(bytes), "SplitLines differs from the reference");
+  Check(lines == lumevra::fuzz::ReferenceLines(bytes), "SplitLines differs from the reference");
   Check(lumevra::SplitLines(lumevra::JoinLinesCrLf(lines)) == lines, "lines written and read back differ");
 
   const std::optional<std::string> sourcePath = lumevra::ReadSourcePath(lines);
