@@ -378,6 +378,10 @@ void BookCompiler::Run() {
                                            " is nested too deeply: its elements go more than " +
                                            std::to_string(error.limit()) + " levels deep, more than it can be read."};
   }
+  for (const CutTag& tag : package_.cutTags)
+    log_.Warn(WarningKind::kPackage, {packageName_, tag.line},
+              "a tag has " + std::to_string(tag.attributes) + " attributes; only the first " +
+                  std::to_string(kMaxAttributesPerTag) + " were kept.");
   if (!package_.unknownCharset.empty())
     log_.Warn(WarningKind::kPackage, {packageName_, 1},
               "the package declares the character set " + Quoted(package_.unknownCharset) +

@@ -416,6 +416,10 @@ EncodedHtml EncodeHtmlPage(std::string bytes, std::string_view name, LinkResolve
                       ", which is unknown; it was read as UTF-8 or Windows-1252.");
   TidyText(decoded.utf8);
   EscapeCdataSections(decoded.utf8);
+  for (const CutTag& tag : CapHtmlAttributes(decoded.utf8))
+    warnings.Warn(WarningKind::kMarkup, {std::string(name), tag.line},
+                  "a tag has " + std::to_string(tag.attributes) + " attributes; only the first " +
+                      std::to_string(kMaxAttributesPerTag) + " were kept.");
   Encoder encoder(name, links, warnings, sink);
   ParseHtml(std::move(decoded.utf8), encoder);
   return encoder.Finish();

@@ -97,43 +97,66 @@ void AppendValueCharacter(std::string_view text, size_t& i, std::string& out) {
 }
 
 // Copies a start or end tag from its "<", repairing attribute values.
-size_t CopyTag(std::string_view text, size_t i, std::string& out) {
-  out.push_back(text[i++]);  // "<"
+// Attributes after the first kMaxAttributesPerTag are dropped, all but
+// their line breaks; returns how many the tag had through `attributes`.
+size_t CopyTag(std::string_view text, size_t i, std::string& kept, size_t& attributes) {
+  std::string dropped;
+  std::string* out = &kept;
+  size_t tokenStart = kept.size();  // where the current attribute's name starts in `kept`
+  bool blank = false;
+  attributes = 0;
+  out->push_back(text[i++]);  // "<"
   while (i < text.size()) {
     const char c = text[i];
-    if (c == '>') {
-      out.push_back(c);
-      return i + 1;
+    if (c == '>' || c == '<') break;  // "<": an unclosed tag; let the parser recover
+    if (IsSpace(c)) {
+      blank = true;
+    } else if (blank) {
+      blank = false;
+      if (out == &kept) tokenStart = kept.size();
     }
-    if (c == '<') return i;  // an unclosed tag: let the parser recover
     if (c == '"' || c == '\'') {
-      out.push_back(c);
+      out->push_back(c);
       ++i;
-      while (i < text.size() && text[i] != c) AppendValueCharacter(text, i, out);
-      if (i < text.size()) out.push_back(text[i++]);
+      while (i < text.size() && text[i] != c) AppendValueCharacter(text, i, *out);
+      if (i < text.size()) out->push_back(text[i++]);
       continue;
     }
     if (c == '=') {
-      out.push_back(c);
+      if (++attributes == kMaxAttributesPerTag + 1) {
+        // This attribute and the rest go; only their line breaks stay.
+        dropped = kept.substr(tokenStart);
+        kept.resize(tokenStart);
+        out = &dropped;
+      }
+      out->push_back(c);
       ++i;
-      while (i < text.size() && IsSpace(text[i])) out.push_back(text[i++]);
+      while (i < text.size() && IsSpace(text[i])) out->push_back(text[i++]);
       if (i < text.size() && text[i] != '"' && text[i] != '\'' && text[i] != '>') {
-        out.push_back('"');
+        out->push_back('"');
         while (i < text.size() && !IsSpace(text[i]) && text[i] != '>' &&
                !(text[i] == '/' && i + 1 < text.size() && text[i + 1] == '>')) {
           if (text[i] == '"') {
-            out.append("&quot;");
+            out->append("&quot;");
             ++i;
           } else {
-            AppendValueCharacter(text, i, out);
+            AppendValueCharacter(text, i, *out);
           }
         }
-        out.push_back('"');
+        out->push_back('"');
       }
       continue;
     }
-    out.push_back(c);
+    out->push_back(c);
     ++i;
+  }
+  for (char c : dropped)
+    if (c == '\n') kept.push_back('\n');
+  if (i < text.size() && text[i] == '>') {
+    // A tag cut short keeps its "/" of an empty element.
+    if (out != &kept && i > 0 && text[i - 1] == '/') kept.push_back('/');
+    kept.push_back('>');
+    return i + 1;
   }
   return i;
 }
@@ -168,10 +191,12 @@ std::string Trimmed(std::string value) {
 
 }  // namespace
 
-std::string RepairMarkup(std::string_view text) {
+std::string RepairMarkup(std::string_view text, std::vector<CutTag>* cut) {
   std::string out;
   out.reserve(text.size() + text.size() / 16);
   size_t i = 0;
+  size_t counted = 0;  // lines are counted up to here
+  long line = 1;
   while (i < text.size()) {
     const char c = text[i];
     if (c == '&') {
@@ -188,7 +213,14 @@ std::string RepairMarkup(std::string_view text) {
     } else if (text.substr(i).starts_with("<!")) {
       i = CopyDeclaration(text, i, out);
     } else if (i + 1 < text.size() && (IsNameStart(text[i + 1]) || text[i + 1] == '/')) {
-      i = CopyTag(text, i, out);
+      size_t attributes = 0;
+      const size_t start = i;
+      i = CopyTag(text, i, out, attributes);
+      if (attributes > kMaxAttributesPerTag && cut != nullptr) {
+        for (; counted < start; ++counted)
+          if (text[counted] == '\n') ++line;
+        cut->push_back({line, attributes});
+      }
     } else {
       out.append("&lt;");
       ++i;
@@ -201,7 +233,7 @@ Package ReadPackage(std::string_view bytes) {
   DecodedText decoded = DecodeToUtf8(std::string(bytes), XmlDeclaredEncoding(bytes));
   Package package;
   package.unknownCharset = decoded.unknownCharset;
-  package.tree = ParseXml(RepairMarkup(WithoutControlCharacters(decoded.utf8)));
+  package.tree = ParseXml(RepairMarkup(WithoutControlCharacters(decoded.utf8), &package.cutTags));
   const xmlNode* root = package.tree ? xmlDocGetRootElement(package.tree.get()) : nullptr;
   if (root == nullptr || !LocalNameIs(root, "package")) throw NotAPackage("no package element");
 

@@ -48,6 +48,7 @@ struct Package {
   std::vector<GuideEntry> guide;
   std::string title;
   std::string unknownCharset;  // a declared charset that could not be used
+  std::vector<CutTag> cutTags;  // tags cut down to kMaxAttributesPerTag attributes
 };
 
 // Escapes what a lenient reader takes literally: a "&" that starts no
@@ -55,8 +56,9 @@ struct Package {
 // inside attribute values, and HTML entity names (turned into character
 // references). Unquoted attribute values get quotes; control characters are
 // dropped. Comments, CDATA sections, processing instructions and the
-// document type declaration are copied unchanged.
-std::string RepairMarkup(std::string_view utf8);
+// document type declaration are copied unchanged. Tags keep their first
+// kMaxAttributesPerTag attributes; those cut are listed in `cut`.
+std::string RepairMarkup(std::string_view utf8, std::vector<CutTag>* cut = nullptr);
 
 // Reads a package from its bytes. Throws NotAPackage when the bytes hold no
 // element named "package".

@@ -3,6 +3,7 @@
 #include "compiler/HtmlEncoder.h"
 #include "compiler/MarkupDecoder.h"
 #include "compiler/MarkupWriter.h"
+#include "compiler/Xml.h"
 
 namespace tessarc {
 namespace {
@@ -179,6 +180,51 @@ TEST(HtmlEncoder, CutsTooDeepTreesWithAWarning) {
   EXPECT_EQ(warnings.kinds[0], WarningKind::kMarkup);
   EXPECT_EQ(warnings.messages[0],
             "page.htm, line 1: the elements nest more than 200 levels deep; the deeper parts were cut off.");
+}
+
+// `count` attributes "a0=0 a1=1 ...", separated by `gap`.
+std::string Attributes(size_t count, const std::string& gap = " ") {
+  std::string text;
+  for (size_t i = 0; i < count; ++i) text += "a" + std::to_string(i) + "=" + std::to_string(i) + gap;
+  return text;
+}
+
+TEST(HtmlEncoder, KeepsTheFirstThousandAttributesOfATagWithAWarning) {
+  WarningList warnings;
+  const std::string decoded = DecodeMarkup(
+      Encode("<body>\n<p>x</p>\n<p " + Attributes(1500, "\n") + "id=last>text</p>\n<p id=next>y</p></body>", &warnings),
+      MarkupTables::kHtml);
+  ASSERT_EQ(warnings.messages.size(), 1u);
+  EXPECT_EQ(warnings.messages[0], "page.htm, line 3: a tag has 1501 attributes; only the first 1000 were kept.");
+  EXPECT_NE(decoded.find("text"), std::string::npos);
+  EXPECT_EQ(decoded.find("last"), std::string::npos);
+  // Lines after the tag are where they were.
+  EXPECT_NE(decoded.find("next"), std::string::npos);
+}
+
+TEST(CapHtmlAttributes, FindsTagsAsTheParserDoes) {
+  const std::string many = Attributes(1200);
+  const std::pair<std::string, std::vector<size_t>> cases[] = {
+      {"<p " + many + ">", {1200}},
+      {"<p " + many + "/><br " + many, {1200, 1200}},
+      {"<P\tx=\"a > b\" " + many + ">", {1201}},       // ">" in a quoted value
+      {"<p title='" + many + "'>", {}},                  // one value
+      {"<p \"a\" b c " + many + ">", {1203}},            // bogus attributes count
+      {"<!-- <p " + many + "> -->", {}},
+      {"<script>if (a <b " + many + ") {}</script><p " + many + ">", {1200}},
+      {"<style>p <x " + many + "</STYLE x>", {}},
+      {"</p " + many + "><!DOCTYPE html " + many + "><? " + many + "><1 " + many + ">", {}},
+      {"<p " + std::string(250, 'n') + ">", {}},       // a long name is three to the parser
+  };
+  for (const auto& [html, counts] : cases) {
+    std::string text = html;
+    std::vector<size_t> found;
+    for (const CutTag& tag : CapHtmlAttributes(text)) found.push_back(tag.attributes);
+    EXPECT_EQ(found, counts) << html.substr(0, 40);
+  }
+  std::string text = "<p\n" + Attributes(1001, "\n") + ">";
+  ASSERT_EQ(CapHtmlAttributes(text).size(), 1u);
+  EXPECT_EQ(text, "<p\n" + Attributes(1000, "\n") + "\n>");
 }
 
 TEST(HtmlEncoder, DecodesThePageCharset) {

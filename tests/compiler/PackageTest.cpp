@@ -115,6 +115,20 @@ TEST(ReadPackage, HonoursAnXmlDeclarationAndOtherSpellings) {
   EXPECT_EQ(package.manifest[0].href, "c.htm");
 }
 
+TEST(ReadPackage, KeepsTheFirstThousandAttributesOfATag) {
+  std::string many;
+  for (int i = 0; i < 1500; ++i) many += " a" + std::to_string(i) + "=" + std::to_string(i) + (i % 100 ? "" : "\n");
+  const Package package = ReadPackage("<package>\n<manifest>\n<item id=\"p\" href=\"p.htm\"" + many +
+                                      " media-type=\"gone\"/>\n<item id=\"q\" href=\"q.htm\"/>\n</manifest></package>");
+  ASSERT_EQ(package.manifest.size(), 2u);
+  EXPECT_EQ(package.manifest[0].href, "p.htm");
+  EXPECT_EQ(package.manifest[0].mediaType, "");
+  EXPECT_EQ(package.manifest[1].line, 19);  // the line breaks of what was dropped are kept
+  ASSERT_EQ(package.cutTags.size(), 1u);
+  EXPECT_EQ(package.cutTags[0].line, 3);
+  EXPECT_EQ(package.cutTags[0].attributes, 1503u);
+}
+
 TEST(ReadPackage, RefusesWhatIsNoPackage) {
   for (const char* bytes : {"", "hello", "<html><body>x</body></html>", "\x89PNG\r\n\x1A\n\0\0"})
     EXPECT_THROW(ReadPackage(bytes), NotAPackage) << bytes;
