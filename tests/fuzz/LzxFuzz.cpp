@@ -4,12 +4,14 @@
 // must decode to the same bytes with the tests' strict reader. The section
 // encoder's threads and windows after the first are fuzz_lzx_section's.
 //
-// Input: a byte k, then a piece of data. The window is the piece followed
-// by more bytes made of copies of it, each with its first byte counted up:
-// k * 2 bytes for k below 248 (most inputs stay small and quick), and
-// (k - 247) * 4.5 KiB above, so that short inputs also reach across the
-// first frame end with matches at many distances. (Whole windows, and sections
-// of many, are fuzz_lzx_section's.)
+// Input: a byte k, then a piece of data (its first 256 bytes count: the
+// fuzzer's coverage instrumentation makes every byte encoded cost about a
+// microsecond, and a thousand inputs a second need small windows). The
+// window is the piece followed by more bytes made of copies of it, each
+// with its first byte counted up: k * 2 bytes for k below 248, so that
+// most inputs stay small and quick, and (k - 247) * 4.5 KiB above, so
+// that matches also meet the first frame end. (Whole windows, and
+// sections of many on several threads, are fuzz_lzx_section's.)
 #include <algorithm>
 #include <string>
 
@@ -38,7 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   lumevra::fuzz::FuzzInput input(data, size);
   const size_t k = input.Byte();
   const size_t extra = k < 248 ? k * 2 : (k - 247) * 4608;
-  const std::string piece(input.Rest());
+  const std::string piece(input.Bytes(256));
   if (piece.empty()) return 0;
   std::string window = piece;
   for (size_t copy = 1; window.size() < piece.size() + extra; ++copy) {
