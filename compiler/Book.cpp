@@ -42,6 +42,19 @@ Classification Classify(const ManifestEntry& entry) {
                                 ", which an ebook cannot hold; it was left out"};
 }
 
+// The "charset" parameter of a media type ("text/html; charset=euc-jp").
+std::string CharsetParameter(std::string_view mediaType) {
+  const std::string lower = AsciiLower(mediaType);
+  size_t at = lower.find("charset", lower.find(';'));
+  if (lower.find(';') == std::string::npos || at == std::string::npos) return "";
+  at = lower.find('=', at);
+  if (at == std::string::npos) return "";
+  std::string value(mediaType.substr(at + 1));
+  value = value.substr(0, value.find(';'));
+  std::erase_if(value, [](char c) { return c == '"' || c == '\'' || c == ' ' || c == '\t'; });
+  return value;
+}
+
 std::string InternalId(size_t number) {
   char text[24];
   std::snprintf(text, sizeof text, "i%04zu", number);
@@ -199,6 +212,7 @@ Book PlanBook(const Package& package, const std::string& folder, const std::stri
     item.href = entry.href;
     item.path = lookup.path;
     item.mediaType = classification.mediaType;
+    item.charset = CharsetParameter(entry.mediaType);
     item.kind = *classification.kind;
     item.packageLine = entry.line;
     item.group = item.kind == ItemKind::kStyleSheet ? ItemGroup::kStyleSheets

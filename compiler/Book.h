@@ -27,6 +27,7 @@ struct BookItem {
   std::string lookupHref;  // href in the form used for lookups (NormalizedHref)
   std::string path;        // the file on disk
   std::string mediaType;   // as written into the ebook
+  std::string charset;     // the encoding label the manifest's media type gives, if any
   ItemKind kind = ItemKind::kDocument;
   ItemGroup group = ItemGroup::kOtherDocuments;
   bool inSpine = false;

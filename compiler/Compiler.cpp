@@ -288,8 +288,8 @@ void BookCompiler::AddDocument(const BookItem& item) {
   const uint32_t section = full_ ? kCompressedSection : kUncompressedSection;
   writer_.AddStreamInPieces(folder + "content", section, [&](const LitWriter::StreamPieces& sink) {
     encoded = item.kind == ItemKind::kTextDocument
-                  ? EncodeTextDocument(std::move(bytes), lumevra::FileNamePart(item.href), sink)
-                  : EncodeHtmlPage(std::move(bytes), item.href, links, log_, sink);
+                  ? EncodeTextDocument(std::move(bytes), lumevra::FileNamePart(item.href), sink, item.charset)
+                  : EncodeHtmlPage(std::move(bytes), item.href, links, log_, sink, item.charset);
   });
   contentLengths_[item.internalId] = encoded.length;
   contentLength_ += encoded.length;
@@ -376,8 +376,8 @@ void BookCompiler::Run() {
   }
   if (!package_.unknownCharset.empty())
     log_.Warn(WarningKind::kPackage, {packageName_, 1},
-              "the package declares the character set " + Quoted(package_.unknownCharset) +
-                  ", which is unknown; it was read as UTF-8 or Windows-1252.");
+              "the package declares the character encoding " + Quoted(package_.unknownCharset) +
+                  ", which is unknown or cannot be right; it was read as " + package_.readAs + ".");
 
   book_ = PlanBook(package_, lumevra::FolderPart(packagePath_), packageName_, log_);
   const Failure noContent{ErrorKind::kNoContent,

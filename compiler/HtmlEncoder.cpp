@@ -67,15 +67,6 @@ void AppendCollapsed(std::string& out, std::string_view text, bool& inSpace) {
   }
 }
 
-// The line (from 1) that `offset` lies on, line breaks counted as the
-// parser counts them once CR LF and a CR alone have become LF.
-long LineAt(std::string_view text, size_t offset) {
-  long line = 1;
-  for (size_t i = 0; i < offset && i < text.size(); ++i)
-    if (text[i] == '\n' || (text[i] == '\r' && (i + 1 >= text.size() || text[i + 1] != '\n'))) ++line;
-  return line;
-}
-
 bool StartsWithIgnoringCase(std::string_view text, std::string_view lowerPrefix) {
   return text.size() >= lowerPrefix.size() &&
          lumevra::EqualsIgnoreCase(text.substr(0, lowerPrefix.size()), lowerPrefix);
@@ -183,6 +174,9 @@ class Encoder : public HtmlHandler {
   // text with more than white space.
   enum class Run { kEmpty, kSpace, kContent };
 
+  // The ebook's text is UTF-8 whatever the page was written in: a <meta>
+  // tag that declares an encoding declares UTF-8.
+  static void DeclareUtf8(std::vector<Attribute>& attributes);
   std::vector<Attribute> AttributesOf(std::span<const HtmlAttribute> attributes, std::string_view tagName,
                                       std::optional<uint16_t> tag, long line);
   // Writes the start tag of the innermost element if it is still waiting.
@@ -233,6 +227,26 @@ std::vector<Encoder::Attribute> Encoder::AttributesOf(std::span<const HtmlAttrib
   return result;
 }
 
+void Encoder::DeclareUtf8(std::vector<Attribute>& attributes) {
+  bool contentType = false;
+  for (const Attribute& attribute : attributes)
+    if (attribute.name == "http-equiv" && lumevra::EqualsIgnoreCase(attribute.value, "content-type"))
+      contentType = true;
+  for (Attribute& attribute : attributes) {
+    if (attribute.name == "charset") {
+      attribute.value = "utf-8";
+    } else if (attribute.name == "content" && contentType) {
+      const std::string lower = lumevra::AsciiLower(attribute.value);
+      const size_t charset = lower.find("charset");
+      if (charset == std::string::npos) continue;
+      attribute.value = attribute.value.substr(0, charset) + "charset=utf-8";
+    } else {
+      continue;
+    }
+    attribute.isNumber = false;
+  }
+}
+
 void Encoder::StartElement(std::string_view name, std::span<const HtmlAttribute> attributes, long line) {
   if (skipped_ > 0) {
     ++skipped_;
@@ -262,6 +276,7 @@ void Encoder::StartElement(std::string_view name, std::span<const HtmlAttribute>
   element.preformatted = (!open_.empty() && open_.back().preformatted) || Contains(kPreformattedTags, lowerName);
   element.layout = layout;
   element.attributes = AttributesOf(attributes, lowerName, element.tag, line);
+  if (lowerName == "meta") DeclareUtf8(element.attributes);
   element.name = std::move(lowerName);
   open_.push_back(std::move(element));
 }
@@ -403,17 +418,35 @@ void ExpandTabs(std::string_view text, Encoder& encoder) {
   encoder.Text(piece);
 }
 
+void WarnAboutDecoding(const DecodedText& decoded, std::string_view name, long declarationLine,
+                       Warnings& warnings) {
+  const Place declaration{std::string(name), declarationLine};
+  if (!decoded.unknownCharset.empty())
+    warnings.Warn(WarningKind::kDecoding, declaration,
+                  "the page declares the character encoding " + Quoted(decoded.unknownCharset) +
+                      ", which is unknown; it was read as " + decoded.encoding + ".");
+  if (!decoded.unusableCharset.empty())
+    warnings.Warn(WarningKind::kDecoding, declaration,
+                  "the page declares the character encoding " + Quoted(decoded.unusableCharset) +
+                      ", which would turn its plain ASCII text into other characters; it was read as " +
+                      decoded.encoding + ".");
+  if (decoded.undecodable > 0)
+    warnings.Warn(WarningKind::kDecoding, {std::string(name), LineAt(decoded.utf8, decoded.firstUndecodable)},
+                  std::to_string(decoded.undecodable) +
+                      (decoded.undecodable == 1 ? " sequence of bytes is" : " sequences of bytes are") +
+                      " not valid " + decoded.encoding + " text (the first on this line); each became " +
+                      "the replacement character U+FFFD.");
+}
+
 }  // namespace
 
 EncodedHtml EncodeHtmlPage(std::string bytes, std::string_view name, LinkResolver& links, Warnings& warnings,
-                           const MarkupSink& sink) {
+                           const MarkupSink& sink, std::string_view fallbackCharset) {
   const CharsetDeclaration declared = HtmlDeclaredCharset(bytes);
   const long declarationLine = LineAt(bytes, declared.offset);
-  DecodedText decoded = DecodeToUtf8(std::move(bytes), declared.charset);
-  if (!decoded.unknownCharset.empty())
-    warnings.Warn(WarningKind::kMarkup, {std::string(name), declarationLine},
-                  "the page declares the character set " + Quoted(decoded.unknownCharset) +
-                      ", which is unknown; it was read as UTF-8 or Windows-1252.");
+  DecodedText decoded =
+      DecodeToUtf8(std::move(bytes), declared.charset.empty() ? declared.unknown : declared.charset, fallbackCharset);
+  WarnAboutDecoding(decoded, name, declarationLine, warnings);
   TidyText(decoded.utf8);
   EscapeCdataSections(decoded.utf8);
   Encoder encoder(name, links, warnings, sink);
@@ -421,8 +454,9 @@ EncodedHtml EncodeHtmlPage(std::string bytes, std::string_view name, LinkResolve
   return encoder.Finish();
 }
 
-EncodedHtml EncodeTextDocument(std::string bytes, std::string_view name, const MarkupSink& sink) {
-  std::string text = DecodeToUtf8(std::move(bytes), "").utf8;
+EncodedHtml EncodeTextDocument(std::string bytes, std::string_view name, const MarkupSink& sink,
+                               std::string_view charset) {
+  std::string text = DecodeToUtf8(std::move(bytes), "", charset).utf8;
   TidyText(text);
   NoLinks links;
   WarningList warnings;  // a page built here has nothing to warn about

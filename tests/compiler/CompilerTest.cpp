@@ -156,7 +156,7 @@ TEST_F(CompilerTest, LeavesOutWhatItCannotHoldAndSaysWhy) {
             "[ERROR_NONE]\r\n"
             "The ebook \"Book\" was made: \"" + folders_.work() + "Book.lit\".\r\n"
             "20 warnings: 13 files left out of the ebook, 3 problems in the package, 3 links to files that are not in "
-            "the ebook, 1 problem in a document's markup.\r\n"
+            "the ebook, 1 document whose text could not be fully decoded.\r\n"
             "Warning: Book.opf, line 25: \"gone.png\" is listed but is not in the package folder; it was left out.\r\n"
             "Warning: Book.opf, line 26: \"pic.bmp\" is a BMP picture, which an ebook cannot hold; it was left out "
             "(save it as PNG, JPEG or GIF to include it).\r\n"
@@ -187,8 +187,8 @@ TEST_F(CompilerTest, LeavesOutWhatItCannotHoldAndSaysWhy) {
             "Warning: ch1.htm, line 3: the link to \"gone.png\" leads to a file that was left out of the ebook.\r\n"
             "Warning: ch1.htm, line 4: the link to \"pic.bmp\" leads to a file that was left out of the ebook.\r\n"
             "Warning: ch1.htm, line 5: the link to \"nowhere.htm\" leads to a file that is not part of the ebook.\r\n"
-            "Warning: odd.htm, line 2: the page declares the character set \"x-unheard-of\", which is unknown; it was "
-            "read as UTF-8 or Windows-1252.\r\n"
+            "Warning: odd.htm, line 2: the page declares the character encoding \"x-unheard-of\", which is unknown; "
+            "it was read as windows-1252.\r\n"
             "Warning: Book.opf, line 40: \"huge.htm\" is larger than 256 MB, more than an ebook takes for one "
             "document; it was left out.\r\n");
   const LitFile lit = testing::ReadLitFile(folders_.work() + "Book.lit");
