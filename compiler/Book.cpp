@@ -79,15 +79,17 @@ const BookItem* Book::FindById(std::string_view opfId) const {
   return found == idToInternal_.end() ? nullptr : FindByInternalId(found->second);
 }
 
+std::string LookupForm(std::string_view href) { return NormalizedHref(PercentDecoded(href)); }
+
 const BookItem* Book::FindByHref(std::string_view href) const {
-  std::string wanted = NormalizedHref(href);
+  std::string wanted = LookupForm(href);
   if (const auto exact = byHref_.find(wanted); exact != byHref_.end()) return &items_[exact->second];
   const auto folded = byLowerHref_.find(AsciiLower(wanted));
   return folded == byLowerHref_.end() ? nullptr : &items_[folded->second];
 }
 
 bool Book::WasLeftOut(std::string_view href) const {
-  return leftOut_.contains(AsciiLower(NormalizedHref(href)));
+  return leftOut_.contains(AsciiLower(LookupForm(href)));
 }
 
 void Book::LeaveOut(const BookItem& item) {
@@ -99,7 +101,7 @@ void Book::LeaveOut(const BookItem& item) {
 }
 
 void Book::Add(BookItem item) {
-  item.lookupHref = NormalizedHref(item.href);
+  item.lookupHref = LookupForm(item.href);
   idToInternal_[item.opfId] = item.internalId;
   items_.push_back(std::move(item));
   Index(items_.size() - 1);
@@ -121,7 +123,7 @@ void Book::Reindex() {
 
 void Book::AddAlias(std::string opfId, const std::string& internalId) { idToInternal_[std::move(opfId)] = internalId; }
 
-void Book::NoteLeftOut(std::string_view href) { leftOut_.insert(AsciiLower(NormalizedHref(href))); }
+void Book::NoteLeftOut(std::string_view href) { leftOut_.insert(AsciiLower(LookupForm(href))); }
 
 void Book::PlaceInSpine(const std::string& internalId, bool linear, size_t position) {
   const auto found = byInternalId_.find(internalId);

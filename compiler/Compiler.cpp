@@ -107,12 +107,10 @@ class BookLinks : public LinkResolver {
     const std::string path = link.substr(0, std::min(hash, link.find('?')));
     const std::string target = JoinedPath(document_.href, path);
     const BookItem* item = target.empty() ? nullptr : book_.FindByHref(target);
-    if (item == nullptr && target.find('%') != std::string::npos) item = book_.FindByHref(PercentDecoded(target));
     if (item != nullptr) return Internal(*item, link, hash, line);
 
     if (reported_.insert(path).second) {
-      const bool leftOut =
-          !target.empty() && (book_.WasLeftOut(target) || book_.WasLeftOut(PercentDecoded(target)));
+      const bool leftOut = !target.empty() && book_.WasLeftOut(target);
       warnings_.Warn(WarningKind::kLinkToFile, {document_.href, line},
                      "the link to " + Quoted(path) + " leads to a file that " +
                          (leftOut ? "was left out of the ebook." : "is not part of the ebook."));

@@ -225,6 +225,47 @@ TEST_F(CompilerTest, ChecksLinksToAnchorsAndDecodesTheirNames) {
     EXPECT_NE(ch1.find(std::string("href=\"") + link + "\""), std::string::npos) << link << "\n" << ch1;
 }
 
+// A manifest href is a URL and a page's link may be written plainly or
+// encoded: both forms of a name lead to the same item.
+TEST_F(CompilerTest, MatchesLinksAndHrefsInPlainAndEncodedForms) {
+  struct Name {
+    const char* file;     // on disk
+    const char* listed;   // in the manifest
+    const char* linked;   // in the page
+  };
+  const Name names[] = {
+      {"chapter one.htm", "chapter%20one.htm", "chapter one.htm"},
+      {"two words.htm", "two words.htm", "two%20words.htm"},
+      {"100%.htm", "100%25.htm", "100%.htm"},
+      {"50%off.htm", "50%off.htm", "50%25off.htm"},
+      {"a#b.htm", "a%23b.htm", "a%23b.htm#top"},
+      {"c+d.htm", "c+d.htm", "c%2Bd.htm"},
+      {"e+f.htm", "e%2Bf.htm", "e+f.htm"},
+      {"caf\xC3\xA9.htm", "caf%C3%A9.htm", "caf\xC3\xA9.htm"},
+      {"na\xC3\xAFve.htm", "na\xC3\xAFve.htm", "na%C3%AFve.htm"},
+  };
+  std::string page = "<body>\n";
+  std::vector<std::string> manifest{"<item id=\"p\" href=\"page.htm\" media-type=\"text/html\" />"};
+  int number = 0;
+  for (const Name& name : names) {
+    folders_.Write(folders_.work() + name.file, "<p id=\"top\">x</p>");
+    manifest.push_back("<item id=\"n" + std::to_string(number++) + "\" href=\"" + name.listed +
+                       "\" media-type=\"text/html\" />");
+    page += "<p><a href=\"" + std::string(name.linked) + "\">x</a></p>\n";
+  }
+  folders_.Write(folders_.work() + "page.htm", page + "</body>");
+  Compile(WritePackage(manifest, {"<itemref idref=\"p\" />"}));
+  ASSERT_EQ(log_.kind(), ErrorKind::kNone) << log_.Text();
+  EXPECT_EQ(log_.Lines().size(), 2u) << log_.Text();  // no warning
+  const LitFile lit = testing::ReadLitFile(folders_.work() + "Book.lit");
+  const std::string content = DecodeMarkup(lit.Stream("/data/i0000/content"), MarkupTables::kHtml);
+  for (int i = 1; i <= number; ++i) {
+    char id[16];
+    std::snprintf(id, sizeof id, "id:i%04d", i);
+    EXPECT_NE(content.find(std::string("href=\"") + id), std::string::npos) << id << "\n" << content;
+  }
+}
+
 TEST_F(CompilerTest, QuotesAtMostAFewHundredCharactersOfALink) {
   const std::string longName = std::string(1 << 20, 'x') + ".htm";
   std::string accented(201, 'y');  // the cut falls inside a two-byte character
