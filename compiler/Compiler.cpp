@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <map>
 #include <optional>
 #include <random>
@@ -79,6 +80,55 @@ struct AnchorLink {
   std::string anchor;
 };
 
+// Problems that many links share (a missing file, a missing anchor),
+// gathered over all documents so that each is reported once, with the
+// number of links and the first few places.
+class RepeatedProblems {
+ public:
+  static constexpr size_t kPlacesShown = 4;
+
+  // `message` (without the final full stop) is taken from the first link.
+  void Note(const std::string& key, const Place& place, const std::function<std::string()>& message) {
+    auto [found, added] = byKey_.try_emplace(key, problems_.size());
+    if (added) problems_.push_back({message()});
+    Problem& problem = problems_[found->second];
+    ++problem.links;
+    if (problem.lastDocument != place.file) {
+      ++problem.documents;
+      problem.lastDocument = place.file;
+    }
+    if (problem.places.size() < kPlacesShown) problem.places.push_back(place);
+  }
+
+  void Report(WarningKind kind, Warnings& warnings) const {
+    for (const Problem& problem : problems_) {
+      std::string message = problem.message;
+      if (problem.links > 1) {
+        message += "; " + std::to_string(problem.links) + " links in " + std::to_string(problem.documents) +
+                   (problem.documents == 1 ? " document" : " documents") + " lead there";
+        for (size_t i = 1; i < problem.places.size(); ++i) {
+          const Place& place = problem.places[i];
+          message += (i == 1 ? ", also " : ", ") + Shortened(place.file);
+          if (place.line > 0) message += " line " + std::to_string(place.line);
+        }
+        if (problem.links > problem.places.size()) message += " and others";
+      }
+      warnings.Warn(kind, problem.places.front(), message + ".");
+    }
+  }
+
+ private:
+  struct Problem {
+    std::string message;
+    size_t links = 0;
+    size_t documents = 0;
+    std::string lastDocument;
+    std::vector<Place> places;
+  };
+  std::unordered_map<std::string, size_t> byKey_;
+  std::vector<Problem> problems_;  // in the order first found
+};
+
 // A fragment percent-decoded as file paths are ("#s%C3%A9c" is "séc"),
 // unless the decoded form is no text.
 std::string DecodedFragment(std::string_view fragment) {
@@ -93,8 +143,8 @@ std::string DecodedFragment(std::string_view fragment) {
 // name, the same for every link whatever the size of the book.
 class BookLinks : public LinkResolver {
  public:
-  BookLinks(const Book& book, const BookItem& document, Warnings& warnings, std::vector<AnchorLink>& anchorLinks)
-      : book_(book), document_(document), warnings_(warnings), anchorLinks_(anchorLinks) {}
+  BookLinks(const Book& book, const BookItem& document, RepeatedProblems& missing, std::vector<AnchorLink>& anchorLinks)
+      : book_(book), document_(document), missing_(missing), anchorLinks_(anchorLinks) {}
 
   std::string Resolve(std::string_view url, long line) override {
     const size_t first = url.find_first_not_of(" \t\r\n");
@@ -109,12 +159,14 @@ class BookLinks : public LinkResolver {
     const BookItem* item = target.empty() ? nullptr : book_.FindByHref(target);
     if (item != nullptr) return Internal(*item, link, hash, line);
 
-    if (reported_.insert(path).second) {
+    // The same file however the link names it; a path that climbs out of
+    // the package folder by its own spelling.
+    const std::string key = target.empty() ? "\n" + path : lumevra::AsciiLower(LookupForm(target));
+    missing_.Note(key, {document_.href, line}, [&] {
       const bool leftOut = !target.empty() && book_.WasLeftOut(target);
-      warnings_.Warn(WarningKind::kLinkToFile, {document_.href, line},
-                     "the link to " + Quoted(path) + " leads to a file that " +
-                         (leftOut ? "was left out of the ebook." : "is not part of the ebook."));
-    }
+      return "the link to " + Quoted(path) + " leads to a file that " +
+             (leftOut ? "was left out of the ebook" : "is not part of the ebook");
+    });
     return Literal(link);
   }
 
@@ -134,10 +186,9 @@ class BookLinks : public LinkResolver {
 
   const Book& book_;
   const BookItem& document_;
-  Warnings& warnings_;
+  RepeatedProblems& missing_;
   std::vector<AnchorLink>& anchorLinks_;
-  std::unordered_set<std::string> reported_;  // paths of missing files, each reported once
-  std::unordered_set<std::string> noted_;     // anchor links, each noted once
+  std::unordered_set<std::string> noted_;  // anchor links, each noted once
 };
 
 void AppendCountedString(std::string& out, std::string_view utf8) {
@@ -232,6 +283,7 @@ class BookCompiler {
   uint64_t contentLength_ = 0;  // of all documents
   std::map<std::string, PageStart> pageStarts_;
   std::vector<AnchorLink> anchorLinks_;
+  RepeatedProblems missingFiles_;
   std::unordered_map<std::string, std::unordered_set<std::string>> anchorsByDocument_;  // by internal id
   std::unordered_map<std::string, std::string> firstDocumentWith_;                      // anchor -> href
 };
@@ -282,7 +334,7 @@ void BookCompiler::AddDocument(const BookItem& item) {
   // The markup goes to its stream as it is written.
   const std::string folder = "/data/" + item.internalId + "/";
   EncodedHtml encoded;
-  BookLinks links(book_, item, log_, anchorLinks_);
+  BookLinks links(book_, item, missingFiles_, anchorLinks_);
   const uint32_t section = full_ ? kCompressedSection : kUncompressedSection;
   writer_.AddStreamInPieces(folder + "content", section, [&](const LitWriter::StreamPieces& sink) {
     encoded = item.kind == ItemKind::kTextDocument
@@ -315,18 +367,20 @@ void BookCompiler::AddDocuments() {
 }
 
 void BookCompiler::CheckAnchorLinks() {
+  RepeatedProblems missing;
   for (const AnchorLink& link : anchorLinks_) {
     const BookItem* target = book_.FindByInternalId(link.targetId);
     if (target == nullptr) continue;  // left out after the link was written; reported then
     const auto anchors = anchorsByDocument_.find(link.targetId);
     if (anchors != anchorsByDocument_.end() && anchors->second.contains(link.anchor)) continue;
-    std::string message = "the link " + Quoted(link.link) + " leads to an anchor that ";
-    if (const auto elsewhere = firstDocumentWith_.find(link.anchor); elsewhere != firstDocumentWith_.end())
-      message += Shortened(target->href) + " does not define (" + Shortened(elsewhere->second) + " does).";
-    else
-      message += "no document defines.";
-    log_.Warn(WarningKind::kLinkToAnchor, link.place, message);
+    missing.Note(link.targetId + "#" + link.anchor, link.place, [&] {
+      std::string message = "the link " + Quoted(link.link) + " leads to an anchor that ";
+      if (const auto elsewhere = firstDocumentWith_.find(link.anchor); elsewhere != firstDocumentWith_.end())
+        return message + Shortened(target->href) + " does not define (" + Shortened(elsewhere->second) + " does)";
+      return message + "no document defines";
+    });
   }
+  missing.Report(WarningKind::kLinkToAnchor, log_);
 }
 
 // One page break at the start of every document.
@@ -385,6 +439,7 @@ void BookCompiler::Run() {
   AddDocuments();
   if (!HasSpineDocument(book_)) throw noContent;
   CheckAnchorLinks();
+  missingFiles_.Report(WarningKind::kLinkToFile, log_);
 
   writer_.AddStream("/manifest", ManifestStream(book_, contentLengths_));
   // The seal is bound to the exact bytes of /meta.

@@ -155,8 +155,16 @@ TEST_F(CompilerTest, LeavesOutWhatItCannotHoldAndSaysWhy) {
   EXPECT_EQ(Compile(package),
             "[ERROR_NONE]\r\n"
             "The ebook \"Book\" was made: \"" + folders_.work() + "Book.lit\".\r\n"
-            "20 warnings: 13 files left out of the ebook, 3 problems in the package, 3 links to files that are not in "
-            "the ebook, 1 document whose text could not be fully decoded.\r\n"
+            "20 warnings: 13 files left out of the ebook, 3 problems in the package, 3 files that links lead to but the "
+            "ebook does not hold, 1 document whose text could not be fully decoded.\r\n"
+            "Warning: Book.opf, line 35: the package lists the id \"ch1.htm\" twice; the second item (\"other.htm\") "
+            "was left out.\r\n"
+            "Warning: Book.opf, line 46: the reading order names \"missing id\", which the package's manifest does "
+            "not list; it was skipped.\r\n"
+            "Warning: Book.opf, line 47: the reading order names \"pic.png\", which is not a document; it was "
+            "skipped.\r\n"
+            "Warning: odd.htm, line 2: the page declares the character encoding \"x-unheard-of\", which is unknown; "
+            "it was read as windows-1252.\r\n"
             "Warning: Book.opf, line 25: \"gone.png\" is listed but is not in the package folder; it was left out.\r\n"
             "Warning: Book.opf, line 26: \"pic.bmp\" is a BMP picture, which an ebook cannot hold; it was left out "
             "(save it as PNG, JPEG or GIF to include it).\r\n"
@@ -174,23 +182,15 @@ TEST_F(CompilerTest, LeavesOutWhatItCannotHoldAndSaysWhy) {
             "Warning: Book.opf, line 33: \"folder.htm\" is not an ordinary file; it was left out.\r\n"
             "Warning: Book.opf, line 34: \"letter.doc\" has the media type \"application/msword\", which an ebook "
             "cannot hold; it was left out.\r\n"
-            "Warning: Book.opf, line 35: the package lists the id \"ch1.htm\" twice; the second item (\"other.htm\") "
-            "was left out.\r\n"
-            "Warning: Book.opf, line 46: the reading order names \"missing id\", which the package's manifest does "
-            "not list; it was skipped.\r\n"
-            "Warning: Book.opf, line 47: the reading order names \"pic.png\", which is not a document; it was "
-            "skipped.\r\n"
             "Warning: Book.opf, line 39: \"huge.css\" is larger than 64 MB, more than an ebook takes for one style "
             "sheet; it was left out.\r\n"
             "Warning: Book.opf, line 38: \"huge.png\" is larger than 64 MB, more than an ebook takes for one "
             "picture; it was left out.\r\n"
+            "Warning: Book.opf, line 40: \"huge.htm\" is larger than 256 MB, more than an ebook takes for one "
+            "document; it was left out.\r\n"
             "Warning: ch1.htm, line 3: the link to \"gone.png\" leads to a file that was left out of the ebook.\r\n"
             "Warning: ch1.htm, line 4: the link to \"pic.bmp\" leads to a file that was left out of the ebook.\r\n"
-            "Warning: ch1.htm, line 5: the link to \"nowhere.htm\" leads to a file that is not part of the ebook.\r\n"
-            "Warning: odd.htm, line 2: the page declares the character encoding \"x-unheard-of\", which is unknown; "
-            "it was read as windows-1252.\r\n"
-            "Warning: Book.opf, line 40: \"huge.htm\" is larger than 256 MB, more than an ebook takes for one "
-            "document; it was left out.\r\n");
+            "Warning: ch1.htm, line 5: the link to \"nowhere.htm\" leads to a file that is not part of the ebook.\r\n");
   const LitFile lit = testing::ReadLitFile(folders_.work() + "Book.lit");
   const std::string meta = DecodeMarkup(lit.Stream("/meta"), MarkupTables::kPackage);
   EXPECT_EQ(meta.find("secret"), std::string::npos);
@@ -266,6 +266,41 @@ TEST_F(CompilerTest, MatchesLinksAndHrefsInPlainAndEncodedForms) {
   }
 }
 
+// Hundreds of links to the same missing script or anchor make one warning
+// each, and the broken anchor is listed however many other problems there
+// are.
+TEST_F(CompilerTest, LogsEachMissingFileOnceAndTheRareProblemsFirst) {
+  std::vector<std::string> manifest, spine;
+  for (int i = 0; i < 300; ++i) {
+    char name[32];
+    std::snprintf(name, sizeof name, "%sp%03d.htm", i % 2 ? "sub/" : "", i);
+    const std::string up = i % 2 ? "../" : "";
+    folders_.Write(folders_.work() + name, "<html><head>\n<script src=\"" + up + "_static/jquery.js\"></script>\n"
+                                          "</head><body><p><a href=\"" + up + "_static/jquery.js\">x</a>\n"
+                                          "<a href=\"gone" + std::to_string(i) + "a.htm\">a</a>"
+                                          "<a href=\"gone" + std::to_string(i) + "b.htm\">b</a>"
+                                          "<a href=\"" + up + "p000.htm#nowhere\">c</a></p></body></html>");
+    const std::string id = "p" + std::to_string(i);
+    manifest.push_back("<item id=\"" + id + "\" href=\"" + name + "\" media-type=\"text/html\" />");
+    spine.push_back("<itemref idref=\"" + id + "\" />");
+  }
+  Compile(WritePackage(manifest, spine));
+  ASSERT_EQ(log_.kind(), ErrorKind::kNone) << log_.Text().substr(0, 2000);
+  const std::vector<std::string> lines = log_.Lines();
+  ASSERT_EQ(lines.size(), 3u + CompileLog::kMaxWarnings + 1u);
+  EXPECT_EQ(lines[2], "602 warnings: 601 files that links lead to but the ebook does not hold, 1 link to an anchor "
+                      "that its document does not define.");
+  EXPECT_EQ(lines[3], "Warning: p000.htm, line 4: the link \"p000.htm#nowhere\" leads to an anchor that no document "
+                      "defines; 300 links in 300 documents lead there, also sub/p001.htm line 4, p002.htm line 4, "
+                      "sub/p003.htm line 4 and others.");
+  EXPECT_EQ(lines[4], "Warning: p000.htm, line 2: the link to \"_static/jquery.js\" leads to a file that is not part "
+                      "of the ebook; 600 links in 300 documents lead there, also p000.htm line 3, sub/p001.htm line 2, "
+                      "sub/p001.htm line 3 and others.");
+  EXPECT_EQ(lines[5], "Warning: p000.htm, line 4: the link to \"gone0a.htm\" leads to a file that is not part of the "
+                      "ebook.");
+  EXPECT_EQ(lines.back(), "There were 102 more warnings, not listed here.");
+}
+
 TEST_F(CompilerTest, QuotesAtMostAFewHundredCharactersOfALink) {
   const std::string longName = std::string(1 << 20, 'x') + ".htm";
   std::string accented(201, 'y');  // the cut falls inside a two-byte character
@@ -279,10 +314,10 @@ TEST_F(CompilerTest, QuotesAtMostAFewHundredCharactersOfALink) {
   for (const std::string& line : lines) EXPECT_LT(line.size(), 500u) << line.substr(0, 600);
   EXPECT_EQ(lines[3], "Warning: page.htm, line 1: the link to \"" + std::string(kMaxQuotedLength, 'x') +
                           "...\" leads to a file that is not part of the ebook.");
-  EXPECT_EQ(lines[4], "Warning: page.htm, line 1: the href attribute is too long for an ebook; it was left out.");
+  EXPECT_EQ(lines[5], "Warning: page.htm, line 1: the href attribute is too long for an ebook; it was left out.");
   // Cut where a character starts, never inside one.
-  EXPECT_TRUE(IsValidUtf8(lines[5])) << lines[5];
-  EXPECT_NE(lines[5].find("\"" + accented.substr(0, kMaxQuotedLength - 1) + "...\""), std::string::npos) << lines[5];
+  EXPECT_TRUE(IsValidUtf8(lines[4])) << lines[4];
+  EXPECT_NE(lines[4].find("\"" + accented.substr(0, kMaxQuotedLength - 1) + "...\""), std::string::npos) << lines[5];
 }
 
 TEST_F(CompilerTest, RemovesOnlyItsOwnStaleTemporaries) {
