@@ -22,11 +22,13 @@ constexpr KindNames kKindNames[] = {
     {"link to an anchor that its document does not define", "links to anchors that their documents do not define"},
     {"problem in a document's markup", "problems in the documents' markup"},
     {"document whose text could not be fully decoded", "documents whose text could not be fully decoded"},
+    {"style sheet that uses what ebook readers ignore", "style sheets that use what ebook readers ignore"},
 };
 static_assert(std::size(kKindNames) == kWarningKinds);
 
 constexpr WarningKind kListingOrder[] = {WarningKind::kPackage,    WarningKind::kDecoding,   WarningKind::kLinkToAnchor,
-                                         WarningKind::kFileLeftOut, WarningKind::kLinkToFile, WarningKind::kMarkup};
+                                         WarningKind::kFileLeftOut, WarningKind::kLinkToFile, WarningKind::kMarkup,
+                                         WarningKind::kStyle};
 static_assert(std::size(kListingOrder) == kWarningKinds);
 
 std::string Counted(size_t count, const KindNames& names) {

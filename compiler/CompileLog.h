@@ -21,7 +21,7 @@ std::string ErrorTag(ErrorKind kind);
 // miss and that come in few lines first: problems of the package, text
 // that could not be decoded, links to anchors, files left out, links to
 // files that are not in the ebook (each file once, however many links lead
-// to it), markup. Within a kind they keep the order they were found in.
+// to it), markup, style. Within a kind they keep the order they were found in.
 class CompileLog : public Warnings {
  public:
   // Past this many warnings (each a distinct problem) only their number is

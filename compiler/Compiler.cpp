@@ -21,6 +21,7 @@
 #include "compiler/ReaderTables.h"
 #include "compiler/ReplacingFile.h"
 #include "compiler/Sealing.h"
+#include "compiler/StyleCheck.h"
 #include "compiler/TextDecoding.h"
 #include "util/EbookFiles.h"
 #include "util/Files.h"
@@ -263,6 +264,7 @@ class BookCompiler {
 
  private:
   void AddRawItems();
+  void WarnAboutStyle(const BookItem& item);
   void AddDocuments();
   void AddDocument(const BookItem& item);
   void CheckAnchorLinks();
@@ -301,6 +303,21 @@ void BookCompiler::LeaveOut(const BookItem& item, const std::string& why) {
   book_.LeaveOut(item);
 }
 
+// Names what LIT readers will ignore in a style sheet, once per sheet.
+void BookCompiler::WarnAboutStyle(const BookItem& item) {
+  std::string css;
+  try {
+    css = lumevra::ReadFileBytes(item.path);
+  } catch (const lumevra::FileError&) {
+    return;  // it was read a moment ago; nothing to add
+  }
+  const Ignored ignored = IgnoredStyle(css);
+  if (ignored.Any())
+    log_.Warn(WarningKind::kStyle, {item.href, ignored.firstLine},
+              "the style sheet uses " + ignored.Listed() +
+                  " (the first on this line), which LIT readers ignore; it was kept as written.");
+}
+
 void BookCompiler::AddRawItems() {
   std::vector<BookItem> raw;
   for (const BookItem& item : book_.items())
@@ -315,7 +332,9 @@ void BookCompiler::AddRawItems() {
       writer_.AddFileStream("/data/" + item.internalId, item.path);
     } catch (const lumevra::FileError& error) {
       LeaveOut(item, std::string("could not be read (") + error.what() + ")");
+      continue;
     }
+    if (item.kind == ItemKind::kStyleSheet) WarnAboutStyle(item);
   }
 }
 

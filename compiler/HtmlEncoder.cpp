@@ -1,10 +1,12 @@
 #include "compiler/HtmlEncoder.h"
 
+#include <algorithm>
 #include <optional>
 #include <set>
 #include <span>
 
 #include "compiler/CodeTables.h"
+#include "compiler/StyleCheck.h"
 #include "compiler/TextDecoding.h"
 #include "compiler/Xml.h"
 #include "util/Text.h"
@@ -202,6 +204,10 @@ class Encoder : public HtmlHandler {
   PageStart pageStart_;
   bool bodySeen_ = false;
   bool bodyContentPending_ = false;  // the body is open and nothing is in it yet
+  IgnoredElements ignoredElements_;
+  std::string style_;  // of the <style> element being read
+  long styleLine_ = 0;
+  Ignored ignoredStyle_;  // of all its <style> elements
 };
 
 std::vector<Encoder::Attribute> Encoder::AttributesOf(std::span<const HtmlAttribute> attributes,
@@ -254,6 +260,11 @@ void Encoder::StartElement(std::string_view name, std::span<const HtmlAttribute>
   }
   WriteWaitingStart(false);  // the parent has content now
   std::string lowerName = lumevra::AsciiLower(name);
+  ignoredElements_.Note(lowerName, line);
+  if (lowerName == "style") {
+    style_.clear();
+    styleLine_ = line;
+  }
   const Layout layout = LayoutOf(lowerName);
   EndRun(layout);
   if (!open_.empty()) open_.back().lastChild = layout;
@@ -287,6 +298,15 @@ void Encoder::EndElement() {
     return;
   }
   if (open_.empty()) return;
+  if (open_.back().name == "style" && !style_.empty()) {
+    const Ignored found = IgnoredStyle(style_, styleLine_);
+    if (ignoredStyle_.constructs.empty()) ignoredStyle_.firstLine = found.firstLine;
+    for (const std::string& construct : found.constructs)
+      if (std::find(ignoredStyle_.constructs.begin(), ignoredStyle_.constructs.end(), construct) ==
+          ignoredStyle_.constructs.end())
+        ignoredStyle_.constructs.push_back(construct);
+    style_.clear();
+  }
   EndRun(Layout::kNone);
   if (!open_.back().written) {
     WriteWaitingStart(true);
@@ -298,6 +318,7 @@ void Encoder::EndElement() {
 
 void Encoder::Text(std::string_view text) {
   if (skipped_ > 0 || text.empty()) return;
+  if (!open_.empty() && open_.back().name == "style") style_.append(text);
   if (!open_.empty() && open_.back().preformatted) {
     WriteWaitingStart(false);
     WriteText(text);
@@ -384,6 +405,15 @@ void Encoder::NotePageStart(std::string_view tagName, uint64_t offset, bool empt
 EncodedHtml Encoder::Finish() {
   skipped_ = 0;
   while (!open_.empty()) EndElement();
+  if (ignoredElements_.Any())
+    warnings_.Warn(WarningKind::kMarkup, {std::string(name_), ignoredElements_.firstLine()},
+                   "the page holds " + ignoredElements_.Listed() +
+                       " (the first on this line), which ebook readers neither run nor show; they were kept as "
+                       "written.");
+  if (ignoredStyle_.Any())
+    warnings_.Warn(WarningKind::kStyle, {std::string(name_), ignoredStyle_.firstLine},
+                   "the page's style uses " + ignoredStyle_.Listed() +
+                       " (the first on this line), which LIT readers ignore; it was kept as written.");
   writer_.Finish();
   const uint64_t length = writer_.size();
   return {writer_.Take(), length, std::move(anchors_), std::move(pageStart_)};

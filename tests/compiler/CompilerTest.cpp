@@ -275,7 +275,7 @@ TEST_F(CompilerTest, LogsEachMissingFileOnceAndTheRareProblemsFirst) {
     char name[32];
     std::snprintf(name, sizeof name, "%sp%03d.htm", i % 2 ? "sub/" : "", i);
     const std::string up = i % 2 ? "../" : "";
-    folders_.Write(folders_.work() + name, "<html><head>\n<script src=\"" + up + "_static/jquery.js\"></script>\n"
+    folders_.Write(folders_.work() + name, "<html><head>\n<link rel=\"stylesheet\" href=\"" + up + "_static/jquery.js\">\n"
                                           "</head><body><p><a href=\"" + up + "_static/jquery.js\">x</a>\n"
                                           "<a href=\"gone" + std::to_string(i) + "a.htm\">a</a>"
                                           "<a href=\"gone" + std::to_string(i) + "b.htm\">b</a>"
@@ -299,6 +299,20 @@ TEST_F(CompilerTest, LogsEachMissingFileOnceAndTheRareProblemsFirst) {
   EXPECT_EQ(lines[5], "Warning: p000.htm, line 4: the link to \"gone0a.htm\" leads to a file that is not part of the "
                       "ebook.");
   EXPECT_EQ(lines.back(), "There were 102 more warnings, not listed here.");
+}
+
+TEST_F(CompilerTest, NamesWhatAStyleSheetUsesThatReadersIgnore) {
+  folders_.Write(folders_.work() + "page.htm", "<link rel=\"stylesheet\" href=\"s.css\"><p>x</p>");
+  folders_.Write(folders_.work() + "s.css", "p { margin: 0 }\nbody { position: fixed }\n@media print { p {} }\n");
+  folders_.Write(folders_.work() + "plain.css", "p { margin: 0 }\n");
+  Compile(WritePackage({"<item id=\"p\" href=\"page.htm\" media-type=\"text/html\" />",
+                        "<item id=\"s\" href=\"s.css\" media-type=\"text/css\" />",
+                        "<item id=\"t\" href=\"plain.css\" media-type=\"text/css\" />"},
+                       {"<itemref idref=\"p\" />"}));
+  const std::vector<std::string> lines = log_.Lines();
+  ASSERT_EQ(lines.size(), 4u) << log_.Text();
+  EXPECT_EQ(lines[3], "Warning: s.css, line 2: the style sheet uses position: fixed and @media (the first on this "
+                      "line), which LIT readers ignore; it was kept as written.");
 }
 
 TEST_F(CompilerTest, QuotesAtMostAFewHundredCharactersOfALink) {
