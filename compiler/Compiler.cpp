@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <deque>
 #include <functional>
 #include <map>
 #include <optional>
@@ -130,6 +131,115 @@ class RepeatedProblems {
   std::vector<Problem> problems_;  // in the order first found
 };
 
+// Pictures written into pages as "data:" URLs, stored as pictures of the
+// ebook: each distinct one once, under a name of its own.
+class DataPictures {
+ public:
+  struct Picture {
+    std::string internalId;
+    std::string href;
+    std::string mediaType;
+    std::string bytes;
+  };
+
+  // The picture a "data:" URL holds, noted for the ebook; null (with
+  // `why` set) when it holds no PNG, JPEG or GIF picture.
+  const Picture* Take(std::string_view url, std::string& why) {
+    if (const auto known = byUrl_.find(std::string(url)); known != byUrl_.end()) return &pictures_[known->second];
+    if (refused_.contains(std::string(url))) return nullptr;
+    const Picture* picture = Read(url, why);
+    if (picture == nullptr) refused_.insert(std::string(url));
+    return picture;
+  }
+
+  // Whether the URL was met before.
+  bool Known(const std::string& url) const { return byUrl_.contains(url) || refused_.contains(url); }
+
+  // The pictures taken since the last call.
+  std::vector<const Picture*> TakeFresh() {
+    std::vector<const Picture*> fresh;
+    for (size_t index : fresh_) fresh.push_back(&pictures_[index]);
+    fresh_.clear();
+    return fresh;
+  }
+
+ private:
+  const Picture* Read(std::string_view url, std::string& why) {
+    const size_t comma = url.find(',');
+    if (comma == std::string_view::npos) {
+      why = "it is not a complete data: URL";
+      return nullptr;
+    }
+    const std::string meta = lumevra::AsciiLower(url.substr(5, comma - 5));
+    std::string type = meta.substr(0, meta.find(';'));
+    type.erase(std::remove(type.begin(), type.end(), ' '), type.end());
+    const bool base64 = meta.ends_with(";base64");
+    std::string bytes = PercentDecoded(url.substr(comma + 1));
+    if (base64 && !DecodeBase64(bytes)) {
+      why = "its base64 text is damaged";
+      return nullptr;
+    }
+    static constexpr std::pair<std::string_view, std::string_view> kKinds[] = {
+        {"\x89PNG\r\n\x1A\n", "image/png"}, {"\xFF\xD8\xFF", "image/jpeg"}, {"GIF8", "image/gif"}};
+    std::string_view mediaType;
+    for (const auto& [signature, kind] : kKinds)
+      if (bytes.starts_with(signature)) mediaType = kind;
+    if (mediaType.empty()) {
+      why = "it holds " + (type.empty() ? std::string("no picture") : "a file of type " + Quoted(type)) +
+            ", which an ebook cannot show as a picture";
+      return nullptr;
+    }
+    const std::string extension = mediaType == "image/png" ? ".png" : mediaType == "image/gif" ? ".gif" : ".jpg";
+    const size_t number = pictures_.size() + 1;
+    char id[24];
+    std::snprintf(id, sizeof id, "d%04zu", number);
+    pictures_.push_back({id, "data-picture-" + std::to_string(number) + extension, std::string(mediaType),
+                         std::move(bytes)});
+    byUrl_.emplace(std::string(url), pictures_.size() - 1);
+    fresh_.push_back(pictures_.size() - 1);
+    return &pictures_.back();
+  }
+
+  // Decodes base64 in place, blanks ignored; false when it is not base64.
+  static bool DecodeBase64(std::string& text) {
+    std::string out;
+    out.reserve(text.size() / 4 * 3);
+    uint32_t bits = 0;
+    int count = 0;
+    for (char c : text) {
+      int value;
+      if (c >= 'A' && c <= 'Z') value = c - 'A';
+      else if (c >= 'a' && c <= 'z') value = c - 'a' + 26;
+      else if (c >= '0' && c <= '9') value = c - '0' + 52;
+      else if (c == '+' || c == '-') value = 62;
+      else if (c == '/' || c == '_') value = 63;
+      else if (c == '=' || c == ' ' || c == '\t' || c == '\r' || c == '\n') continue;
+      else return false;
+      bits = (bits << 6) | static_cast<uint32_t>(value);
+      if (++count == 4) {
+        out.push_back(static_cast<char>(bits >> 16));
+        out.push_back(static_cast<char>(bits >> 8));
+        out.push_back(static_cast<char>(bits));
+        bits = 0;
+        count = 0;
+      }
+    }
+    if (count == 1) return false;
+    if (count == 2) out.push_back(static_cast<char>(bits >> 4));
+    if (count == 3) {
+      out.push_back(static_cast<char>(bits >> 10));
+      out.push_back(static_cast<char>(bits >> 2));
+    }
+    text = std::move(out);
+    return true;
+  }
+
+  std::deque<Picture> pictures_;  // stable addresses
+  std::unordered_map<std::string, size_t> byUrl_;
+  std::unordered_set<std::string> refused_;
+  std::vector<size_t> fresh_;
+};
+
 // A fragment percent-decoded as file paths are ("#s%C3%A9c" is "séc"),
 // unless the decoded form is no text.
 std::string DecodedFragment(std::string_view fragment) {
@@ -144,13 +254,20 @@ std::string DecodedFragment(std::string_view fragment) {
 // name, the same for every link whatever the size of the book.
 class BookLinks : public LinkResolver {
  public:
-  BookLinks(const Book& book, const BookItem& document, RepeatedProblems& missing, std::vector<AnchorLink>& anchorLinks)
-      : book_(book), document_(document), missing_(missing), anchorLinks_(anchorLinks) {}
+  BookLinks(const Book& book, const BookItem& document, RepeatedProblems& missing, std::vector<AnchorLink>& anchorLinks,
+            DataPictures& pictures, Warnings& warnings)
+      : book_(book),
+        document_(document),
+        missing_(missing),
+        anchorLinks_(anchorLinks),
+        pictures_(pictures),
+        warnings_(warnings) {}
 
   std::string Resolve(std::string_view url, long line) override {
     const size_t first = url.find_first_not_of(" \t\r\n");
     const size_t last = url.find_last_not_of(" \t\r\n");
     const std::string link = first == std::string_view::npos ? "" : std::string(url.substr(first, last + 1 - first));
+    if (lumevra::EqualsIgnoreCase(std::string_view(link).substr(0, 5), "data:")) return DataUrl(link, line);
     if (link.empty() || HasUrlScheme(link) || link.starts_with("//")) return Literal(link);
     if (link.front() == '#') return Internal(document_, link, 0, line);
 
@@ -185,10 +302,30 @@ class BookLinks : public LinkResolver {
     return reference + "#" + anchor;
   }
 
+  // A picture the URL holds becomes a picture of the ebook.
+  std::string DataUrl(const std::string& link, long line) {
+    std::string why;
+    const bool known = pictures_.Known(link);
+    const DataPictures::Picture* picture = pictures_.Take(link, why);
+    if (picture == nullptr) {
+      if (!known)
+        warnings_.Warn(WarningKind::kMarkup, {document_.href, line},
+                       "a data: URL (" + Quoted(link.substr(0, 40)) + ") was kept as written: " + why + ".");
+      return Literal(link);
+    }
+    if (!known)
+      warnings_.Warn(WarningKind::kMarkup, {document_.href, line},
+                     "a picture written into the page as a data: URL was stored in the ebook as " +
+                         Quoted(picture->href) + ".");
+    return markup::kInternalReference + picture->internalId;
+  }
+
   const Book& book_;
   const BookItem& document_;
   RepeatedProblems& missing_;
   std::vector<AnchorLink>& anchorLinks_;
+  DataPictures& pictures_;
+  Warnings& warnings_;
   std::unordered_set<std::string> noted_;  // anchor links, each noted once
 };
 
@@ -265,6 +402,7 @@ class BookCompiler {
  private:
   void AddRawItems();
   void WarnAboutStyle(const BookItem& item);
+  void AddDataPictures();
   void AddDocuments();
   void AddDocument(const BookItem& item);
   void CheckAnchorLinks();
@@ -286,6 +424,7 @@ class BookCompiler {
   std::map<std::string, PageStart> pageStarts_;
   std::vector<AnchorLink> anchorLinks_;
   RepeatedProblems missingFiles_;
+  DataPictures dataPictures_;
   std::unordered_map<std::string, std::unordered_set<std::string>> anchorsByDocument_;  // by internal id
   std::unordered_map<std::string, std::string> firstDocumentWith_;                      // anchor -> href
 };
@@ -353,13 +492,14 @@ void BookCompiler::AddDocument(const BookItem& item) {
   // The markup goes to its stream as it is written.
   const std::string folder = "/data/" + item.internalId + "/";
   EncodedHtml encoded;
-  BookLinks links(book_, item, missingFiles_, anchorLinks_);
+  BookLinks links(book_, item, missingFiles_, anchorLinks_, dataPictures_, log_);
   const uint32_t section = full_ ? kCompressedSection : kUncompressedSection;
   writer_.AddStreamInPieces(folder + "content", section, [&](const LitWriter::StreamPieces& sink) {
     encoded = item.kind == ItemKind::kTextDocument
                   ? EncodeTextDocument(std::move(bytes), lumevra::FileNamePart(item.href), sink, item.charset)
                   : EncodeHtmlPage(std::move(bytes), item.href, links, log_, sink, item.charset);
   });
+  AddDataPictures();
   contentLengths_[item.internalId] = encoded.length;
   contentLength_ += encoded.length;
   // Fail as soon as the book passes the limit, not after compressing it all.
@@ -375,6 +515,21 @@ void BookCompiler::AddDocument(const BookItem& item) {
     writer_.AddStream(folder + "ahc", AnchorTable(encoded.anchors));
     writer_.AddStream(folder + "aht", std::string(4, '\0'));  // an empty table
     pageStarts_[item.internalId] = encoded.pageStart;
+  }
+}
+
+// The pictures the last document held as data: URLs join the book.
+void BookCompiler::AddDataPictures() {
+  for (const DataPictures::Picture* picture : dataPictures_.TakeFresh()) {
+    writer_.AddStream("/data/" + picture->internalId, picture->bytes);
+    BookItem item;
+    item.internalId = picture->internalId;
+    item.opfId = "\n" + picture->internalId;  // no package id can hold a line break
+    item.href = picture->href;
+    item.mediaType = picture->mediaType;
+    item.kind = ItemKind::kImage;
+    item.group = ItemGroup::kImages;
+    book_.Add(std::move(item));
   }
 }
 

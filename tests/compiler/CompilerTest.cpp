@@ -11,6 +11,7 @@
 #include "compiler/LzxFormat.h"
 #include "compiler/MarkupDecoder.h"
 #include "compiler/SampleBook.h"
+#include "compiler/SampleImages.h"
 #include "compiler/TextDecoding.h"
 #include "support/TestFolders.h"
 #include "util/Files.h"
@@ -313,6 +314,52 @@ TEST_F(CompilerTest, NamesWhatAStyleSheetUsesThatReadersIgnore) {
   ASSERT_EQ(lines.size(), 4u) << log_.Text();
   EXPECT_EQ(lines[3], "Warning: s.css, line 2: the style sheet uses position: fixed and @media (the first on this "
                       "line), which LIT readers ignore; it was kept as written.");
+}
+
+std::string Base64(std::string_view bytes) {
+  static constexpr char kDigits[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+  std::string out;
+  for (size_t i = 0; i < bytes.size(); i += 3) {
+    uint32_t bits = static_cast<uint8_t>(bytes[i]) << 16;
+    if (i + 1 < bytes.size()) bits |= static_cast<uint8_t>(bytes[i + 1]) << 8;
+    if (i + 2 < bytes.size()) bits |= static_cast<uint8_t>(bytes[i + 2]);
+    out += kDigits[bits >> 18];
+    out += kDigits[(bits >> 12) & 63];
+    out += i + 1 < bytes.size() ? kDigits[(bits >> 6) & 63] : '=';
+    out += i + 2 < bytes.size() ? kDigits[bits & 63] : '=';
+  }
+  return out;
+}
+
+// Pictures written into pages as data: URLs become pictures of the ebook,
+// each distinct one once; what is no picture stays as written, with a word.
+TEST_F(CompilerTest, StoresDataUrlPicturesAsPicturesOfTheEbook) {
+  const std::string png = "data:image/png;base64," + Base64(testing::kPng);
+  const std::string gif = "data:image/gif;base64,\n" + Base64(testing::kGif);  // a line break inside
+  folders_.Write(folders_.work() + "a.htm", "<p><img src=\"" + png + "\">\n<img src=\"" + gif + "\"></p>\n"
+                                            "<p><img src=\"data:image/svg+xml,%3Csvg%3E%3C/svg%3E\"></p>");
+  folders_.Write(folders_.work() + "b.htm", "<p><img src=\"" + png + "\"></p>");
+  Compile(WritePackage({"<item id=\"a\" href=\"a.htm\" media-type=\"text/html\" />",
+                        "<item id=\"b\" href=\"b.htm\" media-type=\"text/html\" />"},
+                       {"<itemref idref=\"a\" />", "<itemref idref=\"b\" />"}));
+  ASSERT_EQ(log_.kind(), ErrorKind::kNone) << log_.Text();
+  const std::vector<std::string> lines = log_.Lines();
+  ASSERT_EQ(lines.size(), 6u) << log_.Text();
+  EXPECT_EQ(lines[3], "Warning: a.htm, line 1: a picture written into the page as a data: URL was stored in the ebook "
+                      "as \"data-picture-1.png\".");
+  EXPECT_EQ(lines[4], "Warning: a.htm, line 3: a picture written into the page as a data: URL was stored in the ebook "
+                      "as \"data-picture-2.gif\".");
+  EXPECT_EQ(lines[5], "Warning: a.htm, line 4: a data: URL (\"data:image/svg+xml,%3Csvg%3E%3C/svg%3E\") was kept as "
+                      "written: it holds a file of type \"image/svg+xml\", which an ebook cannot show as a picture.");
+  const LitFile lit = testing::ReadLitFile(folders_.work() + "Book.lit");
+  EXPECT_EQ(lit.Stream("/data/d0001"), testing::kPng);
+  EXPECT_EQ(lit.Stream("/data/d0002"), testing::kGif);
+  const auto groups = ReadManifest(lit.Stream("/manifest"));
+  EXPECT_EQ(IdOf(groups, "data-picture-1.png"), "d0001");
+  EXPECT_EQ(IdOf(groups, "data-picture-2.gif"), "d0002");
+  for (const char* stream : {"/data/i0000/content", "/data/i0001/content"})
+    EXPECT_NE(DecodeMarkup(lit.Stream(stream), MarkupTables::kHtml).find("src=\"id:d0001\""), std::string::npos)
+        << stream;
 }
 
 TEST_F(CompilerTest, QuotesAtMostAFewHundredCharactersOfALink) {
