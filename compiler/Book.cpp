@@ -20,6 +20,7 @@ struct Classification {
   std::optional<ItemKind> kind;
   std::string mediaType;  // what the ebook records
   std::string refusal;    // why it cannot go in, when kind is empty
+  bool svg = false;
 };
 
 Classification Classify(const ManifestEntry& entry) {
@@ -33,6 +34,8 @@ Classification Classify(const ManifestEntry& entry) {
   if (type == "image/gif") return {ItemKind::kImage, "image/gif", ""};
   if (type == "image/jpeg" || type == "image/jpg" || type == "image/pjpeg") return {ItemKind::kImage, "image/jpeg", ""};
   if (type == "image/png") return {ItemKind::kImage, "image/png", ""};
+  if (type == "image/svg+xml" || (type.empty() && AsciiLower(lumevra::ExtensionOf(entry.href)) == ".svg"))
+    return {ItemKind::kImage, "image/png", "", true};
   if (type.find("bmp") != std::string::npos)
     return {std::nullopt, "", "is a BMP picture, which an ebook cannot hold; it was left out (save it as PNG, "
                               "JPEG or GIF to include it)"};
@@ -215,6 +218,7 @@ Book PlanBook(const Package& package, const std::string& folder, const std::stri
     item.path = lookup.path;
     item.mediaType = classification.mediaType;
     item.charset = CharsetParameter(entry.mediaType);
+    item.drawnFromSvg = classification.svg;
     item.kind = *classification.kind;
     item.packageLine = entry.line;
     item.group = item.kind == ItemKind::kStyleSheet ? ItemGroup::kStyleSheets

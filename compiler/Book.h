@@ -30,6 +30,7 @@ struct BookItem {
   std::string charset;     // the encoding label the manifest's media type gives, if any
   ItemKind kind = ItemKind::kDocument;
   ItemGroup group = ItemGroup::kOtherDocuments;
+  bool drawnFromSvg = false;  // an SVG picture, held in the ebook drawn as PNG
   bool inSpine = false;
   size_t spinePosition = 0;
   long packageLine = 0;    // of its <item> in the package file

@@ -23,6 +23,7 @@
 #include "compiler/ReplacingFile.h"
 #include "compiler/Sealing.h"
 #include "compiler/StyleCheck.h"
+#include "compiler/SvgPicture.h"
 #include "compiler/TextDecoding.h"
 #include "util/EbookFiles.h"
 #include "util/Files.h"
@@ -402,6 +403,7 @@ class BookCompiler {
  private:
   void AddRawItems();
   void WarnAboutStyle(const BookItem& item);
+  void AddSvgPicture(const BookItem& item);
   void AddDataPictures();
   void AddDocuments();
   void AddDocument(const BookItem& item);
@@ -457,6 +459,28 @@ void BookCompiler::WarnAboutStyle(const BookItem& item) {
                   " (the first on this line), which LIT readers ignore; it was kept as written.");
 }
 
+// An SVG picture goes in drawn as PNG, as LIT readers show no SVG.
+void BookCompiler::AddSvgPicture(const BookItem& item) {
+  std::string svg;
+  try {
+    svg = lumevra::ReadFileBytes(item.path);
+  } catch (const lumevra::FileError& error) {
+    LeaveOut(item, std::string("could not be read (") + error.what() + ")");
+    return;
+  }
+  std::string error;
+  const DrawnPicture picture = DrawSvg(svg, error);
+  if (picture.png.empty()) {
+    LeaveOut(item, "is an SVG picture that could not be drawn (" + error + ")");
+    return;
+  }
+  writer_.AddStream("/data/" + item.internalId, picture.png);
+  log_.Warn(WarningKind::kMarkup, {packageName_, item.packageLine},
+            Quoted(item.href) + " is an SVG picture, which LIT readers do not show; the ebook holds it drawn as a PNG " +
+                "picture of " + std::to_string(picture.width) + " x " + std::to_string(picture.height) + " pixels" +
+                (picture.scaledDown ? " (smaller than its own size, which is more than a reader's screen)." : "."));
+}
+
 void BookCompiler::AddRawItems() {
   std::vector<BookItem> raw;
   for (const BookItem& item : book_.items())
@@ -465,6 +489,10 @@ void BookCompiler::AddRawItems() {
     if (SizeBeyond(item.path, kMaxPictureSize)) {
       LeaveOut(item, std::string("is larger than 64 MB, more than an ebook takes for one ") +
                          (item.kind == ItemKind::kImage ? "picture" : "style sheet"));
+      continue;
+    }
+    if (item.drawnFromSvg) {
+      AddSvgPicture(item);
       continue;
     }
     try {

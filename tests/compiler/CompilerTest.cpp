@@ -12,6 +12,7 @@
 #include "compiler/MarkupDecoder.h"
 #include "compiler/SampleBook.h"
 #include "compiler/SampleImages.h"
+#include "compiler/SvgPicture.h"
 #include "compiler/TextDecoding.h"
 #include "support/TestFolders.h"
 #include "util/Files.h"
@@ -360,6 +361,49 @@ TEST_F(CompilerTest, StoresDataUrlPicturesAsPicturesOfTheEbook) {
   for (const char* stream : {"/data/i0000/content", "/data/i0001/content"})
     EXPECT_NE(DecodeMarkup(lit.Stream(stream), MarkupTables::kHtml).find("src=\"id:d0001\""), std::string::npos)
         << stream;
+}
+
+// The width and height a PNG's header gives.
+std::pair<uint32_t, uint32_t> PngSize(std::string_view png) {
+  auto be32 = [&](size_t at) {
+    return static_cast<uint32_t>(static_cast<uint8_t>(png[at]) << 24 | static_cast<uint8_t>(png[at + 1]) << 16 |
+                                 static_cast<uint8_t>(png[at + 2]) << 8 | static_cast<uint8_t>(png[at + 3]));
+  };
+  if (png.size() < 24 || !png.starts_with("\x89PNG")) return {0, 0};
+  return {be32(16), be32(20)};
+}
+
+TEST_F(CompilerTest, DrawsSvgPicturesAsPngAtTheirOwnSize) {
+  const std::string rect = "<rect width=\"10\" height=\"10\" fill=\"red\"/></svg>";
+  folders_.Write(folders_.work() + "sized.svg",
+                 "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"200\" height=\"100\">" + rect);
+  folders_.Write(folders_.work() + "boxed.svg", "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 40 30\">" + rect);
+  folders_.Write(folders_.work() + "huge.svg",
+                 "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"100000\" height=\"50000\">" + rect);
+  folders_.Write(folders_.work() + "broken.svg", "<svg xmlns=\"http://www.w3.org/2000/svg\"><rect");
+  folders_.Write(folders_.work() + "page.htm", "<p><img src=\"sized.svg\"><img src=\"boxed.svg\"></p>");
+  Compile(WritePackage({"<item id=\"p\" href=\"page.htm\" media-type=\"text/html\" />",
+                        "<item id=\"a\" href=\"sized.svg\" media-type=\"image/svg+xml\" />",
+                        "<item id=\"b\" href=\"boxed.svg\" media-type=\"image/svg+xml\" />",
+                        "<item id=\"c\" href=\"huge.svg\" media-type=\"image/svg+xml\" />",
+                        "<item id=\"d\" href=\"broken.svg\" media-type=\"image/svg+xml\" />"},
+                       {"<itemref idref=\"p\" />"}));
+  ASSERT_EQ(log_.kind(), ErrorKind::kNone) << log_.Text();
+  const std::string text = log_.Text();
+  EXPECT_NE(text.find("\"sized.svg\" is an SVG picture, which LIT readers do not show; the ebook holds it drawn as a "
+                      "PNG picture of 200 x 100 pixels."),
+            std::string::npos)
+      << text;
+  EXPECT_NE(text.find("\"broken.svg\" is an SVG picture that could not be drawn ("), std::string::npos) << text;
+  const LitFile lit = testing::ReadLitFile(folders_.work() + "Book.lit");
+  const auto groups = ReadManifest(lit.Stream("/manifest"));
+  EXPECT_EQ(PngSize(lit.Stream("/data/" + IdOf(groups, "sized.svg"))), std::make_pair(200u, 100u));
+  EXPECT_EQ(PngSize(lit.Stream("/data/" + IdOf(groups, "boxed.svg"))), std::make_pair(40u, 30u));
+  EXPECT_EQ(PngSize(lit.Stream("/data/" + IdOf(groups, "huge.svg"))),
+            std::make_pair(static_cast<uint32_t>(kMaxDrawnSide), static_cast<uint32_t>(kMaxDrawnSide / 2)));
+  EXPECT_EQ(IdOf(groups, "broken.svg"), "");
+  const std::string page = DecodeMarkup(lit.Stream("/data/" + IdOf(groups, "page.htm") + "/content"), MarkupTables::kHtml);
+  EXPECT_NE(page.find("src=\"id:" + IdOf(groups, "sized.svg") + "\""), std::string::npos) << page;
 }
 
 TEST_F(CompilerTest, QuotesAtMostAFewHundredCharactersOfALink) {
