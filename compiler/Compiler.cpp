@@ -676,7 +676,8 @@ std::string ManifestStream(const Book& book, const std::map<std::string, uint64_
     for (const BookItem* item : members) {
       AppendU32(out, item->IsDocument() ? PositionField(positions.at(item->internalId)) : 0);
       AppendCountedString(out, item->internalId);
-      AppendCountedString(out, item->href);
+      // A drawn SVG picture is named as the PNG it now is; links reach it by id.
+      AppendCountedString(out, item->drawnFromSvg ? item->href + ".png" : item->href);
       AppendCountedString(out, item->mediaType);
       out.push_back('\0');
     }

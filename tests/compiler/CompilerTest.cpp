@@ -397,13 +397,13 @@ TEST_F(CompilerTest, DrawsSvgPicturesAsPngAtTheirOwnSize) {
   EXPECT_NE(text.find("\"broken.svg\" is an SVG picture that could not be drawn ("), std::string::npos) << text;
   const LitFile lit = testing::ReadLitFile(folders_.work() + "Book.lit");
   const auto groups = ReadManifest(lit.Stream("/manifest"));
-  EXPECT_EQ(PngSize(lit.Stream("/data/" + IdOf(groups, "sized.svg"))), std::make_pair(200u, 100u));
-  EXPECT_EQ(PngSize(lit.Stream("/data/" + IdOf(groups, "boxed.svg"))), std::make_pair(40u, 30u));
-  EXPECT_EQ(PngSize(lit.Stream("/data/" + IdOf(groups, "huge.svg"))),
+  EXPECT_EQ(PngSize(lit.Stream("/data/" + IdOf(groups, "sized.svg.png"))), std::make_pair(200u, 100u));
+  EXPECT_EQ(PngSize(lit.Stream("/data/" + IdOf(groups, "boxed.svg.png"))), std::make_pair(40u, 30u));
+  EXPECT_EQ(PngSize(lit.Stream("/data/" + IdOf(groups, "huge.svg.png"))),
             std::make_pair(static_cast<uint32_t>(kMaxDrawnSide), static_cast<uint32_t>(kMaxDrawnSide / 2)));
   EXPECT_EQ(IdOf(groups, "broken.svg"), "");
   const std::string page = DecodeMarkup(lit.Stream("/data/" + IdOf(groups, "page.htm") + "/content"), MarkupTables::kHtml);
-  EXPECT_NE(page.find("src=\"id:" + IdOf(groups, "sized.svg") + "\""), std::string::npos) << page;
+  EXPECT_NE(page.find("src=\"id:" + IdOf(groups, "sized.svg.png") + "\""), std::string::npos) << page;
 }
 
 TEST_F(CompilerTest, QuotesAtMostAFewHundredCharactersOfALink) {
