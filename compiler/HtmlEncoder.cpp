@@ -170,6 +170,7 @@ class Encoder : public HtmlHandler {
     std::vector<Attribute> attributes;  // until then
     uint64_t offset = 0;                // where its start tag is
     Layout lastChild = Layout::kNone;   // of the last element in it so far
+    bool dropContent = false;           // its content is left out
   };
 
   // A run of text between two tags: nothing yet, white space alone, or
@@ -253,10 +254,41 @@ void Encoder::DeclareUtf8(std::vector<Attribute>& attributes) {
   }
 }
 
+// Whether an <object> shows a picture: by its type, or else by the
+// extension of its data.
+bool ShowsPicture(std::span<const HtmlAttribute> attributes) {
+  std::string_view data, type;
+  for (const HtmlAttribute& attribute : attributes) {
+    if (attribute.name == "data") data = attribute.value;
+    if (attribute.name == "type") type = attribute.value;
+  }
+  if (data.empty()) return false;
+  if (!type.empty()) return StartsWithIgnoringCase(type, "image/");
+  const std::string path(data.substr(0, data.find_first_of("?#")));
+  const std::string extension = lumevra::AsciiLower(lumevra::ExtensionOf(path));
+  for (std::string_view picture : {".png", ".jpg", ".jpeg", ".gif", ".svg"})
+    if (extension == picture) return true;
+  return StartsWithIgnoringCase(data, "data:image/");
+}
+
 void Encoder::StartElement(std::string_view name, std::span<const HtmlAttribute> attributes, long line) {
-  if (skipped_ > 0) {
+  if (skipped_ > 0 || (!open_.empty() && open_.back().dropContent)) {
     ++skipped_;
     return;
+  }
+  // An <object> that shows a picture is the picture: an <img> whose source
+  // is its data. Its content, what a browser shows when the picture
+  // cannot be shown, goes.
+  std::vector<HtmlAttribute> asPicture;
+  const bool pictureObject = lumevra::EqualsIgnoreCase(name, "object") && ShowsPicture(attributes);
+  if (pictureObject) {
+    for (const HtmlAttribute& attribute : attributes) {
+      if (attribute.name == "data") asPicture.push_back({"src", attribute.value});
+      else if (attribute.name != "type" && attribute.name != "classid" && attribute.name != "codebase")
+        asPicture.push_back(attribute);
+    }
+    name = "img";
+    attributes = asPicture;
   }
   WriteWaitingStart(false);  // the parent has content now
   std::string lowerName = lumevra::AsciiLower(name);
@@ -289,6 +321,7 @@ void Encoder::StartElement(std::string_view name, std::span<const HtmlAttribute>
   element.attributes = AttributesOf(attributes, lowerName, element.tag, line);
   if (lowerName == "meta") DeclareUtf8(element.attributes);
   element.name = std::move(lowerName);
+  element.dropContent = pictureObject;
   open_.push_back(std::move(element));
 }
 
@@ -317,7 +350,7 @@ void Encoder::EndElement() {
 }
 
 void Encoder::Text(std::string_view text) {
-  if (skipped_ > 0 || text.empty()) return;
+  if (skipped_ > 0 || text.empty() || (!open_.empty() && open_.back().dropContent)) return;
   if (!open_.empty() && open_.back().name == "style") style_.append(text);
   if (!open_.empty() && open_.back().preformatted) {
     WriteWaitingStart(false);
