@@ -4,8 +4,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <deque>
-#include <functional>
 #include <map>
 #include <optional>
 #include <random>
@@ -13,6 +11,7 @@
 #include <unordered_set>
 
 #include "compiler/Bytes.h"
+#include "compiler/DataPictures.h"
 #include "compiler/FormatLimits.h"
 #include "compiler/HtmlEncoder.h"
 #include "compiler/LitContainer.h"
@@ -20,6 +19,7 @@
 #include "compiler/MetaEncoder.h"
 #include "compiler/PackageFolder.h"
 #include "compiler/ReaderTables.h"
+#include "compiler/RepeatedProblems.h"
 #include "compiler/ReplacingFile.h"
 #include "compiler/Sealing.h"
 #include "compiler/StyleCheck.h"
@@ -81,164 +81,6 @@ struct AnchorLink {
   std::string link;      // as written
   std::string targetId;  // the internal id of the document it leads to
   std::string anchor;
-};
-
-// Problems that many links share (a missing file, a missing anchor),
-// gathered over all documents so that each is reported once, with the
-// number of links and the first few places.
-class RepeatedProblems {
- public:
-  static constexpr size_t kPlacesShown = 4;
-
-  // `message` (without the final full stop) is taken from the first link.
-  void Note(const std::string& key, const Place& place, const std::function<std::string()>& message) {
-    auto [found, added] = byKey_.try_emplace(key, problems_.size());
-    if (added) problems_.push_back({message()});
-    Problem& problem = problems_[found->second];
-    ++problem.links;
-    if (problem.lastDocument != place.file) {
-      ++problem.documents;
-      problem.lastDocument = place.file;
-    }
-    if (problem.places.size() < kPlacesShown) problem.places.push_back(place);
-  }
-
-  void Report(WarningKind kind, Warnings& warnings) const {
-    for (const Problem& problem : problems_) {
-      std::string message = problem.message;
-      if (problem.links > 1) {
-        message += "; " + std::to_string(problem.links) + " links in " + std::to_string(problem.documents) +
-                   (problem.documents == 1 ? " document" : " documents") + " lead there";
-        for (size_t i = 1; i < problem.places.size(); ++i) {
-          const Place& place = problem.places[i];
-          message += (i == 1 ? ", also " : ", ") + Shortened(place.file);
-          if (place.line > 0) message += " line " + std::to_string(place.line);
-        }
-        if (problem.links > problem.places.size()) message += " and others";
-      }
-      warnings.Warn(kind, problem.places.front(), message + ".");
-    }
-  }
-
- private:
-  struct Problem {
-    std::string message;
-    size_t links = 0;
-    size_t documents = 0;
-    std::string lastDocument;
-    std::vector<Place> places;
-  };
-  std::unordered_map<std::string, size_t> byKey_;
-  std::vector<Problem> problems_;  // in the order first found
-};
-
-// Pictures written into pages as "data:" URLs, stored as pictures of the
-// ebook: each distinct one once, under a name of its own.
-class DataPictures {
- public:
-  struct Picture {
-    std::string internalId;
-    std::string href;
-    std::string mediaType;
-    std::string bytes;
-  };
-
-  // The picture a "data:" URL holds, noted for the ebook; null (with
-  // `why` set) when it holds no PNG, JPEG or GIF picture.
-  const Picture* Take(std::string_view url, std::string& why) {
-    if (const auto known = byUrl_.find(std::string(url)); known != byUrl_.end()) return &pictures_[known->second];
-    if (refused_.contains(std::string(url))) return nullptr;
-    const Picture* picture = Read(url, why);
-    if (picture == nullptr) refused_.insert(std::string(url));
-    return picture;
-  }
-
-  // Whether the URL was met before.
-  bool Known(const std::string& url) const { return byUrl_.contains(url) || refused_.contains(url); }
-
-  // The pictures taken since the last call.
-  std::vector<const Picture*> TakeFresh() {
-    std::vector<const Picture*> fresh;
-    for (size_t index : fresh_) fresh.push_back(&pictures_[index]);
-    fresh_.clear();
-    return fresh;
-  }
-
- private:
-  const Picture* Read(std::string_view url, std::string& why) {
-    const size_t comma = url.find(',');
-    if (comma == std::string_view::npos) {
-      why = "it is not a complete data: URL";
-      return nullptr;
-    }
-    const std::string meta = lumevra::AsciiLower(url.substr(5, comma - 5));
-    std::string type = meta.substr(0, meta.find(';'));
-    type.erase(std::remove(type.begin(), type.end(), ' '), type.end());
-    const bool base64 = meta.ends_with(";base64");
-    std::string bytes = PercentDecoded(url.substr(comma + 1));
-    if (base64 && !DecodeBase64(bytes)) {
-      why = "its base64 text is damaged";
-      return nullptr;
-    }
-    static constexpr std::pair<std::string_view, std::string_view> kKinds[] = {
-        {"\x89PNG\r\n\x1A\n", "image/png"}, {"\xFF\xD8\xFF", "image/jpeg"}, {"GIF8", "image/gif"}};
-    std::string_view mediaType;
-    for (const auto& [signature, kind] : kKinds)
-      if (bytes.starts_with(signature)) mediaType = kind;
-    if (mediaType.empty()) {
-      why = "it holds " + (type.empty() ? std::string("no picture") : "a file of type " + Quoted(type)) +
-            ", which an ebook cannot show as a picture";
-      return nullptr;
-    }
-    const std::string extension = mediaType == "image/png" ? ".png" : mediaType == "image/gif" ? ".gif" : ".jpg";
-    const size_t number = pictures_.size() + 1;
-    char id[24];
-    std::snprintf(id, sizeof id, "d%04zu", number);
-    pictures_.push_back({id, "data-picture-" + std::to_string(number) + extension, std::string(mediaType),
-                         std::move(bytes)});
-    byUrl_.emplace(std::string(url), pictures_.size() - 1);
-    fresh_.push_back(pictures_.size() - 1);
-    return &pictures_.back();
-  }
-
-  // Decodes base64 in place, blanks ignored; false when it is not base64.
-  static bool DecodeBase64(std::string& text) {
-    std::string out;
-    out.reserve(text.size() / 4 * 3);
-    uint32_t bits = 0;
-    int count = 0;
-    for (char c : text) {
-      int value;
-      if (c >= 'A' && c <= 'Z') value = c - 'A';
-      else if (c >= 'a' && c <= 'z') value = c - 'a' + 26;
-      else if (c >= '0' && c <= '9') value = c - '0' + 52;
-      else if (c == '+' || c == '-') value = 62;
-      else if (c == '/' || c == '_') value = 63;
-      else if (c == '=' || c == ' ' || c == '\t' || c == '\r' || c == '\n') continue;
-      else return false;
-      bits = (bits << 6) | static_cast<uint32_t>(value);
-      if (++count == 4) {
-        out.push_back(static_cast<char>(bits >> 16));
-        out.push_back(static_cast<char>(bits >> 8));
-        out.push_back(static_cast<char>(bits));
-        bits = 0;
-        count = 0;
-      }
-    }
-    if (count == 1) return false;
-    if (count == 2) out.push_back(static_cast<char>(bits >> 4));
-    if (count == 3) {
-      out.push_back(static_cast<char>(bits >> 10));
-      out.push_back(static_cast<char>(bits >> 2));
-    }
-    text = std::move(out);
-    return true;
-  }
-
-  std::deque<Picture> pictures_;  // stable addresses
-  std::unordered_map<std::string, size_t> byUrl_;
-  std::unordered_set<std::string> refused_;
-  std::vector<size_t> fresh_;
 };
 
 // A fragment percent-decoded as file paths are ("#s%C3%A9c" is "séc"),

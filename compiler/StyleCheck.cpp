@@ -97,7 +97,7 @@ Ignored IgnoredStyle(std::string_view css, long startLine) {
 
 void IgnoredElements::Note(std::string_view lowerName, long line) {
   std::string_view kind;
-  if (lowerName == "script" || lowerName == "noscript") kind = lowerName == "script" ? "script" : "";
+  if (lowerName == "script") kind = "script";
   if (lowerName == "iframe" || lowerName == "frame") kind = "frame";
   if (lowerName == "form") kind = "form";
   if (lowerName == "video") kind = "video";

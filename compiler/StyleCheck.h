@@ -29,8 +29,7 @@ class IgnoredElements {
  public:
   void Note(std::string_view lowerName, long line);
   bool Any() const { return !counts_.empty(); }
-  // "2 scripts, 1 form and 1 video (the first on line 3)" style wording:
-  // the list without the line.
+  // "2 scripts, 1 form and 1 video".
   std::string Listed() const;
   long firstLine() const { return firstLine_; }
 

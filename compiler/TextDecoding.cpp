@@ -141,7 +141,6 @@ std::optional<std::string> IconvToUtf8(std::string_view bytes, const std::string
     }
     in += skip;
     inLeft -= skip;
-    iconv(cd, nullptr, nullptr, nullptr, nullptr);  // back to the initial state
   }
   iconv_close(cd);
   if (!IsValidUtf8(out)) out = RepairedUtf8(out, undecodable);
