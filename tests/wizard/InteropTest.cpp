@@ -65,5 +65,51 @@ TEST_F(Interop, AnEbookPublishedWithTheWizardOpensInAnIndependentReader) {
     EXPECT_NE(text.find(marker), std::string::npos) << marker;
 }
 
+TEST_F(Interop, ADocumentationFolderWithSubFoldersReadsBackWhole) {
+  if (!HasProgram("ebook-convert")) GTEST_SKIP() << "calibre is not installed";
+  const std::string source = world.source();
+  world.Write(source + "index.html",
+              "<html><head><link rel='stylesheet' href='assets/style.css'></head><body>\n"
+              "<h1>Manual</h1><p>MARKER-INDEX <a href=\"ch/one.html#s1\">first chapter</a></p>\n"
+              "<p><img src=\"img/fig 1.jpg\" alt=\"figure\"></p></body></html>\n");
+  world.Write(source + "ch/one.html",
+              "<html><body><h1 id=\"s1\">One</h1><p>MARKER-CHAPTER</p><img src=\"../img/diagram.jpg\" alt=\"d\">"
+              "<a href=\"../index.html\">back</a></body></html>\n");
+  world.Write(source + "assets/style.css", "body { background: url(../img/bg.jpg) }\nh1 { color: navy }\n");
+  world.Write(source + "img/fig 1.jpg", EncodeJpeg(Bitmap(40, 30, Rgb{200, 30, 30}), 90));
+  world.Write(source + "img/diagram.jpg", EncodeJpeg(Bitmap(30, 40, Rgb{30, 200, 30}), 90));
+  world.Write(source + "img/bg.jpg", EncodeJpeg(Bitmap(8, 8, Rgb{30, 30, 200}), 90));
+  fs::copy_file(QCoreApplication::applicationDirPath().toStdString() + "/Tessarc", world.app() + "Tessarc");
+
+  Open();
+  FillRequiredEntries();
+  form->SourceFolder = source;
+  ui().lbAddDocs->addItem("index.html");
+  GoTo("publish");
+  Next();
+  ASSERT_EQ(form->CurrentPage, "finished") << ReadFileBytes(world.app() + "Tessarc.log");
+  EXPECT_FALSE(ui().lblFinishedWarnings->isVisible()) << ReadFileBytes(form->PublishingLog);
+
+  const std::string ebook = world.library() + "Jane Austen - Emma.lit";
+  const std::string epub = world.root() + "book.epub";
+  RunCommand("ebook-convert " + Quote(ebook) + " " + Quote(epub), world.root() + "convert.txt");
+  ASSERT_TRUE(FileExists(epub));
+  const std::string unpacked = world.root() + "epub/";
+  RunCommand("python3 -m zipfile -e " + Quote(epub) + " " + Quote(unpacked), world.root() + "unzip.txt");
+  std::string text;
+  int pictures = 0;
+  for (const auto& entry : fs::recursive_directory_iterator(unpacked)) {
+    if (!entry.is_regular_file()) continue;
+    if (entry.path().extension() == ".jpg" || entry.path().extension() == ".jpeg")
+      ++pictures;
+    else
+      text += ReadFileBytes(entry.path().string());
+  }
+  for (const char* marker : {"MARKER-INDEX", "MARKER-CHAPTER", "color: navy"})
+    EXPECT_NE(text.find(marker), std::string::npos) << marker;
+  // The two pictures of the pages, the style sheet's and the created-with page's.
+  EXPECT_GE(pictures, 3) << text;
+}
+
 }  // namespace
 }  // namespace lumevra::testing
