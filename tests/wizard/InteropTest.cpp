@@ -111,5 +111,43 @@ TEST_F(Interop, ADocumentationFolderWithSubFoldersReadsBackWhole) {
   EXPECT_GE(pictures, 3) << text;
 }
 
+TEST_F(Interop, AnOpf2PackageWithoutAContentsPagePublishesThroughTheWindow) {
+  if (!HasProgram("ebook-convert")) GTEST_SKIP() << "calibre is not installed";
+  const std::string source = world.source() + "book/";
+  world.Write(source + "OEBPS/content.opf",
+              "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+              "<package xmlns=\"http://www.idpf.org/2007/opf\" version=\"2.0\" unique-identifier=\"id\">\n"
+              " <metadata xmlns:dc=\"http://purl.org/dc/elements/1.1/\">\n"
+              "  <dc:title>Modern Manual</dc:title><dc:identifier id=\"id\">urn:x</dc:identifier>\n"
+              " </metadata>\n <manifest>\n"
+              "  <item href=\"Text/chapter%20one.xhtml\" id=\"c1\" media-type=\"application/xhtml+xml\"/>\n"
+              "  <item href=\"toc.ncx\" id=\"ncx\" media-type=\"application/x-dtbncx+xml\"/>\n"
+              "  <item href=\"Styles/style.css\" id=\"css\" media-type=\"text/css\"/>\n"
+              " </manifest>\n <spine toc=\"ncx\"><itemref idref=\"c1\"/></spine>\n</package>\n");
+  world.Write(source + "OEBPS/Text/chapter one.xhtml",
+              "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<html xmlns=\"http://www.w3.org/1999/xhtml\"><head>"
+              "<title>One</title><link rel=\"stylesheet\" href=\"../Styles/style.css\"/></head>"
+              "<body><p>MARKER-XHTML</p></body></html>\n");
+  world.Write(source + "OEBPS/toc.ncx", "<ncx/>");
+  world.Write(source + "OEBPS/Styles/style.css", "p { color: navy }\n");
+  fs::copy_file(QCoreApplication::applicationDirPath().toStdString() + "/Tessarc", world.app() + "Tessarc");
+
+  Open();
+  GoTo("source");
+  Click(ui().rbSourceOPF);
+  Type(ui().ebSourceOPF, QString::fromStdString(source + "OEBPS/content.opf"));
+  GoTo("publish");
+  Next();
+  ASSERT_EQ(form->CurrentPage, "finished") << dialogs.texts().join("|").toStdString()
+                                            << ReadFileBytes(world.app() + "Tessarc.log");
+  EXPECT_TRUE(dialogs.messages.empty());
+  EXPECT_EQ(ui().ebTitle->text(), "Modern Manual");
+
+  const std::string text = world.root() + "book.txt";
+  RunCommand("ebook-convert " + Quote(world.library() + "content.lit") + " " + Quote(text),
+             world.root() + "convert.txt");
+  EXPECT_NE(ReadFileBytes(text).find("MARKER-XHTML"), std::string::npos) << ReadFileBytes(text);
+}
+
 }  // namespace
 }  // namespace lumevra::testing
