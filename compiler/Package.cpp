@@ -232,7 +232,8 @@ std::string RepairMarkup(std::string_view text, std::vector<CutTag>* cut) {
 Package ReadPackage(std::string_view bytes) {
   DecodedText decoded = DecodeToUtf8(std::string(bytes), XmlDeclaredEncoding(bytes));
   Package package;
-  package.unknownCharset = decoded.unknownCharset;
+  package.unknownCharset = decoded.unknownCharset.empty() ? decoded.unusableCharset : decoded.unknownCharset;
+  package.readAs = decoded.encoding;
   package.tree = ParseXml(RepairMarkup(WithoutControlCharacters(decoded.utf8), &package.cutTags));
   const xmlNode* root = package.tree ? xmlDocGetRootElement(package.tree.get()) : nullptr;
   if (root == nullptr || !LocalNameIs(root, "package")) throw NotAPackage("no package element");
