@@ -317,6 +317,7 @@ TEST_F(CoverPage, ShowingThePageAgainResetsThePreviewsButKeepsTheCovers) {
 TEST_F(CoverPage, AFileThatIsNoPictureIsReportedAndTheProgramGoesOn) {
   const std::string png = world.Write(PictureFolder() + "photo.jpg", BmpBytes());
   const std::string folderBefore = form->SourceFolder;
+  const QImage previewBefore = Preview(kStandard);
 
   Choose(kStandard, png);
 
@@ -327,7 +328,7 @@ TEST_F(CoverPage, AFileThatIsNoPictureIsReportedAndTheProgramGoesOn) {
   EXPECT_EQ(CoverBytes(kStandard), ReadFileBytes(png));  // the copy stays
   EXPECT_EQ(form->StandardCoverSource, "");
   EXPECT_EQ(form->SourceFolder, folderBefore);
-  EXPECT_EQ(Preview(kStandard), Placeholder());
+  EXPECT_EQ(Preview(kStandard), previewBefore) << "the preview stays as it was";
   EXPECT_TRUE(form->isVisible());
 
   // The window still works: a colour change leaves the unnamed copy alone,
