@@ -88,7 +88,7 @@ QImage TForm1::TitleCoverPicture() const {
   const QRect titleBox(margin, cover.height / 8, cover.width - 2 * margin, cover.height / 2);
   const QRect authorBox(margin, cover.height * 11 / 16, cover.width - 2 * margin, cover.height / 5);
   const QString family = QStringLiteral("Liberation Serif");
-  painter.setFont(FittingFont(family, 64, QFont::Bold, title, titleBox));
+  painter.setFont(FittingFont(family, 80, QFont::Bold, title, titleBox));
   painter.drawText(titleBox, Qt::AlignCenter | Qt::TextWordWrap, title);
   painter.fillRect(QRect(cover.width * 3 / 8, cover.height * 21 / 32, cover.width / 4, 2), ink);
   painter.setFont(FittingFont(family, 36, QFont::Normal, author, authorBox));

@@ -381,7 +381,7 @@ TEST_F(CoverPage, APngPictureBecomesAJpegCover) {
   EXPECT_TRUE(Near(saved.pixel(255, 340), kRed));
   EXPECT_TRUE(Near(saved.pixel(100, 200), kBlue)) << "transparent part of the picture";
   EXPECT_TRUE(Near(saved.pixel(255, 20), kBlue)) << "margin";
-  EXPECT_EQ(form->StandardCoverSource, "logo.png");
+  EXPECT_EQ(form->StandardCoverSource, picture);
 }
 
 // The share of pixels of `image` near `colour`.
