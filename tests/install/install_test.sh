@@ -120,7 +120,7 @@ if command -v lintian > /dev/null; then
     { cat "$scratch/cpack.log"; fail "cpack -G DEB"; }
   debs=("$scratch"/deb/*.deb)
   [ ${#debs[@]} -eq 1 ] || fail "one package expected: ${debs[*]}"
-  lintian --fail-on error --no-tag-display-limit "${debs[0]}" > "$scratch/lintian.out" 2>&1 ||
+  lintian --fail-on error --tag-display-limit 0 "${debs[0]}" > "$scratch/lintian.out" 2>&1 ||
     { cat "$scratch/lintian.out"; fail "lintian found errors"; }
   cat "$scratch/lintian.out"
 else
