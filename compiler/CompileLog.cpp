@@ -21,6 +21,7 @@ constexpr KindNames kKindNames[] = {
     {"link to a file that is not in the ebook", "links to files that are not in the ebook"},
     {"link to an anchor that its document does not define", "links to anchors that their documents do not define"},
     {"problem in a document's markup", "problems in the documents' markup"},
+    {"note on the EPUB", "notes on the EPUB"},
 };
 static_assert(std::size(kKindNames) == kWarningKinds);
 

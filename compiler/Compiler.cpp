@@ -11,6 +11,7 @@
 #include <unordered_set>
 
 #include "compiler/Bytes.h"
+#include "compiler/EpubBook.h"
 #include "compiler/FormatLimits.h"
 #include "compiler/HtmlEncoder.h"
 #include "compiler/LitContainer.h"
@@ -202,13 +203,14 @@ std::string RandomGuid() {
 
 class BookCompiler {
  public:
-  BookCompiler(std::string packagePath, CompileLog& log, EbookForm form)
+  BookCompiler(std::string packagePath, CompileLog& log, EbookForm form, bool epub)
       : packagePath_(std::move(packagePath)),
         packageName_(lumevra::FileNamePart(packagePath_)),
         log_(log),
         full_(form == EbookForm::kFull),
         bookKey_(RandomBookKey()),
-        writer_(full_ ? LitWriter(bookKey_) : LitWriter()) {}
+        writer_(full_ ? LitWriter(bookKey_) : LitWriter()),
+        makeEpub_(epub) {}
 
   void Run();
 
@@ -221,6 +223,8 @@ class BookCompiler {
   void LeaveOut(const BookItem& item, const std::string& why);
   void AddFullFormStreams(const std::string& meta);
   std::vector<PageBreak> PageBreaks() const;
+  // Writes the EPUB edition; a failure is a warning, the ebook is made.
+  bool WriteEpub(const std::string& path);
 
   std::string packagePath_;
   std::string packageName_;  // as messages name it
@@ -236,6 +240,8 @@ class BookCompiler {
   std::vector<AnchorLink> anchorLinks_;
   std::unordered_map<std::string, std::unordered_set<std::string>> anchorsByDocument_;  // by internal id
   std::unordered_map<std::string, std::string> firstDocumentWith_;                      // anchor -> href
+  const bool makeEpub_;
+  std::unique_ptr<EpubBook> epub_;  // the EPUB edition, when one is made
 };
 
 // The file's size when it passes `limit`.
@@ -285,12 +291,19 @@ void BookCompiler::AddDocument(const BookItem& item) {
   const std::string folder = "/data/" + item.internalId + "/";
   EncodedHtml encoded;
   BookLinks links(book_, item, log_, anchorLinks_);
+  // The EPUB's page reads the same parts; its links resolve the same way,
+  // their problems already reported by the ebook's reading.
+  WarningList epubLinkWarnings;
+  std::vector<AnchorLink> epubAnchorLinks;
+  BookLinks epubLinks(book_, item, epubLinkWarnings, epubAnchorLinks);
+  EpubPage* page = epub_ ? &epub_->StartPage(item, epubLinks) : nullptr;
   const uint32_t section = full_ ? kCompressedSection : kUncompressedSection;
   writer_.AddStreamInPieces(folder + "content", section, [&](const LitWriter::StreamPieces& sink) {
     encoded = item.kind == ItemKind::kTextDocument
-                  ? EncodeTextDocument(std::move(bytes), lumevra::FileNamePart(item.href), sink)
-                  : EncodeHtmlPage(std::move(bytes), item.href, links, log_, sink);
+                  ? EncodeTextDocument(std::move(bytes), lumevra::FileNamePart(item.href), sink, page)
+                  : EncodeHtmlPage(std::move(bytes), item.href, links, log_, sink, page);
   });
+  if (epub_) epub_->FinishPage(item);
   contentLengths_[item.internalId] = encoded.length;
   contentLength_ += encoded.length;
   // Fail as soon as the book passes the limit, not after compressing it all.
@@ -380,6 +393,7 @@ void BookCompiler::Run() {
                   ", which is unknown; it was read as UTF-8 or Windows-1252.");
 
   book_ = PlanBook(package_, lumevra::FolderPart(packagePath_), packageName_, log_);
+  if (makeEpub_) epub_ = std::make_unique<EpubBook>(package_, book_, packagePath_, log_);
   const Failure noContent{ErrorKind::kNoContent,
                           "None of the documents in the package's reading order could be read."};
   if (!HasSpineDocument(book_)) throw noContent;
@@ -399,7 +413,28 @@ void BookCompiler::Run() {
 
   std::string summary = "The ebook ";
   if (!package_.title.empty()) summary.append(Quoted(package_.title)).append(" ");
-  log_.Succeed(summary + "was made: " + Quoted(ebookPath) + ".");
+  summary += "was made: " + Quoted(ebookPath);
+  if (epub_) {
+    const std::string epubPath = EpubPathFor(packagePath_);
+    summary += WriteEpub(epubPath) ? ", and its EPUB edition: " + Quoted(epubPath)
+                                   : "; its EPUB edition was not (see the warning)";
+  }
+  log_.Succeed(summary + ".");
+}
+
+bool BookCompiler::WriteEpub(const std::string& path) {
+  std::string problem;
+  try {
+    epub_->Write(path);
+    return true;
+  } catch (const std::bad_alloc&) {
+    problem = "the computer ran out of memory";
+  } catch (const std::exception& error) {
+    problem = error.what();
+  }
+  while (!problem.empty() && (problem.back() == '.' || problem.back() == ' ')) problem.pop_back();
+  log_.Warn(WarningKind::kEpub, {packageName_, 0}, "the EPUB could not be made: " + problem + ".");
+  return false;
 }
 
 }  // namespace
@@ -407,6 +442,11 @@ void BookCompiler::Run() {
 std::string EbookPathFor(const std::string& packagePath) {
   const std::string extension = lumevra::ExtensionOf(packagePath);
   return packagePath.substr(0, packagePath.size() - extension.size()) + ".lit";
+}
+
+std::string EpubPathFor(const std::string& packagePath) {
+  const std::string extension = lumevra::ExtensionOf(packagePath);
+  return packagePath.substr(0, packagePath.size() - extension.size()) + ".epub";
 }
 
 std::string ManifestStream(const Book& book, const std::map<std::string, uint64_t>& contentLengths) {
@@ -430,11 +470,11 @@ std::string ManifestStream(const Book& book, const std::map<std::string, uint64_
   return out;
 }
 
-void CompilePackage(const std::string& packagePath, CompileLog& log, EbookForm form) {
+void CompilePackage(const std::string& packagePath, CompileLog& log, EbookForm form, bool epub) {
   std::string path = packagePath;
   if (!path.empty() && path.front() != '/') path = lumevra::WithTrailingSeparator(lumevra::CurrentFolder()) + path;
   try {
-    BookCompiler(path, log, form).Run();
+    BookCompiler(path, log, form, epub).Run();
   } catch (const Failure& failure) {
     log.Fail(failure.kind, "No ebook was made. " + failure.message);
   } catch (const BeyondFormatLimits& error) {

@@ -12,6 +12,7 @@
 
 #include "compiler/MarkupWriter.h"
 #include "compiler/Warnings.h"
+#include "compiler/Xml.h"
 
 namespace tessarc {
 
@@ -60,13 +61,16 @@ struct EncodedHtml {
 // space become one blank, and white space alone between blocks goes, as a
 // browser shows it: white space between table cells and next to inline
 // elements stays.
+//
+// With `also`, the page's parts go to that handler too, in the same pass.
 EncodedHtml EncodeHtmlPage(std::string bytes, std::string_view name, LinkResolver& links, Warnings& warnings,
-                           const MarkupSink& sink = nullptr);
+                           const MarkupSink& sink = nullptr, HtmlHandler* also = nullptr);
 
 // Encodes a plain text file as an HTML page titled `name` whose body is the
 // text, preformatted: spaces, indentation and blank lines stay; tabs become
 // spaces to the next multiple of eight columns. The text is never read as
 // markup.
-EncodedHtml EncodeTextDocument(std::string bytes, std::string_view name, const MarkupSink& sink = nullptr);
+EncodedHtml EncodeTextDocument(std::string bytes, std::string_view name, const MarkupSink& sink = nullptr,
+                               HtmlHandler* also = nullptr);
 
 }  // namespace tessarc

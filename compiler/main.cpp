@@ -1,13 +1,14 @@
 // Tessarc: compiles an OEB package into a LIT ebook.
 //
-//   Tessarc [--plain] <package file>
+//   Tessarc [--plain] [--epub] <package file>
 //
 // The ebook is written beside the package with the package's name and the
 // extension ".lit"; the log "Tessarc.log" is written beside this program, or
 // in the user's data folder for Lumevra when this program's folder cannot be
 // written (util/DataFolder.h).
 // By default the ebook has the full structure of the platform's own files;
-// --plain stores everything plainly in the smallest form readers accept.
+// --plain stores everything plainly in the smallest form readers accept;
+// --epub writes an EPUB 3 edition beside the ebook too.
 #include <unistd.h>
 
 #include <climits>
@@ -35,7 +36,7 @@ std::string ProgramFolder(const char* argv0) {
 
 void PrintHelp() {
   std::printf(
-      "Usage: Tessarc [--plain] PACKAGE\n"
+      "Usage: Tessarc [--plain] [--epub] PACKAGE\n"
       "Compiles the OEB package file PACKAGE into a Microsoft Reader ebook.\n"
       "The ebook is written beside the package, with the package's name and the\n"
       "extension .lit. The log %s is written beside this program, or in\n"
@@ -46,6 +47,9 @@ void PrintHelp() {
       "  --plain    store everything uncompressed and unsealed, with only the\n"
       "             streams readers need (the default is the full structure of\n"
       "             the platform's own ebooks)\n"
+      "  --epub     also write an EPUB 3 edition of the book beside the ebook,\n"
+      "             with the package's name and the extension .epub, for\n"
+      "             other ebook readers (the .lit is the same as without it)\n"
       "  --help     show this help and exit\n"
       "  --version  show the version and exit\n",
       lumevra::kCompilerLog, lumevra::kDataFolderName, lumevra::kDataFolderName);
@@ -54,14 +58,25 @@ void PrintHelp() {
 struct Arguments {
   std::string package;
   tessarc::EbookForm form = tessarc::EbookForm::kFull;
+  bool epub = false;
 };
 
-// The arguments when they fit "[--plain] PACKAGE".
+// The arguments when they fit "[--plain] [--epub] PACKAGE", the options in
+// either order, each at most once.
 std::optional<Arguments> ParseArguments(int argc, char** argv) {
-  constexpr std::string_view kPlain = "--plain";
-  if (argc == 2 && argv[1] != kPlain) return Arguments{argv[1], tessarc::EbookForm::kFull};
-  if (argc == 3 && argv[1] == kPlain) return Arguments{argv[2], tessarc::EbookForm::kPlain};
-  return std::nullopt;
+  Arguments arguments;
+  bool plain = false;
+  for (int i = 1; i + 1 < argc; ++i) {
+    const std::string_view option = argv[i];
+    if (option == "--plain" && !plain) plain = true;
+    else if (option == "--epub" && !arguments.epub) arguments.epub = true;
+    else return std::nullopt;
+  }
+  if (argc < 2 || argc > 4) return std::nullopt;
+  arguments.package = argv[argc - 1];
+  if (arguments.package == "--plain" || arguments.package == "--epub") return std::nullopt;
+  if (plain) arguments.form = tessarc::EbookForm::kPlain;
+  return arguments;
 }
 
 // Writes the log; when that fails the user still learns why on stderr.
@@ -89,10 +104,11 @@ int main(int argc, char** argv) {
 
   tessarc::CompileLog log;
   if (const std::optional<Arguments> arguments = ParseArguments(argc, argv))
-    tessarc::CompilePackage(arguments->package, log, arguments->form);
+    tessarc::CompilePackage(arguments->package, log, arguments->form, arguments->epub);
   else
     log.Fail(tessarc::ErrorKind::kUsage,
-             "No ebook was made. Tessarc needs one argument, the package file, optionally after --plain.");
+             "No ebook was made. Tessarc needs one argument, the package file, optionally after --plain "
+             "and --epub.");
 
   const bool logged = WriteLog(lumevra::DataFolderFor(ProgramFolder(argv[0])), log);
   if (log.kind() == tessarc::ErrorKind::kUsage) return 2;
