@@ -334,6 +334,8 @@ void EpubPage::WrapFor(std::string_view child, Origin origin) {
     Push("li", Content::kFlow, " style=\"list-style-type:none\"", origin);
   } else if (content == Content::kDefinitions && child != "dt" && child != "dd") {
     Push("dd", Content::kFlow, "", origin);
+  } else if (content == Content::kTable && child == "col") {
+    Push("colgroup", Content::kColumns, "", origin);
   } else if (content == Content::kTable &&
              !OneOf(child, {"caption", "colgroup", "thead", "tbody", "tfoot", "tr"})) {
     Push("tr", Content::kRow, "", origin);

@@ -46,7 +46,7 @@ class ProgramTest : public ::testing::Test {
 
 TEST_F(ProgramTest, HelpAndVersionOnlyPrint) {
   EXPECT_EQ(Run("--help"), 0);
-  EXPECT_TRUE(output_.starts_with("Usage: Tessarc [--plain] PACKAGE\n")) << output_;
+  EXPECT_TRUE(output_.starts_with("Usage: Tessarc [--plain] [--epub] PACKAGE\n")) << output_;
   EXPECT_EQ(Run("--version"), 0);
   EXPECT_EQ(output_, "Tessarc 1.0 (Lumevra)\n");
   EXPECT_FALSE(HasLog());
@@ -75,6 +75,17 @@ TEST_F(ProgramTest, WritesTheFullFormUnlessAskedForThePlainOne) {
   EXPECT_TRUE(Log().starts_with("[ERROR_NONE]\r\n"));
 }
 
+TEST_F(ProgramTest, WritesAnEpubBesideTheEbookWhenAskedTo) {
+  SampleBook::Write(folders_.work());
+  for (const char* options : {"--epub ", "--plain --epub ", "--epub --plain "}) {
+    std::filesystem::remove(folders_.work() + "Emma.epub");
+    EXPECT_EQ(Run(options + Quote(folders_.work() + SampleBook::kPackageName)), 0) << options;
+    EXPECT_TRUE(lumevra::FileExists(folders_.work() + "Emma.lit"));
+    EXPECT_TRUE(lumevra::ReadFileBytes(folders_.work() + "Emma.epub").starts_with("PK\x03\x04")) << options;
+    EXPECT_NE(Log().find("and its EPUB edition: "), std::string::npos) << Log();
+  }
+}
+
 TEST_F(ProgramTest, TakesAPackagePathRelativeToItsCurrentFolder) {
   SampleBook::Write(folders_.work());
   EXPECT_EQ(Run(SampleBook::kPackageName), 0);
@@ -84,11 +95,13 @@ TEST_F(ProgramTest, TakesAPackagePathRelativeToItsCurrentFolder) {
 TEST_F(ProgramTest, FailuresAreLoggedAndExitNonZero) {
   EXPECT_EQ(Run(Quote(folders_.work() + "none.opf")), 1);
   EXPECT_TRUE(Log().starts_with("[ERROR_PACKAGE]\r\nNo ebook was made. The package file")) << Log();
-  for (const char* arguments : {"", "a.opf b.opf", "--plain", "--other a.opf", "a.opf --plain"}) {
+  for (const char* arguments :
+       {"", "a.opf b.opf", "--plain", "--other a.opf", "a.opf --plain", "--epub", "--epub --epub a.opf",
+        "--plain --epub --plain a.opf"}) {
     EXPECT_EQ(Run(arguments), 2) << arguments;
     EXPECT_EQ(Log(),
               "[ERROR_USAGE]\r\nNo ebook was made. Tessarc needs one argument, the package file, optionally after "
-              "--plain.\r\n")
+              "--plain and --epub.\r\n")
         << arguments;
   }
 }
