@@ -254,6 +254,8 @@ EpubBook::~EpubBook() = default;
 EpubPage& EpubBook::StartPage(const BookItem& item, LinkResolver& links) {
   auto page = std::make_unique<EpubPage>(book_, item, links, warnings_, metadata_.language);
   EpubPage& result = *page;
+  struct stat info {};
+  if (stat(item.path.c_str(), &info) == 0 && info.st_size > 0) result.Reserve(static_cast<size_t>(info.st_size));
   pages_[item.internalId] = std::move(page);
   return result;
 }
@@ -581,7 +583,9 @@ void EpubBook::WriteTo(ZipWriter& zip) {
     const std::string entry = std::string(kFolder) + name->second;
     if (item.IsDocument()) {
       EpubPage& page = *pages_.at(item.internalId);
-      zip.Add(entry, page.Resolved([&](const PageLink& link) { return HrefOf(page, link); }));
+      zip.AddInPieces(entry, [&](const ZipWriter::Pieces& pieces) {
+        page.WriteResolved([&](const PageLink& link) { return HrefOf(page, link); }, pieces);
+      });
       page.Release();
     } else if (item.kind == ItemKind::kStyleSheet) {
       zip.Add(entry, StyleSheet(item, lumevra::ReadFileBytes(item.path)));

@@ -66,6 +66,9 @@ class EpubPage : public HtmlHandler {
   // href value (unescaped), or empty to write the link without one.
   template <typename HrefOf>
   std::string Resolved(HrefOf hrefOf) const;
+  // The same, handed to `sink` in pieces.
+  template <typename HrefOf, typename Sink>
+  void WriteResolved(HrefOf hrefOf, Sink sink) const;
 
   // The id the page gave to the anchor `name` (an id or an <a name>), or
   // empty when it has none.
@@ -74,6 +77,10 @@ class EpubPage : public HtmlHandler {
   const std::vector<PageLink>& links() const { return pageLinks_; }
   const PageFacts& facts() const { return facts_; }
   const BookItem& item() const { return item_; }
+
+  // Room for the markup of a page of `bytes` bytes, taken at once rather
+  // than by doubling as it grows.
+  void Reserve(size_t bytes) { out_.reserve(out_.size() + bytes + bytes / 16); }
 
   // The page's markup is released once written.
   void Release() { std::string().swap(out_); }
@@ -139,25 +146,30 @@ class EpubPage : public HtmlHandler {
   PageFacts facts_;
 };
 
-template <typename HrefOf>
-std::string EpubPage::Resolved(HrefOf hrefOf) const {
-  std::string result;
-  result.reserve(out_.size() + out_.size() / 8);
+template <typename HrefOf, typename Sink>
+void EpubPage::WriteResolved(HrefOf hrefOf, Sink sink) const {
   size_t at = 0;
   while (at < out_.size()) {
     const size_t mark = out_.find(kLinkMark, at);
     if (mark == std::string::npos) {
-      result.append(out_, at, std::string::npos);
+      sink(std::string_view(out_).substr(at));
       break;
     }
-    result.append(out_, at, mark - at);
+    sink(std::string_view(out_).substr(at, mark - at));
     const size_t end = out_.find(kLinkMark, mark + 1);
     const size_t index = std::stoul(out_.substr(mark + 1, end - mark - 1));
     const std::string href = hrefOf(pageLinks_[index]);
     if (!href.empty())
-      result.append(" ").append(pageLinks_[index].attribute).append("=\"").append(EscapedXml(href, true)).append("\"");
+      sink(" " + pageLinks_[index].attribute + "=\"" + EscapedXml(href, true) + "\"");
     at = end + 1;
   }
+}
+
+template <typename HrefOf>
+std::string EpubPage::Resolved(HrefOf hrefOf) const {
+  std::string result;
+  result.reserve(out_.size() + out_.size() / 8);
+  WriteResolved(hrefOf, [&](std::string_view piece) { result.append(piece); });
   return result;
 }
 

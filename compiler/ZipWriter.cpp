@@ -2,6 +2,9 @@
 
 #include <zlib.h>
 
+#include <memory>
+
+#include <algorithm>
 #include <limits>
 
 namespace tessarc {
@@ -15,6 +18,9 @@ constexpr uint16_t kDosDate = (0 << 9) | (1 << 5) | 1;
 constexpr uint16_t kVersionNeeded = 20;  // deflate
 constexpr uint16_t kUtf8Names = 1 << 11;
 constexpr uint32_t kLimit = std::numeric_limits<uint32_t>::max();
+// zlib's default level: nearly the size of the best level at a fraction of
+// its time on long pages.
+constexpr int kLevel = 6;
 
 void Put16(std::string& out, uint16_t value) {
   out.push_back(static_cast<char>(value & 0xFF));
@@ -40,7 +46,7 @@ uint32_t Crc32(std::string_view data) {
 
 std::string Deflated(std::string_view data) {
   z_stream stream{};
-  if (deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, -MAX_WBITS, 9, Z_DEFAULT_STRATEGY) != Z_OK)
+  if (deflateInit2(&stream, kLevel, Z_DEFLATED, -MAX_WBITS, 9, Z_DEFAULT_STRATEGY) != Z_OK)
     throw ZipError("the compression library could not start");
   std::string out;
   out.resize(deflateBound(&stream, static_cast<uLong>(data.size())));
@@ -77,6 +83,12 @@ void ZipWriter::Add(std::string_view name, std::string_view data, Method method)
   entry.method = store ? 0 : 8;
   entry.compressedSize = static_cast<uint32_t>(body.size());
 
+  Write(LocalHeader(entry));
+  Write(body);
+  entries_.push_back(std::move(entry));
+}
+
+std::string ZipWriter::LocalHeader(const Entry& entry) const {
   std::string header;
   Put32(header, 0x04034B50);
   Put16(header, kVersionNeeded);
@@ -90,8 +102,58 @@ void ZipWriter::Add(std::string_view name, std::string_view data, Method method)
   Put16(header, static_cast<uint16_t>(entry.name.size()));
   Put16(header, 0);  // no extra field
   header += entry.name;
-  Write(header);
-  Write(body);
+  return header;
+}
+
+void ZipWriter::AddInPieces(std::string_view name, const std::function<void(const Pieces&)>& produce) {
+  if (position_ >= kLimit) throw ZipError("the EPUB would be larger than 4 GB");
+  Entry entry;
+  entry.name = std::string(name);
+  entry.method = 8;
+  entry.offset = static_cast<uint32_t>(position_);
+  const long headerAt = std::ftell(out_);
+  Write(LocalHeader(entry));  // the sizes follow once known
+
+  z_stream stream{};
+  if (deflateInit2(&stream, kLevel, Z_DEFLATED, -MAX_WBITS, 9, Z_DEFAULT_STRATEGY) != Z_OK)
+    throw ZipError("the compression library could not start");
+  std::unique_ptr<z_stream, int (*)(z_stream*)> guard(&stream, deflateEnd);
+  uLong crc = crc32(0L, Z_NULL, 0);
+  uint64_t size = 0, packed = 0;
+  std::string buffer(1 << 16, '\0');
+  const auto pump = [&](std::string_view piece, int flush) {
+    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(piece.data()));
+    stream.avail_in = static_cast<uInt>(piece.size());
+    int result;
+    do {
+      stream.next_out = reinterpret_cast<Bytef*>(buffer.data());
+      stream.avail_out = static_cast<uInt>(buffer.size());
+      result = deflate(&stream, flush);
+      if (result == Z_STREAM_ERROR) throw ZipError("the compression library failed");
+      const size_t produced = buffer.size() - stream.avail_out;
+      Write(std::string_view(buffer.data(), produced));
+      packed += produced;
+    } while (stream.avail_out == 0 || (flush == Z_FINISH && result != Z_STREAM_END));
+  };
+  produce([&](std::string_view piece) {
+    while (!piece.empty()) {
+      const std::string_view part = piece.substr(0, std::min<size_t>(piece.size(), 1u << 30));
+      crc = crc32(crc, reinterpret_cast<const Bytef*>(part.data()), static_cast<uInt>(part.size()));
+      size += part.size();
+      pump(part, Z_NO_FLUSH);
+      piece.remove_prefix(part.size());
+    }
+  });
+  pump({}, Z_FINISH);
+  if (size >= kLimit || packed >= kLimit || position_ >= kLimit) throw ZipError("the EPUB would be larger than 4 GB");
+  entry.crc = static_cast<uint32_t>(crc);
+  entry.size = static_cast<uint32_t>(size);
+  entry.compressedSize = static_cast<uint32_t>(packed);
+  const long endAt = std::ftell(out_);
+  if (headerAt < 0 || endAt < 0 || std::fseek(out_, headerAt, SEEK_SET) != 0 ||
+      std::fwrite(LocalHeader(entry).data(), 1, 30 + entry.name.size(), out_) != 30 + entry.name.size() ||
+      std::fseek(out_, endAt, SEEK_SET) != 0)
+    throw ZipError("the EPUB could not be written");
   entries_.push_back(std::move(entry));
 }
 

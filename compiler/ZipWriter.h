@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -28,6 +29,11 @@ class ZipWriter {
   // Adds an entry named `name` (UTF-8, "/" between folders). Throws
   // ZipError when writing fails or the archive would pass 4 GiB.
   void Add(std::string_view name, std::string_view data, Method method = Method::kDeflated);
+  // Adds a deflated entry whose data `produce` hands, piece by piece, to
+  // the function it is given: no whole copy of the data is kept. The output
+  // must be seekable (the sizes are written into the header afterwards).
+  using Pieces = std::function<void(std::string_view)>;
+  void AddInPieces(std::string_view name, const std::function<void(const Pieces&)>& produce);
   // Writes the central directory; the archive is complete after this.
   void Finish();
 
@@ -41,13 +47,14 @@ class ZipWriter {
     uint32_t offset = 0;
   };
   void Write(std::string_view bytes);
+  std::string LocalHeader(const struct Entry& entry) const;
 
   std::FILE* out_;
   uint64_t position_ = 0;
   std::vector<Entry> entries_;
 };
 
-// The raw DEFLATE form of `data` (no zlib header), at the best compression.
+// The raw DEFLATE form of `data` (no zlib header).
 std::string Deflated(std::string_view data);
 
 }  // namespace tessarc
