@@ -390,6 +390,17 @@ TEST_F(EpubCompileTest, LinksToWhatTheBookDoesNotHoldKeepTheirTextAndLoseTheirLi
                   "<li><a href=\"a.xhtml\">a.htm</a></li>\n<li><a href=\"b.xhtml\">B</a></li>"));
 }
 
+TEST_F(EpubCompileTest, RemovesTheTemporariesOfKilledRunsAndNothingElse) {
+  const std::string package = SampleBook::Write(folders_.work());
+  folders_.Write(folders_.work() + "Emma.epub.part-a1B2c3", std::string("PK\x03\x04\x14\x00\x00\x08", 8));
+  folders_.Write(folders_.work() + "Emma.epub.part-Zz9Yy8", "");
+  folders_.Write(folders_.work() + "Emma.epub.part-notes1", "my notes");
+  CompileEpub(package);
+  EXPECT_FALSE(lumevra::FileExists(folders_.work() + "Emma.epub.part-a1B2c3"));
+  EXPECT_FALSE(lumevra::FileExists(folders_.work() + "Emma.epub.part-Zz9Yy8"));
+  EXPECT_TRUE(lumevra::FileExists(folders_.work() + "Emma.epub.part-notes1"));
+}
+
 TEST_F(EpubCompileTest, AFailedEpubLeavesTheEbookMadeAndSaysWhy) {
   const std::string package = SampleBook::Write(folders_.work());
   // A folder where the EPUB should go: it cannot be replaced by a file.
