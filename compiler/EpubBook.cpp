@@ -504,7 +504,46 @@ std::string EpubBook::Ncx(const std::vector<NavEntry>& toc) {
   return ncx;
 }
 
+// The line of the first rule nested inside another rule (CSS nesting, which
+// EPUB readers and checkers do not read), or 0.
+long NestedRuleLine(std::string_view css) {
+  std::vector<bool> blocks;  // open blocks: true for a style rule, false for an at-rule
+  size_t preludeStart = 0;
+  long line = 1;
+  for (size_t i = 0; i < css.size(); ++i) {
+    const char c = css[i];
+    if (c == '\n') ++line;
+    if (c == '/' && i + 1 < css.size() && css[i + 1] == '*') {
+      const size_t end = css.find("*/", i + 2);
+      const size_t stop = end == std::string_view::npos ? css.size() : end + 2;
+      for (size_t k = i; k < stop; ++k)
+        if (css[k] == '\n') ++line;
+      i = stop - 1;
+      preludeStart = stop;
+    } else if (c == '"' || c == '\'') {
+      const size_t end = css.find(c, i + 1);
+      i = end == std::string_view::npos ? css.size() - 1 : end;
+    } else if (c == '{') {
+      const std::string prelude = Trimmed(css.substr(preludeStart, i - preludeStart));
+      const bool rule = !prelude.starts_with('@');
+      if (rule && !blocks.empty() && blocks.back()) return line;
+      blocks.push_back(rule);
+      preludeStart = i + 1;
+    } else if (c == '}') {
+      if (!blocks.empty()) blocks.pop_back();
+      preludeStart = i + 1;
+    } else if (c == ';') {
+      preludeStart = i + 1;
+    }
+  }
+  return 0;
+}
+
 std::string EpubBook::StyleSheet(const BookItem& item, std::string_view css) {
+  if (const long nested = NestedRuleLine(css))
+    warnings_.Warn(WarningKind::kEpub, {item.href, nested},
+                   "the style sheet nests one rule inside another, which EPUB readers do not read; it went into the "
+                   "EPUB as it is.");
   std::string out;
   out.reserve(css.size());
   size_t i = 0;

@@ -11,6 +11,7 @@
 #include "compiler/EpubPage.h"
 #include "compiler/HtmlEncoder.h"
 #include "compiler/SampleBook.h"
+#include "compiler/SampleImages.h"
 #include "compiler/ZipWriter.h"
 #include "support/TestFolders.h"
 #include "util/Files.h"
@@ -388,6 +389,32 @@ TEST_F(EpubCompileTest, LinksToWhatTheBookDoesNotHoldKeepTheirTextAndLoseTheirLi
   // Without a table of contents page, one entry per document, by title.
   EXPECT_TRUE(Has(files.at("OEBPS/nav.xhtml"),
                   "<li><a href=\"a.xhtml\">a.htm</a></li>\n<li><a href=\"b.xhtml\">B</a></li>"));
+}
+
+TEST_F(EpubCompileTest, StyleSheetsLeadToTheBooksFilesAndNestedRulesAreWarnedOf) {
+  folders_.Write(folders_.work() + "css/main.css",
+                 "/* url(gone.png) in a comment */\n@media screen { p { background: url( '../img/a b.png' ) } }\n"
+                 "h1 { background: url(missing.png) no-repeat; }\nli { list-style: url(data:image/png;base64,AA==) }\n"
+                 ".x { .y { color: red } }\n");
+  folders_.Write(folders_.work() + "img/a b.png", std::string(testing::kPng));
+  folders_.Write(folders_.work() + "p.htm", "<link rel=stylesheet href=css/main.css><p>x</p>");
+  const std::string package = folders_.Write(
+      folders_.work() + "Book.opf",
+      WizardPackage("Book",
+                    {"<item id=\"p\" href=\"p.htm\" media-type=\"text/html\" />",
+                     "<item id=\"c\" href=\"css/main.css\" media-type=\"text/css\" />",
+                     "<item id=\"i\" href=\"img/a b.png\" media-type=\"image/png\" />"},
+                    {"<itemref idref=\"p\" />"}, {}));
+  const auto files = CompileEpub(package);
+  EXPECT_EQ(files.at("OEBPS/css/main.css"),
+            "/* url(gone.png) in a comment */\n@media screen { p { background: url(\"../img/a_b.png\") } }\n"
+            "h1 { background: none no-repeat; }\nli { list-style: url(data:image/png;base64,AA==) }\n"
+            ".x { .y { color: red } }\n");
+  EXPECT_TRUE(Has(files.at("OEBPS/p.xhtml"), "<link rel=\"stylesheet\" type=\"text/css\" href=\"css/main.css\"/>"));
+  const std::string text = log_.Text();
+  EXPECT_TRUE(Has(text, "css/main.css, line 3: the style sheet refers to \"missing.png\", which the book does not hold"))
+      << text;
+  EXPECT_TRUE(Has(text, "css/main.css, line 5: the style sheet nests one rule inside another")) << text;
 }
 
 TEST_F(EpubCompileTest, RemovesTheTemporariesOfKilledRunsAndNothingElse) {
