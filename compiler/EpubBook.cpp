@@ -219,6 +219,7 @@ EpubMetadata ReadEpubMetadata(const Package& package, const std::string& fallbac
     if (LocalNameIs(n, "title") && metadata.title.empty()) metadata.title = text;
     else if (LocalNameIs(n, "creator")) metadata.creators.push_back(person());
     else if (LocalNameIs(n, "contributor")) metadata.contributors.push_back(person());
+
     else if (LocalNameIs(n, "subject")) metadata.subjects.push_back(text);
     else if (LocalNameIs(n, "description") && metadata.description.empty()) metadata.description = text;
     else if (LocalNameIs(n, "publisher") && metadata.publisher.empty()) metadata.publisher = text;
@@ -232,6 +233,13 @@ EpubMetadata ReadEpubMetadata(const Package& package, const std::string& fallbac
       if (!uniqueId.empty() && AttributeOf(n, "id") == uniqueId && metadata.identifier.empty())
         metadata.identifier = text;
     }
+  });
+  // The wizard names the author as creator and again as contributor; the
+  // EPUB names each person in each role once.
+  std::erase_if(metadata.contributors, [&](const EpubMetadata::Person& contributor) {
+    return std::any_of(metadata.creators.begin(), metadata.creators.end(), [&](const EpubMetadata::Person& creator) {
+      return creator.name == contributor.name && creator.role == contributor.role;
+    });
   });
   if (metadata.title.empty()) metadata.title = fallbackTitle;
   if (metadata.identifier.empty()) metadata.identifier = firstIdentifier;
@@ -267,8 +275,21 @@ void EpubBook::FinishPage(const BookItem& item) {
 void EpubBook::AssignNames() {
   names_.clear();
   std::set<std::string> taken{kPackageDocument, kNavigationDocument, kNcx};
+  // The small cover of Pocket PC readers is a copy of the standard cover
+  // for LIT readers alone; unless a page shows it, the EPUB leaves it out.
+  std::set<std::string> shown;
+  for (const auto& [id, page] : pages_)
+    for (const PageLink& link : page->links()) shown.insert(link.targetId);
+  std::set<std::string> pocketCovers;
+  for (const GuideEntry& reference : package_.guide) {
+    const std::string type = AsciiLower(reference.type);
+    if (type != "other.ms-thumbimage" && type != "other.ms-coverimage") continue;
+    if (const BookItem* item = book_.FindByHref(reference.href); item != nullptr && !shown.contains(item->internalId))
+      pocketCovers.insert(item->internalId);
+  }
   for (const BookItem& item : book_.items()) {
     if (item.IsDocument() && !pages_.contains(item.internalId)) continue;
+    if (pocketCovers.contains(item.internalId)) continue;
     std::string name = SafePath(item.lookupHref.empty() ? item.href : item.lookupHref);
     std::string extension = lumevra::ExtensionOf(name);
     if (item.IsDocument()) {

@@ -323,7 +323,7 @@ TEST_F(EpubCompileTest, WritesTheEpubBesideTheEbookAndLeavesTheEbookAsItWas) {
   std::vector<std::string> names;
   for (const auto& [name, data] : files) names.push_back(name);
   EXPECT_EQ(names, (std::vector<std::string>{
-                       "META-INF/container.xml", "OEBPS/PocketPC_cover_image.jpg", "OEBPS/ch1.xhtml",
+                       "META-INF/container.xml", "OEBPS/ch1.xhtml",
                        "OEBPS/ch2.xhtml", "OEBPS/content.opf", "OEBPS/cover_image.jpg", "OEBPS/images/Logo.GIF",
                        "OEBPS/linked.xhtml", "OEBPS/nav.xhtml", "OEBPS/notes.xhtml", "OEBPS/pic.png",
                        "OEBPS/style.css", "OEBPS/toc.ncx", "OEBPS/toc.xhtml", "mimetype"}));
@@ -344,6 +344,7 @@ TEST_F(EpubCompileTest, WritesTheEpubBesideTheEbookAndLeavesTheEbookAsItWas) {
         "<dc:creator id=\"person1\">Jane Austen</dc:creator>",
         "<meta refines=\"#person1\" property=\"file-as\">Austen, Jane</meta>",
         "<meta refines=\"#person1\" property=\"role\" scheme=\"marc:relators\">aut</meta>",
+        "<dc:contributor id=\"person2\">Lumevra</dc:contributor>",
         "<dc:subject>Fantasy</dc:subject>", "<dc:date>2026-12-16</dc:date>", "<dc:coverage>England</dc:coverage>",
         "<dc:description>Tea &amp; cake</dc:description>", "property=\"dcterms:modified\">",
         "<meta property=\"schema:accessMode\">visual</meta>",
@@ -353,6 +354,7 @@ TEST_F(EpubCompileTest, WritesTheEpubBesideTheEbookAndLeavesTheEbookAsItWas) {
         "<spine toc=\"ncx\">\n    <itemref idref=\"i0007\"/>\n    <itemref idref=\"i0000\"/>\n    <itemref "
         "idref=\"i0001\"/>\n    <itemref idref=\"i0004\"/>\n    <itemref idref=\"i0003\" linear=\"no\"/>\n  </spine>"})
     EXPECT_TRUE(Has(opf, part)) << part << "\n" << opf;
+  EXPECT_FALSE(Has(opf, "person3")) << "the author again as contributor";
 
   // The table of contents is the toc page's; the guide gives the landmarks.
   const std::string& nav = files.at("OEBPS/nav.xhtml");
