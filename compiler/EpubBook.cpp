@@ -291,6 +291,7 @@ void EpubBook::AssignNames() {
     if (item.IsDocument() && !pages_.contains(item.internalId)) continue;
     if (pocketCovers.contains(item.internalId)) continue;
     std::string name = SafePath(item.lookupHref.empty() ? item.href : item.lookupHref);
+    if (item.drawnFromSvg) name += ".png";
     std::string extension = lumevra::ExtensionOf(name);
     if (item.IsDocument()) {
       name = WithoutExtension(name);
@@ -649,6 +650,8 @@ void EpubBook::WriteTo(ZipWriter& zip) {
       page.Release();
     } else if (item.kind == ItemKind::kStyleSheet) {
       zip.Add(entry, StyleSheet(item, lumevra::ReadFileBytes(item.path)));
+    } else if (const auto bytes = fileBytes_.find(item.internalId); bytes != fileBytes_.end()) {
+      zip.Add(entry, bytes->second);
     } else {
       zip.Add(entry, lumevra::ReadFileBytes(item.path));
     }

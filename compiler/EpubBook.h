@@ -54,6 +54,10 @@ class EpubBook {
   EpubPage& StartPage(const BookItem& item, LinkResolver& links);
   void FinishPage(const BookItem& item);
 
+  // The bytes of a picture the book holds in another form than its file (an
+  // SVG drawn as PNG) or without a file (a page's data: URL).
+  void AddFileBytes(const std::string& internalId, std::string bytes) { fileBytes_[internalId] = std::move(bytes); }
+
   // Writes the EPUB to `path` (through a temporary file renamed into
   // place). Throws ContainerError, ZipError or lumevra::FileError.
   void Write(const std::string& path);
@@ -82,6 +86,7 @@ class EpubBook {
   EpubMetadata metadata_;
   std::map<std::string, std::unique_ptr<EpubPage>> pages_;  // by internal id
   std::map<std::string, std::string> names_;                // internal id -> path in the book's folder
+  std::map<std::string, std::string> fileBytes_;            // internal id -> bytes (AddFileBytes)
 };
 
 // The path from the file `from` to the file `to`, both relative to one

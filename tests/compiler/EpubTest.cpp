@@ -154,8 +154,8 @@ class PageTest : public ::testing::Test {
     warnings_ = WarningList();
     EpubPage page(book_, *book_.FindByInternalId("i0000"), links_, warnings_, "en-US");
     WarningList litWarnings;
-    if (text) EncodeTextDocument(html, "notes.txt", nullptr, &page);
-    else EncodeHtmlPage(html, "ch1.htm", links_, litWarnings, nullptr, &page);
+    if (text) EncodeTextDocument(html, "notes.txt", nullptr, {}, &page);
+    else EncodeHtmlPage(html, "ch1.htm", links_, litWarnings, nullptr, {}, &page);
     page.Finish();
     facts_ = page.facts();
     std::string ids;
@@ -258,7 +258,7 @@ TEST(EpubPageIds, NamesBecomeIdsAndDuplicatesBecomeUnique) {
   WarningList warnings;
   EpubPage page(book, *book.FindByInternalId("i0000"), links, warnings, "en");
   EncodeHtmlPage("<a name=top>T</a><p id=top>dup</p><p id=\"2 b\">n</p><a id=x name=y>both</a>", "a.htm", links,
-                 warnings, nullptr, &page);
+                 warnings, nullptr, {}, &page);
   page.Finish();
   const std::string xhtml = page.Resolved([](const PageLink&) { return ""; });
   EXPECT_TRUE(Has(xhtml, "<a id=\"top\">T</a><p id=\"top_2\">dup</p><p id=\"id_2_b\">n</p><a id=\"x\">both</a>")) << xhtml;
