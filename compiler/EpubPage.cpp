@@ -619,7 +619,9 @@ void EpubPage::StartKnown(std::string original, std::span<const HtmlAttribute> a
     if (resolved.starts_with(markup::kInternalReference)) {
       const std::string id = resolved.substr(1, resolved.find('#') - 1);
       const BookItem* target = book_.FindByInternalId(id);
-      if (target != nullptr && target->kind == ItemKind::kImage) pictureId = id;
+      // A picture written into the page as a data: URL joins the book once
+      // the page is read.
+      if (target == nullptr || target->kind == ItemKind::kImage) pictureId = id;
     }
     if (pictureId.empty()) {
       open_.push_back({"", Content::kVoid, Origin::kPage});

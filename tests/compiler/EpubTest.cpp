@@ -419,6 +419,31 @@ TEST_F(EpubCompileTest, StyleSheetsLeadToTheBooksFilesAndNestedRulesAreWarnedOf)
   EXPECT_TRUE(Has(text, "css/main.css, line 5: the style sheet nests one rule inside another")) << text;
 }
 
+TEST_F(EpubCompileTest, PicturesInDataUrlsGoInAsFiles) {
+  std::string base64;
+  {
+    static constexpr char kDigits[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    const std::string_view png = testing::kPng;
+    for (size_t i = 0; i < png.size(); i += 3) {
+      uint32_t n = static_cast<uint8_t>(png[i]) << 16;
+      if (i + 1 < png.size()) n |= static_cast<uint8_t>(png[i + 1]) << 8;
+      if (i + 2 < png.size()) n |= static_cast<uint8_t>(png[i + 2]);
+      base64 += kDigits[(n >> 18) & 63];
+      base64 += kDigits[(n >> 12) & 63];
+      base64 += i + 1 < png.size() ? kDigits[(n >> 6) & 63] : '=';
+      base64 += i + 2 < png.size() ? kDigits[n & 63] : '=';
+    }
+  }
+  folders_.Write(folders_.work() + "p.htm", "<p><img src=\"data:image/png;base64," + base64 + "\" alt=\"dot\"></p>");
+  const std::string package = folders_.Write(
+      folders_.work() + "Book.opf",
+      WizardPackage("Book", {"<item id=\"p\" href=\"p.htm\" media-type=\"text/html\" />"}, {"<itemref idref=\"p\" />"}, {}));
+  const auto files = CompileEpub(package);
+  EXPECT_TRUE(Has(files.at("OEBPS/p.xhtml"), "<p><img src=\"data-picture-1.png\" alt=\"dot\"/></p>"))
+      << files.at("OEBPS/p.xhtml");
+  EXPECT_EQ(files.at("OEBPS/data-picture-1.png"), std::string(testing::kPng));
+}
+
 TEST_F(EpubCompileTest, RemovesTheTemporariesOfKilledRunsAndNothingElse) {
   const std::string package = SampleBook::Write(folders_.work());
   folders_.Write(folders_.work() + "Emma.epub.part-a1B2c3", std::string("PK\x03\x04\x14\x00\x00\x08", 8));
