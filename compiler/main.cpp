@@ -2,6 +2,10 @@
 //
 //   Tessarc [--plain] [--epub] <package file>
 //
+// Exit status: 0 when the ebook was made, 1 when it was not (the log says
+// why), 2 when the arguments were wrong. The log's first two lines, the
+// outcome and the sentence on the result, also go to standard error.
+//
 // The ebook is written beside the package with the package's name and the
 // extension ".lit"; the log "Tessarc.log" is written beside this program, or
 // in the user's data folder for Lumevra when this program's folder cannot be
@@ -16,6 +20,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "compiler/CompileLog.h"
 #include "compiler/Compiler.h"
@@ -34,9 +39,11 @@ std::string ProgramFolder(const char* argv0) {
   return lumevra::FolderPart(argv0);
 }
 
+constexpr const char* kUsageLine = "Usage: Tessarc [--plain] [--epub] PACKAGE";
+
 void PrintHelp() {
   std::printf(
-      "Usage: Tessarc [--plain] [--epub] PACKAGE\n"
+      "%s\n"
       "Compiles the OEB package file PACKAGE into a Microsoft Reader ebook.\n"
       "The ebook is written beside the package, with the package's name and the\n"
       "extension .lit. The log %s is written beside this program, or in\n"
@@ -51,31 +58,57 @@ void PrintHelp() {
       "             with the package's name and the extension .epub, for\n"
       "             other ebook readers (the .lit is the same as without it)\n"
       "  --help     show this help and exit\n"
-      "  --version  show the version and exit\n",
-      lumevra::kCompilerLog, lumevra::kDataFolderName, lumevra::kDataFolderName);
+      "  --version  show the version and exit\n"
+      "\n"
+      "The log's first two lines also go to standard error. Exit status: 0 when\n"
+      "the ebook was made, 1 when it was not, 2 when the arguments were wrong.\n",
+      kUsageLine, lumevra::kCompilerLog, lumevra::kDataFolderName, lumevra::kDataFolderName);
 }
 
 struct Arguments {
   std::string package;
   tessarc::EbookForm form = tessarc::EbookForm::kFull;
   bool epub = false;
+  bool help = false;
+  bool version = false;
 };
 
-// The arguments when they fit "[--plain] [--epub] PACKAGE", the options in
-// either order, each at most once.
-std::optional<Arguments> ParseArguments(int argc, char** argv) {
+// The arguments, or the reason they do not fit "[--plain] [--epub] PACKAGE": an
+// argument that starts with "-" is an option ("--" ends the options, so a
+// package may be named "-x.opf" after it); exactly one package is needed
+// unless --help or --version is asked for.
+std::optional<Arguments> ParseArguments(int argc, char** argv, std::string& problem) {
   Arguments arguments;
-  bool plain = false;
-  for (int i = 1; i + 1 < argc; ++i) {
-    const std::string_view option = argv[i];
-    if (option == "--plain" && !plain) plain = true;
-    else if (option == "--epub" && !arguments.epub) arguments.epub = true;
-    else return std::nullopt;
+  std::vector<std::string> packages;
+  bool options = true;
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view argument = argv[i];
+    if (options && argument == "--") {
+      options = false;
+    } else if (options && argument.size() > 1 && argument.front() == '-') {
+      if (argument == "--plain")
+        arguments.form = tessarc::EbookForm::kPlain;
+      else if (argument == "--epub")
+        arguments.epub = true;
+      else if (argument == "--help")
+        arguments.help = true;
+      else if (argument == "--version")
+        arguments.version = true;
+      else {
+        problem = "No ebook was made. Tessarc does not know the option \"" + std::string(argument) + "\".";
+        return std::nullopt;
+      }
+    } else {
+      packages.emplace_back(argument);
+    }
   }
-  if (argc < 2 || argc > 4) return std::nullopt;
-  arguments.package = argv[argc - 1];
-  if (arguments.package == "--plain" || arguments.package == "--epub") return std::nullopt;
-  if (plain) arguments.form = tessarc::EbookForm::kPlain;
+  if (arguments.help || arguments.version) return arguments;
+  if (packages.size() != 1) {
+    problem = packages.empty() ? "No ebook was made. Tessarc needs the package file to compile."
+                               : "No ebook was made. Tessarc compiles one package file at a time.";
+    return std::nullopt;
+  }
+  arguments.package = packages.front();
   return arguments;
 }
 
@@ -90,27 +123,37 @@ bool WriteLog(const std::string& folder, const tessarc::CompileLog& log) {
   }
 }
 
+// The outcome and the sentence on the result, for whoever started the
+// program from a shell; the log holds the rest.
+void PrintOutcome(const tessarc::CompileLog& log) {
+  const std::vector<std::string> lines = log.Lines();
+  for (size_t i = 0; i < lines.size() && i < 2; ++i) std::fprintf(stderr, "%s\n", lines[i].c_str());
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc == 2 && std::string_view(argv[1]) == "--help") {
+  tessarc::CompileLog log;
+  std::string problem;
+  const std::optional<Arguments> arguments = ParseArguments(argc, argv, problem);
+  if (arguments && arguments->help) {
     PrintHelp();
     return 0;
   }
-  if (argc == 2 && std::string_view(argv[1]) == "--version") {
+  if (arguments && arguments->version) {
     std::printf("Tessarc %s (%s)\n", lumevra::kProductVersion, lumevra::kProductName);
     return 0;
   }
-
-  tessarc::CompileLog log;
-  if (const std::optional<Arguments> arguments = ParseArguments(argc, argv))
+  if (arguments)
     tessarc::CompilePackage(arguments->package, log, arguments->form, arguments->epub);
   else
-    log.Fail(tessarc::ErrorKind::kUsage,
-             "No ebook was made. Tessarc needs one argument, the package file, optionally after --plain "
-             "and --epub.");
+    log.Fail(tessarc::ErrorKind::kUsage, problem);
 
   const bool logged = WriteLog(lumevra::DataFolderFor(ProgramFolder(argv[0])), log);
-  if (log.kind() == tessarc::ErrorKind::kUsage) return 2;
+  if (logged) PrintOutcome(log);
+  if (log.kind() == tessarc::ErrorKind::kUsage) {
+    std::fprintf(stderr, "%s\nTry \"Tessarc --help\" for more information.\n", kUsageLine);
+    return 2;
+  }
   return log.kind() == tessarc::ErrorKind::kNone && logged ? 0 : 1;
 }
