@@ -25,8 +25,13 @@ the pictures; that the tests' strict reader decodes the full form's LZX
 section; and it shows how the full form is laid out (directory chunks, LZX
 windows).
 
+It also times `Tessarc --epub book.opf` (LIT and EPUB in one run) against
+`ebook-convert book.opf out.epub --epub-version 3` and shows both EPUBs'
+sizes and, when epubcheck is installed (Debian epubcheck), its counts of
+errors and warnings for each.
+
 Last, a book of one page of about 40 MB (a long manual flattened into one
-file) is compiled in both forms, and Tessarc's peak memory is shown against
+file) is compiled in both forms and with --epub, and Tessarc's peak memory is shown against
 the page's size (target: below 4 times). calibre takes many minutes over a
 page that size, so it runs beside Tessarc there only with --one-page-calibre.
 
@@ -245,7 +250,8 @@ def one_page_memory(program, work, with_calibre):
     package = os.path.join(folder, "page.opf")
     mb = 1024 * 1024
     lines = [f"One page of {page_bytes / mb:.1f} MB:"]
-    for label, command in (("Tessarc", [program, package]), ("Tessarc plain", [program, "--plain", package])):
+    for label, command in (("Tessarc", [program, package]), ("Tessarc plain", [program, "--plain", package]),
+                           ("Tessarc --epub", [program, "--epub", package])):
         seconds, memory = timed_runs(command, folder, work)
         lines.append(f"  {label + ':':14} {seconds:8.3f} s  peak memory {memory / mb:7.1f} MB, "
                      f"{memory / page_bytes:.2f} times the page (target: below 4)")
@@ -331,6 +337,43 @@ def compressed_section(lit_path, lit_listing):
     return 0
 
 
+EPUBCHECK = "/usr/share/java/epubcheck.jar"
+
+
+def epubcheck(epub, work):
+    """epubcheck's counts for an EPUB ("N errors, M warnings"), or why there are none."""
+    if shutil.which("java") is None or not os.path.exists(EPUBCHECK):
+        return "epubcheck not installed"
+    report = subprocess.run(["java", "-jar", EPUBCHECK, epub], capture_output=True, cwd=work,
+                            text=True, errors="replace")
+    found = re.search(r"Messages: (\d+) fatals / (\d+) errors / (\d+) warnings", report.stdout + report.stderr)
+    if not found:
+        return "no report"
+    fatals, errors, warnings = (int(n) for n in found.groups())
+    return f"{fatals + errors} errors, {warnings} warnings"
+
+
+def epub_comparison(program, book, work):
+    """Times LIT and EPUB made together against calibre's EPUB 3 conversion alone; returns report lines."""
+    package = os.path.join(book, "book.opf")
+    ours_seconds, ours_memory = timed_runs([program, "--epub", package], book, work)
+    ours = os.path.join(book, "book.epub")
+    theirs = os.path.join(work, "calibre.epub")
+    calibre_seconds, _, code = timed(["ebook-convert", "book.opf", theirs, "--epub-version", "3"], book)
+    if code != 0 or not os.path.exists(theirs):
+        return ["EPUB: ebook-convert failed"]
+    mb = 1024 * 1024
+    ours_size, theirs_size = os.path.getsize(ours), os.path.getsize(theirs)
+    return [
+        f"LIT + EPUB:    {ours_seconds:8.3f} s (median of 3)  peak memory {ours_memory / mb:7.1f} MB"
+        f"  EPUB {ours_size:,} bytes, epubcheck: {epubcheck(ours, work)}",
+        f"calibre EPUB:  {calibre_seconds:8.3f} s               "
+        f"  EPUB {theirs_size:,} bytes, epubcheck: {epubcheck(theirs, work)}",
+        f"LIT and EPUB together are {calibre_seconds / ours_seconds:.0f} times faster than calibre's EPUB alone "
+        f"(target: at least 20); our EPUB is {ours_size / theirs_size:.2f} times calibre's size (target: at most 1)",
+    ]
+
+
 def main():
     root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
     parser = argparse.ArgumentParser(description="Times Tessarc against calibre's LIT output.")
@@ -387,6 +430,7 @@ def main():
         full_layout = layout(ebook, lit_listing)
         missing = {"full": check_with_calibre(ebook, needles, work),
                    "plain": check_with_calibre(plain_ebook, needles, work)}
+        epub_lines = epub_comparison(program, book, work)
         one_page = one_page_memory(program, work, args.one_page_calibre)
 
     mb = 1024 * 1024
@@ -410,6 +454,7 @@ def main():
     for form, lost in missing.items():
         print(f"calibre reads the {form} form: " + ("first, middle and last chapter and all pictures found"
                                                     if not lost else "MISSING " + ", ".join(lost)))
+    print("\n".join(epub_lines))
     print("\n".join(one_page))
     if any(missing.values()) or markup is None:
         sys.exit(1)

@@ -23,12 +23,13 @@ constexpr KindNames kKindNames[] = {
     {"problem in a document's markup", "problems in the documents' markup"},
     {"document whose text could not be fully decoded", "documents whose text could not be fully decoded"},
     {"style sheet that uses what ebook readers ignore", "style sheets that use what ebook readers ignore"},
+    {"note on the EPUB", "notes on the EPUB"},
 };
 static_assert(std::size(kKindNames) == kWarningKinds);
 
 constexpr WarningKind kListingOrder[] = {WarningKind::kPackage,    WarningKind::kDecoding,   WarningKind::kLinkToAnchor,
                                          WarningKind::kFileLeftOut, WarningKind::kLinkToFile, WarningKind::kMarkup,
-                                         WarningKind::kStyle};
+                                         WarningKind::kStyle,      WarningKind::kEpub};
 static_assert(std::size(kListingOrder) == kWarningKinds);
 
 std::string Counted(size_t count, const KindNames& names) {

@@ -12,6 +12,7 @@
 
 #include "compiler/Bytes.h"
 #include "compiler/DataPictures.h"
+#include "compiler/EpubBook.h"
 #include "compiler/FormatLimits.h"
 #include "compiler/HtmlEncoder.h"
 #include "compiler/LitContainer.h"
@@ -232,13 +233,14 @@ std::string RandomGuid() {
 
 class BookCompiler {
  public:
-  BookCompiler(std::string packagePath, CompileLog& log, EbookForm form)
+  BookCompiler(std::string packagePath, CompileLog& log, EbookForm form, bool epub)
       : packagePath_(std::move(packagePath)),
         packageName_(lumevra::FileNamePart(packagePath_)),
         log_(log),
         full_(form == EbookForm::kFull),
         bookKey_(RandomBookKey()),
-        writer_(full_ ? LitWriter(bookKey_) : LitWriter()) {}
+        writer_(full_ ? LitWriter(bookKey_) : LitWriter()),
+        makeEpub_(epub) {}
 
   void Run();
 
@@ -254,6 +256,8 @@ class BookCompiler {
   void LeaveOut(const BookItem& item, const std::string& why);
   void AddFullFormStreams(const std::string& meta);
   std::vector<PageBreak> PageBreaks() const;
+  // Writes the EPUB edition; a failure is a warning, the ebook is made.
+  bool WriteEpub(const std::string& path);
 
   std::string packagePath_;
   std::string packageName_;  // as messages name it
@@ -271,6 +275,8 @@ class BookCompiler {
   DataPictures dataPictures_;
   std::unordered_map<std::string, std::unordered_set<std::string>> anchorsByDocument_;  // by internal id
   std::unordered_map<std::string, std::string> firstDocumentWith_;                      // anchor -> href
+  const bool makeEpub_;
+  std::unique_ptr<EpubBook> epub_;  // the EPUB edition, when one is made
 };
 
 // The file's size when it passes `limit`.
@@ -317,6 +323,7 @@ void BookCompiler::AddSvgPicture(const BookItem& item) {
     return;
   }
   writer_.AddStream("/data/" + item.internalId, picture.png);
+  if (epub_) epub_->AddFileBytes(item.internalId, picture.png);
   log_.Warn(WarningKind::kMarkup, {packageName_, item.packageLine},
             Quoted(item.href) + " is an SVG picture, which LIT readers do not show; the ebook holds it drawn as a PNG " +
                 "picture of " + std::to_string(picture.width) + " x " + std::to_string(picture.height) + " pixels" +
@@ -363,12 +370,20 @@ void BookCompiler::AddDocument(const BookItem& item) {
   const std::string folder = "/data/" + item.internalId + "/";
   EncodedHtml encoded;
   BookLinks links(book_, item, missingFiles_, anchorLinks_, dataPictures_, log_);
+  // The EPUB's page reads the same parts; its links resolve the same way,
+  // their problems already reported by the ebook's reading.
+  RepeatedProblems epubMissingFiles;
+  WarningList epubLinkWarnings;
+  std::vector<AnchorLink> epubAnchorLinks;
+  BookLinks epubLinks(book_, item, epubMissingFiles, epubAnchorLinks, dataPictures_, epubLinkWarnings);
+  EpubPage* page = epub_ ? &epub_->StartPage(item, epubLinks) : nullptr;
   const uint32_t section = full_ ? kCompressedSection : kUncompressedSection;
   writer_.AddStreamInPieces(folder + "content", section, [&](const LitWriter::StreamPieces& sink) {
     encoded = item.kind == ItemKind::kTextDocument
-                  ? EncodeTextDocument(std::move(bytes), lumevra::FileNamePart(item.href), sink, item.charset)
-                  : EncodeHtmlPage(std::move(bytes), item.href, links, log_, sink, item.charset);
+                  ? EncodeTextDocument(std::move(bytes), lumevra::FileNamePart(item.href), sink, item.charset, page)
+                  : EncodeHtmlPage(std::move(bytes), item.href, links, log_, sink, item.charset, page);
   });
+  if (epub_) epub_->FinishPage(item);
   AddDataPictures();
   contentLengths_[item.internalId] = encoded.length;
   contentLength_ += encoded.length;
@@ -392,6 +407,7 @@ void BookCompiler::AddDocument(const BookItem& item) {
 void BookCompiler::AddDataPictures() {
   for (const DataPictures::Picture* picture : dataPictures_.TakeFresh()) {
     writer_.AddStream("/data/" + picture->internalId, picture->bytes);
+    if (epub_) epub_->AddFileBytes(picture->internalId, picture->bytes);
     BookItem item;
     item.internalId = picture->internalId;
     item.opfId = "\n" + picture->internalId;  // no package id can hold a line break
@@ -484,6 +500,7 @@ void BookCompiler::Run() {
                   ", which is unknown or cannot be right; it was read as " + package_.readAs + ".");
 
   book_ = PlanBook(package_, lumevra::FolderPart(packagePath_), packageName_, log_);
+  if (makeEpub_) epub_ = std::make_unique<EpubBook>(package_, book_, packagePath_, log_);
   const Failure noContent{ErrorKind::kNoContent,
                           "None of the documents in the package's reading order could be read."};
   if (!HasSpineDocument(book_)) throw noContent;
@@ -504,7 +521,28 @@ void BookCompiler::Run() {
 
   std::string summary = "The ebook ";
   if (!package_.title.empty()) summary.append(Quoted(package_.title)).append(" ");
-  log_.Succeed(summary + "was made: " + Quoted(ebookPath) + ".");
+  summary += "was made: " + Quoted(ebookPath);
+  if (epub_) {
+    const std::string epubPath = EpubPathFor(packagePath_);
+    summary += WriteEpub(epubPath) ? ", and its EPUB edition: " + Quoted(epubPath)
+                                   : "; its EPUB edition was not (see the warning)";
+  }
+  log_.Succeed(summary + ".");
+}
+
+bool BookCompiler::WriteEpub(const std::string& path) {
+  std::string problem;
+  try {
+    epub_->Write(path);
+    return true;
+  } catch (const std::bad_alloc&) {
+    problem = "the computer ran out of memory";
+  } catch (const std::exception& error) {
+    problem = error.what();
+  }
+  while (!problem.empty() && (problem.back() == '.' || problem.back() == ' ')) problem.pop_back();
+  log_.Warn(WarningKind::kEpub, {packageName_, 0}, "the EPUB could not be made: " + problem + ".");
+  return false;
 }
 
 }  // namespace
@@ -512,6 +550,11 @@ void BookCompiler::Run() {
 std::string EbookPathFor(const std::string& packagePath) {
   const std::string extension = lumevra::ExtensionOf(packagePath);
   return packagePath.substr(0, packagePath.size() - extension.size()) + ".lit";
+}
+
+std::string EpubPathFor(const std::string& packagePath) {
+  const std::string extension = lumevra::ExtensionOf(packagePath);
+  return packagePath.substr(0, packagePath.size() - extension.size()) + ".epub";
 }
 
 std::string ManifestStream(const Book& book, const std::map<std::string, uint64_t>& contentLengths) {
@@ -536,11 +579,11 @@ std::string ManifestStream(const Book& book, const std::map<std::string, uint64_
   return out;
 }
 
-void CompilePackage(const std::string& packagePath, CompileLog& log, EbookForm form) {
+void CompilePackage(const std::string& packagePath, CompileLog& log, EbookForm form, bool epub) {
   std::string path = packagePath;
   if (!path.empty() && path.front() != '/') path = lumevra::WithTrailingSeparator(lumevra::CurrentFolder()) + path;
   try {
-    BookCompiler(path, log, form).Run();
+    BookCompiler(path, log, form, epub).Run();
   } catch (const Failure& failure) {
     log.Fail(failure.kind, "No ebook was made. " + failure.message);
   } catch (const BeyondFormatLimits& error) {

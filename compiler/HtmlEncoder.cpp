@@ -458,9 +458,31 @@ class NoLinks : public LinkResolver {
   std::string Resolve(std::string_view url, long) override { return markup::kLiteralUrl + std::string(url); }
 };
 
+// Hands every part of a page to two handlers.
+class Tee : public HtmlHandler {
+ public:
+  Tee(HtmlHandler& first, HtmlHandler* second) : first_(first), second_(second) {}
+  void StartElement(std::string_view name, std::span<const HtmlAttribute> attributes, long line) override {
+    first_.StartElement(name, attributes, line);
+    if (second_) second_->StartElement(name, attributes, line);
+  }
+  void EndElement() override {
+    first_.EndElement();
+    if (second_) second_->EndElement();
+  }
+  void Text(std::string_view text) override {
+    first_.Text(text);
+    if (second_) second_->Text(text);
+  }
+
+ private:
+  HtmlHandler& first_;
+  HtmlHandler* second_;
+};
+
 // Hands `text` to the encoder in pieces with each tab made spaces up to the
 // next multiple of kTabWidth columns.
-void ExpandTabs(std::string_view text, Encoder& encoder) {
+void ExpandTabs(std::string_view text, HtmlHandler& encoder) {
   std::string piece;
   size_t column = 0;
   for (char c : text) {
@@ -504,7 +526,7 @@ void WarnAboutDecoding(const DecodedText& decoded, std::string_view name, long d
 }  // namespace
 
 EncodedHtml EncodeHtmlPage(std::string bytes, std::string_view name, LinkResolver& links, Warnings& warnings,
-                           const MarkupSink& sink, std::string_view fallbackCharset) {
+                           const MarkupSink& sink, std::string_view fallbackCharset, HtmlHandler* also) {
   const CharsetDeclaration declared = HtmlDeclaredCharset(bytes);
   const long declarationLine = LineAt(bytes, declared.offset);
   DecodedText decoded =
@@ -517,27 +539,33 @@ EncodedHtml EncodeHtmlPage(std::string bytes, std::string_view name, LinkResolve
                   "a tag has " + std::to_string(tag.attributes) + " attributes; only the first " +
                       std::to_string(kMaxAttributesPerTag) + " were kept.");
   Encoder encoder(name, links, warnings, sink);
-  ParseHtml(std::move(decoded.utf8), encoder);
+  if (also != nullptr) {
+    Tee both(encoder, also);
+    ParseHtml(std::move(decoded.utf8), both);
+  } else {
+    ParseHtml(std::move(decoded.utf8), encoder);
+  }
   return encoder.Finish();
 }
 
 EncodedHtml EncodeTextDocument(std::string bytes, std::string_view name, const MarkupSink& sink,
-                               std::string_view charset) {
+                               std::string_view charset, HtmlHandler* also) {
   std::string text = DecodeToUtf8(std::move(bytes), "", charset).utf8;
   TidyText(text);
   NoLinks links;
   WarningList warnings;  // a page built here has nothing to warn about
   Encoder encoder(name, links, warnings, sink);
-  for (const char* element : {"html", "head", "title"}) encoder.StartElement(element, {}, 1);
-  encoder.Text(name);
-  encoder.EndElement();
-  encoder.EndElement();
-  encoder.StartElement("body", {}, 1);
-  encoder.StartElement("pre", {}, 1);
+  Tee page(encoder, also);
+  for (const char* element : {"html", "head", "title"}) page.StartElement(element, {}, 1);
+  page.Text(name);
+  page.EndElement();
+  page.EndElement();
+  page.StartElement("body", {}, 1);
+  page.StartElement("pre", {}, 1);
   // Readers drop a line break right after <pre>; a text that starts with
   // a blank line keeps it through a second one.
-  if (text.starts_with('\n')) encoder.Text("\n");
-  ExpandTabs(text, encoder);
+  if (text.starts_with('\n')) page.Text("\n");
+  ExpandTabs(text, page);
   return encoder.Finish();
 }
 

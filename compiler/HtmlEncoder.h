@@ -12,6 +12,7 @@
 
 #include "compiler/MarkupWriter.h"
 #include "compiler/Warnings.h"
+#include "compiler/Xml.h"
 
 namespace tessarc {
 
@@ -63,8 +64,11 @@ struct EncodedHtml {
 // space become one blank, and white space alone between blocks goes, as a
 // browser shows it: white space between table cells and next to inline
 // elements stays.
+//
+// With `also`, the page's parts go to that handler too, in the same pass.
 EncodedHtml EncodeHtmlPage(std::string bytes, std::string_view name, LinkResolver& links, Warnings& warnings,
-                           const MarkupSink& sink = nullptr, std::string_view fallbackCharset = {});
+                           const MarkupSink& sink = nullptr, std::string_view fallbackCharset = {},
+                           HtmlHandler* also = nullptr);
 
 // Encodes a plain text file as an HTML page titled `name` whose body is the
 // text, preformatted: spaces, indentation and blank lines stay; tabs become
@@ -72,6 +76,6 @@ EncodedHtml EncodeHtmlPage(std::string bytes, std::string_view name, LinkResolve
 // markup. `charset` is the label of its encoding when the package gives
 // one; otherwise it is UTF-8 when valid, else windows-1252.
 EncodedHtml EncodeTextDocument(std::string bytes, std::string_view name, const MarkupSink& sink = nullptr,
-                               std::string_view charset = {});
+                               std::string_view charset = {}, HtmlHandler* also = nullptr);
 
 }  // namespace tessarc

@@ -22,8 +22,10 @@ namespace tessarc {
 
 namespace {
 
-// How every ebook starts.
+// How every ebook starts: a LIT file, and the ZIP container of an EPUB
+// (its first entry is always the stored "mimetype").
 constexpr std::string_view kEbookSignature = "ITOLITLS";
+constexpr std::string_view kEpubSignature = std::string_view("PK\x03\x04\x14\x00", 6);
 // The letters mkstemp puts in place of "XXXXXX".
 constexpr size_t kUniqueLetters = 6;
 
@@ -105,7 +107,9 @@ bool LooksLikeTemporaryContent(int fd) {
   if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_uid != geteuid()) return false;
   char head[kEbookSignature.size()];
   const ssize_t got = pread(fd, head, sizeof head, 0);
-  return got >= 0 && kEbookSignature.starts_with(std::string_view(head, static_cast<size_t>(got)));
+  if (got < 0) return false;
+  const std::string_view start(head, static_cast<size_t>(got));
+  return kEbookSignature.starts_with(start) || start.starts_with(kEpubSignature) || kEpubSignature.starts_with(start);
 }
 
 }  // namespace

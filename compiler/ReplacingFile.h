@@ -43,7 +43,8 @@ void RemoveTemporaryOnTermination();
 
 // Removes the temporaries that earlier runs writing `finalPath` left: files
 // named "<final name>.part-" and six letters or digits, owned by this user,
-// empty or starting as an ebook starts, and locked by no running writer.
+// empty or starting as an ebook or an EPUB starts, and locked by no running
+// writer.
 // Anything else is left alone. Returns how many were removed.
 int RemoveStaleTemporaries(const std::string& finalPath);
 

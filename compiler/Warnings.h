@@ -29,8 +29,9 @@ enum class WarningKind {
   kMarkup,          // markup of a document that the ebook cannot hold as written
   kDecoding,        // text whose encoding is unknown or whose bytes it cannot decode
   kStyle,           // style that ebook readers ignore
+  kEpub,            // what the EPUB cannot hold, or could not be made
 };
-inline constexpr size_t kWarningKinds = static_cast<size_t>(WarningKind::kStyle) + 1;
+inline constexpr size_t kWarningKinds = static_cast<size_t>(WarningKind::kEpub) + 1;
 
 // The file a warning is about (a document or the package, as the package
 // names it) and the line in it; 0 when no line applies.

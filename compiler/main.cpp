@@ -1,6 +1,6 @@
 // Tessarc: compiles an OEB package into a LIT ebook.
 //
-//   Tessarc [--plain] <package file>
+//   Tessarc [--plain] [--epub] <package file>
 //
 // Exit status: 0 when the ebook was made, 1 when it was not (the log says
 // why), 2 when the arguments were wrong. The log's first two lines, the
@@ -11,7 +11,8 @@
 // in the user's data folder for Lumevra when this program's folder cannot be
 // written (util/DataFolder.h).
 // By default the ebook has the full structure of the platform's own files;
-// --plain stores everything plainly in the smallest form readers accept.
+// --plain stores everything plainly in the smallest form readers accept;
+// --epub writes an EPUB 3 edition beside the ebook too.
 #include <unistd.h>
 
 #include <cerrno>
@@ -41,7 +42,7 @@ std::string ProgramFolder(const char* argv0) {
   return lumevra::FolderPart(argv0);
 }
 
-constexpr const char* kUsageLine = "Usage: Tessarc [--plain] PACKAGE";
+constexpr const char* kUsageLine = "Usage: Tessarc [--plain] [--epub] PACKAGE";
 
 void PrintHelp() {
   std::printf(
@@ -56,6 +57,9 @@ void PrintHelp() {
       "  --plain    store everything uncompressed and unsealed, with only the\n"
       "             streams readers need (the default is the full structure of\n"
       "             the platform's own ebooks)\n"
+      "  --epub     also write an EPUB 3 edition of the book beside the ebook,\n"
+      "             with the package's name and the extension .epub, for\n"
+      "             other ebook readers (the .lit is the same as without it)\n"
       "  --help     show this help and exit\n"
       "  --version  show the version and exit\n"
       "\n"
@@ -67,11 +71,12 @@ void PrintHelp() {
 struct Arguments {
   std::string package;
   tessarc::EbookForm form = tessarc::EbookForm::kFull;
+  bool epub = false;
   bool help = false;
   bool version = false;
 };
 
-// The arguments, or the reason they do not fit "[--plain] PACKAGE": an
+// The arguments, or the reason they do not fit "[--plain] [--epub] PACKAGE": an
 // argument that starts with "-" is an option ("--" ends the options, so a
 // package may be named "-x.opf" after it); exactly one package is needed
 // unless --help or --version is asked for.
@@ -86,6 +91,8 @@ std::optional<Arguments> ParseArguments(int argc, char** argv, std::string& prob
     } else if (options && argument.size() > 1 && argument.front() == '-') {
       if (argument == "--plain")
         arguments.form = tessarc::EbookForm::kPlain;
+      else if (argument == "--epub")
+        arguments.epub = true;
       else if (argument == "--help")
         arguments.help = true;
       else if (argument == "--version")
@@ -149,7 +156,7 @@ int main(int argc, char** argv) {
   tessarc::RemoveTemporaryOnTermination();
 
   if (arguments)
-    tessarc::CompilePackage(arguments->package, log, arguments->form);
+    tessarc::CompilePackage(arguments->package, log, arguments->form, arguments->epub);
   else
     log.Fail(tessarc::ErrorKind::kUsage, problem);
 

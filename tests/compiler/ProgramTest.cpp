@@ -54,11 +54,11 @@ class ProgramTest : public ::testing::Test {
 
 TEST_F(ProgramTest, HelpAndVersionOnlyPrint) {
   EXPECT_EQ(Run("--help"), 0);
-  EXPECT_TRUE(output_.starts_with("Usage: Tessarc [--plain] PACKAGE\n")) << output_;
+  EXPECT_TRUE(output_.starts_with("Usage: Tessarc [--plain] [--epub] PACKAGE\n")) << output_;
   EXPECT_EQ(Run("--version"), 0);
   EXPECT_EQ(output_, "Tessarc 1.0 (Lumevra)\n");
   EXPECT_EQ(Run("--plain --help"), 0);
-  EXPECT_TRUE(output_.starts_with("Usage: Tessarc [--plain] PACKAGE\n")) << output_;
+  EXPECT_TRUE(output_.starts_with("Usage: Tessarc [--plain] [--epub] PACKAGE\n")) << output_;
   EXPECT_EQ(errors_, "");
   EXPECT_FALSE(HasLog());
   EXPECT_TRUE(std::filesystem::is_empty(folders_.work()));
@@ -88,6 +88,17 @@ TEST_F(ProgramTest, WritesTheFullFormUnlessAskedForThePlainOne) {
   EXPECT_EQ(Run("--plain " + Quote(folders_.work() + SampleBook::kPackageName)), 0);
   EXPECT_EQ(testing::ReadLitFile(ebook).SectionNames(), std::vector<std::string>{"Uncompressed"});
   EXPECT_TRUE(Log().starts_with("[ERROR_NONE]\r\n"));
+}
+
+TEST_F(ProgramTest, WritesAnEpubBesideTheEbookWhenAskedTo) {
+  SampleBook::Write(folders_.work());
+  for (const char* options : {"--epub ", "--plain --epub ", "--epub --plain "}) {
+    std::filesystem::remove(folders_.work() + "Emma.epub");
+    EXPECT_EQ(Run(options + Quote(folders_.work() + SampleBook::kPackageName)), 0) << options;
+    EXPECT_TRUE(lumevra::FileExists(folders_.work() + "Emma.lit"));
+    EXPECT_TRUE(lumevra::ReadFileBytes(folders_.work() + "Emma.epub").starts_with("PK\x03\x04")) << options;
+    EXPECT_NE(Log().find("and its EPUB edition: "), std::string::npos) << Log();
+  }
 }
 
 TEST_F(ProgramTest, TakesAPackagePathRelativeToItsCurrentFolder) {
@@ -122,7 +133,7 @@ TEST_F(ProgramTest, WrongArgumentsExitTwoWithTheUsage) {
     EXPECT_EQ(Run(c.arguments), 2) << c.arguments;
     EXPECT_EQ(Log(), "[ERROR_USAGE]\r\n" + c.sentence + "\r\n") << c.arguments;
     EXPECT_EQ(errors_, "[ERROR_USAGE]\n" + c.sentence +
-                           "\nUsage: Tessarc [--plain] PACKAGE\nTry \"Tessarc --help\" for more information.\n")
+                           "\nUsage: Tessarc [--plain] [--epub] PACKAGE\nTry \"Tessarc --help\" for more information.\n")
         << c.arguments;
     EXPECT_EQ(output_, "") << c.arguments;
   }

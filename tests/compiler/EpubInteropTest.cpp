@@ -1,0 +1,162 @@
+// Checks the compiler's EPUB editions with independent tools: epubcheck
+// must find no error and no warning in them, and calibre must read the same
+// text from a book's EPUB as from its LIT. Skipped where the tools are
+// missing.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <regex>
+
+#include "compiler/Compiler.h"
+#include "compiler/SampleBook.h"
+#include "compiler/SampleImages.h"
+#include "support/Commands.h"
+#include "support/TestFolders.h"
+#include "util/Files.h"
+#include "util/Text.h"
+
+namespace tessarc {
+namespace {
+
+using lumevra::testing::HasProgram;
+using lumevra::testing::Quote;
+using lumevra::testing::RunCommand;
+using testing::SampleBook;
+using testing::WizardPackage;
+
+constexpr const char* kEpubCheck = "/usr/share/java/epubcheck.jar";
+
+bool HasEpubCheck() { return HasProgram("java") && lumevra::FileExists(kEpubCheck); }
+
+// epubcheck's report of the EPUB.
+std::string EpubCheck(const std::string& epub, const std::string& scratch) {
+  return RunCommand("java -jar " + Quote(kEpubCheck) + " " + Quote(epub), scratch);
+}
+
+void ExpectClean(const std::string& report) {
+  EXPECT_NE(report.find("Messages: 0 fatals / 0 errors / 0 warnings"), std::string::npos) << report;
+}
+
+// Compiles `package` with its EPUB edition and checks it.
+void CompileAndCheck(const std::string& package, const std::string& scratch) {
+  CompileLog log;
+  CompilePackage(package, log, EbookForm::kFull, true);
+  ASSERT_EQ(log.kind(), ErrorKind::kNone) << log.Text();
+  ASSERT_NE(log.Text().find("and its EPUB edition"), std::string::npos) << log.Text();
+  ExpectClean(EpubCheck(EpubPathFor(package), scratch));
+}
+
+// The words calibre reads from an ebook. Its reader of LIT files shows ">>"
+// outside preformatted text as ">", so both sides read it so.
+std::vector<std::string> CalibreWords(const std::string& ebook, const std::string& scratch) {
+  const std::string text = scratch + ".txt";
+  RunCommand("ebook-convert " + Quote(ebook) + " " + Quote(text), scratch + ".log");
+  EXPECT_TRUE(lumevra::FileExists(text)) << ebook;
+  std::vector<std::string> words;
+  const std::string all = lumevra::FileExists(text) ? lumevra::ReadFileBytes(text) : "";
+  const std::regex word("\\S+");
+  for (auto it = std::sregex_iterator(all.begin(), all.end(), word); it != std::sregex_iterator(); ++it)
+    words.push_back(std::regex_replace(it->str(), std::regex(">>"), ">"));
+  return words;
+}
+
+std::string FirstDifference(const std::vector<std::string>& a, const std::vector<std::string>& b) {
+  size_t i = 0;
+  while (i < a.size() && i < b.size() && a[i] == b[i]) ++i;
+  std::string around;
+  for (size_t k = i; k < i + 8 && k < a.size(); ++k) around += a[k] + " ";
+  around += "| ";
+  for (size_t k = i; k < i + 8 && k < b.size(); ++k) around += b[k] + " ";
+  return "word " + std::to_string(i) + " of " + std::to_string(a.size()) + "/" + std::to_string(b.size()) + ": " +
+         around;
+}
+
+TEST(EpubInterop, TheWizardsBookPassesEpubCheckAndReadsAsItsLit) {
+  if (!HasEpubCheck()) GTEST_SKIP() << "epubcheck is not installed";
+  lumevra::testing::TestFolders folders;
+  const std::string package = SampleBook::Write(folders.work());
+  CompileAndCheck(package, folders.root() + "check.txt");
+  if (!HasProgram("ebook-convert")) GTEST_SKIP() << "calibre is not installed";
+  const std::vector<std::string> fromEpub = CalibreWords(folders.work() + "Emma.epub", folders.root() + "epub");
+  const std::vector<std::string> fromLit = CalibreWords(folders.work() + "Emma.lit", folders.root() + "lit");
+  EXPECT_GT(fromEpub.size(), 30u);
+  EXPECT_TRUE(fromEpub == fromLit) << FirstDifference(fromEpub, fromLit);
+}
+
+// Pages in legacy encodings, tag soup of old tools, scripts, forms and
+// frames, a text file: the EPUB holds only what EPUB allows.
+TEST(EpubInterop, LegacyPagesBecomeCleanContentDocuments) {
+  if (!HasEpubCheck()) GTEST_SKIP() << "epubcheck is not installed";
+  lumevra::testing::TestFolders folders;
+  const std::string work = folders.work();
+  folders.Write(work + "cp1252.htm", "<html><body><p>Caf\xE9 cr\xE8me \x93quoted\x94 \x80 5</p></body></html>");
+  folders.Write(work + "latin2.htm",
+                "<html><head><meta http-equiv=\"Content-Type\" content=\"text/html; charset=iso-8859-2\">"
+                "<title>Polski</title></head><body><p>Za\xBF\xF3\xB3\xE6 g\xEA\xB6l\xB1 ja\xBC\xF1</p></body></html>");
+  folders.Write(work + "sjis.htm",
+                "<html><head><meta charset=\"Shift_JIS\"></head><body><h1>\x93\xFA\x96\x7B\x8C\xEA</h1></body></html>");
+  folders.Write(work + "koi8.htm",
+                "<html lang=ru><head><meta charset=koi8-r></head><body><p>\xF0\xD2\xC9\xD7\xC5\xD4</p></body></html>");
+  folders.Write(work + "soup.htm",
+                "<HTML><HEAD><TITLE>Soup</TITLE><SCRIPT>go()</SCRIPT></HEAD>\n"
+                "<BODY BGCOLOR=white TEXT=#000000 onload=go()><CENTER><FONT SIZE=+2 COLOR=navy><B>Big</B></FONT></CENTER>\n"
+                "<P ALIGN=justify>One<P>Two <A NAME=two>anchor</A><A NAME=two>again</A>\n"
+                "<UL><P>para in list<LI>item<LI>item <A HREF=\"#two\">two</A></UL>\n"
+                "<TABLE BORDER=1 CELLSPACING=0 WIDTH=100%><CAPTION>C</CAPTION><TD>cell<TR><TH ALIGN=LEFT>h</TABLE>\n"
+                "<DL><DT>term<DT>term2<DD>def<DT>orphan</DL>\n"
+                "<FORM ACTION=x><INPUT NAME=q><SELECT><OPTION>o</SELECT></FORM>\n"
+                "<IFRAME SRC=other.htm></IFRAME><NOSCRIPT>No scripts here</NOSCRIPT>\n"
+                "<FONT FACE=Arial><P>block in font</P></FONT><SPAN><DIV>div in span</DIV></SPAN>\n"
+                "<IMG SRC=pic.gif ALT=\"A dot\" BORDER=0 ALIGN=middle HSPACE=4><IMG SRC=missing.gif>\n"
+                "<A HREF=\"nowhere.htm\">gone</A> <A HREF=\"latin2.htm#nothing\">no anchor</A>\n"
+                "<A HREF=\"mailto:a@b.c\">mail</A><BASEFONT SIZE=3><BLINK>blink</BLINK><MARQUEE>m</MARQUEE>\n"
+                "<ADDRESS>addr<BR CLEAR=ALL></ADDRESS><HR NOSHADE SIZE=1 WIDTH=50%><XMP>x</XMP>\n");
+  folders.Write(work + "notes.txt", "Plain\ttext <with> & marks\n\n  indented\n");
+  folders.Write(work + "pic.gif", std::string(testing::kGif));
+  const std::vector<std::string> names = {"cp1252.htm", "latin2.htm", "sjis.htm", "koi8.htm", "soup.htm",
+                                          "notes.txt"};
+  std::vector<std::string> manifest, spine;
+  for (const std::string& name : names) {
+    manifest.push_back("<item id=\"" + name + "\" href=\"" + name + "\" media-type=\"text/html\" />");
+    spine.push_back("<itemref idref=\"" + name + "\" />");
+  }
+  manifest.push_back("<item id=\"pic\" href=\"pic.gif\" media-type=\"image/gif\" />");
+  const std::string package = folders.Write(work + "Old.opf", WizardPackage("Old", manifest, spine, {}));
+  CompileAndCheck(package, folders.root() + "check.txt");
+}
+
+// A real book, the Debian New Maintainers' Guide (Debian package
+// maint-guide): clean for epubcheck, and the same words from the EPUB as
+// from the LIT.
+TEST(EpubInterop, ARealBookPassesEpubCheckAndReadsAsItsLit) {
+  const std::string original = "/usr/share/doc/maint-guide/html/";
+  if (!HasEpubCheck()) GTEST_SKIP() << "epubcheck is not installed";
+  if (!lumevra::FileExists(original + "index.en.html")) GTEST_SKIP() << "maint-guide is not installed";
+  lumevra::testing::TestFolders folders;
+  const std::string book = folders.work();
+  std::filesystem::copy(original, book, std::filesystem::copy_options::recursive);
+  std::vector<std::string> manifest, spine;
+  const std::regex next("<link rel=\"next\" href=\"([^\"]+)\"");
+  for (std::string page = "index.en.html"; !page.empty() && spine.size() < 100;) {
+    manifest.push_back("<item id=\"" + page + "\" href=\"" + page + "\" media-type=\"text/html\" />");
+    spine.push_back("<itemref idref=\"" + page + "\" />");
+    const std::string html = lumevra::ReadFileBytes(book + page);
+    std::smatch found;
+    page = std::regex_search(html, found, next) ? found[1].str() : "";
+  }
+  manifest.push_back("<item id=\"debian.css\" href=\"debian.css\" media-type=\"text/css\" />");
+  for (const auto& entry : std::filesystem::directory_iterator(book + "images")) {
+    const std::string href = "images/" + entry.path().filename().string();
+    manifest.push_back("<item id=\"" + href + "\" href=\"" + href + "\" media-type=\"image/png\" />");
+  }
+  const std::string package = folders.Write(book + "Guide.opf", WizardPackage("Guide", manifest, spine, {}));
+  CompileAndCheck(package, folders.root() + "check.txt");
+  if (!HasProgram("ebook-convert")) GTEST_SKIP() << "calibre is not installed";
+  const std::vector<std::string> fromEpub = CalibreWords(book + "Guide.epub", folders.root() + "epub");
+  const std::vector<std::string> fromLit = CalibreWords(book + "Guide.lit", folders.root() + "lit");
+  EXPECT_GT(fromEpub.size(), 20000u);
+  EXPECT_TRUE(fromEpub == fromLit) << FirstDifference(fromEpub, fromLit);
+}
+
+}  // namespace
+}  // namespace tessarc

@@ -1,0 +1,471 @@
+// The EPUB edition: its container, the content documents made from pages,
+// and the package and navigation documents, read back with a small ZIP
+// reader of the test's own.
+#include <gtest/gtest.h>
+#include <zlib.h>
+
+#include <map>
+
+#include "compiler/Compiler.h"
+#include "compiler/EpubBook.h"
+#include "compiler/EpubPage.h"
+#include "compiler/HtmlEncoder.h"
+#include "compiler/SampleBook.h"
+#include "compiler/SampleImages.h"
+#include "compiler/ZipWriter.h"
+#include "support/TestFolders.h"
+#include "util/Files.h"
+
+namespace tessarc {
+namespace {
+
+using testing::SampleBook;
+using testing::WizardPackage;
+
+bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+uint32_t U16(const std::string& b, size_t at) {
+  return static_cast<uint8_t>(b[at]) | static_cast<uint8_t>(b[at + 1]) << 8;
+}
+uint32_t U32(const std::string& b, size_t at) { return U16(b, at) | U16(b, at + 2) << 16; }
+
+std::string Inflated(const std::string& data, size_t size) {
+  std::string out(size, '\0');
+  z_stream stream{};
+  EXPECT_EQ(inflateInit2(&stream, -MAX_WBITS), Z_OK);
+  stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data.data()));
+  stream.avail_in = static_cast<uInt>(data.size());
+  stream.next_out = reinterpret_cast<Bytef*>(out.data());
+  stream.avail_out = static_cast<uInt>(out.size());
+  EXPECT_EQ(inflate(&stream, Z_FINISH), Z_STREAM_END);
+  inflateEnd(&stream);
+  return out;
+}
+
+struct ZipEntry {
+  std::string name;
+  uint32_t method = 0;
+  std::string data;
+};
+
+// Reads the entries in the order of their local headers, checking each
+// against its CRC and the central directory.
+std::vector<ZipEntry> ReadZip(const std::string& zip) {
+  std::vector<ZipEntry> entries;
+  size_t at = 0;
+  while (at + 30 <= zip.size() && U32(zip, at) == 0x04034B50) {
+    ZipEntry entry;
+    entry.method = U16(zip, at + 8);
+    EXPECT_EQ(U16(zip, at + 10), 0u);       // time
+    EXPECT_EQ(U16(zip, at + 12), 0x21u);    // 1980-01-01
+    const uint32_t crc = U32(zip, at + 14), packed = U32(zip, at + 18), size = U32(zip, at + 22);
+    const uint32_t nameLength = U16(zip, at + 26), extra = U16(zip, at + 28);
+    entry.name = zip.substr(at + 30, nameLength);
+    const std::string body = zip.substr(at + 30 + nameLength + extra, packed);
+    entry.data = entry.method == 0 ? body : Inflated(body, size);
+    EXPECT_EQ(crc32(0, reinterpret_cast<const Bytef*>(entry.data.data()), static_cast<uInt>(entry.data.size())), crc)
+        << entry.name;
+    at += 30 + nameLength + extra + packed;
+    entries.push_back(std::move(entry));
+  }
+  EXPECT_EQ(U32(zip, at), 0x02014B50u) << "the central directory follows the entries";
+  const size_t end = zip.size() - 22;
+  EXPECT_EQ(U32(zip, end), 0x06054B50u);
+  EXPECT_EQ(U16(zip, end + 10), entries.size());
+  EXPECT_EQ(U32(zip, end + 16), at);
+  return entries;
+}
+
+std::map<std::string, std::string> Files(const std::vector<ZipEntry>& entries) {
+  std::map<std::string, std::string> files;
+  for (const ZipEntry& entry : entries) files[entry.name] = entry.data;
+  return files;
+}
+
+TEST(ZipWriterTest, WritesEntriesInOrderStoredOrDeflatedAndTheSameEveryTime) {
+  const std::string text(5000, 'a');
+  std::string first;
+  for (int run = 0; run < 2; ++run) {
+    std::FILE* file = std::tmpfile();
+    ZipWriter zip(file);
+    zip.Add("mimetype", "application/epub+zip", ZipWriter::Method::kStored);
+    zip.Add("a/b.txt", text);
+    zip.Add("tiny", "x");  // deflating would make it longer: stored
+    zip.Finish();
+    std::string bytes(static_cast<size_t>(std::ftell(file)), '\0');
+    std::rewind(file);
+    ASSERT_EQ(std::fread(bytes.data(), 1, bytes.size(), file), bytes.size());
+    std::fclose(file);
+    // Readers find the type of the container at a fixed place.
+    EXPECT_EQ(bytes.substr(30, 28), "mimetypeapplication/epub+zip");
+    const std::vector<ZipEntry> entries = ReadZip(bytes);
+    ASSERT_EQ(entries.size(), 3u);
+    EXPECT_EQ(entries[0].method, 0u);
+    EXPECT_EQ(entries[1].method, 8u);
+    EXPECT_EQ(entries[1].data, text);
+    EXPECT_EQ(entries[2].method, 0u);
+    if (run == 0) first = bytes;
+    else EXPECT_EQ(bytes, first);
+  }
+}
+
+TEST(LanguageTagTest, WritesTagsInTheirUsualCase) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"en-us", "en-US"}, {"EN", "en"}, {"zh-hant-tw", "zh-Hant-TW"}, {"de_DE", "de-DE"},
+      {" fr-ca ", "fr-CA"}, {"english language", ""}, {"", ""}, {"1en", ""}, {"sr-latn", "sr-Latn"}};
+  for (const auto& [text, tag] : cases) EXPECT_EQ(LanguageTag(text), tag) << text;
+}
+
+TEST(RelativeHrefTest, LeadsFromOneFileToAnother) {
+  EXPECT_EQ(RelativeHref("a.xhtml", "b.xhtml"), "b.xhtml");
+  EXPECT_EQ(RelativeHref("d/a.xhtml", "b.png"), "../b.png");
+  EXPECT_EQ(RelativeHref("d/a.xhtml", "d/e/b.png"), "e/b.png");
+  EXPECT_EQ(RelativeHref("d/x/a.xhtml", "d/y/b.png"), "../y/b.png");
+}
+
+// Links of a page whose book holds "ch2.htm" and "pic.png".
+class SampleLinks : public LinkResolver {
+ public:
+  std::string Resolve(std::string_view url, long) override {
+    const std::string link(url);
+    if (link.starts_with("ch2.htm")) return "\x02i0001" + link.substr(7);
+    if (link.starts_with("#")) return "\x02i0000" + link;
+    if (link == "pic.png") return "\x02i0002";
+    return "\x03" + link;
+  }
+};
+
+class PageTest : public ::testing::Test {
+ protected:
+  PageTest() {
+    for (const auto& [id, href, kind] : {std::tuple{"i0000", "ch1.htm", ItemKind::kDocument},
+                                         std::tuple{"i0001", "ch2.htm", ItemKind::kDocument},
+                                         std::tuple{"i0002", "pic.png", ItemKind::kImage}}) {
+      BookItem item;
+      item.internalId = id;
+      item.href = href;
+      item.kind = kind;
+      book_.Add(item);
+    }
+  }
+
+  // The page's document with every link written as "[target#anchor]".
+  std::string Convert(const std::string& html, bool text = false) {
+    warnings_ = WarningList();
+    EpubPage page(book_, *book_.FindByInternalId("i0000"), links_, warnings_, "en-US");
+    WarningList litWarnings;
+    if (text) EncodeTextDocument(html, "notes.txt", nullptr, {}, &page);
+    else EncodeHtmlPage(html, "ch1.htm", links_, litWarnings, nullptr, {}, &page);
+    page.Finish();
+    facts_ = page.facts();
+    std::string ids;
+    return page.Resolved([&](const PageLink& link) { return "[" + link.targetId + "#" + link.anchor + "]"; });
+  }
+
+  Book book_;
+  SampleLinks links_;
+  WarningList warnings_;
+  PageFacts facts_;
+};
+
+TEST_F(PageTest, WritesAWellFormedDocumentWithLanguageAndTitle) {
+  const std::string page = Convert("<p>Hello & <b>bye");
+  EXPECT_EQ(page,
+            "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!DOCTYPE html>\n"
+            "<html xmlns=\"http://www.w3.org/1999/xhtml\" lang=\"en-US\" xml:lang=\"en-US\"><head><title>ch1.htm"
+            "</title></head><body><p>Hello &amp; <b>bye</b></p></body></html>");
+  EXPECT_TRUE(Has(Convert("<html lang=fr_ca><title> Le  titre </title><h1>Un</h1>"),
+                  "<html xmlns=\"http://www.w3.org/1999/xhtml\" lang=\"fr-CA\" xml:lang=\"fr-CA\"><head><title>Le titre"
+                  "</title></head>"));
+  EXPECT_TRUE(Has(Convert("<body><h2>First <i>heading</i></h2><h2>Second</h2>"), "<title>First heading</title>"));
+  EXPECT_EQ(facts_.firstHeading, "First heading");
+  EXPECT_TRUE(facts_.hasHeadings);
+}
+
+TEST_F(PageTest, MapsPresentationToStyleAndDropsWhatEpubDoesNotAllow) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"<center>c</center>", "<div style=\"text-align:center\">c</div>"},
+      {"<font color=red face=\"Times New Roman, serif\" size=5>f</font>",
+       "<span style=\"color:red;font-family:'Times New Roman',serif;font-size:x-large\">f</span>"},
+      {"<p align=RIGHT style=\"margin:0\">p</p>", "<p style=\"text-align:right;margin:0\">p</p>"},
+      {"<table border=2 bgcolor=ffcc00 cellpadding=3 width=50%><tr><td valign=top nowrap>x</td></tr></table>",
+       "<table border=\"1\" style=\"background-color:#ffcc00;width:50%\"><tr><td "
+       "style=\"vertical-align:top;white-space:nowrap\">x</td></tr></table>"},
+      {"<tt>t</tt><big>b</big><strike>s</strike><acronym title=T>a</acronym>",
+       "<span style=\"font-family:monospace\">t</span><span style=\"font-size:larger\">b</span><s>s</s><abbr "
+       "title=\"T\">a</abbr>"},
+      {"<p onclick=\"x()\" accesskey=k class=c>p</p>", "<p class=\"c\">p</p>"},
+      {"<ul type=square><li>a</li></ul>", "<ul style=\"list-style-type:square\"><li>a</li></ul>"},
+      {"<br clear=all>", "<br style=\"clear:both\"/>"},
+      {"<img src=pic.png alt=\"A cat\" width=20 height=50% align=left>",
+       "<img src=\"[i0002#]\" alt=\"A cat\" width=\"20\" style=\"height:50%;float:left\"/>"},
+      {"<listing>a &amp;&lt; b</listing>", "<pre>a &amp;&lt; b</pre>"},
+      {"<o:p>word</o:p>", "word"},
+  };
+  for (const auto& [html, xhtml] : cases) {
+    const std::string page = Convert(std::string("<body>") + html);
+    EXPECT_TRUE(Has(page, xhtml)) << html << "\n" << page;
+  }
+  EXPECT_TRUE(warnings_.messages.empty());
+}
+
+TEST_F(PageTest, LeavesOutScriptsFormsAndFramesWithAWarningEach) {
+  const std::string page = Convert(
+      "<head><script>var a = 1 < 2;</script></head><body><p>Kept</p>\n<form><input name=q><p>Form text</p></form>\n"
+      "<iframe src=x.htm></iframe><script>more()</script><noscript>No script</noscript>");
+  EXPECT_TRUE(Has(page, "<p>Kept</p>"));
+  EXPECT_FALSE(Has(page, "var a")) << page;
+  EXPECT_FALSE(Has(page, "Form text"));
+  EXPECT_FALSE(Has(page, "iframe"));
+  EXPECT_TRUE(Has(page, "No script"));  // what readers without scripts show
+  ASSERT_EQ(warnings_.messages.size(), 3u);
+  EXPECT_TRUE(warnings_.messages[0].starts_with("ch1.htm, line 1: the page holds a script")) << warnings_.messages[0];
+  EXPECT_TRUE(warnings_.messages[1].starts_with("ch1.htm, line 2: the page holds a form")) << warnings_.messages[1];
+  EXPECT_TRUE(warnings_.messages[2].starts_with("ch1.htm, line 3: the page holds a frame")) << warnings_.messages[2];
+}
+
+TEST_F(PageTest, GivesEveryElementAParentEpubAllows) {
+  const std::pair<const char*, const char*> cases[] = {
+      // Blocks inside inline elements become blocks of text.
+      {"<span>a<div align=center>b</div></span>", "<span>a<span style=\"display:block;text-align:center\">b</span></span>"},
+      {"<b><ul><li>x</li></ul></b>",
+       "<b><span style=\"display:block\"><span style=\"display:block\">x</span></span></b>"},
+      // Lists, definition lists and tables hold only their own parts.
+      {"<ul><p>para</p><li>item</li></ul>",
+       "<ul><li style=\"list-style-type:none\"><p>para</p></li><li>item</li></ul>"},
+      {"<dl><dt>term</dt><dt>other</dt></dl>", "<dl><dt>term</dt><dt>other</dt><dd></dd></dl>"},
+      {"<dl><dd>alone</dd></dl>", "<dl><dt></dt><dd>alone</dd></dl>"},
+      {"<table><col width=10><tr><td>x</td></tr></table>",
+       "<table><colgroup><col style=\"width:10px\"/></colgroup><tr><td>x</td></tr></table>"},
+      {"<li>stray</li>", "<div>stray</div>"},
+      {"<a href=\"ch2.htm\">one <a href=\"#x\">two</a></a>", "<a href=\"[i0001#]\">one </a><a href=\"[i0000#x]\">two</a>"},
+  };
+  for (const auto& [html, xhtml] : cases) {
+    const std::string page = Convert(std::string("<body>") + html);
+    EXPECT_TRUE(Has(page, xhtml)) << html << "\n" << page;
+  }
+}
+
+TEST(EpubPageIds, NamesBecomeIdsAndDuplicatesBecomeUnique) {
+  Book book;
+  BookItem item;
+  item.internalId = "i0000";
+  item.href = "a.htm";
+  book.Add(item);
+  class NoLinks : public LinkResolver {
+    std::string Resolve(std::string_view url, long) override { return "\x03" + std::string(url); }
+  } links;
+  WarningList warnings;
+  EpubPage page(book, *book.FindByInternalId("i0000"), links, warnings, "en");
+  EncodeHtmlPage("<a name=top>T</a><p id=top>dup</p><p id=\"2 b\">n</p><a id=x name=y>both</a>", "a.htm", links,
+                 warnings, nullptr, {}, &page);
+  page.Finish();
+  const std::string xhtml = page.Resolved([](const PageLink&) { return ""; });
+  EXPECT_TRUE(Has(xhtml, "<a id=\"top\">T</a><p id=\"top_2\">dup</p><p id=\"id_2_b\">n</p><a id=\"x\">both</a>")) << xhtml;
+  // Links lead to the first element of a name, as in browsers.
+  EXPECT_EQ(page.IdFor("top"), "top");
+  EXPECT_EQ(page.IdFor("2 b"), "id_2_b");
+  EXPECT_EQ(page.IdFor("y"), "x");
+  EXPECT_EQ(page.IdFor("none"), "");
+}
+
+TEST_F(PageTest, KeepsTheLayoutOfATextFile) {
+  const std::string page = Convert("\nline\tone < two\n\n  indented\n", true);
+  EXPECT_TRUE(Has(page, "<title>notes.txt</title></head><body><pre>\n\nline    one &lt; two\n\n  indented\n</pre>"))
+      << page;
+}
+
+TEST_F(PageTest, CountsPicturesAndWarnsOfOnesWithoutAlternativeText) {
+  Convert("<body><img src=pic.png alt=\"\">\n<img src=pic.png>\n<img src=missing.png alt=\"Gone\">");
+  EXPECT_EQ(facts_.pictures, 2u);
+  EXPECT_EQ(facts_.picturesWithoutAlt, 1u);
+  ASSERT_EQ(warnings_.messages.size(), 1u);
+  EXPECT_EQ(warnings_.messages[0],
+            "ch1.htm, line 2: the picture \"pic.png\" has no alternative text (alt), so readers that speak the book "
+            "cannot tell what it shows.");
+  // A picture the book does not hold leaves its alternative text.
+  EXPECT_TRUE(Has(Convert("<body><p><img src=missing.png alt=\"Gone\"></p>"), "<p>Gone</p>"));
+}
+
+class EpubCompileTest : public ::testing::Test {
+ protected:
+  std::map<std::string, std::string> CompileEpub(const std::string& package, EbookForm form = EbookForm::kFull) {
+    log_ = CompileLog();
+    CompilePackage(package, log_, form, true);
+    EXPECT_EQ(log_.kind(), ErrorKind::kNone) << log_.Text();
+    const std::string bytes = lumevra::ReadFileBytes(EpubPathFor(package));
+    const std::vector<ZipEntry> entries = ReadZip(bytes);
+    EXPECT_EQ(entries.at(0).name, "mimetype");
+    EXPECT_EQ(entries.at(0).method, 0u);
+    EXPECT_EQ(entries.at(1).name, "META-INF/container.xml");
+    return Files(entries);
+  }
+  lumevra::testing::TestFolders folders_;
+  CompileLog log_;
+};
+
+TEST_F(EpubCompileTest, WritesTheEpubBesideTheEbookAndLeavesTheEbookAsItWas) {
+  const std::string package = SampleBook::Write(folders_.work());
+  CompileLog plain;
+  CompilePackage(package, plain, EbookForm::kPlain);
+  const std::string litAlone = lumevra::ReadFileBytes(folders_.work() + "Emma.lit");
+  EXPECT_FALSE(lumevra::FileExists(folders_.work() + "Emma.epub"));
+
+  const auto files = CompileEpub(package, EbookForm::kPlain);
+  EXPECT_EQ(lumevra::ReadFileBytes(folders_.work() + "Emma.lit"), litAlone);
+  EXPECT_EQ(log_.Lines()[1], "The ebook \"Caf\xC3\xA9 & Cr\xC3\xA8me\" was made: \"" + folders_.work() +
+                                 "Emma.lit\", and its EPUB edition: \"" + folders_.work() + "Emma.epub\".");
+  // The same package gives the same bytes.
+  const std::string first = lumevra::ReadFileBytes(folders_.work() + "Emma.epub");
+  CompileEpub(package);
+  EXPECT_EQ(lumevra::ReadFileBytes(folders_.work() + "Emma.epub"), first);
+
+  std::vector<std::string> names;
+  for (const auto& [name, data] : files) names.push_back(name);
+  EXPECT_EQ(names, (std::vector<std::string>{
+                       "META-INF/container.xml", "OEBPS/ch1.xhtml",
+                       "OEBPS/ch2.xhtml", "OEBPS/content.opf", "OEBPS/cover_image.jpg", "OEBPS/images/Logo.GIF",
+                       "OEBPS/linked.xhtml", "OEBPS/nav.xhtml", "OEBPS/notes.xhtml", "OEBPS/pic.png",
+                       "OEBPS/style.css", "OEBPS/toc.ncx", "OEBPS/toc.xhtml", "mimetype"}));
+  EXPECT_EQ(files.at("OEBPS/pic.png"), lumevra::ReadFileBytes(folders_.work() + "pic.png"));
+
+  const std::string& ch1 = files.at("OEBPS/ch1.xhtml");
+  EXPECT_TRUE(Has(ch1, "<link rel=\"stylesheet\" type=\"text/css\" href=\"style.css\"/>"));
+  EXPECT_TRUE(Has(ch1, "<a href=\"ch2.xhtml#part2\">part two</a>"));
+  EXPECT_TRUE(Has(ch1, "<img src=\"images/Logo.GIF\" alt=\"gif\"/>"));
+  EXPECT_TRUE(Has(ch1, "<a href=\"linked.xhtml#s__ance\">the extra page</a>")) << ch1;
+  EXPECT_TRUE(Has(files.at("OEBPS/linked.xhtml"), "<p id=\"s__ance\">"));
+  EXPECT_TRUE(Has(files.at("OEBPS/notes.xhtml"), "<pre>Notes MARKER-TXT with &lt;three&gt; &amp; more\nsecond line"));
+
+  const std::string& opf = files.at("OEBPS/content.opf");
+  for (const char* part :
+       {"<dc:identifier id=\"book-id\">123456789012345678901234</dc:identifier>",
+        "<dc:title>Caf\xC3\xA9 &amp; Cr\xC3\xA8me</dc:title>", "<dc:language>en-US</dc:language>",
+        "<dc:creator id=\"person1\">Jane Austen</dc:creator>",
+        "<meta refines=\"#person1\" property=\"file-as\">Austen, Jane</meta>",
+        "<meta refines=\"#person1\" property=\"role\" scheme=\"marc:relators\">aut</meta>",
+        "<dc:contributor id=\"person2\">Lumevra</dc:contributor>",
+        "<dc:subject>Fantasy</dc:subject>", "<dc:date>2026-12-16</dc:date>", "<dc:coverage>England</dc:coverage>",
+        "<dc:description>Tea &amp; cake</dc:description>", "property=\"dcterms:modified\">",
+        "<meta property=\"schema:accessMode\">visual</meta>",
+        "<meta property=\"schema:accessibilityFeature\">alternativeText</meta>",
+        "<meta property=\"schema:accessibilityHazard\">none</meta>",
+        "href=\"cover_image.jpg\" media-type=\"image/jpeg\" properties=\"cover-image\"/>",
+        "<spine toc=\"ncx\">\n    <itemref idref=\"i0007\"/>\n    <itemref idref=\"i0000\"/>\n    <itemref "
+        "idref=\"i0001\"/>\n    <itemref idref=\"i0004\"/>\n    <itemref idref=\"i0003\" linear=\"no\"/>\n  </spine>"})
+    EXPECT_TRUE(Has(opf, part)) << part << "\n" << opf;
+  EXPECT_FALSE(Has(opf, "person3")) << "the author again as contributor";
+
+  // The table of contents is the toc page's; the guide gives the landmarks.
+  const std::string& nav = files.at("OEBPS/nav.xhtml");
+  EXPECT_TRUE(Has(nav, "<ol>\n<li><a href=\"ch1.xhtml\">Chapter one</a></li>\n<li><a href=\"ch2.xhtml#part2\">Part "
+                       "two</a></li>\n</ol>"))
+      << nav;
+  EXPECT_TRUE(Has(nav, "<a epub:type=\"toc\" href=\"toc.xhtml\">Table of Contents</a>"));
+  EXPECT_TRUE(Has(files.at("OEBPS/toc.ncx"), "<content src=\"ch2.xhtml#part2\"/>"));
+}
+
+TEST_F(EpubCompileTest, LinksToWhatTheBookDoesNotHoldKeepTheirTextAndLoseTheirLink) {
+  folders_.Write(folders_.work() + "a.htm",
+                 "<p><a href=\"b.htm#nowhere\">no anchor</a> <a href=\"gone.htm\">no file</a> "
+                 "<a href=\"b.htm#here\">fine</a> <a href=\"http://example.org/\">web</a> "
+                 "<a href=\"pic.png\">picture</a></p>");
+  folders_.Write(folders_.work() + "b.htm", "<title>B</title><h1 id=here>B</h1>");
+  folders_.Write(folders_.work() + "pic.png", "not really a picture");
+  const std::string package = folders_.Write(
+      folders_.work() + "Book.opf",
+      WizardPackage("Book",
+                    {"<item id=\"a\" href=\"a.htm\" media-type=\"text/html\" />",
+                     "<item id=\"b\" href=\"b.htm\" media-type=\"text/html\" />",
+                     "<item id=\"p\" href=\"pic.png\" media-type=\"image/png\" />"},
+                    {"<itemref idref=\"a\" />", "<itemref idref=\"b\" />"}, {}));
+  const auto files = CompileEpub(package);
+  EXPECT_TRUE(Has(files.at("OEBPS/a.xhtml"),
+                  "<p><a>no anchor</a> <a>no file</a> <a href=\"b.xhtml#here\">fine</a> "
+                  "<a href=\"http://example.org/\">web</a> <a>picture</a></p>"))
+      << files.at("OEBPS/a.xhtml");
+  const std::string text = log_.Text();
+  EXPECT_TRUE(Has(text, "a.htm, line 1: the link \"b.htm#nowhere\" leads to an anchor")) << text;
+  EXPECT_TRUE(Has(text, "a.htm, line 1: the link to \"gone.htm\" leads to a file")) << text;
+  EXPECT_TRUE(Has(text, "a.htm, line 1: the link \"pic.png\" leads to a file that is not a page")) << text;
+  // Without a table of contents page, one entry per document, by title.
+  EXPECT_TRUE(Has(files.at("OEBPS/nav.xhtml"),
+                  "<li><a href=\"a.xhtml\">a.htm</a></li>\n<li><a href=\"b.xhtml\">B</a></li>"));
+}
+
+TEST_F(EpubCompileTest, StyleSheetsLeadToTheBooksFilesAndNestedRulesAreWarnedOf) {
+  folders_.Write(folders_.work() + "css/main.css",
+                 "/* url(gone.png) in a comment */\n@media screen { p { background: url( '../img/a b.png' ) } }\n"
+                 "h1 { background: url(missing.png) no-repeat; }\nli { list-style: url(data:image/png;base64,AA==) }\n"
+                 ".x { .y { color: red } }\n");
+  folders_.Write(folders_.work() + "img/a b.png", std::string(testing::kPng));
+  folders_.Write(folders_.work() + "p.htm", "<link rel=stylesheet href=css/main.css><p>x</p>");
+  const std::string package = folders_.Write(
+      folders_.work() + "Book.opf",
+      WizardPackage("Book",
+                    {"<item id=\"p\" href=\"p.htm\" media-type=\"text/html\" />",
+                     "<item id=\"c\" href=\"css/main.css\" media-type=\"text/css\" />",
+                     "<item id=\"i\" href=\"img/a b.png\" media-type=\"image/png\" />"},
+                    {"<itemref idref=\"p\" />"}, {}));
+  const auto files = CompileEpub(package);
+  EXPECT_EQ(files.at("OEBPS/css/main.css"),
+            "/* url(gone.png) in a comment */\n@media screen { p { background: url(\"../img/a_b.png\") } }\n"
+            "h1 { background: none no-repeat; }\nli { list-style: url(data:image/png;base64,AA==) }\n"
+            ".x { .y { color: red } }\n");
+  EXPECT_TRUE(Has(files.at("OEBPS/p.xhtml"), "<link rel=\"stylesheet\" type=\"text/css\" href=\"css/main.css\"/>"));
+  const std::string text = log_.Text();
+  EXPECT_TRUE(Has(text, "css/main.css, line 3: the style sheet refers to \"missing.png\", which the book does not hold"))
+      << text;
+  EXPECT_TRUE(Has(text, "css/main.css, line 5: the style sheet nests one rule inside another")) << text;
+}
+
+TEST_F(EpubCompileTest, PicturesInDataUrlsGoInAsFiles) {
+  std::string base64;
+  {
+    static constexpr char kDigits[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    const std::string_view png = testing::kPng;
+    for (size_t i = 0; i < png.size(); i += 3) {
+      uint32_t n = static_cast<uint8_t>(png[i]) << 16;
+      if (i + 1 < png.size()) n |= static_cast<uint8_t>(png[i + 1]) << 8;
+      if (i + 2 < png.size()) n |= static_cast<uint8_t>(png[i + 2]);
+      base64 += kDigits[(n >> 18) & 63];
+      base64 += kDigits[(n >> 12) & 63];
+      base64 += i + 1 < png.size() ? kDigits[(n >> 6) & 63] : '=';
+      base64 += i + 2 < png.size() ? kDigits[n & 63] : '=';
+    }
+  }
+  folders_.Write(folders_.work() + "p.htm", "<p><img src=\"data:image/png;base64," + base64 + "\" alt=\"dot\"></p>");
+  const std::string package = folders_.Write(
+      folders_.work() + "Book.opf",
+      WizardPackage("Book", {"<item id=\"p\" href=\"p.htm\" media-type=\"text/html\" />"}, {"<itemref idref=\"p\" />"}, {}));
+  const auto files = CompileEpub(package);
+  EXPECT_TRUE(Has(files.at("OEBPS/p.xhtml"), "<p><img src=\"data-picture-1.png\" alt=\"dot\"/></p>"))
+      << files.at("OEBPS/p.xhtml");
+  EXPECT_EQ(files.at("OEBPS/data-picture-1.png"), std::string(testing::kPng));
+}
+
+TEST_F(EpubCompileTest, RemovesTheTemporariesOfKilledRunsAndNothingElse) {
+  const std::string package = SampleBook::Write(folders_.work());
+  folders_.Write(folders_.work() + "Emma.epub.part-a1B2c3", std::string("PK\x03\x04\x14\x00\x00\x08", 8));
+  folders_.Write(folders_.work() + "Emma.epub.part-Zz9Yy8", "");
+  folders_.Write(folders_.work() + "Emma.epub.part-notes1", "my notes");
+  CompileEpub(package);
+  EXPECT_FALSE(lumevra::FileExists(folders_.work() + "Emma.epub.part-a1B2c3"));
+  EXPECT_FALSE(lumevra::FileExists(folders_.work() + "Emma.epub.part-Zz9Yy8"));
+  EXPECT_TRUE(lumevra::FileExists(folders_.work() + "Emma.epub.part-notes1"));
+}
+
+TEST_F(EpubCompileTest, AFailedEpubLeavesTheEbookMadeAndSaysWhy) {
+  const std::string package = SampleBook::Write(folders_.work());
+  // A folder where the EPUB should go: it cannot be replaced by a file.
+  lumevra::CreateFolder(folders_.work() + "Emma.epub");
+  CompileLog log;
+  CompilePackage(package, log, EbookForm::kFull, true);
+  EXPECT_EQ(log.kind(), ErrorKind::kNone);
+  EXPECT_TRUE(lumevra::FileExists(folders_.work() + "Emma.lit"));
+  EXPECT_TRUE(Has(log.Text(), "its EPUB edition was not (see the warning)")) << log.Text();
+  EXPECT_TRUE(Has(log.Text(), "Warning: Emma.opf: the EPUB could not be made: ")) << log.Text();
+}
+
+}  // namespace
+}  // namespace tessarc
