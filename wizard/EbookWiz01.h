@@ -145,6 +145,7 @@ class TForm1 : public QWidget {
  protected:
   void closeEvent(QCloseEvent* event) override;
   void showEvent(QShowEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
@@ -186,6 +187,9 @@ class TForm1 : public QWidget {
 
   // Per-page actions of ShowCurrentPage.
   void ResetCoverPreviews();
+  // Gives the keyboard focus to the page's first field in Tab order, or to
+  // Next (else Cancel) on the intro page and a page without one.
+  void FocusFirstField();
 
   // The cover page's handlers work on one cover at a time (CoverPage.cpp).
   struct Cover {

@@ -51,7 +51,7 @@ TEST_F(Publishing, ANewEbookFromStartToFinish) {
 
   ASSERT_EQ(form->CurrentPage, "finished");
   EXPECT_EQ(ui().PageControl2->currentWidget(), ui().tse9);
-  EXPECT_EQ(ui().btnNext->text(), "Finish");
+  EXPECT_EQ(ui().btnNext->text(), "&Finish");
   for (int item = 0; item < 5; ++item) EXPECT_TRUE(Ticked(item)) << item;
   EXPECT_TRUE(dialogs.messages.empty());
 
@@ -109,7 +109,7 @@ TEST_F(Publishing, AFailedCompileEndsOnTheErrorsPageWithTheLogCopied) {
   Next();
   ASSERT_EQ(form->CurrentPage, "errors");
   EXPECT_EQ(ui().PageControl2->currentWidget(), ui().tse9e);
-  EXPECT_EQ(ui().btnNext->text(), "Finish");
+  EXPECT_EQ(ui().btnNext->text(), "&Finish");
   EXPECT_FALSE(ui().btnBack->isEnabled());
   EXPECT_FALSE(ui().btnCancel->isEnabled());
   EXPECT_EQ(ReadFileBytes(errorLog()), ReadFileBytes(world.app() + "Tessarc.log"));
