@@ -89,7 +89,7 @@ int main(int argc, char** argv) {
 
   tessarc::CompileLog log;
   if (const std::optional<Arguments> arguments = ParseArguments(argc, argv))
-    tessarc::CompilePackage(arguments->package, log, arguments->form);
+    tessarc::CompilePackage(arguments->package, log, arguments->form, tessarc::ProgressLines());
   else
     log.Fail(tessarc::ErrorKind::kUsage,
              "No ebook was made. Tessarc needs one argument, the package file, optionally after --plain.");

@@ -34,6 +34,7 @@ class Run {
         return outcome_;
       }
       Compile();
+      if (cancelled_) return Cancelled();
       FileResults();
     } catch (const std::exception& failure) {
       try {
@@ -118,6 +119,10 @@ class Run {
     const std::string program = folders_.program + kCompilerProgram;
     const CompilerOutcome compiled = compiler_.Run(program, packagePath_, folders_.work);
     additions_.Remove();
+    if (compiled.stopped) {
+      cancelled_ = true;
+      return;
+    }
 
     // The compiler has ended; give the file system a moment for the ebook.
     for (auto waited = std::chrono::milliseconds::zero();
@@ -155,6 +160,17 @@ class Run {
       }
     }
     Idle();
+  }
+
+  // The user stopped the compiler: nothing was saved or filed yet. What the
+  // run put together in the work folder goes: the copies of the ebook's
+  // files, and the package, contents page and any partial ebook beside it.
+  PublicationOutcome Cancelled() {
+    for (const std::string& name : fileList_)
+      if (!IsUnsafeListedName(name)) DeleteFileQuiet(folders_.work + name);
+    ClearFolder(folders_.work, "*.*", /*removeFolder=*/false);
+    outcome_.result = PublicationResult::kCancelled;
+    return outcome_;
   }
 
   // Finished when the compiler's log says so and nothing else went wrong;
@@ -216,6 +232,7 @@ class Run {
   std::string packagePath_;
   CreatedWithAdditions additions_;
   bool ebookMade_ = false;
+  bool cancelled_ = false;
   std::vector<std::string> report_;  // our own words, above the compiler's log
 };
 

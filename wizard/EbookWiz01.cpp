@@ -122,6 +122,8 @@ void TForm1::FormCreate() {
   try {
     TocTitles.Clear();
     TocDescriptions.Clear();
+    TocDefaultTitles.Clear();
+    TocUnchecked.clear();
 
     AppFolder = lumevra::WithTrailingSeparator(
         options_.appFolder.empty() ? QCoreApplication::applicationDirPath().toStdString()
@@ -166,7 +168,7 @@ void TForm1::FormCreate() {
 }
 
 bool TForm1::FormCloseQuery() {
-  if (Publishing) return false;
+  if (Publishing) return false;  // closeEvent offers to stop the run first
   if (CurrentPage == "intro" || CurrentPage == "source" || CurrentPage == "finished" ||
       CurrentPage == "errors")
     return true;
@@ -178,6 +180,8 @@ bool TForm1::FormCloseQuery() {
 void TForm1::FormClose() {
   TocTitles.Clear();
   TocDescriptions.Clear();
+  TocDefaultTitles.Clear();
+  TocUnchecked.clear();
   try {
     lumevra::SaveTextLines(DataFolder + lumevra::kSettingsFileName, lumevra::ClosingSettings(SourceFolder));
   } catch (const std::exception&) {
@@ -188,11 +192,24 @@ void TForm1::FormClose() {
   lumevra::ClearFolder(WorkFolder, "*.*", /*removeFolder=*/true);
 }
 
-void TForm1::btnCancelClick() { close(); }
+void TForm1::btnCancelClick() {
+  // During a run, Cancel stops it and leaves the user on the "publish" page.
+  if (Publishing) {
+    AskToStopPublishing();
+    return;
+  }
+  close();
+}
 
 void TForm1::closeEvent(QCloseEvent* event) {
   if (closed_) {
     event->accept();
+    return;
+  }
+  if (Publishing) {
+    // The window closes once the stopped run has cleaned up.
+    if (AskToStopPublishing()) closeWhenStopped_ = true;
+    event->ignore();
     return;
   }
   if (!FormCloseQuery()) {

@@ -13,6 +13,7 @@
 #include <QColor>
 #include <QWidget>
 #include <memory>
+#include <set>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -64,6 +65,8 @@ class TForm1 : public QWidget {
   std::string LibraryFolder;    // the ebook library folder
   lumevra::NameValueList TocTitles;        // destination=title
   lumevra::NameValueList TocDescriptions;  // destination=description
+  lumevra::NameValueList TocDefaultTitles;  // destination=title read from its document
+  std::set<std::string> TocUnchecked;       // destinations the user left out
 
   // Cover page state.
   std::string StandardCoverSource;  // name of the picture chosen for the standard cover
@@ -75,8 +78,11 @@ class TForm1 : public QWidget {
   // button and the document list's Add button.
   std::string OpenDialogFolder;
 
-  // True while a publishing run is under way: the window refuses to close.
+  // True while a publishing run is under way: Cancel and the window's close
+  // button then offer to stop it.
   bool Publishing = false;
+  // Set once the user agreed to stop the run; the compiler is then ended.
+  bool StopPublishing = false;
   // How long a publishing run waits for the ebook file once the compiler
   // has ended.
   int EbookGracePeriodMs = 2000;
@@ -113,6 +119,9 @@ class TForm1 : public QWidget {
   void cbAddDocsCreateTOCClick();
   void FillTocPage();
   void lbTOCClick();
+  void lbTOCItemChange(QListWidgetItem* item);
+  void btnTOCCheckAllClick();
+  void btnTOCUncheckAllClick();
   void ebTOCTitleKeyUp();
   void ebTOCDescriptionKeyUp();
 
@@ -179,11 +188,16 @@ class TForm1 : public QWidget {
   lumevra::PublicationRequest GatherPublicationRequest() const;
   bool CheckFileNameBeforePublishing();
   void Tick(lumevra::ProgressItem item);
+  // Shows one line of the compiler's progress (see compiler/Compiler.h).
+  void ShowCompilerProgress(const QString& line);
+  // Asks whether to stop the run under way; true when the user agreed.
+  bool AskToStopPublishing();
 
   // Document list and table-of-contents helpers.
   void ApplyDocumentButtonState();
   void MoveCurrentDocument(int step);  // -1 up, +1 down
   QListWidgetItem* SelectedTocEntry() const;
+  void CheckAllTocEntries(bool checked);
 
   // Per-page actions of ShowCurrentPage.
   void ResetCoverPreviews();
@@ -208,5 +222,6 @@ class TForm1 : public QWidget {
   std::unique_ptr<Ui::TForm1> ui_;
   WizardOptions options_;
   bool closed_ = false;
+  bool closeWhenStopped_ = false;  // the close button stopped the run: close after it
   bool centred_ = false;
 };

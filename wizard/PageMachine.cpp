@@ -32,7 +32,7 @@ const PageRow kPages[] = {
     {"toc", &Ui::TForm1::tse5, "Table of Contents", &Ui::TForm1::ImageTOC, true, NextState::On, true},
     {"cover", &Ui::TForm1::tse6, "Cover Image", &Ui::TForm1::ImageNapolean, true, NextState::On, true},
     {"publish", &Ui::TForm1::tse7, "Ready To Publish", &Ui::TForm1::ImageFrisky, true, NextState::On, true},
-    {"publishing", &Ui::TForm1::tse8, "Publishing Ebook...", &Ui::TForm1::ImageFrisky, false, NextState::Off, false},
+    {"publishing", &Ui::TForm1::tse8, "Publishing Ebook...", &Ui::TForm1::ImageFrisky, false, NextState::Off, true},
     {"finished", &Ui::TForm1::tse9, "Publication Completed", &Ui::TForm1::ImagePublishedRead, false,
      NextState::Finish, false},
     {"errors", &Ui::TForm1::tse9e, "Publication Aborted", &Ui::TForm1::ImageError, false, NextState::Finish, false},
