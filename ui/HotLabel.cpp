@@ -11,7 +11,8 @@ THotLabel::THotLabel(QWidget* parent) : TClickableLabel(parent) {
   setFont(linkFont);
   // Blue and red on a light window; on a dark one, colours that read there.
   colorLink_ = lumevra::ui::LinkColorFor(palette());
-  colorALink_ = lumevra::ui::ReadableOn(colorALink_, palette().color(QPalette::Window));
+  if (lumevra::ui::IsDarkPalette(palette()))
+    colorALink_ = lumevra::ui::ReadableOn(colorALink_, palette().color(QPalette::Window));
   SetFontColor(colorLink_);
   if (text().isEmpty()) setText(QStringLiteral("Hot Label"));
   setAlignment(Qt::AlignCenter);
