@@ -40,7 +40,8 @@ QAccessibleInterface* WizardWindowFactory(const QString&, QObject* object) {
 }  // namespace
 
 TForm1::TForm1(const WizardOptions& options, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                          Qt::WindowMinimizeButtonHint),
       ui_(std::make_unique<Ui::TForm1>()),
       options_(options) {
   Q_INIT_RESOURCE(lumevra);

@@ -134,11 +134,18 @@ TEST_F(Keyboard, TabVisitsTheCoverPageInReadingOrderAndTheSwatchOpensTheColourDi
       ui().btnBack, ui().btnNext, ui().btnCancel, ui().ImageTovi};
   EXPECT_EQ(visited, expected);
 
+  // The swatch shows its focus, and Space opens the colour dialog.
+  ui().btnNext->setFocus();
+  const QImage unfocused = ui().CoverBkgColor->grab().toImage();
   ui().CoverBkgColor->setFocus();
+  EXPECT_NE(ui().CoverBkgColor->grab().toImage(), unfocused);
   dialogs.colorChoices.push_back(QColor(10, 20, 30));
   Press(Qt::Key_Space);
   EXPECT_EQ(ui().CoverBkgColor->brushColor(), QColor(10, 20, 30));
   EXPECT_EQ(form->CurrentPage, "cover");
+  Press(Qt::Key_N, Qt::AltModifier);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return form->CurrentPage == "publish"; }));
+  EXPECT_EQ(dialogs.colorInitials.size(), 1u) << "only Space opened the colour dialog";
 }
 
 TEST_F(Keyboard, DeleteRemovesTheSelectedDocuments) {
