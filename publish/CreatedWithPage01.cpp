@@ -77,10 +77,10 @@ void CreatedWithAdditions::Insert(const std::string& packagePath, const std::str
                                   std::string_view pictureJpeg) {
   packagePath_ = packagePath;
   workFolder_ = workFolder;
-  untouchedLines_ = ReadTextLines(packagePath);
+  untouchedBytes_ = ReadFileBytes(packagePath);
   packageRead_ = true;
 
-  const std::vector<std::string> lines = WithCreatedWithLines(untouchedLines_);
+  const std::vector<std::string> lines = WithCreatedWithLines(SplitLines(untouchedBytes_));
   WriteCreatedWithPage(workFolder);
   SaveTextLines(packagePath, lines);
   WriteFileBytes(workFolder + kCreatedWithPictureFile, pictureJpeg);
@@ -90,7 +90,7 @@ void CreatedWithAdditions::Remove() {
   if (!packageRead_) return;
   DeleteFileQuiet(workFolder_ + kCreatedWithPictureFile);
   DeleteFileQuiet(workFolder_ + kCreatedWithPageFile);
-  SaveTextLines(packagePath_, untouchedLines_);
+  WriteFileBytes(packagePath_, untouchedBytes_);
   packageRead_ = false;
 }
 

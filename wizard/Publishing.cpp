@@ -98,7 +98,8 @@ bool TForm1::AskToStopPublishing() {
 }
 
 lumevra::PublicationFolders TForm1::Folders() const {
-  return {AppFolder, WorkFolder, SourceFolder, DocumentsFolder, LibraryFolder, DataFolder + lumevra::kCompilerLog};
+  return {AppFolder,     WorkFolder, SourceFolder, DocumentsFolder, LibraryFolder, DataFolder + lumevra::kCompilerLog,
+          DataFolder};
 }
 
 lumevra::EbookDescription TForm1::GatherEbookDescription() const {
@@ -166,10 +167,11 @@ bool TForm1::PublishEbook() {
   Publishing = true;
   StopPublishing = false;
   CurrentPage = "finished";
-  for (int row = 0; row < ui_->clbPublishing->count(); ++row)
-    ui_->clbPublishing->item(row)->setCheckState(Qt::Unchecked);
+  for (int i = 0; i < ui_->clbPublishing->count(); ++i) ui_->clbPublishing->item(i)->setCheckState(Qt::Unchecked);
   ui_->pbPublishing->setValue(0);
   ui_->lblPublishingStep->clear();
+  PublishingWarnings = 0;
+  PublishingLog.clear();
   lumevra::platform::ProcessWatch watch;
   watch.outputLine = [this](const QString& line) { ShowCompilerProgress(line); };
   watch.stopRequested = [this] { return StopPublishing; };
@@ -189,7 +191,10 @@ bool TForm1::PublishEbook() {
     ui_->ebFN->setText(lumevra::ToQ(outcome.fileName));
   }
   if (outcome.result == lumevra::PublicationResult::kRefused) {
+    // The user stays in the wizard, on the page that started the run.
     Dialogs().ShowMessage(this, MessageKind::Warning, lumevra::ToQ(outcome.refusal));
+    CurrentPage = "publish";
+    ShowCurrentPage();
     return false;
   }
   if (outcome.result == lumevra::PublicationResult::kCancelled) {
@@ -204,6 +209,8 @@ bool TForm1::PublishEbook() {
     return true;
   }
   closeWhenStopped_ = false;  // the run ended before the stop reached the compiler
+  PublishingWarnings = outcome.warningCount;
+  PublishingLog = outcome.publishingLog;
   if (outcome.result == lumevra::PublicationResult::kErrors) {
     CurrentPage = "errors";
     // Without a log to read, the user is told here what happened.

@@ -118,22 +118,55 @@ TEST_F(PublicationTest, ANewEbookFromStartToFinish) {
   EXPECT_EQ(compiler.workingFolder, world.work());
   const std::set<std::string> files = {kName + ".opf", "ch1.htm", "ch2.txt", "notes.htm", "style.css", "toc.htm"};
   std::set<std::string> duringCompile = files;
-  duringCompile.insert({kCreatedWithPageFile, kCreatedWithPictureFile});
-  EXPECT_EQ(compiler.filesBesidePackage, duringCompile) << "no sub-folder made, nothing missing copied";
+  duringCompile.insert({kCreatedWithPageFile, kCreatedWithPictureFile, "images"});
+  EXPECT_EQ(compiler.filesBesidePackage, duringCompile) << "the picture's sub-folder made, nothing missing copied";
   EXPECT_EQ(compiler.picture, request.createdWithPicture);
   const std::string saved = ReadFileBytes(package);
   EXPECT_EQ(compiler.packageText, JoinLinesCrLf(WithCreatedWithLines(SplitLines(saved))));
   EXPECT_EQ(saved.find("Lumevra_ad"), std::string::npos) << "the created-with lines are gone again";
+  EXPECT_NE(saved.find("href=\"images/pic.png\""), std::string::npos);
+  EXPECT_EQ(saved.find("missing.png"), std::string::npos) << "only what the book holds is listed";
   EXPECT_NE(ReadFileBytes(world.work() + "toc.htm").find("Chapter one"), std::string::npos);
 
   // Where the results went.
   std::set<std::string> afterwards = files;
-  afterwards.insert(kName + ".lit");
+  afterwards.insert({kName + ".lit", "images"});
   EXPECT_EQ(NamesIn(world.work()), afterwards);
-  EXPECT_EQ(NamesIn(sources()), files) << "no .lit and no created-with files";
+  std::set<std::string> savedSources = files;
+  savedSources.insert({"images", "publishing log.txt"});
+  EXPECT_EQ(NamesIn(sources()), savedSources) << "no .lit and no created-with files";
+  EXPECT_EQ(ReadFileBytes(sources() + "images/pic.png"), "PNG");
   EXPECT_EQ(ReadFileBytes(sources() + kName + ".opf"), saved);
   EXPECT_EQ(ReadFileBytes(world.library() + kName + ".lit"), compiler.ebook);
   EXPECT_FALSE(fs::exists(errorLog()));
+
+  // The two files the book asked for and cannot hold are in the log, with
+  // the document and line that asked.
+  EXPECT_EQ(outcome.warningCount, 2u);
+  EXPECT_EQ(outcome.publishingLog, sources() + "publishing log.txt");
+  const std::string log = ReadFileBytes(outcome.publishingLog);
+  EXPECT_NE(log.find("Warning: ch1.htm, line 2: \"missing.png\" does not exist in the source folder"),
+            std::string::npos)
+      << log;
+  EXPECT_NE(log.find("Warning: ch1.htm, line 2: \"../up.htm\" leads out of the source folder"), std::string::npos)
+      << log;
+}
+
+TEST_F(PublicationTest, SourcesAreNeverSavedWhereTheyCameFrom) {
+  WriteSmallBook(world, world.documents() + kName + "/");
+  const std::string before = ReadFileBytes(world.documents() + kName + "/ch1.htm");
+  request.folders.source = world.documents() + kName + "/";
+  const PublicationFolders& folders = request.folders;
+  EXPECT_NE(PublicationNameProblem(kName, folders, true).find("could overwrite"), std::string::npos);
+  EXPECT_EQ(PublicationNameProblem(kName, folders, false), "");
+  // A sources folder inside the source folder, or holding it, is refused too.
+  request.folders.source = world.documents();
+  EXPECT_NE(PublicationNameProblem(kName, folders, true), "");
+  request.folders.source = world.documents() + kName + "/sub/";
+  EXPECT_NE(PublicationNameProblem(kName, folders, true), "");
+  EXPECT_NE(PackageChoiceProblem(world.documents() + kName + "/" + kName + ".opf", folders, true).find("could overwrite"),
+            std::string::npos);
+  EXPECT_EQ(ReadFileBytes(world.documents() + kName + "/ch1.htm"), before);
 }
 
 TEST_F(PublicationTest, SavingTheSourcesReplacesOnlyThisPublicationsFiles) {
@@ -333,11 +366,11 @@ TEST_F(PublicationTest, AnExistingPackageThatFailsACheckIsRefused) {
     std::string refusal;
   } cases[] = {
       {world.source() + "Book.opf",
-       "\"escape.htm\"\r\n\r\nFiles listed in the manifest could not be found in the source folder. Click OK to exit."},
+       "\"escape.htm\"\r\n\r\nFiles listed in the manifest could not be found in the source folder."},
       {world.source() + "Book.txt",
-       "The package file \"" + world.source() + "Book.txt\" could not be found. Click OK to exit."},
+       "The package file \"" + world.source() + "Book.txt\" could not be found."},
       {world.source() + "Gone.opf",
-       "The package file \"" + world.source() + "Gone.opf\" could not be found. Click OK to exit."},
+       "The package file \"" + world.source() + "Gone.opf\" could not be found."},
   };
   for (const auto& c : cases) {
     request.packagePath = c.path;
