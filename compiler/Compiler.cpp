@@ -233,14 +233,17 @@ std::string RandomGuid() {
 
 class BookCompiler {
  public:
-  BookCompiler(std::string packagePath, CompileLog& log, EbookForm form, bool epub)
+  BookCompiler(std::string packagePath, CompileLog& log, EbookForm form, bool epub, const CompileProgress& progress)
       : packagePath_(std::move(packagePath)),
         packageName_(lumevra::FileNamePart(packagePath_)),
         log_(log),
         full_(form == EbookForm::kFull),
+        progress_(progress),
         bookKey_(RandomBookKey()),
         writer_(full_ ? LitWriter(bookKey_) : LitWriter()),
-        makeEpub_(epub) {}
+        makeEpub_(epub) {
+    if (progress_.compressed) writer_.SetCompressionProgress(progress_.compressed);
+  }
 
   void Run();
 
@@ -263,6 +266,7 @@ class BookCompiler {
   std::string packageName_;  // as messages name it
   CompileLog& log_;
   const bool full_;
+  const CompileProgress& progress_;
   const BookKey bookKey_;
   Package package_;
   Book book_;
@@ -423,7 +427,10 @@ void BookCompiler::AddDocuments() {
   std::vector<BookItem> documents;
   for (const BookItem& item : book_.items())
     if (item.IsDocument()) documents.push_back(item);
-  for (const BookItem& item : documents) AddDocument(item);
+  for (size_t i = 0; i < documents.size(); ++i) {
+    if (progress_.document) progress_.document(i + 1, documents.size(), documents[i].href);
+    AddDocument(documents[i]);
+  }
 }
 
 void BookCompiler::CheckAnchorLinks() {
@@ -579,11 +586,26 @@ std::string ManifestStream(const Book& book, const std::map<std::string, uint64_
   return out;
 }
 
-void CompilePackage(const std::string& packagePath, CompileLog& log, EbookForm form, bool epub) {
+CompileProgress ProgressLines() {
+  CompileProgress progress;
+  progress.document = [](size_t number, size_t count, const std::string& href) {
+    std::printf("progress documents %zu/%zu %s\n", number, count, href.c_str());
+    std::fflush(stdout);
+  };
+  progress.compressed = [](uint64_t done, uint64_t total) {
+    std::printf("progress compress %llu/%llu\n", static_cast<unsigned long long>(done),
+                static_cast<unsigned long long>(total));
+    std::fflush(stdout);
+  };
+  return progress;
+}
+
+void CompilePackage(const std::string& packagePath, CompileLog& log, EbookForm form, bool epub,
+                    const CompileProgress& progress) {
   std::string path = packagePath;
   if (!path.empty() && path.front() != '/') path = lumevra::WithTrailingSeparator(lumevra::CurrentFolder()) + path;
   try {
-    BookCompiler(path, log, form, epub).Run();
+    BookCompiler(path, log, form, epub, progress).Run();
   } catch (const Failure& failure) {
     log.Fail(failure.kind, "No ebook was made. " + failure.message);
   } catch (const BeyondFormatLimits& error) {

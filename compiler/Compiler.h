@@ -1,7 +1,9 @@
 // Compiles an OEB package into a LIT ebook beside it.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 
@@ -32,12 +34,29 @@ std::string EpubPathFor(const std::string& packagePath);
 // holds the encoded length of every document, by internal id.
 std::string ManifestStream(const Book& book, const std::map<std::string, uint64_t>& contentLengths);
 
+// How far a compilation is, for a caller that shows it.
+struct CompileProgress {
+  // Before each document is read: its number from 1, their count, its href.
+  std::function<void(size_t number, size_t count, const std::string& href)> document;
+  // While the documents' markup is compressed: bytes done, bytes in all.
+  std::function<void(uint64_t done, uint64_t total)> compressed;
+};
+
+// The progress as lines on standard output, one per step, flushed at once:
+//   progress documents N/M HREF
+//   progress compress DONE/TOTAL
+// (HREF is the document's href as the package lists it; DONE and TOTAL
+// count bytes of markup). Other lines may follow in later versions; a
+// reader skips lines it does not know.
+CompileProgress ProgressLines();
+
 // Compiles the package at `packagePath` (absolute, or relative to the
 // current folder) into an ebook of the given form. Everything that happens
 // is recorded in `log`, whose kind tells the outcome. With `epub` an EPUB 3
 // edition is written too, from the same reading of the package; when only
-// it fails, the ebook still counts as made and the log warns. Never throws.
+// it fails, the ebook still counts as made and the log warns. `progress`
+// hears of each document read and each stretch compressed. Never throws.
 void CompilePackage(const std::string& packagePath, CompileLog& log, EbookForm form = EbookForm::kFull,
-                    bool epub = false);
+                    bool epub = false, const CompileProgress& progress = {});
 
 }  // namespace tessarc

@@ -401,11 +401,16 @@ std::string LitWriter::StoreContent(Section& section) {
   // opposite order: LZX compression first, then DES on the compressed bytes.
   const bool lzx = Uses(section, Transform::kLzx);
   LzxSectionEncoder compression;
+  const uint64_t total = section.data->size();
+  uint64_t done = 0;
   section.data->ReadBack(kLzxBatchWindows * kLzxWindowSize, [&](std::string_view windows) {
-    if (lzx)
-      store(compression.EncodeWindows(windows));
-    else
+    if (!lzx) {
       store(windows);
+      return;
+    }
+    store(compression.EncodeWindows(windows));
+    done += windows.size();
+    if (compressionProgress_) compressionProgress_(done, total);
   });
   if (!pending.empty()) {  // the last block is padded with zeros
     pending.resize(8, '\0');

@@ -124,6 +124,11 @@ class LitWriter {
   // Adds a folder entry (a name ending in "/", no data).
   void AddFolder(std::string name);
 
+  // Called while WriteTo compresses a section: bytes compressed so far and
+  // the section's whole length, after each batch of windows.
+  using CompressionProgress = std::function<void(uint64_t done, uint64_t total)>;
+  void SetCompressionProgress(CompressionProgress progress) { compressionProgress_ = std::move(progress); }
+
   const std::vector<DirectoryEntry>& entries() const { return entries_; }
 
   // Writes the whole file: headers, pieces, then the data of section 0.
@@ -144,6 +149,7 @@ class LitWriter {
   std::vector<Section> sections_;
   std::vector<DirectoryEntry> entries_;
   std::optional<DesKey> bookKey_;
+  CompressionProgress compressionProgress_;
 };
 
 }  // namespace tessarc

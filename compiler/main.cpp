@@ -156,7 +156,7 @@ int main(int argc, char** argv) {
   tessarc::RemoveTemporaryOnTermination();
 
   if (arguments)
-    tessarc::CompilePackage(arguments->package, log, arguments->form, arguments->epub);
+    tessarc::CompilePackage(arguments->package, log, arguments->form, arguments->epub, tessarc::ProgressLines());
   else
     log.Fail(tessarc::ErrorKind::kUsage, problem);
 

@@ -2,20 +2,54 @@
 
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QElapsedTimer>
 #include <QProcess>
+#include <QTimer>
 
 namespace lumevra::platform {
 
-ProcessOutcome RunAndWait(const QString& program, const QStringList& arguments, const QString& workingFolder) {
+namespace {
+
+constexpr int kStopPollMs = 100;
+constexpr int kStopGraceMs = 1000;
+
+}  // namespace
+
+ProcessOutcome RunAndWait(const QString& program, const QStringList& arguments, const QString& workingFolder,
+                          const ProcessWatch& watch) {
   ProcessOutcome outcome;
   QProcess process;
   process.setProgram(program);
   process.setArguments(arguments);
   process.setWorkingDirectory(workingFolder);
-  process.setProcessChannelMode(QProcess::ForwardedChannels);
+  process.setProcessChannelMode(watch.outputLine ? QProcess::ForwardedErrorChannel : QProcess::ForwardedChannels);
   process.setInputChannelMode(QProcess::ForwardedInputChannel);
 
   QEventLoop loop;
+  auto readLines = [&] {
+    while (process.canReadLine()) {
+      QByteArray line = process.readLine();
+      while (line.endsWith('\n') || line.endsWith('\r')) line.chop(1);
+      watch.outputLine(QString::fromUtf8(line));
+    }
+  };
+  if (watch.outputLine) QObject::connect(&process, &QProcess::readyReadStandardOutput, &loop, readLines);
+
+  QTimer stopPoll;
+  QElapsedTimer sinceStop;
+  if (watch.stopRequested) {
+    QObject::connect(&stopPoll, &QTimer::timeout, &loop, [&] {
+      if (process.state() == QProcess::NotRunning) return;
+      if (!outcome.stopped && watch.stopRequested()) {
+        outcome.stopped = true;
+        sinceStop.start();
+        process.terminate();
+      } else if (outcome.stopped && sinceStop.elapsed() >= kStopGraceMs) {
+        process.kill();
+      }
+    });
+    stopPoll.start(kStopPollMs);
+  }
   QObject::connect(&process, &QProcess::finished, &loop, &QEventLoop::quit);
   QObject::connect(&process, &QProcess::errorOccurred, &loop, [&loop](QProcess::ProcessError error) {
     if (error == QProcess::FailedToStart) loop.quit();
@@ -25,9 +59,17 @@ ProcessOutcome RunAndWait(const QString& program, const QStringList& arguments, 
     if (process.state() != QProcess::NotRunning) loop.exec(QEventLoop::AllEvents);
   }
 
+  stopPoll.stop();
   if (process.error() == QProcess::FailedToStart) {
     outcome.error = process.errorString();
+    outcome.stopped = false;
     return outcome;
+  }
+  if (watch.outputLine) {
+    readLines();
+    // A last line without a line end counts as well.
+    const QByteArray rest = process.readAll().trimmed();
+    if (!rest.isEmpty()) watch.outputLine(QString::fromUtf8(rest));
   }
   outcome.started = true;
   outcome.crashed = process.exitStatus() == QProcess::CrashExit;

@@ -37,6 +37,7 @@ class Run {
         return outcome_;
       }
       Compile();
+      if (cancelled_) return Cancelled();
       FileResults();
     } catch (const std::exception& failure) {
       try {
@@ -147,6 +148,10 @@ class Run {
     const std::string program = folders_.program + kCompilerProgram;
     const CompilerOutcome compiled = compiler_.Run(program, packagePath_, folders_.work);
     additions_.Remove();
+    if (compiled.stopped) {
+      cancelled_ = true;
+      return;
+    }
 
     // The compiler has ended; give the file system a moment for the ebook.
     for (auto waited = std::chrono::milliseconds::zero();
@@ -185,6 +190,23 @@ class Run {
       }
     }
     Idle();
+  }
+
+  // The user stopped the compiler: nothing was saved or filed yet. What the
+  // run put together in the work folder goes: the copies of the ebook's
+  // files, and the package, contents page and any partial ebook beside it.
+  PublicationOutcome Cancelled() {
+    for (const std::string& name : fileList_) {
+      if (IsUnsafeListedName(name)) continue;
+      DeleteFileQuiet(folders_.work + name);
+      // The sub-folders the copies made go too, once empty.
+      std::error_code ignored;
+      for (size_t slash = name.rfind('/'); slash != std::string::npos && slash > 0; slash = name.rfind('/', slash - 1))
+        if (!std::filesystem::remove(folders_.work + name.substr(0, slash), ignored)) break;
+    }
+    ClearFolder(folders_.work, "*.*", /*removeFolder=*/false);
+    outcome_.result = PublicationResult::kCancelled;
+    return outcome_;
   }
 
   // Finished when the compiler's log says so and nothing else went wrong;
@@ -296,6 +318,7 @@ class Run {
   bool tocPageWritten_ = false;
   bool sourcesSaved_ = false;
   bool ebookMade_ = false;
+  bool cancelled_ = false;
   std::vector<std::string> report_;  // our own words, above the compiler's log
 };
 

@@ -75,13 +75,15 @@ struct CompilerOutcome {
   bool crashed = false;  // ended by a signal instead of exiting
   int exitCode = 0;
   std::string error;  // why it could not be started, or how it ended
+  bool stopped = false;  // ended because the user cancelled the run
 };
 
 class CompilerRunner {
  public:
   virtual ~CompilerRunner() = default;
   // Runs `program` on the package file with `workingFolder` as its current
-  // folder and waits for its end.
+  // folder and waits for its end. A runner that lets the user stop the
+  // program reports that as `stopped`.
   virtual CompilerOutcome Run(const std::string& program, const std::string& packagePath,
                               const std::string& workingFolder) = 0;
 };
@@ -90,6 +92,7 @@ enum class PublicationResult {
   kFinished,  // the ebook was made and filed
   kErrors,    // something failed: the error log says what
   kRefused,   // an existing package failed a check: `refusal` says which
+  kCancelled,  // the user stopped the compiler: nothing was filed, the work folder is empty
 };
 
 struct PublicationOutcome {

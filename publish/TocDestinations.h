@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace lumevra {
@@ -24,8 +25,33 @@ void CollectAnchors(const std::string& path, std::vector<std::string>& destinati
 std::vector<std::string> TocDestinations(const std::vector<std::string>& documents,
                                          const std::string& sourceFolder);
 
-// The title a destination gets until the user types one: its text before the
-// first "." ("chapter1" for "chapter1.htm#part2"), empty when it has no ".".
+// The plain title of a destination, its text before the first "."
+// ("chapter1" for "chapter1.htm#part2"), empty when it has no "."; the last
+// resort of the titles below.
 std::string DefaultTocTitle(std::string_view destination);
+
+// The titles a document's entries get until the user types their own, read
+// from its markup with an HTML parser. The document's title is the text of
+// its <title>, else of its first heading (h1 to h6), else `fallbackTitle`.
+// An anchor's title is its own text, else the text of the heading it stands
+// in, else that of the heading its first following text belongs to (an empty
+// anchor just before a heading), else the document's title. Texts have their
+// white space (no-break spaces included) collapsed and are given as markup:
+// "&", "<" and ">" escaped, since titles reach the contents page as written.
+struct DocumentTocTitles {
+  std::string title;
+  std::vector<std::pair<std::string, std::string>> anchors;  // name, title; in document order
+
+  // The title of the anchor `name` (exact, else ignoring ASCII case), else
+  // the document's title.
+  std::string AnchorTitle(std::string_view name) const;
+};
+DocumentTocTitles ReadDocumentTocTitles(std::string_view html, std::string_view fallbackTitle);
+
+// The default title of each of `destinations` (as TocDestinations gives them
+// for `sourceFolder`), in the same order. HTML documents found in the folder
+// are read once each; for the others the plain title above is used.
+std::vector<std::string> DefaultTocTitles(const std::vector<std::string>& destinations,
+                                          const std::string& sourceFolder);
 
 }  // namespace lumevra

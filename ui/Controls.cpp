@@ -9,6 +9,8 @@
 #include <QPainter>
 #include <QStyleOptionFocusRect>
 
+#include "ui/Theme.h"
+
 namespace {
 
 // How assistive technology sees a clickable label: a link or a button with
@@ -97,8 +99,9 @@ namespace {
 
 void PaintAsLink(QLabel* label) {
   QPalette palette = label->palette();
-  palette.setColor(QPalette::Active, QPalette::WindowText, Qt::blue);
-  palette.setColor(QPalette::Inactive, QPalette::WindowText, Qt::blue);
+  const QColor link = lumevra::ui::LinkColorFor(palette);
+  palette.setColor(QPalette::Active, QPalette::WindowText, link);
+  palette.setColor(QPalette::Inactive, QPalette::WindowText, link);
   palette.setColor(QPalette::Disabled, QPalette::WindowText, QColor(128, 128, 128));
   label->setPalette(palette);
   QFont font = label->font();
@@ -130,11 +133,33 @@ void TShape::setBrushColor(const QColor& color) {
   update();
 }
 
+void TShape::connectNotify(const QMetaMethod& signal) {
+  if (signal == QMetaMethod::fromSignal(&TShape::mouseUp)) setFocusPolicy(Qt::StrongFocus);
+  QWidget::connectNotify(signal);
+}
+
 void TShape::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  painter.setPen(QPen(Qt::black, 1));
+  painter.setPen(QPen(palette().color(QPalette::WindowText), 1));
   painter.setBrush(brush_);
   painter.drawRect(rect().adjusted(0, 0, -1, -1));
+  if (!hasFocus()) return;
+  // The keyboard focus shows as a second frame just inside the first.
+  QPen focus(palette().color(QPalette::Highlight), 2);
+  painter.setPen(focus);
+  painter.setBrush(Qt::NoBrush);
+  painter.drawRect(rect().adjusted(2, 2, -2, -2));
+}
+
+void TShape::keyPressEvent(QKeyEvent* event) {
+  const int key = event->key();
+  if ((key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) && !event->isAutoRepeat() &&
+      focusPolicy() != Qt::NoFocus) {
+    event->accept();
+    emit mouseUp(Qt::LeftButton, rect().center());
+    return;
+  }
+  QWidget::keyPressEvent(event);
 }
 
 void TShape::mouseReleaseEvent(QMouseEvent* event) {

@@ -55,8 +55,10 @@ class TLinkLabel : public TClickableLabel {
   void changeEvent(QEvent* event) override;
 };
 
-// A rectangle with a solid fill and a black frame. Reports the release of
-// any mouse button over it.
+// A rectangle with a solid fill and a frame in the text colour. Reports the
+// release of any mouse button over it. Once something listens, it is a Tab
+// stop that shows its focus, and Enter, Return or Space report a left-button
+// release at its centre, so it works from the keyboard like a button.
 class TShape : public QWidget {
   Q_OBJECT
   Q_PROPERTY(QColor brushColor READ brushColor WRITE setBrushColor)
@@ -70,8 +72,10 @@ class TShape : public QWidget {
   void mouseUp(Qt::MouseButton button, const QPoint& position);
 
  protected:
+  void connectNotify(const QMetaMethod& signal) override;
   void paintEvent(QPaintEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   QColor brush_ = Qt::white;

@@ -2,11 +2,17 @@
 
 #include <QMouseEvent>
 
+#include "ui/Theme.h"
+
 THotLabel::THotLabel(QWidget* parent) : TClickableLabel(parent) {
   QFont linkFont(QStringLiteral("Arial"));
   linkFont.setPointSize(8);
   linkFont.setUnderline(true);
   setFont(linkFont);
+  // Blue and red on a light window; on a dark one, colours that read there.
+  colorLink_ = lumevra::ui::LinkColorFor(palette());
+  if (lumevra::ui::IsDarkPalette(palette()))
+    colorALink_ = lumevra::ui::ReadableOn(colorALink_, palette().color(QPalette::Window));
   SetFontColor(colorLink_);
   if (text().isEmpty()) setText(QStringLiteral("Hot Label"));
   setAlignment(Qt::AlignCenter);

@@ -115,8 +115,12 @@ void TForm1::cbIdentifierSchemeChange() {
   const bool none = scheme.toStdString() == lumevra::kNoIdentifierScheme;
   ui_->ebIdentifierValue->setEnabled(!none);
   ui_->lblIdentifierValue->setEnabled(!none);
-  ui_->lblIdentifierValue->setText(none ? QStringLiteral("Enter the identifier value:")
-                                        : QStringLiteral("Enter the ") + scheme + QStringLiteral(" value:"));
+  // Alt+V reaches the value; an "&" the user typed in the scheme is shown
+  // as it is, not taken for an access key.
+  QString shownScheme = scheme;
+  shownScheme.replace(QLatin1Char('&'), QStringLiteral("&&"));
+  ui_->lblIdentifierValue->setText(none ? QStringLiteral("Enter the identifier &value:")
+                                        : QStringLiteral("Enter the ") + shownScheme + QStringLiteral(" &value:"));
   ui_->lblIdentifierValue->adjustSize();
 }
 

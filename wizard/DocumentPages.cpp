@@ -43,6 +43,10 @@ void TForm1::WireDocumentPages() {
   // The user's selections only: the fill blocks the list's signals while it
   // rebuilds the list and selects the first entry.
   Wire(ui_->lbTOC, &QListWidget::itemSelectionChanged, &TForm1::lbTOCClick);
+  // Check marks the user sets or clears are remembered for the next visit.
+  connect(ui_->lbTOC, &QListWidget::itemChanged, this, &TForm1::lbTOCItemChange);
+  Wire(ui_->btnTOCCheckAll, &QPushButton::clicked, &TForm1::btnTOCCheckAllClick);
+  Wire(ui_->btnTOCUncheckAll, &QPushButton::clicked, &TForm1::btnTOCUncheckAllClick);
 }
 
 // ---- Document list
@@ -160,13 +164,16 @@ void TForm1::FillTocPage() {
   list.clear();
 
   const std::vector<std::string> destinations = lumevra::TocDestinations(ItemTexts(*ui_->lbAddDocs), SourceFolder);
-  for (const std::string& destination : destinations) {
+  const std::vector<std::string> defaults = lumevra::DefaultTocTitles(destinations, SourceFolder);
+  for (size_t i = 0; i < destinations.size(); ++i) {
+    const std::string& destination = destinations[i];
     auto* item = new QListWidgetItem(ToQ(destination), &list);
     item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
-    // Every visit checks every entry again.
-    item->setCheckState(Qt::Checked);
+    // An entry the user unchecked stays unchecked; a new one is checked.
+    item->setCheckState(TocUnchecked.count(destination) ? Qt::Unchecked : Qt::Checked);
+    TocDefaultTitles.Store(destination, defaults[i]);
     // What the user typed on an earlier visit is kept.
-    if (!TocTitles.Contains(destination)) TocTitles.Append(destination, lumevra::DefaultTocTitle(destination));
+    if (!TocTitles.Contains(destination)) TocTitles.Append(destination, defaults[i]);
     if (!TocDescriptions.Contains(destination)) TocDescriptions.Append(destination, "");
   }
   if (destinations.empty()) return;
@@ -192,7 +199,7 @@ void TForm1::lbTOCClick() {
   std::string title = TocTitles.Value(destination);
   // A deleted title shows its default; it is stored only when the user
   // releases a key in the edit or the page is filled again.
-  if (title.empty()) title = lumevra::DefaultTocTitle(destination);
+  if (title.empty()) title = TocDefaultTitles.Value(destination);
   ui_->ebTOCTitle->setText(ToQ(title));
   ui_->ebTOCDescription->setText(ToQ(TocDescriptions.Value(destination)));
 }
@@ -206,3 +213,20 @@ void TForm1::ebTOCDescriptionKeyUp() {
   if (const QListWidgetItem* entry = SelectedTocEntry())
     TocDescriptions.Store(entry->text().toStdString(), ui_->ebTOCDescription->text().toStdString());
 }
+
+void TForm1::lbTOCItemChange(QListWidgetItem* item) {
+  const std::string destination = item->text().toStdString();
+  if (item->checkState() == Qt::Checked)
+    TocUnchecked.erase(destination);
+  else
+    TocUnchecked.insert(destination);
+}
+
+void TForm1::CheckAllTocEntries(bool checked) {
+  for (int row = 0; row < ui_->lbTOC->count(); ++row)
+    ui_->lbTOC->item(row)->setCheckState(checked ? Qt::Checked : Qt::Unchecked);
+}
+
+void TForm1::btnTOCCheckAllClick() { CheckAllTocEntries(true); }
+
+void TForm1::btnTOCUncheckAllClick() { CheckAllTocEntries(false); }

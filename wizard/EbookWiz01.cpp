@@ -5,7 +5,9 @@
 #include <QAccessibleWidget>
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QApplication>
 #include <QCoreApplication>
+#include <QPushButton>
 #include <QGuiApplication>
 #include <QScreen>
 #include <exception>
@@ -15,6 +17,7 @@
 #include "platform/Registry.h"
 #include "publish/EbookDescription.h"
 #include "ui/AboutBox01.h"
+#include "ui/Theme.h"
 #include "ui_EbookWiz01.h"
 #include "util/DataFolder.h"
 #include "util/Files.h"
@@ -28,9 +31,6 @@ using lumevra::platform::MessageKind;
 
 namespace {
 
-// The window's background colour.
-const QColor kWindowColor(201, 223, 245);
-
 // Assistive technology sees the wizard as a window named by its title (a
 // plain top-level widget would be an unnamed filler).
 QAccessibleInterface* WizardWindowFactory(const QString&, QObject* object) {
@@ -41,7 +41,8 @@ QAccessibleInterface* WizardWindowFactory(const QString&, QObject* object) {
 }  // namespace
 
 TForm1::TForm1(const WizardOptions& options, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                          Qt::WindowMinimizeButtonHint),
       ui_(std::make_unique<Ui::TForm1>()),
       options_(options) {
   Q_INIT_RESOURCE(lumevra);
@@ -57,9 +58,10 @@ TForm1::TForm1(const WizardOptions& options, QWidget* parent)
   setFont(windowFont);
   ui_->setupUi(this);
   setFixedSize(495, 353);
-  QPalette background = palette();
-  background.setColor(QPalette::Window, kWindowColor);
-  setPalette(background);
+  // Enter anywhere on a page means Next (keyPressEvent); the default button
+  // shows it.
+  ui_->btnNext->setDefault(true);
+  setPalette(lumevra::ui::WindowPaletteFor(palette()));
   setAutoFillBackground(true);
   ApplyDesignFonts();
 
@@ -70,6 +72,7 @@ TForm1::TForm1(const WizardOptions& options, QWidget* parent)
   WireFinishLinks();
 
   FormCreate();
+  FocusFirstField();
 }
 
 TForm1::~TForm1() = default;
@@ -91,10 +94,11 @@ void TForm1::ApplyDesignFonts() {
     if (label->property("autoSize").toBool()) label->adjustSize();
 
   // The progress list is disabled so that nobody ticks it by hand, but it is
-  // read as it fills: keep it on the window's colour in plain black.
+  // read as it fills: keep it on the window's colour in the window's text
+  // colour.
   QPalette progress = ui_->clbPublishing->palette();
-  progress.setColor(QPalette::Disabled, QPalette::Base, kWindowColor);
-  progress.setColor(QPalette::Disabled, QPalette::Text, Qt::black);
+  progress.setColor(QPalette::Disabled, QPalette::Base, palette().color(QPalette::Active, QPalette::Window));
+  progress.setColor(QPalette::Disabled, QPalette::Text, palette().color(QPalette::Active, QPalette::WindowText));
   ui_->clbPublishing->setPalette(progress);
 
   // The two licence labels read as one link.
@@ -114,12 +118,16 @@ void TForm1::WireShell() {
                         static_cast<QWidget*>(ui_->ebAuthorLastName), static_cast<QWidget*>(ui_->ebFN),
                         static_cast<QWidget*>(ui_->ebTOCTitle), static_cast<QWidget*>(ui_->ebTOCDescription)})
     edit->installEventFilter(this);
+  // Delete in the document list removes the selected documents.
+  ui_->lbAddDocs->installEventFilter(this);
 }
 
 void TForm1::FormCreate() {
   try {
     TocTitles.Clear();
     TocDescriptions.Clear();
+    TocDefaultTitles.Clear();
+    TocUnchecked.clear();
 
     AppFolder = lumevra::WithTrailingSeparator(
         options_.appFolder.empty() ? QCoreApplication::applicationDirPath().toStdString()
@@ -135,7 +143,7 @@ void TForm1::FormCreate() {
     ui_->PageControl2->setCurrentWidget(ui_->tse1);
 
     ui_->btnBack->setEnabled(false);
-    ui_->btnNext->setText(QStringLiteral("Next >"));
+    ui_->btnNext->setText(QStringLiteral("&Next >"));
     ui_->btnNext->setEnabled(true);
     ui_->btnCancel->setEnabled(true);
 
@@ -165,7 +173,7 @@ void TForm1::FormCreate() {
 }
 
 bool TForm1::FormCloseQuery() {
-  if (Publishing) return false;
+  if (Publishing) return false;  // closeEvent offers to stop the run first
   if (CurrentPage == "intro" || CurrentPage == "source" || CurrentPage == "finished" ||
       CurrentPage == "errors")
     return true;
@@ -177,6 +185,8 @@ bool TForm1::FormCloseQuery() {
 void TForm1::FormClose() {
   TocTitles.Clear();
   TocDescriptions.Clear();
+  TocDefaultTitles.Clear();
+  TocUnchecked.clear();
   try {
     lumevra::SaveTextLines(DataFolder + lumevra::kSettingsFileName, lumevra::ClosingSettings(SourceFolder));
   } catch (const std::exception&) {
@@ -187,11 +197,24 @@ void TForm1::FormClose() {
   lumevra::ClearFolder(WorkFolder, "*.*", /*removeFolder=*/true);
 }
 
-void TForm1::btnCancelClick() { close(); }
+void TForm1::btnCancelClick() {
+  // During a run, Cancel stops it and leaves the user on the "publish" page.
+  if (Publishing) {
+    AskToStopPublishing();
+    return;
+  }
+  close();
+}
 
 void TForm1::closeEvent(QCloseEvent* event) {
   if (closed_) {
     event->accept();
+    return;
+  }
+  if (Publishing) {
+    // The window closes once the stopped run has cleaned up.
+    if (AskToStopPublishing()) closeWhenStopped_ = true;
+    event->ignore();
     return;
   }
   if (!FormCloseQuery()) {
@@ -218,6 +241,13 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     const QString typed = static_cast<QKeyEvent*>(event)->text();
     if (typed.size() == 1 && ebTitleKeyPress(typed.front(), static_cast<QWidget*>(watched)))
       return true;  // discarded
+  } else if (event->type() == QEvent::KeyPress && watched == ui_->lbAddDocs) {
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() == Qt::Key_Delete && key->modifiers() == Qt::NoModifier) {
+      if (!ui_->lbAddDocs->selectedItems().isEmpty())
+        lumevra::platform::RunShowingFailures([this] { hbAddDocsRemoveClick(); });
+      return true;
+    }
   } else if (event->type() == QEvent::KeyRelease) {
     if (watched == ui_->ebTOCTitle)
       ebTOCTitleKeyUp();
@@ -225,6 +255,26 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
       ebTOCDescriptionKeyUp();
   }
   return QWidget::eventFilter(watched, event);
+}
+
+void TForm1::keyPressEvent(QKeyEvent* event) {
+  // Keys the focused control left alone reach the window: Enter presses the
+  // focused push button, or else Next; Escape is Cancel.
+  const int key = event->key();
+  const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+  if (plain && (key == Qt::Key_Return || key == Qt::Key_Enter)) {
+    auto* focused = qobject_cast<QPushButton*>(QApplication::focusWidget());
+    QPushButton* button = focused && isAncestorOf(focused) ? focused : ui_->btnNext;
+    if (button->isEnabled() && button->isVisible()) button->click();
+    event->accept();
+    return;
+  }
+  if (plain && key == Qt::Key_Escape) {
+    if (ui_->btnCancel->isEnabled()) ui_->btnCancel->click();
+    event->accept();
+    return;
+  }
+  QWidget::keyPressEvent(event);
 }
 
 void TForm1::ImageToviClick() {

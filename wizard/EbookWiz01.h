@@ -14,6 +14,7 @@
 #include <QImage>
 #include <QWidget>
 #include <memory>
+#include <set>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -65,6 +66,8 @@ class TForm1 : public QWidget {
   std::string LibraryFolder;    // the ebook library folder
   lumevra::NameValueList TocTitles;        // destination=title
   lumevra::NameValueList TocDescriptions;  // destination=description
+  lumevra::NameValueList TocDefaultTitles;  // destination=title read from its document
+  std::set<std::string> TocUnchecked;       // destinations the user left out
 
   // Cover page state. A cover picture may come from any folder: choosing it
   // never moves SourceFolder, so its full path is remembered.
@@ -79,8 +82,11 @@ class TForm1 : public QWidget {
   // button and the document list's Add button.
   std::string OpenDialogFolder;
 
-  // True while a publishing run is under way: the window refuses to close.
+  // True while a publishing run is under way: Cancel and the window's close
+  // button then offer to stop it.
   bool Publishing = false;
+  // Set once the user agreed to stop the run; the compiler is then ended.
+  bool StopPublishing = false;
   // What the last finished run left to read: its warnings and its log.
   size_t PublishingWarnings = 0;
   std::string PublishingLog;
@@ -121,6 +127,9 @@ class TForm1 : public QWidget {
   void cbAddDocsCreateTOCClick();
   void FillTocPage();
   void lbTOCClick();
+  void lbTOCItemChange(QListWidgetItem* item);
+  void btnTOCCheckAllClick();
+  void btnTOCUncheckAllClick();
   void ebTOCTitleKeyUp();
   void ebTOCDescriptionKeyUp();
 
@@ -154,6 +163,7 @@ class TForm1 : public QWidget {
  protected:
   void closeEvent(QCloseEvent* event) override;
   void showEvent(QShowEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
@@ -187,14 +197,22 @@ class TForm1 : public QWidget {
   lumevra::PublicationRequest GatherPublicationRequest() const;
   bool CheckFileNameBeforePublishing();
   void Tick(lumevra::ProgressItem item);
+  // Shows one line of the compiler's progress (see compiler/Compiler.h).
+  void ShowCompilerProgress(const QString& line);
+  // Asks whether to stop the run under way; true when the user agreed.
+  bool AskToStopPublishing();
 
   // Document list and table-of-contents helpers.
   void ApplyDocumentButtonState();
   void MoveCurrentDocument(int step);  // -1 up, +1 down
   QListWidgetItem* SelectedTocEntry() const;
+  void CheckAllTocEntries(bool checked);
 
   // Per-page actions of ShowCurrentPage.
   void ResetCoverPreviews();
+  // Gives the keyboard focus to the page's first field in Tab order, or to
+  // Next (else Cancel) on the intro page and a page without one.
+  void FocusFirstField();
 
   // The cover page's handlers work on one cover at a time (CoverPage.cpp).
   struct Cover {
@@ -216,5 +234,6 @@ class TForm1 : public QWidget {
   std::unique_ptr<Ui::TForm1> ui_;
   WizardOptions options_;
   bool closed_ = false;
+  bool closeWhenStopped_ = false;  // the close button stopped the run: close after it
   bool centred_ = false;
 };

@@ -1,6 +1,7 @@
 // The page machine: the transitions of Next and Back and the state each
 // page brings the window into.
 #include <QPixmap>
+#include <QRadioButton>
 
 #include "ui_EbookWiz01.h"
 #include "util/Files.h"
@@ -32,7 +33,7 @@ const PageRow kPages[] = {
     {"toc", &Ui::TForm1::tse5, "Table of Contents", &Ui::TForm1::ImageTOC, true, NextState::On, true},
     {"cover", &Ui::TForm1::tse6, "Cover Image", &Ui::TForm1::ImageNapolean, true, NextState::On, true},
     {"publish", &Ui::TForm1::tse7, "Ready To Publish", &Ui::TForm1::ImageFrisky, true, NextState::On, true},
-    {"publishing", &Ui::TForm1::tse8, "Publishing Ebook...", &Ui::TForm1::ImageFrisky, false, NextState::Off, false},
+    {"publishing", &Ui::TForm1::tse8, "Publishing Ebook...", &Ui::TForm1::ImageFrisky, false, NextState::Off, true},
     {"finished", &Ui::TForm1::tse9, "Publication Completed", &Ui::TForm1::ImagePublishedRead, false,
      NextState::Finish, false},
     {"errors", &Ui::TForm1::tse9e, "Publication Aborted", &Ui::TForm1::ImageError, false, NextState::Finish, false},
@@ -150,10 +151,12 @@ void TForm1::ShowCurrentPage() {
       ui_->btnNext->setEnabled(ui_->lbAddDocs->count() > 0);
       break;
     case NextState::Finish:
-      ui_->btnNext->setText(QStringLiteral("Finish"));
+      ui_->btnNext->setText(QStringLiteral("&Finish"));
       ui_->btnNext->setEnabled(true);
       break;
   }
+
+  FocusFirstField();
 
   // Page actions, each tested against the page current at that moment: the
   // publishing run moves on to "finished" or "errors" and shows it itself.
@@ -190,4 +193,32 @@ void TForm1::ShowFinishLinks() {
                                         : QStringLiteral("The ebook was made with %1 warnings.").arg(PublishingWarnings));
   ui_->lblFinishedWarnings->setVisible(warned);
   ui_->lblFinishedViewLog->setVisible(warned && !PublishingLog.empty());
+}
+
+namespace {
+
+// An unchecked radio button whose group has a checked one: Tab skips it
+// and so does the first-field search.
+bool SkippedRadio(QWidget* widget) {
+  auto* radio = qobject_cast<QRadioButton*>(widget);
+  if (!radio || radio->isChecked() || !radio->autoExclusive()) return false;
+  for (QRadioButton* sibling : radio->parentWidget()->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly))
+    if (sibling->isChecked()) return true;
+  return false;
+}
+
+}  // namespace
+
+void TForm1::FocusFirstField() {
+  // The intro page has no field: its notice's link is no place to start.
+  QWidget* sheet = ui_->PageControl1->currentWidget() == ui_->Intro ? nullptr : ui_->PageControl2->currentWidget();
+  for (QWidget* widget = nextInFocusChain(); sheet && widget != this; widget = widget->nextInFocusChain()) {
+    if (!sheet->isAncestorOf(widget) || !widget->isVisibleTo(this) || !widget->isEnabled() ||
+        !(widget->focusPolicy() & Qt::TabFocus) || SkippedRadio(widget))
+      continue;
+    widget->setFocus(Qt::TabFocusReason);
+    return;
+  }
+  QPushButton* button = ui_->btnNext->isEnabled() ? ui_->btnNext : ui_->btnCancel;
+  button->setFocus(Qt::TabFocusReason);
 }

@@ -32,15 +32,27 @@ std::string WelcomePictureJpeg() {
 }
 
 // Runs the compiler as a separate process; the window keeps handling its
-// events meanwhile.
+// events meanwhile, shows the compiler's progress lines and ends it when the
+// user stops the run.
 class ProcessCompilerRunner : public lumevra::CompilerRunner {
  public:
+  explicit ProcessCompilerRunner(lumevra::platform::ProcessWatch watch) : watch_(std::move(watch)) {}
+
   lumevra::CompilerOutcome Run(const std::string& program, const std::string& packagePath,
                                const std::string& workingFolder) override {
     const lumevra::platform::ProcessOutcome process = lumevra::platform::RunAndWait(
-        lumevra::ToQ(program), {lumevra::ToQ(packagePath)}, lumevra::ToQ(workingFolder));
-    return {process.started, process.crashed, process.exitCode, process.error.toStdString()};
+        lumevra::ToQ(program), {lumevra::ToQ(packagePath)}, lumevra::ToQ(workingFolder), watch_);
+    lumevra::CompilerOutcome outcome;
+    outcome.started = process.started;
+    outcome.crashed = process.crashed;
+    outcome.stopped = process.stopped;
+    outcome.exitCode = process.exitCode;
+    outcome.error = process.error.toStdString();
+    return outcome;
   }
+
+ private:
+  lumevra::platform::ProcessWatch watch_;
 };
 
 QString Joined(const std::vector<std::string>& lines) {
@@ -55,6 +67,34 @@ std::string TForm1::EbookFileName() const { return ui_->ebFN->text().toStdString
 
 void TForm1::Tick(lumevra::ProgressItem item) {
   ui_->clbPublishing->item(static_cast<int>(item))->setCheckState(Qt::Checked);
+}
+
+void TForm1::ShowCompilerProgress(const QString& line) {
+  // "progress documents N/M HREF" fills the first half of the bar,
+  // "progress compress DONE/TOTAL" the second; other lines are skipped.
+  const QStringList words = line.split(QLatin1Char(' '));
+  if (words.size() < 3 || words[0] != QLatin1String("progress")) return;
+  const QStringList counts = words[2].split(QLatin1Char('/'));
+  if (counts.size() != 2) return;
+  const double done = counts[0].toDouble(), total = counts[1].toDouble();
+  if (total <= 0 || done < 0 || done > total) return;
+  const int half = ui_->pbPublishing->maximum() / 2;
+  if (words[1] == QLatin1String("documents") && words.size() >= 4) {
+    const QString name = line.section(QLatin1Char(' '), 3);
+    ui_->lblPublishingStep->setText(QStringLiteral("Reading %1 (%2 of %3)").arg(name, counts[0], counts[1]));
+    ui_->pbPublishing->setValue(static_cast<int>(half * (done - 1) / total));
+  } else if (words[1] == QLatin1String("compress")) {
+    ui_->lblPublishingStep->setText(QStringLiteral("Compressing the ebook (%1%)").arg(static_cast<int>(100 * done / total)));
+    ui_->pbPublishing->setValue(half + static_cast<int>(half * done / total));
+  }
+}
+
+bool TForm1::AskToStopPublishing() {
+  if (StopPublishing) return true;
+  StopPublishing = Dialogs().ShowMessage(this, MessageKind::Confirmation,
+                                         QStringLiteral("Stop publishing this ebook? Nothing is saved, and the files "
+                                                        "put together for it are removed.")) == lumevra::platform::Answer::Yes;
+  return StopPublishing;
 }
 
 lumevra::PublicationFolders TForm1::Folders() const {
@@ -128,11 +168,17 @@ bool TForm1::PublishEbook() {
   // A cover that cannot be written is reported; the run goes on without it.
   if (ui_->rbSourceNew->isChecked()) lumevra::platform::RunShowingFailures([this] { WriteTitleCoverUnlessChosen(); });
   Publishing = true;
+  StopPublishing = false;
   CurrentPage = "finished";
   for (int i = 0; i < ui_->clbPublishing->count(); ++i) ui_->clbPublishing->item(i)->setCheckState(Qt::Unchecked);
+  ui_->pbPublishing->setValue(0);
+  ui_->lblPublishingStep->clear();
   PublishingWarnings = 0;
   PublishingLog.clear();
-  ProcessCompilerRunner compiler;
+  lumevra::platform::ProcessWatch watch;
+  watch.outputLine = [this](const QString& line) { ShowCompilerProgress(line); };
+  watch.stopRequested = [this] { return StopPublishing; };
+  ProcessCompilerRunner compiler(watch);
   const lumevra::PublicationProgress progress{[this](lumevra::ProgressItem item) {
                                                 Tick(item);
                                                 Pump();
@@ -154,6 +200,18 @@ bool TForm1::PublishEbook() {
     ShowCurrentPage();
     return false;
   }
+  if (outcome.result == lumevra::PublicationResult::kCancelled) {
+    CurrentPage = "publish";
+    ShowCurrentPage();
+    if (closeWhenStopped_) {
+      // The user already agreed to lose the run; the window closes as asked.
+      closed_ = true;
+      FormClose();
+      close();
+    }
+    return true;
+  }
+  closeWhenStopped_ = false;  // the run ended before the stop reached the compiler
   PublishingWarnings = outcome.warningCount;
   PublishingLog = outcome.publishingLog;
   if (outcome.result == lumevra::PublicationResult::kErrors) {

@@ -9,6 +9,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <thread>
+#include <string>
+#include <vector>
 
 #include "compiler/LitReader.h"
 #include "compiler/LzxSamples.h"
@@ -43,6 +45,14 @@ class ProgramTest : public ::testing::Test {
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }
 
+  // The lines of the output that report progress.
+  std::vector<std::string> ProgressLines() const {
+    std::vector<std::string> lines;
+    for (const std::string& line : lumevra::SplitLines(output_))
+      if (line.starts_with("progress ")) lines.push_back(line);
+    return lines;
+  }
+
   std::string Log() const { return lumevra::ReadFileBytes(folders_.app() + "Tessarc.log"); }
   bool HasLog() const { return lumevra::FileExists(folders_.app() + "Tessarc.log"); }
 
@@ -67,7 +77,7 @@ TEST_F(ProgramTest, HelpAndVersionOnlyPrint) {
 TEST_F(ProgramTest, CompilesAndLogsBesideItself) {
   SampleBook::Write(folders_.work());
   EXPECT_EQ(Run(Quote(folders_.work() + SampleBook::kPackageName)), 0);
-  EXPECT_EQ(output_, "");
+  EXPECT_EQ(ProgressLines().size(), lumevra::SplitLines(output_).size()) << "nothing but progress:\n" << output_;
   EXPECT_TRUE(lumevra::FileExists(folders_.work() + "Emma.lit"));
   const std::string log = Log();
   // The outcome and its sentence also reach a shell, with plain line ends.
@@ -78,6 +88,36 @@ TEST_F(ProgramTest, CompilesAndLogsBesideItself) {
   EXPECT_TRUE(log.ends_with("\r\n"));
   EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), std::count(log.begin(), log.end(), '\r'));
   EXPECT_EQ(lumevra::SplitLines(log).size(), 2u);
+}
+
+// Each document as it is read, then the compression up to its total.
+TEST_F(ProgramTest, ReportsItsProgressOnStandardOutput) {
+  SampleBook::Write(folders_.work());
+  ASSERT_EQ(Run(Quote(folders_.work() + SampleBook::kPackageName)), 0);
+  const std::vector<std::string> lines = ProgressLines();
+  ASSERT_GE(lines.size(), 3u) << output_;
+  size_t documents = 0;
+  std::string lastCompress;
+  for (const std::string& line : lines) {
+    if (line.starts_with("progress documents ")) {
+      EXPECT_TRUE(lastCompress.empty()) << "documents are read before compression";
+      ++documents;
+      EXPECT_TRUE(line.starts_with("progress documents " + std::to_string(documents) + "/")) << line;
+    } else {
+      EXPECT_TRUE(line.starts_with("progress compress ")) << line;
+      lastCompress = line;
+    }
+  }
+  const std::string count = lines.front().substr(lines.front().find('/') + 1, lines.front().find(' ', 19) - lines.front().find('/') - 1);
+  EXPECT_EQ(std::to_string(documents), count) << lines.front();
+  ASSERT_FALSE(lastCompress.empty());
+  const std::string numbers = lastCompress.substr(std::string("progress compress ").size());
+  const size_t slash = numbers.find('/');
+  EXPECT_EQ(numbers.substr(0, slash), numbers.substr(slash + 1)) << "the last report is the whole";
+
+  // The plain form compresses nothing.
+  ASSERT_EQ(Run("--plain " + Quote(folders_.work() + SampleBook::kPackageName)), 0);
+  for (const std::string& line : ProgressLines()) EXPECT_TRUE(line.starts_with("progress documents ")) << line;
 }
 
 TEST_F(ProgramTest, WritesTheFullFormUnlessAskedForThePlainOne) {

@@ -9,7 +9,8 @@
 //   warn      like succeed, with two warnings in the log
 //   crash     abort without writing anything
 //   hold      like succeed, once the file "fake_tessarc.release" appears
-//             in its data folder (record/running.txt says it is waiting)
+//             in its data folder (record/running.txt says it is waiting,
+//             after a few progress lines on standard output)
 //   hang      wait until killed (its process id is in record/pid.txt)
 // It records what it saw in "fake_tessarc.record/" in its data folder: its
 // arguments, its current directory, a copy of the package, the names of
@@ -77,6 +78,10 @@ int main(int argc, char** argv) {
     for (;;) pause();
   }
   if (mode == "hold") {
+    // Progress lines as the compiler writes them, the last one unfinished.
+    std::cout << "progress documents 1/2 chapter1.htm\nsomething else\nprogress compress 40/100\n"
+              << "progress documents 2/2 chapter two.htm\n"
+              << std::flush;
     WriteAll(record / "running.txt", "waiting for fake_tessarc.release\n");
     while (!fs::exists(data / "fake_tessarc.release")) std::this_thread::sleep_for(std::chrono::milliseconds(5));
   }

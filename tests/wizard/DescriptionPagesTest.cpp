@@ -144,24 +144,24 @@ TEST_F(DescriptionPages, IdentifierCaptionFollowsTheSchemeKeystrokeByKeystroke) 
   GoTo("content");
   QLineEdit* scheme = ui().cbIdentifierScheme->lineEdit();
   ui().cbIdentifierScheme->setCurrentIndex(ui().cbIdentifierScheme->findText("ISBN"));
-  EXPECT_EQ(ui().lblIdentifierValue->text(), "Enter the ISBN value:");
+  EXPECT_EQ(ui().lblIdentifierValue->text(), "Enter the ISBN &value:");
   EXPECT_TRUE(ui().ebIdentifierValue->isEnabled());
   EXPECT_TRUE(ui().lblIdentifierValue->isEnabled());
   Type(ui().ebIdentifierValue, "0123456789");
 
   ui().cbIdentifierScheme->setCurrentIndex(0);
-  EXPECT_EQ(ui().lblIdentifierValue->text(), "Enter the identifier value:");
+  EXPECT_EQ(ui().lblIdentifierValue->text(), "Enter the identifier &value:");
   EXPECT_FALSE(ui().ebIdentifierValue->isEnabled());
   EXPECT_FALSE(ui().lblIdentifierValue->isEnabled());
   EXPECT_EQ(ui().ebIdentifierValue->text(), "0123456789") << "the value is kept";
 
   Type(scheme, "i don't have one.");
-  EXPECT_EQ(ui().lblIdentifierValue->text(), "Enter the i don't have one. value:");
+  EXPECT_EQ(ui().lblIdentifierValue->text(), "Enter the i don't have one. &value:");
   EXPECT_TRUE(ui().ebIdentifierValue->isEnabled());
   Type(scheme, "DO");
-  EXPECT_EQ(ui().lblIdentifierValue->text(), "Enter the DO value:");
+  EXPECT_EQ(ui().lblIdentifierValue->text(), "Enter the DO &value:");
   Type(scheme, "");
-  EXPECT_EQ(ui().lblIdentifierValue->text(), "Enter the  value:");
+  EXPECT_EQ(ui().lblIdentifierValue->text(), "Enter the  &value:");
   EXPECT_TRUE(ui().ebIdentifierValue->isEnabled());
 }
 

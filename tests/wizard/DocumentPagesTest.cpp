@@ -302,17 +302,17 @@ TEST_F(TocPage, ListsEachDocumentFollowedByItsAnchorsAllChecked) {
   EXPECT_TRUE(dialogs.messages.empty()) << "the fill's selection is not a user's click";
 
   EXPECT_EQ(form->TocTitles.Lines(),
-            (std::vector<std::string>{"chapter1.htm=chapter1", "chapter1.htm#part2=chapter1",
+            (std::vector<std::string>{"chapter1.htm=chapter1", "chapter1.htm#part2=Two",
                                       "chapter1.htm#the-end=chapter1", "notes.txt=notes", "missing.htm=missing"}));
   EXPECT_EQ(form->TocDescriptions.Lines(),
             (std::vector<std::string>{"chapter1.htm=", "chapter1.htm#part2=", "chapter1.htm#the-end=", "notes.txt=",
                                       "missing.htm="}));
 }
 
-TEST_F(TocPage, TypedTextsSurviveBackAndNextButEveryEntryIsCheckedAgain) {
+TEST_F(TocPage, TypedTextsAndClearedCheckMarksSurviveBackAndNext) {
   QListWidget* toc = ui().lbTOC;
   ClickRow(toc, 1);
-  EXPECT_EQ(ui().ebTOCTitle->text(), "chapter1");
+  EXPECT_EQ(ui().ebTOCTitle->text(), "Two");
   Type(ui().ebTOCTitle, "Part Two");
   Type(ui().ebTOCDescription, "Where it turns");
   EXPECT_EQ(form->TocTitles.Value("chapter1.htm#PART2"), "Part Two");
@@ -323,7 +323,8 @@ TEST_F(TocPage, TypedTextsSurviveBackAndNextButEveryEntryIsCheckedAgain) {
   Back();
   Next();
   EXPECT_EQ(Entries(toc), destinations);
-  for (int row = 0; row < toc->count(); ++row) EXPECT_EQ(toc->item(row)->checkState(), Qt::Checked) << row;
+  for (int row = 0; row < toc->count(); ++row)
+    EXPECT_EQ(toc->item(row)->checkState(), row == 3 ? Qt::Unchecked : Qt::Checked) << row;
   EXPECT_EQ(form->TocTitles.Count(), 5u) << "nothing appended twice";
   EXPECT_EQ(form->TocTitles.Value("chapter1.htm#part2"), "Part Two");
   EXPECT_EQ(ui().ebTOCTitle->text(), "chapter1") << "the first entry's texts are shown";
@@ -333,6 +334,28 @@ TEST_F(TocPage, TypedTextsSurviveBackAndNextButEveryEntryIsCheckedAgain) {
   QTest::keyClick(toc, Qt::Key_Down);  // the keyboard selects too
   EXPECT_EQ(ui().ebTOCTitle->text(), "chapter1");
   EXPECT_EQ(ui().ebTOCDescription->text(), "");
+}
+
+TEST_F(TocPage, CheckAllAndUncheckAllAreRememberedLikeSingleMarks) {
+  QListWidget* toc = ui().lbTOC;
+  Click(ui().btnTOCUncheckAll);
+  for (int row = 0; row < toc->count(); ++row) EXPECT_EQ(toc->item(row)->checkState(), Qt::Unchecked) << row;
+  toc->item(2)->setCheckState(Qt::Checked);
+  Back();
+  Next();
+  for (int row = 0; row < toc->count(); ++row)
+    EXPECT_EQ(toc->item(row)->checkState(), row == 2 ? Qt::Checked : Qt::Unchecked) << row;
+
+  // From the keyboard: Tab from the list to the button, Space.
+  toc->setFocus();
+  QTest::keyClick(toc, Qt::Key_Tab);
+  ASSERT_EQ(form->focusWidget(), ui().btnTOCCheckAll);
+  QTest::keyClick(ui().btnTOCCheckAll, Qt::Key_Space);
+  for (int row = 0; row < toc->count(); ++row) EXPECT_EQ(toc->item(row)->checkState(), Qt::Checked) << row;
+  Back();
+  Next();
+  for (int row = 0; row < toc->count(); ++row) EXPECT_EQ(toc->item(row)->checkState(), Qt::Checked) << row;
+  EXPECT_TRUE(dialogs.messages.empty());
 }
 
 TEST_F(TocPage, ADeletedTitleShowsItsDefaultWithoutStoringIt) {

@@ -120,7 +120,7 @@ TEST_F(PageMachine, FinishedAndErrorsPages) {
   form->CurrentPage = "errors";
   form->ShowCurrentPage();
   EXPECT_EQ(ui().lblPageTitle->text(), "Publication Aborted");
-  EXPECT_EQ(ui().btnNext->text(), "Finish");
+  EXPECT_EQ(ui().btnNext->text(), "&Finish");
   EXPECT_TRUE(ui().btnNext->isEnabled());
   EXPECT_FALSE(ui().btnBack->isEnabled());
   EXPECT_FALSE(ui().btnCancel->isEnabled());

@@ -5,6 +5,7 @@
 #include <csignal>
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <set>
 
 #include "publish/CreatedWithPage01.h"
@@ -51,7 +52,7 @@ TEST_F(Publishing, ANewEbookFromStartToFinish) {
 
   ASSERT_EQ(form->CurrentPage, "finished");
   EXPECT_EQ(ui().PageControl2->currentWidget(), ui().tse9);
-  EXPECT_EQ(ui().btnNext->text(), "Finish");
+  EXPECT_EQ(ui().btnNext->text(), "&Finish");
   for (int item = 0; item < 5; ++item) EXPECT_TRUE(Ticked(item)) << item;
   EXPECT_TRUE(dialogs.messages.empty());
 
@@ -114,7 +115,7 @@ TEST_F(Publishing, AFailedCompileEndsOnTheErrorsPageWithTheLogCopied) {
   Next();
   ASSERT_EQ(form->CurrentPage, "errors");
   EXPECT_EQ(ui().PageControl2->currentWidget(), ui().tse9e);
-  EXPECT_EQ(ui().btnNext->text(), "Finish");
+  EXPECT_EQ(ui().btnNext->text(), "&Finish");
   EXPECT_FALSE(ui().btnBack->isEnabled());
   EXPECT_FALSE(ui().btnCancel->isEnabled());
   // The compiler's report, then what the wizard itself left out.
@@ -190,30 +191,79 @@ TEST_F(Publishing, AnUnsafeFileNameIsRefusedOnThePublishPage) {
   EXPECT_FALSE(fs::exists(world.app() + "fake_tessarc.record"));
 }
 
-TEST_F(Publishing, TheWindowRefusesToCloseWhilePublishing) {
-  WriteSmallBook(world, world.source());
-  InstallCompiler("hold");
-  PrepareNewEbook(world.source());
-  // Once the compiler is running, try to close the window, then let the
-  // compiler finish.
-  bool tried = false;
-  bool closed = true;
-  bool buttonsEnabled = true;
-  auto* watcher = new QTimer(form.get());
-  QObject::connect(watcher, &QTimer::timeout, [&] {
-    if (tried || !FileExists(world.app() + "fake_tessarc.record/running.txt")) return;
-    tried = true;
-    closed = form->close();
-    buttonsEnabled = ui().btnNext->isEnabled() || ui().btnBack->isEnabled() || ui().btnCancel->isEnabled();
-    world.Write(world.app() + "fake_tessarc.release", "");
-  });
-  watcher->start(5);
-  Next();
-  ASSERT_TRUE(tried);
-  EXPECT_FALSE(closed);
-  EXPECT_FALSE(buttonsEnabled);
-  EXPECT_EQ(form->CurrentPage, "finished");
+// While the compiler runs, the page shows its progress and Cancel or the
+// window's close button offer to stop it: No lets it run on; Yes ends it
+// and removes what the run made, with nothing saved or filed.
+class StoppingARun : public Publishing {
+ protected:
+  QString shownStep;
+  int shownValue = -1;
+  bool cancelEnabled = false;
+  bool runningAfterNo = false;
+
+  // Publishes with the holding compiler and calls `stop` twice once its
+  // progress shows: the first question is answered No, the second Yes.
+  void PublishAndStop(const std::function<void()>& stop) {
+    WriteSmallBook(world, world.source());
+    InstallCompiler("hold");
+    PrepareNewEbook(world.source());
+    bool stopped = false;
+    auto* watcher = new QTimer(form.get());
+    QObject::connect(watcher, &QTimer::timeout, [&, watcher] {
+      if (stopped || !FileExists(world.app() + "fake_tessarc.record/running.txt") ||
+          !ui().lblPublishingStep->text().contains("chapter two.htm"))
+        return;
+      stopped = true;
+      watcher->stop();
+      shownStep = ui().lblPublishingStep->text();
+      shownValue = ui().pbPublishing->value();
+      cancelEnabled = ui().btnCancel->isEnabled();
+      dialogs.answers.push_back(platform::Answer::No);
+      stop();
+      runningAfterNo = form->Publishing && form->isVisible();
+      dialogs.answers.push_back(platform::Answer::Yes);
+      stop();
+    });
+    watcher->start(5);
+    Next();  // returns once the run has ended
+    ASSERT_TRUE(stopped);
+  }
+
+  void ExpectNothingLeft() {
+    EXPECT_EQ(shownStep, "Reading chapter two.htm (2 of 2)");
+    EXPECT_EQ(shownValue, ui().pbPublishing->maximum() / 4) << "half of the first half";
+    EXPECT_TRUE(cancelEnabled);
+    EXPECT_TRUE(runningAfterNo);
+    ASSERT_EQ(dialogs.messages.size(), 2u);
+    EXPECT_EQ(dialogs.messages[0].kind, MessageKind::Confirmation);
+    EXPECT_TRUE(dialogs.messages[0].text.startsWith("Stop publishing"));
+    EXPECT_TRUE(NamesIn(world.library()).empty());
+    EXPECT_FALSE(FileExists(errorLog()));
+    EXPECT_TRUE(NamesIn(sources()).empty());
+  }
+};
+
+TEST_F(StoppingARun, CancelEndsTheCompilerAndReturnsToThePublishPage) {
+  PublishAndStop([this] { Click(ui().btnCancel); });
+  ExpectNothingLeft();
+  EXPECT_EQ(form->CurrentPage, "publish");
   EXPECT_TRUE(form->isVisible());
+  EXPECT_TRUE(ui().btnNext->isEnabled());
+  EXPECT_TRUE(NamesIn(work()).empty()) << "the work folder holds nothing of the run: " << *NamesIn(work()).begin();
+  EXPECT_TRUE(NamesIn(work() + "images").empty());
+
+  // Publishing again starts afresh.
+  InstallCompiler("succeed");
+  Next();
+  EXPECT_EQ(form->CurrentPage, "finished");
+  EXPECT_TRUE(FileExists(world.library() + kName + ".lit"));
+}
+
+TEST_F(StoppingARun, TheCloseButtonAsksTheSameAndThenCloses) {
+  PublishAndStop([this] { EXPECT_FALSE(form->close()); });
+  ExpectNothingLeft();
+  EXPECT_FALSE(form->isVisible());
+  EXPECT_FALSE(fs::exists(work())) << "closing removes the work folder";
 }
 
 }  // namespace

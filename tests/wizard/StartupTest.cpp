@@ -32,7 +32,7 @@ TEST_F(Startup, FirstRunWritesTheSettingsFileAndAnEmptyWorkFolder) {
   EXPECT_EQ(ui().PageControl2->currentWidget(), ui().tse1);
   EXPECT_FALSE(ui().btnBack->isEnabled());
   EXPECT_TRUE(ui().btnNext->isEnabled());
-  EXPECT_EQ(ui().btnNext->text(), "Next >");
+  EXPECT_EQ(ui().btnNext->text(), "&Next >");
   EXPECT_TRUE(ui().btnCancel->isEnabled());
   EXPECT_TRUE(dialogs.messages.empty());
 }
