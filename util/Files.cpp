@@ -214,17 +214,43 @@ void CopyFileSafely(const std::string& from, const std::string& to, bool flushTo
     int fd;
     ~Closer() { ::close(fd); }
   } closer{in};
-  FileBeside copy(to);
-  std::string buffer(1 << 20, '\0');
+  CopyDescriptorSafely(in, from, to, flushToDisk, UINT64_MAX);
+}
+
+namespace {
+
+// Calls `take` with each piece of the descriptor's content from its start;
+// throws when more than `limit` bytes come.
+template <typename Take>
+void ReadPieces(int from, const std::string& fromName, uint64_t limit, size_t pieceSize, Take take) {
+  std::string buffer(pieceSize, '\0');
+  uint64_t offset = 0;
   for (;;) {
-    const ssize_t got = ::read(in, buffer.data(), buffer.size());
+    const ssize_t got = ::pread(from, buffer.data(), buffer.size(), static_cast<off_t>(offset));
     if (got < 0 && errno == EINTR) continue;
-    if (got < 0) throw FileError(Describe("Cannot read file", from, errno));
+    if (got < 0) throw FileError(Describe("Cannot read file", fromName, errno));
     if (got == 0) break;
-    copy.Write(std::string_view(buffer.data(), static_cast<size_t>(got)));
+    offset += static_cast<uint64_t>(got);
+    if (offset > limit) throw FileError("Cannot read file \"" + fromName + "\": it grew while it was read.");
+    take(std::string_view(buffer.data(), static_cast<size_t>(got)));
   }
+}
+
+}  // namespace
+
+void CopyDescriptorSafely(int from, const std::string& fromName, const std::string& to, bool flushToDisk,
+                          uint64_t limit) {
+  FileBeside copy(to);
+  ReadPieces(from, fromName, limit, 1 << 20, [&](std::string_view piece) { copy.Write(piece); });
   if (flushToDisk) copy.Sync();
   copy.Commit();
+}
+
+std::string ReadDescriptor(int from, const std::string& fromName, uint64_t expectedSize, uint64_t limit) {
+  std::string bytes;
+  bytes.reserve(static_cast<size_t>(std::min(expectedSize, limit)));
+  ReadPieces(from, fromName, limit, 1 << 16, [&](std::string_view piece) { bytes.append(piece); });
+  return bytes;
 }
 
 bool DeleteFileQuiet(const std::string& path) {

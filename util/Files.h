@@ -7,6 +7,7 @@
 // box or the publishing run's error log.
 #pragma once
 
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -61,6 +62,17 @@ bool CopyFileReplacing(const std::string& from, const std::string& to);
 // in one step. On a failure `to` is untouched, the partial copy is removed
 // and FileError says why.
 void CopyFileSafely(const std::string& from, const std::string& to, bool flushToDisk = true);
+
+// The same from an open descriptor, read from its start with pread (its
+// offset is left alone); `fromName` names it in messages. Content beyond
+// `limit` bytes (a file that grew while it was copied) fails the copy.
+void CopyDescriptorSafely(int from, const std::string& fromName, const std::string& to, bool flushToDisk,
+                          uint64_t limit);
+
+// The whole content of an open descriptor, read from its start with pread;
+// `expectedSize` reserves the string, and content beyond `limit` bytes
+// fails the read. Throws FileError naming `fromName`.
+std::string ReadDescriptor(int from, const std::string& fromName, uint64_t expectedSize, uint64_t limit);
 
 bool DeleteFileQuiet(const std::string& path);
 bool CreateFolder(const std::string& path);
