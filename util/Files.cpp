@@ -246,6 +246,11 @@ void CopyDescriptorSafely(int from, const std::string& fromName, const std::stri
   copy.Commit();
 }
 
+void ReadDescriptorInPieces(int from, const std::string& fromName, uint64_t limit,
+                            const std::function<void(std::string_view)>& take) {
+  ReadPieces(from, fromName, limit, 1 << 16, take);
+}
+
 std::string ReadDescriptor(int from, const std::string& fromName, uint64_t expectedSize, uint64_t limit) {
   std::string bytes;
   bytes.reserve(static_cast<size_t>(std::min(expectedSize, limit)));

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -73,6 +74,12 @@ void CopyDescriptorSafely(int from, const std::string& fromName, const std::stri
 // `expectedSize` reserves the string, and content beyond `limit` bytes
 // fails the read. Throws FileError naming `fromName`.
 std::string ReadDescriptor(int from, const std::string& fromName, uint64_t expectedSize, uint64_t limit);
+
+// Hands the content of an open descriptor, read from its start with pread,
+// to `take` piece by piece; throws FileError when it cannot be read or passes
+// `limit` bytes.
+void ReadDescriptorInPieces(int from, const std::string& fromName, uint64_t limit,
+                            const std::function<void(std::string_view)>& take);
 
 bool DeleteFileQuiet(const std::string& path);
 bool CreateFolder(const std::string& path);

@@ -158,7 +158,7 @@ UserFile UserFile::Open(const std::string& folder, std::string_view name, uint64
   file.name_ = std::string(name);
   file.sizeLimit_ = sizeLimit;
   file.reason_ = "does not exist";
-  if (folder.empty() || folder.find('\0') != std::string::npos || name.find('\0') != std::string_view::npos)
+  if (folder.find('\0') != std::string::npos || name.find('\0') != std::string_view::npos)
     return file;
   if (IsUnsafeListedName(name)) {
     // Absolute, drive and ".." names lead out by their spelling alone.
@@ -173,7 +173,7 @@ UserFile UserFile::Open(const std::string& folder, std::string_view name, uint64
     file.reason_ = std::move(reason);
     return std::move(file);
   };
-  Descriptor folderFd(::open(folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+  Descriptor folderFd(::open(folder.empty() ? "." : folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
   if (folderFd.get() < 0) return file;
 
   const Handle handle = HandleBeneath(folderFd.get(), file.name_);
@@ -188,23 +188,60 @@ UserFile UserFile::Open(const std::string& folder, std::string_view name, uint64
     return missing(Status::kTooLarge, "is larger than " + Megabytes(sizeLimit));
   }
 
-  Descriptor fd(OpenForReading(handle, folderFd.get(), file.name_));
-  if (fd.get() < 0) {
+  const int fd = OpenForReading(handle, folderFd.get(), file.name_);
+  if (fd < 0) {
     const Handle failed = FromOpenError(errno);
     return missing(failed.status, failed.reason);
   }
   struct stat opened {};
-  if (::fstat(fd.get(), &opened) != 0)
-    return missing(Status::kUnreadable, std::string("could not be examined (") + std::strerror(errno) + ")");
   // The file read is the file judged; a name swapped in between counts as missing.
-  if (!S_ISREG(opened.st_mode) || !SameFile(found, opened))
+  if (::fstat(fd, &opened) != 0 || !SameFile(found, opened)) {
+    ::close(fd);
     return missing(Status::kUnreadable, "was replaced while it was opened");
-  file.size_ = static_cast<uint64_t>(opened.st_size);
-  if (file.size_ > sizeLimit) return missing(Status::kTooLarge, "is larger than " + Megabytes(sizeLimit));
-  file.status_ = Status::kOpen;
-  file.reason_.clear();
-  file.fd_ = fd.release();
+  }
+  file.Judge(fd);
   return file;
+}
+
+UserFile UserFile::OpenNamed(const std::string& path, uint64_t sizeLimit) {
+  UserFile file;
+  file.name_ = path;
+  file.sizeLimit_ = sizeLimit;
+  file.reason_ = "does not exist";
+  if (path.empty() || path.find('\0') != std::string::npos) return file;
+  const int fd = ::open(path.c_str(), kReadFlags);
+  if (fd < 0) {
+    const Handle failed = FromOpenError(errno);
+    file.status_ = failed.status;
+    file.reason_ = failed.reason;
+    return file;
+  }
+  file.Judge(fd);
+  return file;
+}
+
+void UserFile::Judge(int fd) {
+  Descriptor owned(fd);
+  struct stat info {};
+  if (::fstat(fd, &info) != 0) {
+    status_ = Status::kUnreadable;
+    reason_ = std::string("could not be examined (") + std::strerror(errno) + ")";
+    return;
+  }
+  if (!S_ISREG(info.st_mode)) {
+    status_ = Status::kNotAFile;
+    reason_ = KindOf(info.st_mode);
+    return;
+  }
+  size_ = static_cast<uint64_t>(info.st_size);
+  if (size_ > sizeLimit_) {
+    status_ = Status::kTooLarge;
+    reason_ = "is larger than " + Megabytes(sizeLimit_);
+    return;
+  }
+  status_ = Status::kOpen;
+  reason_.clear();
+  fd_ = owned.release();
 }
 
 UserFile::UserFile(UserFile&& other) noexcept
@@ -240,6 +277,11 @@ UserFile::~UserFile() {
 std::string UserFile::ReadAll() const {
   if (fd_ < 0) throw FileError("Cannot read file \"" + name_ + "\": it " + reason_ + ".");
   return ReadDescriptor(fd_, name_, size_, sizeLimit_);
+}
+
+void UserFile::ReadInPieces(const std::function<void(std::string_view)>& take) const {
+  if (fd_ < 0) throw FileError("Cannot read file \"" + name_ + "\": it " + reason_ + ".");
+  ReadDescriptorInPieces(fd_, name_, sizeLimit_, take);
 }
 
 void UserFile::CopyTo(const std::string& to, bool flushToDisk) const {

@@ -14,6 +14,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -35,6 +36,11 @@ class UserFile {
   // Files larger than `sizeLimit` bytes count as missing.
   static UserFile Open(const std::string& folder, std::string_view name, uint64_t sizeLimit);
 
+  // Opens the file the user named by its path (a package, a picture, the
+  // settings file): links in the path are followed, as the user chose it,
+  // and the same checks of what it is and how large apply.
+  static UserFile OpenNamed(const std::string& path, uint64_t sizeLimit);
+
   UserFile(UserFile&& other) noexcept;
   UserFile& operator=(UserFile&& other) noexcept;
   UserFile(const UserFile&) = delete;
@@ -55,6 +61,10 @@ class UserFile {
   // file is not open, cannot be read or has grown past the size limit.
   std::string ReadAll() const;
 
+  // Hands the content to `take` piece by piece, from the descriptor; throws
+  // FileError like ReadAll.
+  void ReadInPieces(const std::function<void(std::string_view)>& take) const;
+
   // Copies the content to `to` by a temporary file beside it that replaces
   // `to` in one step (util/Files.h, CopyFileSafely); throws FileError.
   void CopyTo(const std::string& to, bool flushToDisk = true) const;
@@ -64,6 +74,8 @@ class UserFile {
 
  private:
   UserFile() = default;
+  // Judges the open descriptor `fd` (taking it over): a regular file within the limit.
+  void Judge(int fd);
 
   Status status_ = Status::kNotFound;
   std::string reason_;
