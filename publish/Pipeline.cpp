@@ -1,10 +1,12 @@
 #include "publish/Pipeline.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include "util/ConfinedFolder.h"
 #include "util/Files.h"
 #include "util/Text.h"
+#include "util/UserFile.h"
 
 namespace fs = std::filesystem;
 
@@ -22,25 +24,33 @@ std::string FileNameProblem(std::string_view fileName) {
   return {};
 }
 
-void CopyFilesToWorkFolder(std::vector<std::string>& fileList, const ConfinedFolder& source,
-                           const std::string& workFolder) {
+std::vector<std::string> CopyFilesToWorkFolder(std::vector<std::string>& fileList, const ConfinedFolder& source,
+                                               const std::string& workFolder) {
   std::vector<std::string> copied;
+  std::vector<std::string> leftOut;
   copied.reserve(fileList.size());
   // From the last entry to the first, as the list has always been walked.
   for (auto name = fileList.rbegin(); name != fileList.rend(); ++name) {
-    if (!source.Holds(*name)) continue;
-    std::error_code ec;
-    const std::string from = source.path() + *name;
-    if (fs::file_size(fs::path(from), ec) > LargestFileOfKind(*name) || ec) continue;
+    // Opened once beneath the source folder and copied from that descriptor:
+    // what was checked is what is copied, even when the name is swapped for a
+    // link, a pipe or a device meanwhile.
+    const UserFile file = UserFile::Open(source.path(), *name, LargestFileOfKind(*name));
+    if (!file.IsOpen()) {
+      leftOut.push_back("\"" + *name + "\" " + file.reason() + "; it was left out.");
+      continue;
+    }
     try {
       // The work folder lives only for this run: no need to wait for the disk.
-      CopyFileSafely(from, workFolder + *name, /*flushToDisk=*/false);
-    } catch (const FileError&) {
+      file.CopyTo(workFolder + *name, /*flushToDisk=*/false);
+    } catch (const FileError& failure) {
+      leftOut.push_back("\"" + *name + "\" could not be copied (" + failure.what() + "); it was left out.");
       continue;
     }
     copied.push_back(std::move(*name));
   }
   fileList.assign(std::make_move_iterator(copied.rbegin()), std::make_move_iterator(copied.rend()));
+  std::reverse(leftOut.begin(), leftOut.end());
+  return leftOut;
 }
 
 void SaveSources(const std::string& workFolder, const std::string& documentsFolder,

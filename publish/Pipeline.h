@@ -18,14 +18,16 @@ class ConfinedFolder;
 // control character.
 std::string FileNameProblem(std::string_view fileName);
 
-// Copies every listed file that the source folder holds (see
-// ConfinedFolder) into `workFolder` under the same name, replacing files
-// there, and removes the other entries from the list, keeping the order of
-// the rest. A file larger than an ebook takes of its kind is not copied, and
-// a copy that fails leaves nothing behind; both count as missing. No folder
-// is created: a name in a sub-folder is copied only when that sub-folder
-// already exists in `workFolder`.
-void CopyFilesToWorkFolder(std::vector<std::string>& fileList, const ConfinedFolder& source,
+// Copies every listed file that the source folder holds into `workFolder`
+// under the same name, replacing files there, and removes the other entries
+// from the list, keeping the order of the rest. Each file is opened once,
+// beneath the source folder, and copied through that descriptor
+// (util/UserFile.h): links out of the folder, pipes, devices and files larger
+// than an ebook takes of their kind count as missing, and a copy that fails
+// leaves nothing behind. No folder is created: a name in a sub-folder is
+// copied only when that sub-folder already exists in `workFolder`. Returns a
+// sentence for each file left out, saying why, in list order.
+std::vector<std::string> CopyFilesToWorkFolder(std::vector<std::string>& fileList, const ConfinedFolder& source,
                            const std::string& workFolder);
 
 // Saves the ebook's sources into `documentsFolder` + `fileName` + "/",

@@ -11,6 +11,7 @@
 #include "util/ConfinedFolder.h"
 #include "util/Files.h"
 #include "util/Text.h"
+#include "util/UserFile.h"
 
 namespace lumevra {
 
@@ -80,11 +81,24 @@ class Run {
       outcome_.refusal = std::move(message);
       return false;
     };
-    const std::string source = location.sourceFolder + location.packageFile;
     packagePath_ = folders_.work + location.packageFile;
-    if (!IsPackageFileName(location.packageFile) || !FileNameProblem(location.packageName).empty() ||
-        !FileExists(source) || !CopyFileReplacing(source, packagePath_))
+    if (!IsPackageFileName(location.packageFile) || !FileNameProblem(location.packageName).empty())
       return refuse("The package file \"" + request_.packagePath + "\" could not be found. Click OK to exit.");
+    // Opened once (the user chose it: links followed) and copied from that
+    // descriptor: a pipe, device or oversized file in its place is refused,
+    // never read.
+    const UserFile packageFile =
+        UserFile::OpenNamed(location.sourceFolder + location.packageFile, kLargestPackageFile);
+    if (!packageFile.IsOpen())
+      return refuse("The package file \"" + request_.packagePath + "\" " +
+                    (packageFile.status() == UserFile::Status::kNotFound ? "could not be found" : packageFile.reason()) +
+                    ". Click OK to exit.");
+    try {
+      packageFile.CopyTo(packagePath_, /*flushToDisk=*/false);
+    } catch (const FileError& failure) {
+      return refuse("The package file \"" + request_.packagePath + "\" could not be read: " + failure.what() +
+                    " Click OK to exit.");
+    }
 
     const ImportedPackage package =
         ReadPackageForImport(ReadTextLines(packagePath_), location.packageName, location.sourceFolder);
@@ -97,7 +111,7 @@ class Run {
 
   void Compile() {
     Idle();
-    CopyFilesToWorkFolder(fileList_, ConfinedFolder(outcome_.sourceFolder), folders_.work);
+    outcome_.leftOut = CopyFilesToWorkFolder(fileList_, ConfinedFolder(outcome_.sourceFolder), folders_.work);
     Tick(ProgressItem::kCopying);
     Tick(ProgressItem::kOrganizing);
     Idle();

@@ -100,6 +100,9 @@ struct PublicationOutcome {
   std::string fileName;
   // The folder the ebook's files came from (an existing package's folder).
   std::string sourceFolder;
+  // A sentence for each listed file that was not copied into the work folder
+  // (missing, a link out of the source folder, a pipe or device, too large).
+  std::vector<std::string> leftOut;
   // The report of a failed run when the error log itself could not be
   // written: why, then the lines the log would have held.
   std::vector<std::string> unwrittenErrorLog;

@@ -1,6 +1,7 @@
 // The publishing run without a window: a compiler stand-in in the same
 // process records what it saw and writes what the real one would.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <set>
@@ -10,7 +11,9 @@
 #include "publish/Publication.h"
 #include "support/FolderContents.h"
 #include "support/Mounts.h"
+#include "support/SwappingThread.h"
 #include "support/TestFolders.h"
+#include "util/ConfinedFolder.h"
 #include "util/Files.h"
 #include "util/Text.h"
 
@@ -195,6 +198,45 @@ TEST_F(PublicationTest, FilesLinkedOutsideTheSourceFolderAreLeftOut) {
     EXPECT_EQ(entry.find("SECRET"), std::string::npos) << path;
 }
 
+TEST_F(PublicationTest, FilesSwappedWhileTheyAreCopiedNeverBringOutsideBytesOrHang) {
+  const std::string secret = "OUTSIDE-SECRET-BYTES";
+  const std::string outside = world.Write(world.root() + "private/letter.txt", secret);
+  world.Write(world.source() + "ch1.htm", "<html>chapter one</html>");
+  world.Write(world.source() + "pic.png", "PNG-OF-THE-BOOK");
+  const ConfinedFolder source(world.source());
+  int rounds = 0;
+  int leftOut = 0;
+  {
+    testing::SwappingThread page(world.source() + "ch1.htm", outside, 3000);
+    testing::SwappingThread picture(world.source() + "pic.png", outside, 3000);
+    while (!page.Done() || !picture.Done() || rounds == 0) {
+      std::vector<std::string> files = {"ch1.htm", "pic.png"};
+      leftOut += static_cast<int>(CopyFilesToWorkFolder(files, source, world.work()).size());
+      ++rounds;
+      for (const auto& [path, content] : Snapshot(world.work()))
+        ASSERT_EQ(content.find(secret), std::string::npos) << path << " in round " << rounds;
+    }
+  }
+  EXPECT_GT(rounds, 0);
+  EXPECT_EQ(ReadFileBytes(outside), secret);
+}
+
+TEST_F(PublicationTest, FilesLeftOutOfTheCopyAreNamedWithTheReason) {
+  world.Write(world.root() + "secret.htm", "SECRET");
+  world.Write(world.source() + "ch1.htm", "<html>one</html>");
+  fs::create_symlink(world.root() + "secret.htm", world.source() + "out.htm");
+  ASSERT_EQ(::mkfifo((world.source() + "pipe.htm").c_str(), 0600), 0);
+  std::vector<std::string> files = {"ch1.htm", "out.htm", "pipe.htm", "gone.htm"};
+  const std::vector<std::string> leftOut = CopyFilesToWorkFolder(files, ConfinedFolder(world.source()), world.work());
+  EXPECT_EQ(files, (std::vector<std::string>{"ch1.htm"}));
+  EXPECT_EQ(leftOut, (std::vector<std::string>{
+                         "\"out.htm\" is a link that leads out of the folder; it was left out.",
+                         "\"pipe.htm\" is a named pipe, not a file; it was left out.",
+                         "\"gone.htm\" does not exist; it was left out.",
+                     }));
+  EXPECT_EQ(NamesIn(world.work()), (std::set<std::string>{"ch1.htm"}));
+}
+
 TEST_F(PublicationTest, FilesTooLargeOrFailingToCopyAreLeftOutWhole) {
   world.Write(world.source() + "ch1.htm",
               "<html><img src=\"huge.png\"> <img src=\"big.jpg\"> <img src=\"small.gif\"></html>");
@@ -327,6 +369,7 @@ TEST_F(PublicationTest, AnExistingPackageThatFailsACheckIsRefused) {
   world.Write(world.source() + "toc.htm", "<html>contents</html>");
   fs::create_symlink(world.Write(world.root() + "secret.htm", "secret"), world.source() + "escape.htm");
   world.Write(world.source() + "Book.txt", "not a package");
+  ASSERT_EQ(::mkfifo((world.source() + "Pipe.opf").c_str(), 0600), 0);
 
   const struct {
     std::string path;
@@ -338,6 +381,8 @@ TEST_F(PublicationTest, AnExistingPackageThatFailsACheckIsRefused) {
        "The package file \"" + world.source() + "Book.txt\" could not be found. Click OK to exit."},
       {world.source() + "Gone.opf",
        "The package file \"" + world.source() + "Gone.opf\" could not be found. Click OK to exit."},
+      {world.source() + "Pipe.opf",
+       "The package file \"" + world.source() + "Pipe.opf\" is a named pipe, not a file. Click OK to exit."},
   };
   for (const auto& c : cases) {
     request.packagePath = c.path;
