@@ -1,11 +1,11 @@
 // Tessarc: compiles an OEB package into a LIT ebook.
 //
-//   Tessarc [--plain] <package file>
+//   Tessarc [--plain] [--log <log file>] <package file>
 //
 // The ebook is written beside the package with the package's name and the
-// extension ".lit"; the log "Tessarc.log" is written beside this program, or
-// in the user's data folder for Lumevra when this program's folder cannot be
-// written (util/DataFolder.h).
+// extension ".lit"; the log goes to the file --log names, or else is
+// "Tessarc.log" in the data folder (util/DataFolder.h). Each running wizard
+// names a log of its own, so two never share one.
 // By default the ebook has the full structure of the platform's own files;
 // --plain stores everything plainly in the smallest form readers accept.
 #include <unistd.h>
@@ -35,7 +35,7 @@ std::string ProgramFolder(const char* argv0) {
 
 void PrintHelp() {
   std::printf(
-      "Usage: Tessarc [--plain] PACKAGE\n"
+      "Usage: Tessarc [--plain] [--log LOGFILE] PACKAGE\n"
       "Compiles the OEB package file PACKAGE into a Microsoft Reader ebook.\n"
       "The ebook is written beside the package, with the package's name and the\n"
       "extension .lit. The log %s is written beside this program, or in\n"
@@ -43,6 +43,7 @@ void PrintHelp() {
       "folder cannot be written. Its first line is [ERROR_NONE] when the ebook\n"
       "was made.\n"
       "\n"
+      "  --log LOGFILE  write the log to LOGFILE instead\n"
       "  --plain    store everything uncompressed and unsealed, with only the\n"
       "             streams readers need (the default is the full structure of\n"
       "             the platform's own ebooks)\n"
@@ -53,21 +54,32 @@ void PrintHelp() {
 
 struct Arguments {
   std::string package;
+  std::string log;  // empty: the data folder's
   tessarc::EbookForm form = tessarc::EbookForm::kFull;
 };
 
-// The arguments when they fit "[--plain] PACKAGE".
+// The arguments when they fit "[--plain] [--log LOGFILE] PACKAGE".
 std::optional<Arguments> ParseArguments(int argc, char** argv) {
-  constexpr std::string_view kPlain = "--plain";
-  if (argc == 2 && argv[1] != kPlain) return Arguments{argv[1], tessarc::EbookForm::kFull};
-  if (argc == 3 && argv[1] == kPlain) return Arguments{argv[2], tessarc::EbookForm::kPlain};
-  return std::nullopt;
+  Arguments arguments;
+  int next = 1;
+  if (next < argc && argv[next] == std::string_view("--plain")) {
+    arguments.form = tessarc::EbookForm::kPlain;
+    ++next;
+  }
+  if (next + 1 < argc && argv[next] == std::string_view("--log")) {
+    arguments.log = argv[next + 1];
+    if (arguments.log.empty()) return std::nullopt;
+    next += 2;
+  }
+  if (next + 1 != argc || std::string_view(argv[next]).starts_with("--")) return std::nullopt;
+  arguments.package = argv[next];
+  return arguments;
 }
 
 // Writes the log; when that fails the user still learns why on stderr.
-bool WriteLog(const std::string& folder, const tessarc::CompileLog& log) {
+bool WriteLog(const std::string& path, const tessarc::CompileLog& log) {
   try {
-    lumevra::WriteFileBytes(folder + lumevra::kCompilerLog, log.Text());
+    lumevra::WriteFileBytes(path, log.Text());
     return true;
   } catch (const lumevra::FileError& error) {
     std::fprintf(stderr, "Tessarc: the log could not be written: %s\n%s", error.what(), log.Text().c_str());
@@ -88,13 +100,21 @@ int main(int argc, char** argv) {
   }
 
   tessarc::CompileLog log;
-  if (const std::optional<Arguments> arguments = ParseArguments(argc, argv))
+  const std::optional<Arguments> arguments = ParseArguments(argc, argv);
+  const std::string logPath = arguments && !arguments->log.empty()
+                                  ? arguments->log
+                                  : lumevra::DataFolderFor(ProgramFolder(argv[0])) + lumevra::kCompilerLog;
+  // A log left by an earlier run never stands for this one, even should this
+  // run be killed before it writes its own.
+  lumevra::DeleteFileQuiet(logPath);
+  if (arguments)
     tessarc::CompilePackage(arguments->package, log, arguments->form);
   else
     log.Fail(tessarc::ErrorKind::kUsage,
-             "No ebook was made. Tessarc needs one argument, the package file, optionally after --plain.");
+             "No ebook was made. Tessarc needs one argument, the package file, optionally after --plain and "
+             "--log LOGFILE.");
 
-  const bool logged = WriteLog(lumevra::DataFolderFor(ProgramFolder(argv[0])), log);
+  const bool logged = WriteLog(logPath, log);
   if (log.kind() == tessarc::ErrorKind::kUsage) return 2;
   return log.kind() == tessarc::ErrorKind::kNone && logged ? 0 : 1;
 }

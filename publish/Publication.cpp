@@ -12,6 +12,7 @@
 #include "util/Files.h"
 #include "util/Text.h"
 #include "util/UserFile.h"
+#include "util/WorkFolder.h"
 
 namespace lumevra {
 
@@ -36,6 +37,14 @@ class Run {
       }
       Compile();
       FileResults();
+    } catch (const PublicationStopped&) {
+      try {
+        additions_.Remove();
+      } catch (const std::exception&) {
+        // The work folder goes as a whole when the window closes.
+      }
+      outcome_.result = PublicationResult::kStopped;
+      return outcome_;
     } catch (const std::exception& failure) {
       try {
         additions_.Remove();
@@ -130,7 +139,7 @@ class Run {
     DeleteFileQuiet(folders_.compilerLog);
     DeleteFileQuiet(EbookInWorkFolder());
     const std::string program = folders_.program + kCompilerProgram;
-    const CompilerOutcome compiled = compiler_.Run(program, packagePath_, folders_.work);
+    const CompilerOutcome compiled = compiler_.Run(program, packagePath_, folders_.work, folders_.compilerLog);
     additions_.Remove();
 
     // The compiler has ended; give the file system a moment for the ebook.
@@ -154,6 +163,8 @@ class Run {
   // the other still happens.
   void FileResults() {
     if (request_.saveSources) {
+      // Partial copies of a run that was killed go before new ones are made.
+      RemoveStaleTemporaryFiles(folders_.documents + outcome_.fileName + "/");
       try {
         SaveSources(folders_.work, folders_.documents, outcome_.fileName);
       } catch (const FileError& failure) {
@@ -162,6 +173,7 @@ class Run {
     }
     Idle();
     if (ebookMade_) {
+      RemoveStaleTemporaryFiles(folders_.library);
       try {
         CopyEbookToLibrary(folders_.work, folders_.library, outcome_.fileName);
       } catch (const FileError& failure) {

@@ -46,7 +46,7 @@ class ProgramTest : public ::testing::Test {
 
 TEST_F(ProgramTest, HelpAndVersionOnlyPrint) {
   EXPECT_EQ(Run("--help"), 0);
-  EXPECT_TRUE(output_.starts_with("Usage: Tessarc [--plain] PACKAGE\n")) << output_;
+  EXPECT_TRUE(output_.starts_with("Usage: Tessarc [--plain] [--log LOGFILE] PACKAGE\n")) << output_;
   EXPECT_EQ(Run("--version"), 0);
   EXPECT_EQ(output_, "Tessarc 1.0 (Lumevra)\n");
   EXPECT_FALSE(HasLog());
@@ -84,13 +84,25 @@ TEST_F(ProgramTest, TakesAPackagePathRelativeToItsCurrentFolder) {
 TEST_F(ProgramTest, FailuresAreLoggedAndExitNonZero) {
   EXPECT_EQ(Run(Quote(folders_.work() + "none.opf")), 1);
   EXPECT_TRUE(Log().starts_with("[ERROR_PACKAGE]\r\nNo ebook was made. The package file")) << Log();
-  for (const char* arguments : {"", "a.opf b.opf", "--plain", "--other a.opf", "a.opf --plain"}) {
+  for (const char* arguments :
+       {"", "a.opf b.opf", "--plain", "--other a.opf", "a.opf --plain", "--log a.opf", "--log \"\" a.opf"}) {
     EXPECT_EQ(Run(arguments), 2) << arguments;
     EXPECT_EQ(Log(),
               "[ERROR_USAGE]\r\nNo ebook was made. Tessarc needs one argument, the package file, optionally after "
-              "--plain.\r\n")
+              "--plain and --log LOGFILE.\r\n")
         << arguments;
   }
+}
+
+TEST_F(ProgramTest, WritesTheLogItIsToldTo) {
+  SampleBook::Write(folders_.work());
+  const std::string log = folders_.root() + "Tessarc 2.log";
+  folders_.Write(log, "[ERROR_NONE]\r\nan old run\r\n");
+  EXPECT_EQ(Run("--log " + Quote(log) + " " + Quote(folders_.root() + "missing.opf")), 1);
+  EXPECT_TRUE(lumevra::ReadFileBytes(log).starts_with("[ERROR_PACKAGE]")) << "not the old log";
+  EXPECT_EQ(Run("--plain --log " + Quote(log) + " " + SampleBook::kPackageName), 0);
+  EXPECT_TRUE(lumevra::ReadFileBytes(log).starts_with("[ERROR_NONE]\r\n"));
+  EXPECT_FALSE(HasLog()) << "the data folder's log is not written";
 }
 
 }  // namespace

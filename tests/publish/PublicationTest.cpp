@@ -2,6 +2,8 @@
 // process records what it saw and writes what the real one would.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <set>
@@ -45,7 +47,8 @@ class FakeCompiler : public CompilerRunner {
   std::set<std::string> filesBesidePackage;
 
   CompilerOutcome Run(const std::string& programPath, const std::string& packagePath,
-                      const std::string& folder) override {
+                      const std::string& folder, const std::string& logPath) override {
+    EXPECT_EQ(logPath, logPath_);
     ++runs;
     program = programPath;
     package = packagePath;
@@ -235,6 +238,46 @@ TEST_F(PublicationTest, FilesLeftOutOfTheCopyAreNamedWithTheReason) {
                          "\"gone.htm\" does not exist; it was left out.",
                      }));
   EXPECT_EQ(NamesIn(world.work()), (std::set<std::string>{"ch1.htm"}));
+}
+
+TEST_F(PublicationTest, TheUsersOwnFilesNamedLikeTheCreatedWithPageAreKept) {
+  world.Write(world.source() + "ch1.htm", "<html><a href=\"Lumevra_ad.htm\">ad</a><img src=\"Lumevra_ad.jpg\"></html>");
+  world.Write(world.source() + kCreatedWithPageFile, "<html><img src=\"Lumevra_ad.jpg\"> my own page</html>");
+  world.Write(world.source() + kCreatedWithPictureFile, "my own picture");
+  DescribeNewEbook({"ch1.htm"});
+  ASSERT_EQ(Publish().result, PublicationResult::kFinished);
+  // The compiler saw the user's page and the created-with page, each once.
+  const auto count = [&](const std::string& text) {
+    size_t n = 0;
+    for (size_t at = compiler.packageText.find(text); at != std::string::npos;
+         at = compiler.packageText.find(text, at + 1))
+      ++n;
+    return n;
+  };
+  EXPECT_EQ(count("href=\"Lumevra_ad.htm\""), 1u) << compiler.packageText;
+  EXPECT_EQ(count("href=\"Lumevra_ad_2.htm\""), 1u) << compiler.packageText;
+  EXPECT_EQ(count("<itemref idref=\"Lumevra ad 2\""), 1u) << compiler.packageText;
+  for (const std::string& folder : {world.work(), sources()}) {
+    EXPECT_EQ(ReadFileBytes(folder + kCreatedWithPageFile), ReadFileBytes(world.source() + kCreatedWithPageFile));
+    EXPECT_EQ(ReadFileBytes(folder + kCreatedWithPictureFile), "my own picture");
+    EXPECT_FALSE(fs::exists(folder + "Lumevra_ad_2.htm"));
+  }
+}
+
+TEST_F(PublicationTest, PartialCopiesOfAKilledRunAreRemovedFromTheLibraryAndTheSources) {
+  WriteSmallBook(world, world.source());
+  const pid_t child = ::fork();
+  if (child == 0) ::_exit(0);
+  ::waitpid(child, nullptr, 0);  // a process id that no longer runs
+  const std::string stale = "." + kName + ".lit.tmp-" + std::to_string(child) + "-3";
+  world.Write(world.library() + stale, "87 MB of a private document");
+  world.Write(sources() + ".ch1.htm.tmp-" + std::to_string(child) + "-4", "partial");
+  world.Write(sources() + ".diary.txt", "a hidden file of the user's");
+  DescribeNewEbook();
+  ASSERT_EQ(Publish().result, PublicationResult::kFinished);
+  EXPECT_EQ(NamesIn(world.library()), (std::set<std::string>{kName + ".lit"}));
+  EXPECT_TRUE(fs::exists(sources() + ".diary.txt"));
+  EXPECT_FALSE(fs::exists(sources() + ".ch1.htm.tmp-" + std::to_string(child) + "-4"));
 }
 
 TEST_F(PublicationTest, FilesTooLargeOrFailingToCopyAreLeftOutWhole) {
