@@ -11,6 +11,7 @@
 #include <cstring>
 #include <string_view>
 
+#include "util/EbookFiles.h"
 #include "util/Text.h"
 
 namespace lumevra {
@@ -92,6 +93,12 @@ std::string Quote(const std::string& path) { return "\"" + path + "\""; }
 
 std::string WorkFolder::NameOf(int number) {
   return number <= 1 ? std::string(kFirstWorkFolder) : std::string(kFirstWorkFolder) + " " + std::to_string(number);
+}
+
+std::string WorkFolder::CompilerLogName() const {
+  if (number_ <= 1) return kCompilerLog;
+  const std::string log = kCompilerLog;
+  return log.substr(0, log.rfind('.')) + " " + std::to_string(number_) + log.substr(log.rfind('.'));
 }
 
 WorkFolder WorkFolder::Claim(const std::string& dataFolder) {

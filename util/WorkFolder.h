@@ -35,6 +35,10 @@ class WorkFolder {
   const std::string& path() const { return path_; }
   // Its number: 1 for "Temporary Ebook Files", 2 for "… 2", and so on.
   int number() const { return number_; }
+  // The compiler's log of the wizard working here, a name of its own so
+  // that two wizards never share one: "Tessarc.log" for the first work
+  // folder, "Tessarc 2.log" for the second, and so on.
+  std::string CompilerLogName() const;
   // What was found in the place of work folders and left alone, one
   // sentence each.
   const std::vector<std::string>& notes() const { return notes_; }

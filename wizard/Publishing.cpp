@@ -36,9 +36,10 @@ std::string WelcomePictureJpeg() {
 class ProcessCompilerRunner : public lumevra::CompilerRunner {
  public:
   lumevra::CompilerOutcome Run(const std::string& program, const std::string& packagePath,
-                               const std::string& workingFolder) override {
+                               const std::string& workingFolder, const std::string& logPath) override {
     const lumevra::platform::ProcessOutcome process = lumevra::platform::RunAndWait(
-        lumevra::ToQ(program), {lumevra::ToQ(packagePath)}, lumevra::ToQ(workingFolder));
+        lumevra::ToQ(program), {QStringLiteral("--log"), lumevra::ToQ(logPath), lumevra::ToQ(packagePath)},
+        lumevra::ToQ(workingFolder));
     return {process.started, process.crashed, process.exitCode, process.error.toStdString()};
   }
 };
@@ -58,7 +59,8 @@ void TForm1::Tick(lumevra::ProgressItem item) {
 }
 
 lumevra::PublicationFolders TForm1::Folders() const {
-  return {AppFolder, WorkFolder, SourceFolder, DocumentsFolder, LibraryFolder, DataFolder + lumevra::kCompilerLog};
+  return {AppFolder, WorkFolder, SourceFolder, DocumentsFolder, LibraryFolder,
+          DataFolder + workFolder_.CompilerLogName()};
 }
 
 lumevra::EbookDescription TForm1::GatherEbookDescription() const {
@@ -126,13 +128,22 @@ bool TForm1::PublishEbook() {
   Publishing = true;
   CurrentPage = "finished";
   ProcessCompilerRunner compiler;
-  const lumevra::PublicationProgress progress{[this](lumevra::ProgressItem item) {
+  // Between steps the window paints and handles its events; a signal asking
+  // the program to end stops the run there.
+  auto pumpOrStop = [this] {
+    Pump();
+    if (stopRequested_) throw lumevra::PublicationStopped();
+  };
+  const lumevra::PublicationProgress progress{[this, pumpOrStop](lumevra::ProgressItem item) {
                                                 Tick(item);
-                                                Pump();
+                                                pumpOrStop();
                                               },
-                                              Pump};
+                                              pumpOrStop};
   const lumevra::PublicationOutcome outcome = lumevra::Publish(GatherPublicationRequest(), compiler, progress);
   Publishing = false;
+  // Stopped: the window closes (false), and with the work folder goes all
+  // the run made.
+  if (outcome.result == lumevra::PublicationResult::kStopped) return false;
 
   SourceFolder = outcome.sourceFolder;
   if (ui_->rbSourceOPF->isChecked() && !outcome.fileName.empty()) {
