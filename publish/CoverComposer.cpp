@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "util/Files.h"
+#include "util/UserFile.h"
 #include "util/Jpeg.h"
 
 namespace lumevra {
@@ -64,10 +65,21 @@ std::string ComposeCover(std::string_view jpegBytes, const CoverFormat& cover, R
   return EncodeJpeg(picture, quality);
 }
 
+namespace {
+
+// The picture's bytes, its size checked before it is read.
+std::string ReadPicture(const std::string& path) {
+  const UserFile file = UserFile::OpenNamed(path, kLargestOtherFile);
+  if (!file.IsOpen()) throw FileError("Cannot read file \"" + path + "\": it " + file.reason() + ".");
+  return file.ReadAll();
+}
+
+}  // namespace
+
 void ComposeCoverFile(const std::string& coverPath, const CoverFormat& cover, Rgb background,
                       int quality, std::string_view pictureName) {
   const std::string composed =
-      ComposeCover(ReadFileBytes(coverPath), cover, background, quality, pictureName);
+      ComposeCover(ReadPicture(coverPath), cover, background, quality, pictureName);
   WriteFileBytes(coverPath, composed);
 }
 

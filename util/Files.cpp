@@ -13,6 +13,7 @@
 #include <system_error>
 
 #include "util/Text.h"
+#include "util/UserFile.h"
 
 namespace fs = std::filesystem;
 
@@ -193,8 +194,18 @@ void WriteFileBytes(const std::string& path, std::string_view bytes) {
   file.Commit();
 }
 
-std::vector<std::string> ReadTextLines(const std::string& path) {
-  return SplitLines(ReadFileBytes(path));
+std::vector<std::string> ReadTextLines(const std::string& path, uint64_t limit) {
+  const UserFile file = UserFile::OpenNamed(path, limit);
+  if (!file.IsOpen()) throw FileError("Cannot read file \"" + path + "\": it " + file.reason() + ".");
+  const std::string bytes = file.ReadAll();
+  // Each line costs its own bytes plus a string of its own; lines so short
+  // that the strings would outweigh the text are not taken in.
+  constexpr uint64_t kAllowance = 1 << 20;
+  const uint64_t lines = CountLines(bytes);
+  if (lines * sizeof(std::string) > bytes.size() + kAllowance)
+    throw FileError("Cannot read file \"" + path + "\": it holds " + std::to_string(lines) +
+                    " lines in " + std::to_string(bytes.size()) + " bytes, too many short lines to be a text of ours.");
+  return SplitLines(bytes);
 }
 
 void SaveTextLines(const std::string& path, const std::vector<std::string>& lines) {

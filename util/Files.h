@@ -14,6 +14,8 @@
 #include <string_view>
 #include <vector>
 
+#include "util/EbookFiles.h"
+
 namespace lumevra {
 
 class FileError : public std::runtime_error {
@@ -51,8 +53,13 @@ std::string ReadFileBytes(const std::string& path);
 // leaves the old file as it was and no partial file behind.
 void WriteFileBytes(const std::string& path, std::string_view bytes);
 
-// Reads a text file as lines split at CR, LF or CR LF.
-std::vector<std::string> ReadTextLines(const std::string& path);
+// Reads a text file of at most `limit` bytes as lines split at CR, LF or
+// CR LF. The file is opened once and checked before it is read (a pipe, a
+// device or a larger file is refused), and the lines take little more than
+// twice the file's size: a file of so many short lines (a flood of empty
+// ones) that holding them as lines would take more, beyond a small allowance,
+// is refused too. Throws FileError saying why.
+std::vector<std::string> ReadTextLines(const std::string& path, uint64_t limit = kLargestPackageFile);
 // Writes lines, each followed by CR LF, replacing the file.
 void SaveTextLines(const std::string& path, const std::vector<std::string>& lines);
 

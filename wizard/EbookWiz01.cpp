@@ -161,7 +161,7 @@ void TForm1::FormCreate() {
     const std::string settingsPath = DataFolder + lumevra::kSettingsFileName;
     if (!lumevra::FileExists(settingsPath))
       lumevra::SaveTextLines(settingsPath, lumevra::FirstRunSettings(AppFolder));
-    SourceFolder = lumevra::ReadSourcePath(lumevra::ReadTextLines(settingsPath)).value_or("");
+    SourceFolder = lumevra::ReadSourcePath(lumevra::ReadTextLines(settingsPath, lumevra::kLargestSettingsFile)).value_or("");
   } catch (const std::exception& failure) {
     // The window opens with the values set so far.
     lumevra::platform::ShowFailure(QString::fromUtf8(failure.what()));
