@@ -1,5 +1,9 @@
 #include "publish/Publication.h"
 
+#include <limits.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <exception>
 #include <stdexcept>
 #include <thread>
@@ -251,9 +255,57 @@ std::string ErrorLogPath(const std::string& documentsFolder, const std::string& 
   return documentsFolder + "error log - " + fileName + ".txt";
 }
 
+namespace {
+
+// The longest name a folder of the file system takes (NAME_MAX there).
+size_t LongestNameIn(const std::string& folder) {
+  std::string existing = folder;
+  while (!existing.empty() && !FolderExists(existing)) existing = FolderPart(existing.substr(0, existing.size() - 1));
+  const long longest = existing.empty() ? -1 : ::pathconf(existing.c_str(), _PC_NAME_MAX);
+  return longest > 0 ? static_cast<size_t>(longest) : NAME_MAX;
+}
+
+// Why the names and paths made from `fileName` would be too long for the
+// file system, their temporary names included, or "".
+std::string LengthProblem(const std::string& fileName, const PublicationFolders& folders, bool saveSources) {
+  // Every name made from the file name, as a temporary file's name (the
+  // longest form each takes), in the folder it is made in.
+  const std::string temporary(kTemporaryNameExtra, 'x');
+  std::vector<std::pair<std::string, std::string>> made = {
+      {folders.work, fileName + ".opf" + temporary},
+      {folders.work, fileName + ".lit.part-XXXXXX"},
+      {folders.library, fileName + ".lit" + temporary},
+      {folders.documents, ErrorLogPath("", fileName) + temporary},
+  };
+  if (saveSources) {
+    made.push_back({folders.documents, fileName});
+    made.push_back({folders.documents + fileName + "/", fileName + ".opf" + temporary});
+  }
+  size_t longestAllowed = std::string::npos;
+  size_t nameLimit = 0;
+  for (const auto& [folder, name] : made) {
+    const size_t limit = LongestNameIn(folder);
+    if (name.size() > limit && fileName.size() - std::min(fileName.size(), name.size() - limit) < longestAllowed) {
+      longestAllowed = fileName.size() - std::min(fileName.size(), name.size() - limit);
+      nameLimit = limit;
+    }
+    if (folder.size() + name.size() >= PATH_MAX)
+      return "The file name is too long: the path \"" + folder + name.substr(0, fileName.size()) +
+             "…\" would be longer than the " + std::to_string(PATH_MAX) + " bytes a path may have.";
+  }
+  if (longestAllowed == std::string::npos) return {};
+  return "The file name is too long: it has " + std::to_string(fileName.size()) +
+         " bytes, and the files made from it (their temporary names included) may have names of at most " +
+         std::to_string(nameLimit) + " bytes, so it may have at most " +
+         std::to_string(longestAllowed) + " bytes.";
+}
+
+}  // namespace
+
 std::string PublicationNameProblem(const std::string& fileName, const PublicationFolders& folders,
                                    bool saveSources) {
   if (std::string problem = FileNameProblem(fileName); !problem.empty()) return problem;
+  if (std::string problem = LengthProblem(fileName, folders, saveSources); !problem.empty()) return problem;
   if (saveSources && SamePlace(folders.documents + fileName, folders.library))
     return "Its sources would be saved in \"" + folders.documents + fileName +
            "\", which is your ebook library folder.";

@@ -48,6 +48,11 @@ std::vector<std::string> ListPlainFiles(const std::string& folder);
 
 std::string ReadFileBytes(const std::string& path);
 
+// The most bytes a temporary file's name adds to the name of the file it
+// stands for: "." + name + ".tmp-" + process id (7 digits) + "-" + number
+// (10 digits).
+inline constexpr size_t kTemporaryNameExtra = 1 + 5 + 7 + 1 + 10;
+
 // Writes a whole file safely: the bytes go to a temporary file beside it,
 // which then replaces `path` in one step, so a failure (a full disk, say)
 // leaves the old file as it was and no partial file behind.

@@ -438,6 +438,28 @@ TEST_F(PublicationTest, AnExistingPackageThatFailsACheckIsRefused) {
   EXPECT_FALSE(fs::exists(world.work() + "Book.txt"));
 }
 
+TEST_F(PublicationTest, NamesTooLongForTheFileSystemAreRefusedBeforehandWithTheLimit) {
+  const PublicationFolders& folders = request.folders;
+  // The longest name the error log's temporary file leaves room for.
+  const size_t longest = 255 - std::string("error log - .txt").size() - kTemporaryNameExtra;
+  EXPECT_EQ(PublicationNameProblem(std::string(longest, 'n'), folders, true), "");
+  const std::string problem = PublicationNameProblem(std::string(236, 'n'), folders, true);
+  EXPECT_EQ(problem, "The file name is too long: it has 236 bytes, and the files made from it (their temporary names "
+                     "included) may have names of at most 255 bytes, so it may have at most " +
+                         std::to_string(longest) + " bytes.");
+  // And the name that passes publishes: none of its files' names is too long.
+  WriteSmallBook(world, world.source());
+  DescribeNewEbook();
+  request.newEbook->description.fileName = std::string(longest, 'n');
+  EXPECT_EQ(Publish().result, PublicationResult::kFinished);
+  EXPECT_TRUE(fs::exists(world.library() + std::string(longest, 'n') + ".lit"));
+  // A path longer than the system takes.
+  PublicationFolders deep = folders;
+  for (int i = 0; i < 40; ++i) deep.library += std::string(100, 'd') + "/";
+  EXPECT_NE(PublicationNameProblem("Emma", deep, true).find("longer than the 4096 bytes a path may have"),
+            std::string::npos);
+}
+
 TEST_F(PublicationTest, NamesThatCannotBePublishedAreRefusedBeforehand) {
   fs::create_directories(world.library());
   fs::create_symlink(world.library(), world.documents() + "Shelf");

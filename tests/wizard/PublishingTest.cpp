@@ -175,8 +175,10 @@ TEST_F(Publishing, AnUnsafeFileNameIsRefusedOnThePublishPage) {
   WriteSmallBook(world, world.source());
   InstallCompiler("succeed");
   PrepareNewEbook(world.source());
-  for (const char* name : {"", "..", "a/b", "x\\y", "C:book", "tab\there"}) {
-    ui().ebFN->setText(name);
+  // The last is a name whose temporary files' names would pass the limit.
+  const std::vector<std::string> names = {"", "..", "a/b", "x\\y", "C:book", "tab\there", std::string(236, 'n')};
+  for (const std::string& name : names) {
+    ui().ebFN->setText(QString::fromStdString(name));
     Next();
     EXPECT_EQ(form->CurrentPage, "publish") << name;
     ASSERT_FALSE(dialogs.messages.empty());
