@@ -20,6 +20,7 @@ struct Classification {
   std::optional<ItemKind> kind;
   std::string mediaType;  // what the ebook records
   std::string refusal;    // why it cannot go in, when kind is empty
+  bool svg = false;
 };
 
 Classification Classify(const ManifestEntry& entry) {
@@ -33,6 +34,8 @@ Classification Classify(const ManifestEntry& entry) {
   if (type == "image/gif") return {ItemKind::kImage, "image/gif", ""};
   if (type == "image/jpeg" || type == "image/jpg" || type == "image/pjpeg") return {ItemKind::kImage, "image/jpeg", ""};
   if (type == "image/png") return {ItemKind::kImage, "image/png", ""};
+  if (type == "image/svg+xml" || (type.empty() && AsciiLower(lumevra::ExtensionOf(entry.href)) == ".svg"))
+    return {ItemKind::kImage, "image/png", "", true};
   if (type.find("bmp") != std::string::npos)
     return {std::nullopt, "", "is a BMP picture, which an ebook cannot hold; it was left out (save it as PNG, "
                               "JPEG or GIF to include it)"};
@@ -40,6 +43,19 @@ Classification Classify(const ManifestEntry& entry) {
   if (type.empty()) return {std::nullopt, "", "is of a kind an ebook cannot hold; it was left out"};
   return {std::nullopt, "", "has the media type " + Quoted(entry.mediaType) +
                                 ", which an ebook cannot hold; it was left out"};
+}
+
+// The "charset" parameter of a media type ("text/html; charset=euc-jp").
+std::string CharsetParameter(std::string_view mediaType) {
+  const std::string lower = AsciiLower(mediaType);
+  size_t at = lower.find("charset", lower.find(';'));
+  if (lower.find(';') == std::string::npos || at == std::string::npos) return "";
+  at = lower.find('=', at);
+  if (at == std::string::npos) return "";
+  std::string value(mediaType.substr(at + 1));
+  value = value.substr(0, value.find(';'));
+  std::erase_if(value, [](char c) { return c == '"' || c == '\'' || c == ' ' || c == '\t'; });
+  return value;
 }
 
 std::string InternalId(size_t number) {
@@ -66,15 +82,17 @@ const BookItem* Book::FindById(std::string_view opfId) const {
   return found == idToInternal_.end() ? nullptr : FindByInternalId(found->second);
 }
 
+std::string LookupForm(std::string_view href) { return NormalizedHref(PercentDecoded(href)); }
+
 const BookItem* Book::FindByHref(std::string_view href) const {
-  std::string wanted = NormalizedHref(href);
+  std::string wanted = LookupForm(href);
   if (const auto exact = byHref_.find(wanted); exact != byHref_.end()) return &items_[exact->second];
   const auto folded = byLowerHref_.find(AsciiLower(wanted));
   return folded == byLowerHref_.end() ? nullptr : &items_[folded->second];
 }
 
 bool Book::WasLeftOut(std::string_view href) const {
-  return leftOut_.contains(AsciiLower(NormalizedHref(href)));
+  return leftOut_.contains(AsciiLower(LookupForm(href)));
 }
 
 void Book::LeaveOut(const BookItem& item) {
@@ -86,7 +104,7 @@ void Book::LeaveOut(const BookItem& item) {
 }
 
 void Book::Add(BookItem item) {
-  item.lookupHref = NormalizedHref(item.href);
+  item.lookupHref = LookupForm(item.href);
   idToInternal_[item.opfId] = item.internalId;
   items_.push_back(std::move(item));
   Index(items_.size() - 1);
@@ -108,7 +126,7 @@ void Book::Reindex() {
 
 void Book::AddAlias(std::string opfId, const std::string& internalId) { idToInternal_[std::move(opfId)] = internalId; }
 
-void Book::NoteLeftOut(std::string_view href) { leftOut_.insert(AsciiLower(NormalizedHref(href))); }
+void Book::NoteLeftOut(std::string_view href) { leftOut_.insert(AsciiLower(LookupForm(href))); }
 
 void Book::PlaceInSpine(const std::string& internalId, bool linear, size_t position) {
   const auto found = byInternalId_.find(internalId);
@@ -199,6 +217,8 @@ Book PlanBook(const Package& package, const std::string& folder, const std::stri
     item.href = entry.href;
     item.path = lookup.path;
     item.mediaType = classification.mediaType;
+    item.charset = CharsetParameter(entry.mediaType);
+    item.drawnFromSvg = classification.svg;
     item.kind = *classification.kind;
     item.packageLine = entry.line;
     item.group = item.kind == ItemKind::kStyleSheet ? ItemGroup::kStyleSheets

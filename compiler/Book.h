@@ -24,16 +24,24 @@ struct BookItem {
   std::string internalId;  // "i0000": ASCII, no blanks, safe in stream names
   std::string opfId;
   std::string href;        // as the manifest lists it
-  std::string lookupHref;  // href in the form used for lookups (NormalizedHref)
+  std::string lookupHref;  // href in the form used for lookups (LookupForm)
   std::string path;        // the file on disk
   std::string mediaType;   // as written into the ebook
+  std::string charset;     // the encoding label the manifest's media type gives, if any
   ItemKind kind = ItemKind::kDocument;
   ItemGroup group = ItemGroup::kOtherDocuments;
+  bool drawnFromSvg = false;  // an SVG picture, held in the ebook drawn as PNG
   bool inSpine = false;
   size_t spinePosition = 0;
   long packageLine = 0;    // of its <item> in the package file
   bool IsDocument() const { return kind == ItemKind::kDocument || kind == ItemKind::kTextDocument; }
 };
+
+// An href in the form links and manifest items are matched in: an href is
+// a URL, so it is percent-decoded once ("chapter%20one.htm" and the plain
+// "chapter one.htm" name the same file, "100%25.htm" is "100%.htm", a "%"
+// that starts no escape stays), then normalised (NormalizedHref).
+std::string LookupForm(std::string_view href);
 
 // Lookups by href and internal id go through hash tables, so that
 // resolving a page's links costs as much in a book of ten files as in one
@@ -43,8 +51,8 @@ class Book {
   // Items in the order of the ebook's manifest groups.
   const std::vector<BookItem>& items() const { return items_; }
 
-  // Lookups by package id (aliases included), by internal id and by
-  // normalised href (exact spelling first, then ignoring ASCII case). Null
+  // Lookups by package id (aliases included), by internal id and by href
+  // in its LookupForm (exact spelling first, then ignoring ASCII case). Null
   // when the item is not (or no longer) in the book.
   const BookItem* FindById(std::string_view opfId) const;
   const BookItem* FindByInternalId(std::string_view internalId) const;

@@ -18,11 +18,18 @@ struct KindNames {
 constexpr KindNames kKindNames[] = {
     {"file left out of the ebook", "files left out of the ebook"},
     {"problem in the package", "problems in the package"},
-    {"link to a file that is not in the ebook", "links to files that are not in the ebook"},
+    {"file that links lead to but the ebook does not hold", "files that links lead to but the ebook does not hold"},
     {"link to an anchor that its document does not define", "links to anchors that their documents do not define"},
     {"problem in a document's markup", "problems in the documents' markup"},
+    {"document whose text could not be fully decoded", "documents whose text could not be fully decoded"},
+    {"style sheet that uses what ebook readers ignore", "style sheets that use what ebook readers ignore"},
 };
 static_assert(std::size(kKindNames) == kWarningKinds);
+
+constexpr WarningKind kListingOrder[] = {WarningKind::kPackage,    WarningKind::kDecoding,   WarningKind::kLinkToAnchor,
+                                         WarningKind::kFileLeftOut, WarningKind::kLinkToFile, WarningKind::kMarkup,
+                                         WarningKind::kStyle};
+static_assert(std::size(kListingOrder) == kWarningKinds);
 
 std::string Counted(size_t count, const KindNames& names) {
   return std::to_string(count) + " " + (count == 1 ? names.one : names.many);
@@ -44,11 +51,9 @@ std::string ErrorTag(ErrorKind kind) {
 }
 
 void CompileLog::Warn(WarningKind kind, const Place& place, const std::string& message) {
-  ++counts_[static_cast<size_t>(kind)];
-  if (warnings_.size() < kMaxWarnings)
-    warnings_.push_back("Warning: " + Located(place, message));
-  else
-    ++unlisted_;
+  const size_t index = static_cast<size_t>(kind);
+  ++counts_[index];
+  if (warnings_[index].size() < kMaxWarnings) warnings_[index].push_back("Warning: " + Located(place, message));
 }
 
 void CompileLog::Succeed(const std::string& message) {
@@ -75,9 +80,18 @@ std::string CompileLog::Summary() const {
 
 std::vector<std::string> CompileLog::Lines() const {
   std::vector<std::string> lines{ErrorTag(kind_), summary_};
-  if (!warnings_.empty()) lines.push_back(Summary());
-  lines.insert(lines.end(), warnings_.begin(), warnings_.end());
-  if (unlisted_ > 0) lines.push_back("There were " + std::to_string(unlisted_) + " more warnings, not listed here.");
+  const size_t total = std::accumulate(counts_.begin(), counts_.end(), size_t{0});
+  if (total > 0) lines.push_back(Summary());
+  size_t listed = 0;
+  for (WarningKind kind : kListingOrder)
+    for (const std::string& warning : warnings_[static_cast<size_t>(kind)]) {
+      if (listed == kMaxWarnings) break;
+      lines.push_back(warning);
+      ++listed;
+    }
+  if (const size_t more = total - listed; more > 0)
+    lines.push_back(more == 1 ? "There was 1 more warning, not listed here."
+                              : "There were " + std::to_string(more) + " more warnings, not listed here.");
   // A line break inside a message would start a line of its own.
   for (std::string& line : lines)
     for (char& c : line)

@@ -17,9 +17,15 @@ enum class ErrorKind { kNone, kUsage, kPackage, kNoContent, kTooLarge, kWrite, k
 // "[ERROR_NONE]", "[ERROR_PACKAGE]", ...
 std::string ErrorTag(ErrorKind kind);
 
+// Warnings are listed kind by kind, the kinds a reader can least afford to
+// miss and that come in few lines first: problems of the package, text
+// that could not be decoded, links to anchors, files left out, links to
+// files that are not in the ebook (each file once, however many links lead
+// to it), markup, style. Within a kind they keep the order they were found in.
 class CompileLog : public Warnings {
  public:
-  // Past this many warnings only their number is logged.
+  // Past this many warnings (each a distinct problem) only their number is
+  // logged.
   static constexpr size_t kMaxWarnings = 500;
 
   void Warn(WarningKind kind, const Place& place, const std::string& message) override;
@@ -37,9 +43,9 @@ class CompileLog : public Warnings {
 
   ErrorKind kind_ = ErrorKind::kInternal;
   std::string summary_ = "The compiler stopped before it could finish.";
-  std::vector<std::string> warnings_;
+  // By kind; no kind keeps more lines than can be listed.
+  std::array<std::vector<std::string>, kWarningKinds> warnings_;
   std::array<size_t, kWarningKinds> counts_{};
-  size_t unlisted_ = 0;
 };
 
 }  // namespace tessarc

@@ -11,6 +11,7 @@
 #include <unordered_set>
 
 #include "compiler/Bytes.h"
+#include "compiler/DataPictures.h"
 #include "compiler/FormatLimits.h"
 #include "compiler/HtmlEncoder.h"
 #include "compiler/LitContainer.h"
@@ -18,8 +19,11 @@
 #include "compiler/MetaEncoder.h"
 #include "compiler/PackageFolder.h"
 #include "compiler/ReaderTables.h"
+#include "compiler/RepeatedProblems.h"
 #include "compiler/ReplacingFile.h"
 #include "compiler/Sealing.h"
+#include "compiler/StyleCheck.h"
+#include "compiler/SvgPicture.h"
 #include "compiler/TextDecoding.h"
 #include "util/EbookFiles.h"
 #include "util/Files.h"
@@ -94,13 +98,20 @@ std::string DecodedFragment(std::string_view fragment) {
 // name, the same for every link whatever the size of the book.
 class BookLinks : public LinkResolver {
  public:
-  BookLinks(const Book& book, const BookItem& document, Warnings& warnings, std::vector<AnchorLink>& anchorLinks)
-      : book_(book), document_(document), warnings_(warnings), anchorLinks_(anchorLinks) {}
+  BookLinks(const Book& book, const BookItem& document, RepeatedProblems& missing, std::vector<AnchorLink>& anchorLinks,
+            DataPictures& pictures, Warnings& warnings)
+      : book_(book),
+        document_(document),
+        missing_(missing),
+        anchorLinks_(anchorLinks),
+        pictures_(pictures),
+        warnings_(warnings) {}
 
   std::string Resolve(std::string_view url, long line) override {
     const size_t first = url.find_first_not_of(" \t\r\n");
     const size_t last = url.find_last_not_of(" \t\r\n");
     const std::string link = first == std::string_view::npos ? "" : std::string(url.substr(first, last + 1 - first));
+    if (lumevra::EqualsIgnoreCase(std::string_view(link).substr(0, 5), "data:")) return DataUrl(link, line);
     if (link.empty() || HasUrlScheme(link) || link.starts_with("//")) return Literal(link);
     if (link.front() == '#') return Internal(document_, link, 0, line);
 
@@ -108,16 +119,16 @@ class BookLinks : public LinkResolver {
     const std::string path = link.substr(0, std::min(hash, link.find('?')));
     const std::string target = JoinedPath(document_.href, path);
     const BookItem* item = target.empty() ? nullptr : book_.FindByHref(target);
-    if (item == nullptr && target.find('%') != std::string::npos) item = book_.FindByHref(PercentDecoded(target));
     if (item != nullptr) return Internal(*item, link, hash, line);
 
-    if (reported_.insert(path).second) {
-      const bool leftOut =
-          !target.empty() && (book_.WasLeftOut(target) || book_.WasLeftOut(PercentDecoded(target)));
-      warnings_.Warn(WarningKind::kLinkToFile, {document_.href, line},
-                     "the link to " + Quoted(path) + " leads to a file that " +
-                         (leftOut ? "was left out of the ebook." : "is not part of the ebook."));
-    }
+    // The same file however the link names it; a path that climbs out of
+    // the package folder by its own spelling.
+    const std::string key = target.empty() ? "\n" + path : lumevra::AsciiLower(LookupForm(target));
+    missing_.Note(key, {document_.href, line}, [&] {
+      const bool leftOut = !target.empty() && book_.WasLeftOut(target);
+      return "the link to " + Quoted(path) + " leads to a file that " +
+             (leftOut ? "was left out of the ebook" : "is not part of the ebook");
+    });
     return Literal(link);
   }
 
@@ -135,12 +146,31 @@ class BookLinks : public LinkResolver {
     return reference + "#" + anchor;
   }
 
+  // A picture the URL holds becomes a picture of the ebook.
+  std::string DataUrl(const std::string& link, long line) {
+    std::string why;
+    const bool known = pictures_.Known(link);
+    const DataPictures::Picture* picture = pictures_.Take(link, why);
+    if (picture == nullptr) {
+      if (!known)
+        warnings_.Warn(WarningKind::kMarkup, {document_.href, line},
+                       "a data: URL (" + Quoted(link.substr(0, 40)) + ") was kept as written: " + why + ".");
+      return Literal(link);
+    }
+    if (!known)
+      warnings_.Warn(WarningKind::kMarkup, {document_.href, line},
+                     "a picture written into the page as a data: URL was stored in the ebook as " +
+                         Quoted(picture->href) + ".");
+    return markup::kInternalReference + picture->internalId;
+  }
+
   const Book& book_;
   const BookItem& document_;
-  Warnings& warnings_;
+  RepeatedProblems& missing_;
   std::vector<AnchorLink>& anchorLinks_;
-  std::unordered_set<std::string> reported_;  // paths of missing files, each reported once
-  std::unordered_set<std::string> noted_;     // anchor links, each noted once
+  DataPictures& pictures_;
+  Warnings& warnings_;
+  std::unordered_set<std::string> noted_;  // anchor links, each noted once
 };
 
 void AppendCountedString(std::string& out, std::string_view utf8) {
@@ -223,6 +253,9 @@ class BookCompiler {
 
  private:
   void AddRawItems();
+  void WarnAboutStyle(const BookItem& item, const lumevra::UserFile& file);
+  void AddSvgPicture(const BookItem& item, const lumevra::UserFile& file);
+  void AddDataPictures();
   void AddDocuments();
   void AddDocument(const BookItem& item);
   void CheckAnchorLinks();
@@ -247,6 +280,8 @@ class BookCompiler {
   uint64_t contentLength_ = 0;  // of all documents
   std::map<std::string, PageStart> pageStarts_;
   std::vector<AnchorLink> anchorLinks_;
+  RepeatedProblems missingFiles_;
+  DataPictures dataPictures_;
   std::unordered_map<std::string, std::unordered_set<std::string>> anchorsByDocument_;  // by internal id
   std::unordered_map<std::string, std::string> firstDocumentWith_;                      // anchor -> href
 };
@@ -270,6 +305,43 @@ lumevra::UserFile BookCompiler::OpenItem(const BookItem& item, uint64_t limit, c
   return file;
 }
 
+// Names what LIT readers will ignore in a style sheet, once per sheet.
+void BookCompiler::WarnAboutStyle(const BookItem& item, const lumevra::UserFile& file) {
+  std::string css;
+  try {
+    css = file.ReadAll();
+  } catch (const lumevra::FileError&) {
+    return;  // it was read a moment ago; nothing to add
+  }
+  const Ignored ignored = IgnoredStyle(css);
+  if (ignored.Any())
+    log_.Warn(WarningKind::kStyle, {item.href, ignored.firstLine},
+              "the style sheet uses " + ignored.Listed() +
+                  " (the first on this line), which LIT readers ignore; it was kept as written.");
+}
+
+// An SVG picture goes in drawn as PNG, as LIT readers show no SVG.
+void BookCompiler::AddSvgPicture(const BookItem& item, const lumevra::UserFile& file) {
+  std::string svg;
+  try {
+    svg = file.ReadAll();
+  } catch (const lumevra::FileError& error) {
+    LeaveOut(item, std::string("could not be read (") + error.what() + ")");
+    return;
+  }
+  std::string error;
+  const DrawnPicture picture = DrawSvg(svg, error);
+  if (picture.png.empty()) {
+    LeaveOut(item, "is an SVG picture that could not be drawn (" + error + ")");
+    return;
+  }
+  writer_.AddStream("/data/" + item.internalId, picture.png);
+  log_.Warn(WarningKind::kMarkup, {packageName_, item.packageLine},
+            Quoted(item.href) + " is an SVG picture, which LIT readers do not show; the ebook holds it drawn as a PNG " +
+                "picture of " + std::to_string(picture.width) + " x " + std::to_string(picture.height) + " pixels" +
+                (picture.scaledDown ? " (smaller than its own size, which is more than a reader's screen)." : "."));
+}
+
 void BookCompiler::AddRawItems() {
   std::vector<BookItem> raw;
   for (const BookItem& item : book_.items())
@@ -280,12 +352,18 @@ void BookCompiler::AddRawItems() {
                  std::string("is larger than 64 MB, more than an ebook takes for one ") +
                      (item.kind == ItemKind::kImage ? "picture" : "style sheet"));
     if (!file.IsOpen()) continue;
+    if (item.drawnFromSvg) {
+      AddSvgPicture(item, file);
+      continue;
+    }
     try {
       writer_.AddStreamInPieces("/data/" + item.internalId, 0,
                                 [&](const LitWriter::StreamPieces& sink) { file.ReadInPieces(sink); });
     } catch (const lumevra::FileError& error) {
       LeaveOut(item, std::string("could not be read (") + error.what() + ")");
+      continue;
     }
+    if (item.kind == ItemKind::kStyleSheet) WarnAboutStyle(item, file);
   }
 }
 
@@ -303,13 +381,14 @@ void BookCompiler::AddDocument(const BookItem& item) {
   // The markup goes to its stream as it is written.
   const std::string folder = "/data/" + item.internalId + "/";
   EncodedHtml encoded;
-  BookLinks links(book_, item, log_, anchorLinks_);
+  BookLinks links(book_, item, missingFiles_, anchorLinks_, dataPictures_, log_);
   const uint32_t section = full_ ? kCompressedSection : kUncompressedSection;
   writer_.AddStreamInPieces(folder + "content", section, [&](const LitWriter::StreamPieces& sink) {
     encoded = item.kind == ItemKind::kTextDocument
-                  ? EncodeTextDocument(std::move(bytes), lumevra::FileNamePart(item.href), sink)
-                  : EncodeHtmlPage(std::move(bytes), item.href, links, log_, sink);
+                  ? EncodeTextDocument(std::move(bytes), lumevra::FileNamePart(item.href), sink, item.charset)
+                  : EncodeHtmlPage(std::move(bytes), item.href, links, log_, sink, item.charset);
   });
+  AddDataPictures();
   contentLengths_[item.internalId] = encoded.length;
   contentLength_ += encoded.length;
   // Fail as soon as the book passes the limit, not after compressing it all.
@@ -328,6 +407,21 @@ void BookCompiler::AddDocument(const BookItem& item) {
   }
 }
 
+// The pictures the last document held as data: URLs join the book.
+void BookCompiler::AddDataPictures() {
+  for (const DataPictures::Picture* picture : dataPictures_.TakeFresh()) {
+    writer_.AddStream("/data/" + picture->internalId, picture->bytes);
+    BookItem item;
+    item.internalId = picture->internalId;
+    item.opfId = "\n" + picture->internalId;  // no package id can hold a line break
+    item.href = picture->href;
+    item.mediaType = picture->mediaType;
+    item.kind = ItemKind::kImage;
+    item.group = ItemGroup::kImages;
+    book_.Add(std::move(item));
+  }
+}
+
 void BookCompiler::AddDocuments() {
   std::vector<BookItem> documents;
   for (const BookItem& item : book_.items())
@@ -336,18 +430,20 @@ void BookCompiler::AddDocuments() {
 }
 
 void BookCompiler::CheckAnchorLinks() {
+  RepeatedProblems missing;
   for (const AnchorLink& link : anchorLinks_) {
     const BookItem* target = book_.FindByInternalId(link.targetId);
     if (target == nullptr) continue;  // left out after the link was written; reported then
     const auto anchors = anchorsByDocument_.find(link.targetId);
     if (anchors != anchorsByDocument_.end() && anchors->second.contains(link.anchor)) continue;
-    std::string message = "the link " + Quoted(link.link) + " leads to an anchor that ";
-    if (const auto elsewhere = firstDocumentWith_.find(link.anchor); elsewhere != firstDocumentWith_.end())
-      message += Shortened(target->href) + " does not define (" + Shortened(elsewhere->second) + " does).";
-    else
-      message += "no document defines.";
-    log_.Warn(WarningKind::kLinkToAnchor, link.place, message);
+    missing.Note(link.targetId + "#" + link.anchor, link.place, [&] {
+      std::string message = "the link " + Quoted(link.link) + " leads to an anchor that ";
+      if (const auto elsewhere = firstDocumentWith_.find(link.anchor); elsewhere != firstDocumentWith_.end())
+        return message + Shortened(target->href) + " does not define (" + Shortened(elsewhere->second) + " does)";
+      return message + "no document defines";
+    });
   }
+  missing.Report(WarningKind::kLinkToAnchor, log_);
 }
 
 // One page break at the start of every document.
@@ -395,8 +491,8 @@ void BookCompiler::Run() {
   }
   if (!package_.unknownCharset.empty())
     log_.Warn(WarningKind::kPackage, {packageName_, 1},
-              "the package declares the character set " + Quoted(package_.unknownCharset) +
-                  ", which is unknown; it was read as UTF-8 or Windows-1252.");
+              "the package declares the character encoding " + Quoted(package_.unknownCharset) +
+                  ", which is unknown or cannot be right; it was read as " + package_.readAs + ".");
 
   book_ = PlanBook(package_, packageFolder_, packageName_, log_);
   const Failure noContent{ErrorKind::kNoContent,
@@ -406,6 +502,7 @@ void BookCompiler::Run() {
   AddDocuments();
   if (!HasSpineDocument(book_)) throw noContent;
   CheckAnchorLinks();
+  missingFiles_.Report(WarningKind::kLinkToFile, log_);
 
   writer_.AddStream("/manifest", ManifestStream(book_, contentLengths_));
   // The seal is bound to the exact bytes of /meta.
@@ -440,7 +537,8 @@ std::string ManifestStream(const Book& book, const std::map<std::string, uint64_
     for (const BookItem* item : members) {
       AppendU32(out, item->IsDocument() ? PositionField(positions.at(item->internalId)) : 0);
       AppendCountedString(out, item->internalId);
-      AppendCountedString(out, item->href);
+      // A drawn SVG picture is named as the PNG it now is; links reach it by id.
+      AppendCountedString(out, item->drawnFromSvg ? item->href + ".png" : item->href);
       AppendCountedString(out, item->mediaType);
       out.push_back('\0');
     }

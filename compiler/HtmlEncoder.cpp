@@ -1,10 +1,12 @@
 #include "compiler/HtmlEncoder.h"
 
+#include <algorithm>
 #include <optional>
 #include <set>
 #include <span>
 
 #include "compiler/CodeTables.h"
+#include "compiler/StyleCheck.h"
 #include "compiler/TextDecoding.h"
 #include "compiler/Xml.h"
 #include "util/Text.h"
@@ -65,15 +67,6 @@ void AppendCollapsed(std::string& out, std::string_view text, bool& inSpace) {
       inSpace = false;
     }
   }
-}
-
-// The line (from 1) that `offset` lies on, line breaks counted as the
-// parser counts them once CR LF and a CR alone have become LF.
-long LineAt(std::string_view text, size_t offset) {
-  long line = 1;
-  for (size_t i = 0; i < offset && i < text.size(); ++i)
-    if (text[i] == '\n' || (text[i] == '\r' && (i + 1 >= text.size() || text[i + 1] != '\n'))) ++line;
-  return line;
 }
 
 bool StartsWithIgnoringCase(std::string_view text, std::string_view lowerPrefix) {
@@ -177,12 +170,16 @@ class Encoder : public HtmlHandler {
     std::vector<Attribute> attributes;  // until then
     uint64_t offset = 0;                // where its start tag is
     Layout lastChild = Layout::kNone;   // of the last element in it so far
+    bool dropContent = false;           // its content is left out
   };
 
   // A run of text between two tags: nothing yet, white space alone, or
   // text with more than white space.
   enum class Run { kEmpty, kSpace, kContent };
 
+  // The ebook's text is UTF-8 whatever the page was written in: a <meta>
+  // tag that declares an encoding declares UTF-8.
+  static void DeclareUtf8(std::vector<Attribute>& attributes);
   std::vector<Attribute> AttributesOf(std::span<const HtmlAttribute> attributes, std::string_view tagName,
                                       std::optional<uint16_t> tag, long line);
   // Writes the start tag of the innermost element if it is still waiting.
@@ -208,6 +205,10 @@ class Encoder : public HtmlHandler {
   PageStart pageStart_;
   bool bodySeen_ = false;
   bool bodyContentPending_ = false;  // the body is open and nothing is in it yet
+  IgnoredElements ignoredElements_;
+  std::string style_;  // of the <style> element being read
+  long styleLine_ = 0;
+  Ignored ignoredStyle_;  // of all its <style> elements
 };
 
 std::vector<Encoder::Attribute> Encoder::AttributesOf(std::span<const HtmlAttribute> attributes,
@@ -233,13 +234,69 @@ std::vector<Encoder::Attribute> Encoder::AttributesOf(std::span<const HtmlAttrib
   return result;
 }
 
+void Encoder::DeclareUtf8(std::vector<Attribute>& attributes) {
+  bool contentType = false;
+  for (const Attribute& attribute : attributes)
+    if (attribute.name == "http-equiv" && lumevra::EqualsIgnoreCase(attribute.value, "content-type"))
+      contentType = true;
+  for (Attribute& attribute : attributes) {
+    if (attribute.name == "charset") {
+      attribute.value = "utf-8";
+    } else if (attribute.name == "content" && contentType) {
+      const std::string lower = lumevra::AsciiLower(attribute.value);
+      const size_t charset = lower.find("charset");
+      if (charset == std::string::npos) continue;
+      attribute.value = attribute.value.substr(0, charset) + "charset=utf-8";
+    } else {
+      continue;
+    }
+    attribute.isNumber = false;
+  }
+}
+
+// Whether an <object> shows a picture: by its type, or else by the
+// extension of its data.
+bool ShowsPicture(std::span<const HtmlAttribute> attributes) {
+  std::string_view data, type;
+  for (const HtmlAttribute& attribute : attributes) {
+    if (attribute.name == "data") data = attribute.value;
+    if (attribute.name == "type") type = attribute.value;
+  }
+  if (data.empty()) return false;
+  if (!type.empty()) return StartsWithIgnoringCase(type, "image/");
+  const std::string path(data.substr(0, data.find_first_of("?#")));
+  const std::string extension = lumevra::AsciiLower(lumevra::ExtensionOf(path));
+  for (std::string_view picture : {".png", ".jpg", ".jpeg", ".gif", ".svg"})
+    if (extension == picture) return true;
+  return StartsWithIgnoringCase(data, "data:image/");
+}
+
 void Encoder::StartElement(std::string_view name, std::span<const HtmlAttribute> attributes, long line) {
-  if (skipped_ > 0) {
+  if (skipped_ > 0 || (!open_.empty() && open_.back().dropContent)) {
     ++skipped_;
     return;
   }
+  // An <object> that shows a picture is the picture: an <img> whose source
+  // is its data. Its content, what a browser shows when the picture
+  // cannot be shown, goes.
+  std::vector<HtmlAttribute> asPicture;
+  const bool pictureObject = lumevra::EqualsIgnoreCase(name, "object") && ShowsPicture(attributes);
+  if (pictureObject) {
+    for (const HtmlAttribute& attribute : attributes) {
+      if (attribute.name == "data") asPicture.push_back({"src", attribute.value});
+      else if (attribute.name != "type" && attribute.name != "classid" && attribute.name != "codebase")
+        asPicture.push_back(attribute);
+    }
+    name = "img";
+    attributes = asPicture;
+  }
   WriteWaitingStart(false);  // the parent has content now
   std::string lowerName = lumevra::AsciiLower(name);
+  ignoredElements_.Note(lowerName, line);
+  if (lowerName == "style") {
+    style_.clear();
+    styleLine_ = line;
+  }
   const Layout layout = LayoutOf(lowerName);
   EndRun(layout);
   if (!open_.empty()) open_.back().lastChild = layout;
@@ -262,7 +319,9 @@ void Encoder::StartElement(std::string_view name, std::span<const HtmlAttribute>
   element.preformatted = (!open_.empty() && open_.back().preformatted) || Contains(kPreformattedTags, lowerName);
   element.layout = layout;
   element.attributes = AttributesOf(attributes, lowerName, element.tag, line);
+  if (lowerName == "meta") DeclareUtf8(element.attributes);
   element.name = std::move(lowerName);
+  element.dropContent = pictureObject;
   open_.push_back(std::move(element));
 }
 
@@ -272,6 +331,15 @@ void Encoder::EndElement() {
     return;
   }
   if (open_.empty()) return;
+  if (open_.back().name == "style" && !style_.empty()) {
+    const Ignored found = IgnoredStyle(style_, styleLine_);
+    if (ignoredStyle_.constructs.empty()) ignoredStyle_.firstLine = found.firstLine;
+    for (const std::string& construct : found.constructs)
+      if (std::find(ignoredStyle_.constructs.begin(), ignoredStyle_.constructs.end(), construct) ==
+          ignoredStyle_.constructs.end())
+        ignoredStyle_.constructs.push_back(construct);
+    style_.clear();
+  }
   EndRun(Layout::kNone);
   if (!open_.back().written) {
     WriteWaitingStart(true);
@@ -282,7 +350,8 @@ void Encoder::EndElement() {
 }
 
 void Encoder::Text(std::string_view text) {
-  if (skipped_ > 0 || text.empty()) return;
+  if (skipped_ > 0 || text.empty() || (!open_.empty() && open_.back().dropContent)) return;
+  if (!open_.empty() && open_.back().name == "style") style_.append(text);
   if (!open_.empty() && open_.back().preformatted) {
     WriteWaitingStart(false);
     WriteText(text);
@@ -369,6 +438,15 @@ void Encoder::NotePageStart(std::string_view tagName, uint64_t offset, bool empt
 EncodedHtml Encoder::Finish() {
   skipped_ = 0;
   while (!open_.empty()) EndElement();
+  if (ignoredElements_.Any())
+    warnings_.Warn(WarningKind::kMarkup, {std::string(name_), ignoredElements_.firstLine()},
+                   "the page holds " + ignoredElements_.Listed() +
+                       " (the first on this line), which ebook readers neither run nor show; they were kept as "
+                       "written.");
+  if (ignoredStyle_.Any())
+    warnings_.Warn(WarningKind::kStyle, {std::string(name_), ignoredStyle_.firstLine},
+                   "the page's style uses " + ignoredStyle_.Listed() +
+                       " (the first on this line), which LIT readers ignore; it was kept as written.");
   writer_.Finish();
   const uint64_t length = writer_.size();
   return {writer_.Take(), length, std::move(anchors_), std::move(pageStart_)};
@@ -403,17 +481,35 @@ void ExpandTabs(std::string_view text, Encoder& encoder) {
   encoder.Text(piece);
 }
 
+void WarnAboutDecoding(const DecodedText& decoded, std::string_view name, long declarationLine,
+                       Warnings& warnings) {
+  const Place declaration{std::string(name), declarationLine};
+  if (!decoded.unknownCharset.empty())
+    warnings.Warn(WarningKind::kDecoding, declaration,
+                  "the page declares the character encoding " + Quoted(decoded.unknownCharset) +
+                      ", which is unknown; it was read as " + decoded.encoding + ".");
+  if (!decoded.unusableCharset.empty())
+    warnings.Warn(WarningKind::kDecoding, declaration,
+                  "the page declares the character encoding " + Quoted(decoded.unusableCharset) +
+                      ", which would turn its plain ASCII text into other characters; it was read as " +
+                      decoded.encoding + ".");
+  if (decoded.undecodable > 0)
+    warnings.Warn(WarningKind::kDecoding, {std::string(name), LineAt(decoded.utf8, decoded.firstUndecodable)},
+                  std::to_string(decoded.undecodable) +
+                      (decoded.undecodable == 1 ? " sequence of bytes is" : " sequences of bytes are") +
+                      " not valid " + decoded.encoding + " text (the first on this line); each became " +
+                      "the replacement character U+FFFD.");
+}
+
 }  // namespace
 
 EncodedHtml EncodeHtmlPage(std::string bytes, std::string_view name, LinkResolver& links, Warnings& warnings,
-                           const MarkupSink& sink) {
+                           const MarkupSink& sink, std::string_view fallbackCharset) {
   const CharsetDeclaration declared = HtmlDeclaredCharset(bytes);
   const long declarationLine = LineAt(bytes, declared.offset);
-  DecodedText decoded = DecodeToUtf8(std::move(bytes), declared.charset);
-  if (!decoded.unknownCharset.empty())
-    warnings.Warn(WarningKind::kMarkup, {std::string(name), declarationLine},
-                  "the page declares the character set " + Quoted(decoded.unknownCharset) +
-                      ", which is unknown; it was read as UTF-8 or Windows-1252.");
+  DecodedText decoded =
+      DecodeToUtf8(std::move(bytes), declared.charset.empty() ? declared.unknown : declared.charset, fallbackCharset);
+  WarnAboutDecoding(decoded, name, declarationLine, warnings);
   TidyText(decoded.utf8);
   EscapeCdataSections(decoded.utf8);
   Encoder encoder(name, links, warnings, sink);
@@ -421,8 +517,9 @@ EncodedHtml EncodeHtmlPage(std::string bytes, std::string_view name, LinkResolve
   return encoder.Finish();
 }
 
-EncodedHtml EncodeTextDocument(std::string bytes, std::string_view name, const MarkupSink& sink) {
-  std::string text = DecodeToUtf8(std::move(bytes), "").utf8;
+EncodedHtml EncodeTextDocument(std::string bytes, std::string_view name, const MarkupSink& sink,
+                               std::string_view charset) {
+  std::string text = DecodeToUtf8(std::move(bytes), "", charset).utf8;
   TidyText(text);
   NoLinks links;
   WarningList warnings;  // a page built here has nothing to warn about

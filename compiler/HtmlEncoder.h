@@ -51,8 +51,11 @@ struct EncodedHtml {
 };
 
 // Encodes an HTML page from its bytes, decoded by the rule of
-// TextDecoding.h with the charset the page declares, and read as browsers
-// read malformed pages. `name` names the page in warnings. With a sink the
+// TextDecoding.h with the encoding the page declares (or else
+// `fallbackCharset`, a label), and read as browsers read malformed pages.
+// An unknown or unusable declaration and undecodable bytes are warned
+// about, once per page. A <meta> declaration of the encoding says UTF-8 in
+// the ebook, as its text is. `name` names the page in warnings. With a sink the
 // markup goes there piece by piece; otherwise it is returned in `content`.
 //
 // Comments, processing instructions and the document type are left out;
@@ -61,12 +64,14 @@ struct EncodedHtml {
 // browser shows it: white space between table cells and next to inline
 // elements stays.
 EncodedHtml EncodeHtmlPage(std::string bytes, std::string_view name, LinkResolver& links, Warnings& warnings,
-                           const MarkupSink& sink = nullptr);
+                           const MarkupSink& sink = nullptr, std::string_view fallbackCharset = {});
 
 // Encodes a plain text file as an HTML page titled `name` whose body is the
 // text, preformatted: spaces, indentation and blank lines stay; tabs become
 // spaces to the next multiple of eight columns. The text is never read as
-// markup.
-EncodedHtml EncodeTextDocument(std::string bytes, std::string_view name, const MarkupSink& sink = nullptr);
+// markup. `charset` is the label of its encoding when the package gives
+// one; otherwise it is UTF-8 when valid, else windows-1252.
+EncodedHtml EncodeTextDocument(std::string bytes, std::string_view name, const MarkupSink& sink = nullptr,
+                               std::string_view charset = {});
 
 }  // namespace tessarc

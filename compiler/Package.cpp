@@ -200,7 +200,8 @@ std::string RepairMarkup(std::string_view text) {
 Package ReadPackage(std::string_view bytes) {
   DecodedText decoded = DecodeToUtf8(std::string(bytes), XmlDeclaredEncoding(bytes));
   Package package;
-  package.unknownCharset = decoded.unknownCharset;
+  package.unknownCharset = decoded.unknownCharset.empty() ? decoded.unusableCharset : decoded.unknownCharset;
+  package.readAs = decoded.encoding;
   package.tree = ParseXml(RepairMarkup(WithoutControlCharacters(decoded.utf8)));
   const xmlNode* root = package.tree ? xmlDocGetRootElement(package.tree.get()) : nullptr;
   if (root == nullptr || !LocalNameIs(root, "package")) throw NotAPackage("no package element");

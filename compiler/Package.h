@@ -47,7 +47,8 @@ struct Package {
   std::vector<SpineEntry> spine;
   std::vector<GuideEntry> guide;
   std::string title;
-  std::string unknownCharset;  // a declared charset that could not be used
+  std::string unknownCharset;  // a declared encoding that could not be used
+  std::string readAs;          // the encoding it was read in instead
 };
 
 // Escapes what a lenient reader takes literally: a "&" that starts no

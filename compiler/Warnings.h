@@ -27,8 +27,10 @@ enum class WarningKind {
   kLinkToFile,      // a link to a file that is not in the ebook
   kLinkToAnchor,    // a link to an anchor that its document does not define
   kMarkup,          // markup of a document that the ebook cannot hold as written
+  kDecoding,        // text whose encoding is unknown or whose bytes it cannot decode
+  kStyle,           // style that ebook readers ignore
 };
-inline constexpr size_t kWarningKinds = static_cast<size_t>(WarningKind::kMarkup) + 1;
+inline constexpr size_t kWarningKinds = static_cast<size_t>(WarningKind::kStyle) + 1;
 
 // The file a warning is about (a document or the package, as the package
 // names it) and the line in it; 0 when no line applies.

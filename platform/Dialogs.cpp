@@ -3,6 +3,8 @@
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QGridLayout>
+#include <QKeyEvent>
+#include <QPointer>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPixmap>
@@ -20,6 +22,28 @@ QString CaptionOf(MessageKind kind) {
   }
   return {};
 }
+
+// Closes its parent, a notice box, when Enter is pressed in the field it
+// watches; the key goes no further.
+class EnterCloses final : public QObject {
+ public:
+  explicit EnterCloses(QWidget* notice) : QObject(notice), notice_(notice) {}
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::KeyPress) {
+      const int key = static_cast<QKeyEvent*>(event)->key();
+      if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+        notice_->close();
+        return true;
+      }
+    }
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  QWidget* notice_;
+};
 
 class QtDialogs final : public DialogSeam {
  public:
@@ -73,11 +97,33 @@ class QtDialogs final : public DialogSeam {
     return dialog.selectedFiles();
   }
 
+  void ShowNotice(QWidget* field, MessageKind kind, const QString& text) override {
+    if (notice_) notice_->close();
+    auto* box = new QMessageBox(field->window());
+    box->setWindowTitle(CaptionOf(kind));
+    box->setText(text);
+    box->setAccessibleDescription(text);
+    box->setIcon(kind == MessageKind::Warning ? QMessageBox::Warning : QMessageBox::Information);
+    box->setStandardButtons(QMessageBox::Ok);
+    box->setWindowModality(Qt::NonModal);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setAttribute(Qt::WA_ShowWithoutActivating);
+    // Enter in the field closes the box; the filter goes with the box.
+    field->installEventFilter(new EnterCloses(box));
+    box->adjustSize();
+    box->move(field->mapToGlobal(QPoint(0, field->height() + 4)));
+    box->show();
+    notice_ = box;
+  }
+
   std::optional<QColor> ChooseColor(QWidget* parent, const QColor& initial) override {
     const QColor chosen = QColorDialog::getColor(initial, parent);
     if (!chosen.isValid()) return std::nullopt;
     return chosen;
   }
+
+ private:
+  QPointer<QMessageBox> notice_;
 };
 
 QtDialogs& QtSeam() {

@@ -37,6 +37,12 @@ class DialogSeam {
 
   // The chosen colour, or nothing when the user cancelled.
   virtual std::optional<QColor> ChooseColor(QWidget* parent, const QColor& initial) = 0;
+
+  // Shows a message box beside `field` without taking the keyboard from
+  // it: what the user types next still goes into the field. The box closes
+  // on its OK button, on Enter in the field, or when the next notice
+  // replaces it.
+  virtual void ShowNotice(QWidget* field, MessageKind kind, const QString& text) = 0;
 };
 
 // The seam in use: Qt's dialogs unless a test installed its own.

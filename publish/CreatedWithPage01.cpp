@@ -92,7 +92,7 @@ void CreatedWithAdditions::Insert(const std::string& packagePath, const std::str
                                   std::string_view pictureJpeg) {
   packagePath_ = packagePath;
   workFolder_ = workFolder;
-  untouchedLines_ = ReadTextLines(packagePath);
+  untouchedBytes_ = ReadFileBytes(packagePath);
   packageRead_ = true;
 
   // The user's own files (and ids) of the page's names stay as they are:
@@ -100,7 +100,7 @@ void CreatedWithAdditions::Insert(const std::string& packagePath, const std::str
   // and no id in the package has.
   std::vector<std::string> taken;
   for (const std::string& name : ListPlainFiles(workFolder)) taken.push_back(AsciiLower(name));
-  const std::string package = AsciiLower(JoinLinesCrLf(untouchedLines_));
+  const std::string package = AsciiLower(untouchedBytes_);
   auto free = [&](const CreatedWithNames& names) {
     for (const std::string& name : {names.page, names.picture})
       if (std::find(taken.begin(), taken.end(), AsciiLower(name)) != taken.end() || FileExists(workFolder + name))
@@ -115,7 +115,7 @@ void CreatedWithAdditions::Insert(const std::string& packagePath, const std::str
   while (!free(CreatedWithNamesNumbered(number))) ++number;
   names_ = CreatedWithNamesNumbered(number);
 
-  const std::vector<std::string> lines = WithCreatedWithLines(untouchedLines_, names_);
+  const std::vector<std::string> lines = WithCreatedWithLines(SplitLines(untouchedBytes_), names_);
   WriteCreatedWithPage(workFolder, names_);
   SaveTextLines(packagePath, lines);
   WriteFileBytes(workFolder + names_.picture, pictureJpeg);
@@ -125,7 +125,7 @@ void CreatedWithAdditions::Remove() {
   if (!packageRead_) return;
   DeleteFileQuiet(workFolder_ + names_.picture);
   DeleteFileQuiet(workFolder_ + names_.page);
-  SaveTextLines(packagePath_, untouchedLines_);
+  WriteFileBytes(packagePath_, untouchedBytes_);
   packageRead_ = false;
 }
 

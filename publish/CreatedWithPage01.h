@@ -42,7 +42,7 @@ std::vector<std::string> WithCreatedWithLines(const std::vector<std::string>& pa
 
 // The two steps around the compiler. Insert() adds the page, its picture
 // and the package lines; Remove() takes them away again and restores the
-// package's lines as they were read.
+// package as it was read.
 //
 //   CreatedWithAdditions additions;
 //   additions.Insert(packagePath, workFolder, welcomeJpeg);
@@ -58,8 +58,8 @@ class CreatedWithAdditions {
   void Insert(const std::string& packagePath, const std::string& workFolder,
               std::string_view pictureJpeg);
 
-  // Deletes the picture and the page it wrote, then saves the untouched lines over
-  // the package (every line ends with CR LF afterwards). Does nothing when
+  // Deletes the picture and the page it wrote, then writes the package back
+  // exactly as it was read, byte for byte. Does nothing when
   // Insert() has not read the package. Throws FileError when the package
   // cannot be written back.
   void Remove();
@@ -67,7 +67,7 @@ class CreatedWithAdditions {
  private:
   std::string packagePath_;
   std::string workFolder_;
-  std::vector<std::string> untouchedLines_;
+  std::string untouchedBytes_;
   CreatedWithNames names_;
   bool packageRead_ = false;
 };

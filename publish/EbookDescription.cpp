@@ -40,4 +40,24 @@ PackageIdentifier ResolveIdentifier(std::string_view schemeText, std::string_vie
   return id;
 }
 
+std::string DefaultFileName(std::string_view firstName, std::string_view lastName, std::string_view title) {
+  const std::string joined = std::string(firstName) + " " + std::string(lastName) + " - " + std::string(title);
+  std::string name;
+  name.reserve(joined.size());
+  bool afterReplacement = false;
+  for (const char c : joined) {
+    if (kFileNameRefusedCharacters.find(c) != std::string_view::npos) {
+      if (name.empty() || name.back() != ' ') name.push_back(' ');
+      afterReplacement = true;
+    } else if (c == ' ' && afterReplacement) {
+      // folded into the blank that replaced the character
+    } else {
+      name.push_back(c);
+      afterReplacement = false;
+    }
+  }
+  if (afterReplacement && !name.empty() && name.back() == ' ') name.pop_back();
+  return name;
+}
+
 }  // namespace lumevra

@@ -31,6 +31,16 @@ struct EbookDescription {
   std::string coverage;
 };
 
+// The characters a file name cannot hold: \\ / : * ? " < > |
+inline constexpr std::string_view kFileNameRefusedCharacters = "\\/:*?\"<>|";
+
+// The file name the wizard proposes: the first name, a blank, the last name,
+// " - " and the title, joined as they stand. Each character a file name
+// cannot hold becomes a blank, and the blanks around it collapse into that
+// one ("Manual: Edition 5.2" gives "Manual Edition 5.2"); one left at the
+// very end goes.
+std::string DefaultFileName(std::string_view firstName, std::string_view lastName, std::string_view title);
+
 // The language code inside a language combo text: the characters between the
 // first "[" and the first "]". Empty when that span has no characters or is
 // negative (no brackets, or "]" before "["); with a "]" but no "[", the text

@@ -1,60 +1,278 @@
 #include "publish/LinkedFiles.h"
 
+#include <libxml/HTMLparser.h>
+
 #include <algorithm>
-#include <initializer_list>
+#include <climits>
+#include <deque>
+#include <filesystem>
 #include <iterator>
 #include <locale>
+#include <memory>
 #include <stdexcept>
+#include <unordered_map>
 #include <unordered_set>
 
-#include "publish/TagText.h"
 #include "util/ConfinedFolder.h"
+#include "util/EbookFiles.h"
 #include "util/Files.h"
 #include "util/Text.h"
+
+namespace fs = std::filesystem;
 
 namespace lumevra {
 
 namespace {
 
-bool HasExtension(std::string_view value, std::initializer_list<std::string_view> extensions) {
-  const std::string extension = AsciiLower(ExtensionOf(value));
-  return std::find(extensions.begin(), extensions.end(), extension) != extensions.end();
+std::string_view View(const xmlChar* text) {
+  return text == nullptr ? std::string_view() : std::string_view(reinterpret_cast<const char*>(text));
 }
 
-// A page link's value without its fragment: cut before a "#" found from the
-// second character on; rejected when it holds a "#" only at its start.
-std::optional<std::string_view> WithoutFragment(std::string_view value) {
-  if (value.find('#') == std::string_view::npos) return value;
-  const size_t hash = value.find('#', 1);
-  if (hash == std::string_view::npos) return std::nullopt;
-  return value.substr(0, hash);
+bool IsCssSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f'; }
+
+bool IsIdentifierChar(char c) {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '_' ||
+         static_cast<unsigned char>(c) >= 0x80;
 }
 
-void ScanPageLinks(std::string_view text, std::vector<std::string>& found) {
-  TagReader tags(text);
-  ForEachOpening(text, "<a", [&](size_t open) {
-    std::optional<std::string_view> value = tags.FirstQuotedValue(open);
-    if (value) value = WithoutFragment(*value);
-    if (value && HasExtension(*value, {".htm", ".html", ".txt", ".xml"}))
-      found.emplace_back(*value);
-  });
+// Reads style sheet text for its references. Knows comments, strings (with
+// backslash escapes), url(...) in its quoted and unquoted forms and
+// "@import" followed by a string.
+class CssReader {
+ public:
+  CssReader(std::string_view css, long firstLine, std::vector<Reference>& out)
+      : css_(css), line_(firstLine), out_(out) {}
+
+  void Read() {
+    while (at_ < css_.size()) {
+      const char c = css_[at_];
+      if (c == '/' && Next(1) == '*') {
+        SkipComment();
+      } else if (c == '"' || c == '\'') {
+        ReadString();
+      } else if ((c == 'u' || c == 'U') && StartsWordAt("url(")) {
+        at_ += 4;
+        ReadUrl();
+      } else if (c == '@' && StartsWordAt("@import")) {
+        at_ += 7;
+        ReadImport();
+      } else {
+        Advance();
+      }
+    }
+  }
+
+ private:
+  char Next(size_t ahead) const { return at_ + ahead < css_.size() ? css_[at_ + ahead] : '\0'; }
+
+  void Advance() {
+    if (css_[at_] == '\n') ++line_;
+    ++at_;
+  }
+
+  // True when `word` (lower case) starts at the current position in any
+  // case and does not continue an identifier.
+  bool StartsWordAt(std::string_view word) const {
+    if (at_ > 0 && IsIdentifierChar(css_[at_ - 1]) && word.front() != '@') return false;
+    if (css_.size() - at_ < word.size()) return false;
+    return EqualsIgnoreCase(css_.substr(at_, word.size()), word);
+  }
+
+  void SkipComment() {
+    at_ += 2;
+    while (at_ < css_.size() && !(css_[at_] == '*' && Next(1) == '/')) Advance();
+    at_ = std::min(css_.size(), at_ + 2);
+  }
+
+  void SkipSpace() {
+    while (at_ < css_.size() && IsCssSpace(css_[at_])) Advance();
+  }
+
+  // A string at the current quote; returns its value with escapes resolved.
+  std::string ReadString() {
+    const char quote = css_[at_];
+    Advance();
+    std::string value;
+    while (at_ < css_.size() && css_[at_] != quote) {
+      if (css_[at_] == '\n') break;  // an unterminated string ends at the line
+      if (css_[at_] == '\\' && at_ + 1 < css_.size()) {
+        Advance();
+        if (css_[at_] == '\n') {  // an escaped line break continues the string
+          Advance();
+          continue;
+        }
+      }
+      value += css_[at_];
+      Advance();
+    }
+    if (at_ < css_.size() && css_[at_] == quote) ++at_;
+    return value;
+  }
+
+  void ReadUrl() {
+    const long line = line_;
+    SkipSpace();
+    std::string value;
+    if (at_ < css_.size() && (css_[at_] == '"' || css_[at_] == '\'')) {
+      value = ReadString();
+      SkipSpace();
+    } else {
+      while (at_ < css_.size() && css_[at_] != ')' && !IsCssSpace(css_[at_])) {
+        if (css_[at_] == '\\' && at_ + 1 < css_.size()) ++at_;
+        value += css_[at_];
+        Advance();
+      }
+      SkipSpace();
+    }
+    if (at_ < css_.size() && css_[at_] == ')') ++at_;
+    out_.push_back({std::move(value), line});
+  }
+
+  void ReadImport() {
+    SkipSpace();
+    if (at_ < css_.size() && (css_[at_] == '"' || css_[at_] == '\'')) {
+      const long line = line_;
+      out_.push_back({ReadString(), line});
+    }
+    // "@import url(...)" is read by the url() branch.
+  }
+
+  std::string_view css_;
+  size_t at_ = 0;
+  long line_;
+  std::vector<Reference>& out_;
+};
+
+// The rel attribute's tokens, ignoring ASCII case.
+bool RelHolds(std::string_view rel, std::string_view token) {
+  size_t start = 0;
+  while (start < rel.size()) {
+    while (start < rel.size() && IsCssSpace(rel[start])) ++start;
+    size_t end = start;
+    while (end < rel.size() && !IsCssSpace(rel[end])) ++end;
+    if (end > start && EqualsIgnoreCase(rel.substr(start, end - start), token)) return true;
+    start = end;
+  }
+  return false;
 }
 
-void ScanImages(std::string_view text, std::vector<std::string>& found) {
-  TagReader tags(text);
-  ForEachOpening(text, "<img", [&](size_t open) {
-    const std::optional<std::string_view> value = tags.FirstQuotedValue(open);
-    if (value && HasExtension(*value, {".gif", ".jpg", ".png"})) found.emplace_back(*value);
-  });
+// Receives libxml2's events of one page and keeps its references.
+class PageReader {
+ public:
+  explicit PageReader(std::vector<Reference>& out) : out_(out) {}
+
+  void Read(std::string_view html) {
+    if (html.empty()) return;
+    htmlSAXHandler sax{};
+    sax.startElement = &PageReader::OnStart;
+    sax.endElement = &PageReader::OnEnd;
+    sax.characters = &PageReader::OnText;
+    sax.cdataBlock = &PageReader::OnText;
+    // The encoding comes from the page's own declaration, else libxml2's
+    // guess: file names in links are compared in UTF-8, as on the disk.
+    htmlParserCtxtPtr context =
+        htmlCreatePushParserCtxt(&sax, this, nullptr, 0, nullptr, XML_CHAR_ENCODING_NONE);
+    if (context == nullptr) throw std::bad_alloc();
+    context_ = context;
+    htmlCtxtUseOptions(context, HTML_PARSE_RECOVER | HTML_PARSE_NONET | HTML_PARSE_NOERROR |
+                                    HTML_PARSE_NOWARNING);
+    constexpr size_t kChunk = 1 << 20;
+    for (size_t at = 0; at < html.size(); at += kChunk) {
+      const size_t size = std::min(kChunk, html.size() - at);
+      const bool last = at + size == html.size();
+      htmlParseChunk(context, html.data() + at, static_cast<int>(size), last ? 1 : 0);
+    }
+    if (context->myDoc != nullptr) xmlFreeDoc(context->myDoc);
+    htmlFreeParserCtxt(context);
+    context_ = nullptr;
+  }
+
+ private:
+  long Line() const { return context_ != nullptr && context_->input != nullptr ? context_->input->line : 0; }
+
+  void Add(std::string_view url) {
+    if (!url.empty()) out_.push_back({std::string(url), Line()});
+  }
+
+  static void OnStart(void* self, const xmlChar* name, const xmlChar** attributes) {
+    auto& reader = *static_cast<PageReader*>(self);
+    const std::string_view element = View(name);
+    std::string_view href, src, rel, background, style;
+    for (size_t i = 0; attributes != nullptr && attributes[i] != nullptr; i += 2) {
+      const std::string_view attribute = View(attributes[i]);
+      const std::string_view value = View(attributes[i + 1]);
+      if (EqualsIgnoreCase(attribute, "href")) href = value;
+      else if (EqualsIgnoreCase(attribute, "src")) src = value;
+      else if (EqualsIgnoreCase(attribute, "rel")) rel = value;
+      else if (EqualsIgnoreCase(attribute, "background")) background = value;
+      else if (EqualsIgnoreCase(attribute, "style")) style = value;
+    }
+    if (EqualsIgnoreCase(element, "a") || EqualsIgnoreCase(element, "area")) reader.Add(href);
+    else if (EqualsIgnoreCase(element, "img")) reader.Add(src);
+    else if (EqualsIgnoreCase(element, "link") && RelHolds(rel, "stylesheet")) reader.Add(href);
+    reader.Add(background);
+    if (!style.empty()) CssReader(style, reader.Line(), reader.out_).Read();
+    if (EqualsIgnoreCase(element, "style")) {
+      reader.inStyle_ = true;
+      reader.styleLine_ = reader.Line();
+      reader.styleText_.clear();
+    }
+  }
+
+  static void OnEnd(void* self, const xmlChar* name) {
+    auto& reader = *static_cast<PageReader*>(self);
+    if (reader.inStyle_ && EqualsIgnoreCase(View(name), "style")) {
+      reader.inStyle_ = false;
+      CssReader(reader.styleText_, reader.styleLine_, reader.out_).Read();
+      reader.styleText_.clear();
+    }
+  }
+
+  static void OnText(void* self, const xmlChar* text, int length) {
+    auto& reader = *static_cast<PageReader*>(self);
+    if (reader.inStyle_) reader.styleText_.append(reinterpret_cast<const char*>(text), static_cast<size_t>(length));
+  }
+
+  std::vector<Reference>& out_;
+  htmlParserCtxtPtr context_ = nullptr;
+  bool inStyle_ = false;
+  long styleLine_ = 0;
+  std::string styleText_;
+};
+
+// "http:", "mailto:", "data:" ...: a scheme of two or more characters (one
+// letter followed by a colon is a drive, which leads outside).
+bool HasScheme(std::string_view url) {
+  const size_t colon = url.find(':');
+  if (colon == std::string_view::npos || colon < 2) return false;
+  for (size_t i = 0; i < colon; ++i) {
+    const char c = url[i];
+    const bool letter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+    if (!letter && (i == 0 || !((c >= '0' && c <= '9') || c == '+' || c == '-' || c == '.'))) return false;
+  }
+  return true;
 }
 
-void ScanStyleSheets(std::string_view text, std::vector<std::string>& found) {
-  TagReader tags(text);
-  ForEachOpening(text, "<link", [&](size_t open) {
-    const std::optional<std::string_view> value = tags.HrefValue(open);
-    if (value && HasExtension(*value, {".css"})) found.emplace_back(*value);
-  });
+std::string_view TrimmedUrl(std::string_view url) {
+  // Browsers strip leading and trailing C0 controls and spaces.
+  while (!url.empty() && static_cast<unsigned char>(url.front()) <= ' ') url.remove_prefix(1);
+  while (!url.empty() && static_cast<unsigned char>(url.back()) <= ' ') url.remove_suffix(1);
+  return url;
 }
+
+int HexValue(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+bool IsPage(std::string_view name) {
+  const std::string extension = AsciiLower(ExtensionOf(name));
+  return extension == ".htm" || extension == ".html" || extension == ".xhtml" || extension == ".xml";
+}
+
+bool IsStyleSheet(std::string_view name) { return AsciiLower(ExtensionOf(name)) == ".css"; }
 
 // The user's locale, or the classic one when the environment names a locale
 // the system does not have.
@@ -112,18 +330,192 @@ std::wstring CollationKey(const std::string& name) {
   const std::locale& locale = UserLocale();
   std::wstring wide = WideFromUtf8(name);
   std::use_facet<std::ctype<wchar_t>>(locale).tolower(wide.data(), wide.data() + wide.size());
-  return std::use_facet<std::collate<wchar_t>>(locale).transform(wide.data(),
-                                                                 wide.data() + wide.size());
+  return std::use_facet<std::collate<wchar_t>>(locale).transform(wide.data(), wide.data() + wide.size());
 }
+
+// What the source folder says about one resolved name; asked once per name.
+struct Lookup {
+  enum class Status { kFile, kMissing, kTooLarge, kNotHeld } status = Status::kMissing;
+  std::string name;  // the file's name as found (decoded when only that form exists)
+};
+
+// One run of the scanner over a source folder.
+class Scan {
+ public:
+  Scan(const std::string& sourceFolder, std::vector<LeftOutFile>* leftOut)
+      : source_(sourceFolder), leftOut_(leftOut) {}
+
+  std::vector<std::string> Run(const std::vector<std::string>& documents) {
+    for (const auto& document : documents) {
+      if (IsUnsafeListedName(document)) continue;
+      const Lookup& found = Find(document);
+      if (found.status == Lookup::Status::kFile) Queue(found.name);
+    }
+    while (!queue_.empty()) {
+      const std::string file = std::move(queue_.front());
+      queue_.pop_front();
+      ScanFile(file);
+    }
+    return std::move(found_);
+  }
+
+ private:
+  void Queue(const std::string& name) {
+    if ((IsPage(name) || IsStyleSheet(name)) && scanned_.insert(name).second) queue_.push_back(name);
+  }
+
+  void ScanFile(const std::string& name) {
+    std::string bytes;
+    try {
+      bytes = ReadFileBytes(source_.path() + name);
+    } catch (const FileError&) {
+      return;  // the copy step reports a file it cannot read
+    }
+    const std::vector<Reference> references =
+        IsStyleSheet(name) ? ReferencesInStyleSheet(bytes) : ReferencesInPage(bytes);
+    std::string().swap(bytes);
+    for (const Reference& reference : references) Follow(name, reference);
+  }
+
+  void Follow(const std::string& referrer, const Reference& reference) {
+    const ResolvedReference resolved = ResolveReference(referrer, reference.url);
+    if (resolved.kind == ResolvedReference::Kind::kNotAFile) return;
+    if (resolved.kind == ResolvedReference::Kind::kOutside) {
+      Note(TrimmedUrl(reference.url), "leads out of the source folder", referrer, reference.line);
+      return;
+    }
+    const Lookup& found = Find(resolved.name);
+    switch (found.status) {
+      case Lookup::Status::kFile:
+        if (taken_.insert(found.name).second) found_.push_back(found.name);
+        Queue(found.name);
+        return;
+      case Lookup::Status::kMissing:
+        Note(resolved.name, "does not exist in the source folder", referrer, reference.line);
+        return;
+      case Lookup::Status::kTooLarge:
+        Note(found.name, "is larger than an ebook takes", referrer, reference.line);
+        return;
+      case Lookup::Status::kNotHeld:
+        Note(found.name, "is of a kind an ebook cannot hold", referrer, reference.line);
+        return;
+    }
+  }
+
+  const Lookup& Find(const std::string& name) {
+    if (auto known = lookups_.find(name); known != lookups_.end()) return known->second;
+    Lookup lookup;
+    std::string onDisk = name;
+    if (!source_.Holds(onDisk) && name.find('%') != std::string::npos) {
+      const std::string decoded = PercentDecoded(name);
+      if (!IsUnsafeListedName(decoded) && decoded.find('\0') == std::string::npos) onDisk = decoded;
+    }
+    if (source_.Holds(onDisk)) {
+      lookup.name = onDisk;
+      std::error_code error;
+      const uintmax_t size = fs::file_size(fs::path(source_.path() + onDisk), error);
+      if (MediaTypeOf(onDisk).empty() || !IsPackageableFile(onDisk))
+        lookup.status = Lookup::Status::kNotHeld;
+      else if (error || size > LargestFileOfKind(onDisk))
+        lookup.status = Lookup::Status::kTooLarge;
+      else
+        lookup.status = Lookup::Status::kFile;
+    }
+    return lookups_.emplace(name, std::move(lookup)).first->second;
+  }
+
+  void Note(std::string_view name, const char* reason, const std::string& document, long line) {
+    if (leftOut_ == nullptr) return;
+    const std::string key(name);
+    if (auto known = noted_.find(key); known != noted_.end()) {
+      ++(*leftOut_)[known->second].references;
+      return;
+    }
+    noted_.emplace(key, leftOut_->size());
+    leftOut_->push_back({key, reason, document, line, 1});
+  }
+
+  ConfinedFolder source_;
+  std::vector<LeftOutFile>* leftOut_;
+  std::unordered_map<std::string, Lookup> lookups_;
+  std::unordered_set<std::string> scanned_;  // pages and style sheets queued once
+  std::unordered_set<std::string> taken_;    // files found, once each
+  std::unordered_map<std::string, size_t> noted_;
+  std::deque<std::string> queue_;
+  std::vector<std::string> found_;
+};
 
 }  // namespace
 
-std::vector<std::string> LinkedFilesIn(std::string_view documentText) {
-  std::vector<std::string> found;
-  ScanPageLinks(documentText, found);
-  ScanImages(documentText, found);
-  ScanStyleSheets(documentText, found);
-  return found;
+std::vector<Reference> ReferencesInPage(std::string_view html) {
+  if (html.size() > static_cast<size_t>(INT_MAX)) throw std::length_error("page too large to read");
+  std::vector<Reference> references;
+  PageReader(references).Read(html);
+  return references;
+}
+
+std::vector<Reference> ReferencesInStyleSheet(std::string_view css, long firstLine) {
+  std::vector<Reference> references;
+  CssReader(css, firstLine, references).Read();
+  return references;
+}
+
+std::string PercentDecoded(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '%' && i + 2 < text.size() && HexValue(text[i + 1]) >= 0 && HexValue(text[i + 2]) >= 0) {
+      out.push_back(static_cast<char>(HexValue(text[i + 1]) * 16 + HexValue(text[i + 2])));
+      i += 2;
+    } else {
+      out.push_back(text[i]);
+    }
+  }
+  return out;
+}
+
+ResolvedReference ResolveReference(std::string_view referrer, std::string_view url) {
+  url = TrimmedUrl(url);
+  if (const size_t fragment = url.find('#'); fragment != std::string_view::npos) url = url.substr(0, fragment);
+  if (const size_t query = url.find('?'); query != std::string_view::npos) url = url.substr(0, query);
+  if (url.empty() || HasScheme(url)) return {};
+
+  std::string text(url);
+  for (char& c : text)
+    if (c == '\\') c = '/';
+  if (text.front() == '/' || StartsWithDrive(text)) return {ResolvedReference::Kind::kOutside, {}};
+  if (text.back() == '/') return {};  // a folder
+
+  std::vector<std::string> parts;
+  const std::string base = FolderPart(referrer);
+  const std::string whole = base + text;
+  size_t start = 0;
+  while (start <= whole.size()) {
+    size_t end = whole.find_first_of("/\\", start);
+    if (end == std::string::npos) end = whole.size();
+    std::string part = whole.substr(start, end - start);
+    // "%2e%2e" is ".." to a browser too.
+    const std::string decoded = part.find('%') == std::string::npos ? part : PercentDecoded(part);
+    if (decoded == "..") {
+      if (parts.empty()) return {ResolvedReference::Kind::kOutside, {}};
+      parts.pop_back();
+    } else if (!part.empty() && decoded != ".") {
+      parts.push_back(std::move(part));
+    }
+    start = end + 1;
+  }
+  if (parts.empty()) return {};
+  std::string name;
+  for (const auto& part : parts) name += (name.empty() ? "" : "/") + part;
+  return {ResolvedReference::Kind::kFile, std::move(name)};
+}
+
+std::string LeftOutFile::LogLine() const {
+  std::string line = "Warning: ";
+  if (!document.empty()) line += document + (this->line > 0 ? ", line " + std::to_string(this->line) : "") + ": ";
+  line += "\"" + name + "\" " + reason + ", so the ebook leaves it out";
+  if (references > 1) line += " (" + std::to_string(references) + " references)";
+  return line + ".";
 }
 
 void SortFileNames(std::vector<std::string>& names) {
@@ -140,26 +532,11 @@ void SortFileNames(std::vector<std::string>& names) {
   for (size_t i = 0; i < names.size(); ++i) names[i] = std::move(keyed[i].name);
 }
 
-void CollectLinkedFiles(std::vector<std::string>& list, const std::string& sourceFolder) {
+void CollectLinkedFiles(std::vector<std::string>& list, const std::string& sourceFolder,
+                        std::vector<LeftOutFile>* leftOut) {
   if (list.empty()) return;
-  std::vector<std::string> found;
-  // Only distinct values are kept: the list ends up sorted without exact
-  // duplicates anyway, and a large document repeats its links many times.
-  std::unordered_set<std::string> seen;
-  const ConfinedFolder source(sourceFolder);
-  for (const auto& entry : list) {
-    if (!source.Holds(entry)) continue;
-    const std::string path = sourceFolder + entry;
-    // The file's own line breaks are scanned as they stand: a reference is
-    // found at the same place whatever its line breaks, and one that spans
-    // lines is split into its lines below in any case.
-    for (auto& link : LinkedFilesIn(ReadFileBytes(path)))
-      if (seen.insert(link).second) found.push_back(std::move(link));
-  }
-  list.insert(list.end(), std::make_move_iterator(found.begin()),
-              std::make_move_iterator(found.end()));
-  // A value that spans lines becomes one entry per line.
-  list = SplitLines(JoinLinesCrLf(list));
+  std::vector<std::string> found = Scan(sourceFolder, leftOut).Run(list);
+  list.insert(list.end(), std::make_move_iterator(found.begin()), std::make_move_iterator(found.end()));
   SortFileNames(list);
   list.erase(std::unique(list.begin(), list.end()), list.end());
 }

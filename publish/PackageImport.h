@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "util/EbookFiles.h"
+
 namespace lumevra {
 
 // Where a package lies: the folder holding it (the ebook's source folder,
@@ -28,11 +30,14 @@ PackageLocation LocatePackage(std::string_view packagePath);
 bool IsPackageFileName(std::string_view name);
 
 struct ImportedPackage {
-  // Between the first "<dc:Title>" and the next "</dc:Title>" (ASCII case
-  // ignored), entities decoded; the package name when either is missing.
+  // The text of the first title element of the metadata (dc:Title in any
+  // case, white space at its ends removed); the package name when there is
+  // none.
   std::string title;
-  // The manifest's files: the first double-quoted href of every line holding
-  // exactly "<item id=", last line first, entities decoded.
+  // The files the manifest lists, last item first: each item's href as a
+  // URL relative to the package folder, percent escapes decoded when only
+  // the decoded name exists. Web addresses are not files and are left to
+  // the compiler.
   std::vector<std::string> fileList;
   // The warning of the first failed check, empty when all checks passed.
   std::string failure;
@@ -40,19 +45,22 @@ struct ImportedPackage {
   bool Passed() const { return failure.empty(); }
 };
 
-// Reads the package's lines and runs the checks in order, stopping at the
-// first that fails:
-//  1. the manifest lists at least one item line;
-//  2. every item line has an href value in double quotes;
-//  3. one listed file is "toc.htm" (any case, not in a sub-folder);
-//  4. every listed file has an htm, html, txt, css, xml, gif, jpg, jpeg or
-//     png extension (any case);
+// The largest package file the wizard reads is kLargestPackageFile
+// (util/EbookFiles.h), as the compiler's.
+
+// Reads the package (XML in any encoding XML allows, read leniently) and
+// runs the checks in order, stopping at the first that fails:
+//  1. the package can be read and its manifest lists at least one item;
+//  2. every item gives its file name (href);
+//  3. when the guide names a table-of-contents page, the manifest lists it;
+//  4. an OEB 1 package (no version, or one below 2) lists only htm, html,
+//     txt, css, xml, gif, jpg, jpeg or png files; later versions may list
+//     other kinds, which the compiler leaves out and reports;
 //  5. every listed file exists in `sourceFolder` (see ConfinedFolder: names
 //     and links leading outside it count as missing).
 // Messages that name files put each in double quotes on its own CR LF line,
 // in list order, then an empty line, then the sentence.
-ImportedPackage ReadPackageForImport(const std::vector<std::string>& packageLines,
-                                     const std::string& packageName,
+ImportedPackage ReadPackageForImport(std::string_view packageBytes, const std::string& packageName,
                                      const std::string& sourceFolder);
 
 }  // namespace lumevra

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "publish/LinkedFiles.h"
 #include "util/ConfinedFolder.h"
 #include "util/Files.h"
 #include "util/Text.h"
@@ -24,47 +25,67 @@ std::string FileNameProblem(std::string_view fileName) {
   return {};
 }
 
-std::vector<std::string> CopyFilesToWorkFolder(std::vector<std::string>& fileList, const ConfinedFolder& source,
-                                               const std::string& workFolder) {
+void CopyFilesToWorkFolder(std::vector<std::string>& fileList, const ConfinedFolder& source,
+                           const std::string& workFolder, std::vector<LeftOutFile>* leftOut) {
   std::vector<std::string> copied;
-  std::vector<std::string> leftOut;
   copied.reserve(fileList.size());
+  auto leaveOut = [&](const std::string& name, std::string reason) {
+    if (leftOut) leftOut->push_back({name, std::move(reason), "", 0, 1});
+  };
   // From the last entry to the first, as the list has always been walked.
   for (auto name = fileList.rbegin(); name != fileList.rend(); ++name) {
     // Opened once beneath the source folder and copied from that descriptor:
     // what was checked is what is copied, even when the name is swapped for a
     // link, a pipe or a device meanwhile.
     const UserFile file = UserFile::Open(source.path(), *name, LargestFileOfKind(*name));
+    if (file.status() == UserFile::Status::kNotFound) {
+      leaveOut(*name, "could not be found in the source folder");
+      continue;
+    }
+    if (file.status() == UserFile::Status::kTooLarge) {
+      leaveOut(*name, "is larger than an ebook takes");
+      continue;
+    }
     if (!file.IsOpen()) {
-      leftOut.push_back("\"" + *name + "\" " + file.reason() + "; it was left out.");
+      leaveOut(*name, file.reason());
       continue;
     }
     try {
+      const std::string folder = FolderPart(*name);
+      if (!folder.empty()) {
+        std::error_code ec;
+        fs::create_directories(fs::path(workFolder + folder), ec);
+        if (ec) throw FileError("Cannot make the folder \"" + workFolder + folder + "\": " + ec.message());
+      }
       // The work folder lives only for this run: no need to wait for the disk.
       file.CopyTo(workFolder + *name, /*flushToDisk=*/false);
     } catch (const FileError& failure) {
-      leftOut.push_back("\"" + *name + "\" could not be copied (" + failure.what() + "); it was left out.");
+      leaveOut(*name, std::string("could not be copied (") + failure.what() + ")");
       continue;
     }
     copied.push_back(std::move(*name));
   }
   fileList.assign(std::make_move_iterator(copied.rbegin()), std::make_move_iterator(copied.rend()));
-  std::reverse(leftOut.begin(), leftOut.end());
-  return leftOut;
 }
 
 void SaveSources(const std::string& workFolder, const std::string& documentsFolder,
-                 const std::string& fileName) {
+                 const std::string& fileName, const std::vector<std::string>& files) {
   if (const std::string problem = FileNameProblem(fileName); !problem.empty())
     throw FileError("The sources cannot be saved under the file name \"" + fileName + "\": " + problem);
   const std::string target = documentsFolder + fileName + "/";
-  CreateFolder(target);
+  std::error_code ec;
+  fs::create_directories(fs::path(target), ec);
   if (!FolderExists(target))
-    throw FileError("The sources could not be saved: the folder \"" + target + "\" could not be created.");
+    throw FileError("The sources could not be saved: the folder \"" + target + "\" could not be created" +
+                    (ec ? " (" + ec.message() + ")." : "."));
   std::string failed;
-  for (const auto& name : ListPlainFiles(workFolder)) {
-    if (AsciiLower(ExtensionOf(name)) == ".lit") continue;
+  for (const auto& name : files) {
+    if (IsUnsafeListedName(name) || AsciiLower(ExtensionOf(name)) == ".lit") continue;
     try {
+      if (const std::string folder = FolderPart(name); !folder.empty()) {
+        fs::create_directories(fs::path(target + folder), ec);
+        if (ec) throw FileError(ec.message());
+      }
       CopyFileSafely(workFolder + name, target + name);
     } catch (const FileError&) {
       failed += (failed.empty() ? "\"" : ", \"") + name + "\"";
@@ -89,6 +110,37 @@ void CopyEbookToLibrary(const std::string& workFolder, const std::string& librar
 
 bool CompilerReportedSuccess(const std::vector<std::string>& logLines) {
   return !logLines.empty() && logLines.front() == kCompilerSuccess;
+}
+
+size_t CompilerWarningCount(const std::vector<std::string>& logLines) {
+  if (logLines.size() < 3) return 0;
+  const std::string& line = logLines[2];
+  size_t digits = 0;
+  while (digits < line.size() && line[digits] >= '0' && line[digits] <= '9') ++digits;
+  if (digits == 0 || digits > 18) return 0;
+  const std::string_view rest = std::string_view(line).substr(digits);
+  if (!rest.starts_with(" warning: ") && !rest.starts_with(" warnings: ")) return 0;
+  return std::stoull(line.substr(0, digits));
+}
+
+namespace {
+
+// The path as the file system resolves it, with links in its existing part
+// followed, ending in "/".
+std::string ResolvedFolder(const std::string& folder) {
+  std::error_code ec;
+  fs::path resolved = fs::weakly_canonical(fs::path(folder), ec);
+  if (ec) resolved = fs::absolute(fs::path(folder), ec).lexically_normal();
+  return WithTrailingSeparator(resolved.string());
+}
+
+}  // namespace
+
+bool FoldersOverlap(const std::string& a, const std::string& b) {
+  if (SamePlace(a, b)) return true;
+  const std::string resolvedA = ResolvedFolder(a);
+  const std::string resolvedB = ResolvedFolder(b);
+  return resolvedA.starts_with(resolvedB) || resolvedB.starts_with(resolvedA);
 }
 
 }  // namespace lumevra

@@ -12,6 +12,7 @@
 namespace lumevra {
 
 class ConfinedFolder;
+struct LeftOutFile;
 
 // Why `fileName` cannot name the ebook's files and folders, or "" when it is
 // a plain name: not empty, not "." or "..", without "/", "\", a drive or a
@@ -19,25 +20,24 @@ class ConfinedFolder;
 std::string FileNameProblem(std::string_view fileName);
 
 // Copies every listed file that the source folder holds into `workFolder`
-// under the same name, replacing files there, and removes the other entries
-// from the list, keeping the order of the rest. Each file is opened once,
-// beneath the source folder, and copied through that descriptor
-// (util/UserFile.h): links out of the folder, pipes, devices and files larger
-// than an ebook takes of their kind count as missing, and a copy that fails
-// leaves nothing behind. No folder is created: a name in a sub-folder is
-// copied only when that sub-folder already exists in `workFolder`. Returns a
-// sentence for each file left out, saying why, in list order.
-std::vector<std::string> CopyFilesToWorkFolder(std::vector<std::string>& fileList, const ConfinedFolder& source,
-                           const std::string& workFolder);
+// under the same name, making its sub-folders there, replacing files there,
+// and removes the other entries from the list, keeping the order of the
+// rest. Each file is opened once, beneath the source folder, and copied
+// through that descriptor (util/UserFile.h): links out of the folder, pipes,
+// devices and files larger than an ebook takes of their kind count as
+// missing, and a copy that fails leaves nothing behind. Each entry dropped
+// is added to `leftOut` (when given) with the reason.
+void CopyFilesToWorkFolder(std::vector<std::string>& fileList, const ConfinedFolder& source,
+                           const std::string& workFolder, std::vector<LeftOutFile>* leftOut = nullptr);
 
-// Saves the ebook's sources into `documentsFolder` + `fileName` + "/",
-// created when missing: every plain file of `workFolder` but ".lit" files is
-// copied there, each replacing a file of the same name in one step. Other
-// files in that folder stay. Throws FileError for a file name that is not a
-// plain name, and, after trying every file, when the folder or a file could
-// not be made.
+// Saves the ebook's sources into `documentsFolder` + `fileName` + "/", made
+// with its parents when missing: each of `files` (names relative to
+// `workFolder`, sub-folders included) is copied there under the same name,
+// replacing a file of that name in one step. Other files in that folder
+// stay. Throws FileError for a file name that is not a plain name, and,
+// after trying every file, when the folder or a file could not be made.
 void SaveSources(const std::string& workFolder, const std::string& documentsFolder,
-                 const std::string& fileName);
+                 const std::string& fileName, const std::vector<std::string>& files);
 
 // Puts the ebook `workFolder` + `fileName` + ".lit" into `libraryFolder`
 // (created when missing), replacing an ebook of that name in one step: on a
@@ -48,5 +48,14 @@ void CopyEbookToLibrary(const std::string& workFolder, const std::string& librar
 // True when the compiler's log says the ebook was made: its first line is
 // exactly "[ERROR_NONE]".
 bool CompilerReportedSuccess(const std::vector<std::string>& logLines);
+
+// The number of warnings the compiler's log counts on its third line
+// ("12 warnings: ..."); 0 when it counts none.
+size_t CompilerWarningCount(const std::vector<std::string>& logLines);
+
+// True when either folder is the other or lies inside it, as the file
+// system resolves them (links followed; folders that do not exist yet are
+// compared by their existing parts).
+bool FoldersOverlap(const std::string& a, const std::string& b);
 
 }  // namespace lumevra

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <exception>
+#include <filesystem>
+#include <unordered_set>
 #include <stdexcept>
 #include <thread>
 
@@ -81,10 +83,35 @@ class Run {
       throw std::runtime_error("The ebook cannot be published under the file name \"" + outcome_.fileName +
                                "\". " + problem);
     fileList_ = ebook.documents;
-    CollectLinkedFiles(fileList_, folders_.source);
+    CollectLinkedFiles(fileList_, folders_.source, &leftOut_);
     Idle();
-    packagePath_ = WritePackageFile(ebook.description, fileList_, ebook.documents, folders_.work, request_.date);
+    // The package lists only what the book holds: the files copied.
+    CopyFiles();
+    const std::unordered_set<std::string> copied(fileList_.begin(), fileList_.end());
+    std::vector<std::string> readingOrder;
+    for (const auto& document : ebook.documents)
+      if (copied.contains(document)) readingOrder.push_back(document);
+    // A document the user listed and the book cannot hold fails the run: the
+    // reading order would silently lose a chapter.
+    for (auto file = leftOut_.begin(); file != leftOut_.end();) {
+      if (file->document.empty() &&
+          std::find(ebook.documents.begin(), ebook.documents.end(), file->name) != ebook.documents.end()) {
+        report_.push_back("The document \"" + file->name + "\" " + file->reason + ".");
+        file = leftOut_.erase(file);
+      } else {
+        ++file;
+      }
+    }
+    packagePath_ = WritePackageFile(ebook.description, fileList_, readingOrder, folders_.work, request_.date);
     return true;
+  }
+
+  void CopyFiles() {
+    Idle();
+    CopyFilesToWorkFolder(fileList_, ConfinedFolder(outcome_.sourceFolder), folders_.work, &leftOut_);
+    Tick(ProgressItem::kCopying);
+    Tick(ProgressItem::kOrganizing);
+    Idle();
   }
 
   bool ImportPackage() {
@@ -96,42 +123,39 @@ class Run {
     };
     packagePath_ = folders_.work + location.packageFile;
     if (!IsPackageFileName(location.packageFile) || !FileNameProblem(location.packageName).empty())
-      return refuse("The package file \"" + request_.packagePath + "\" could not be found. Click OK to exit.");
-    // Opened once (the user chose it: links followed) and copied from that
-    // descriptor: a pipe, device or oversized file in its place is refused,
-    // never read.
+      return refuse("The package file \"" + request_.packagePath + "\" could not be found.");
+    // Opened once (the user chose it: links followed), its size checked and
+    // copied from that descriptor: a pipe, a device or an oversized file in
+    // its place is refused, never read.
     const UserFile packageFile =
         UserFile::OpenNamed(location.sourceFolder + location.packageFile, kLargestPackageFile);
+    if (packageFile.status() == UserFile::Status::kTooLarge)
+      return refuse("The package file \"" + request_.packagePath + "\" is larger than a package can be (" +
+                    std::to_string(kLargestPackageFile >> 20) + " MB).");
     if (!packageFile.IsOpen())
       return refuse("The package file \"" + request_.packagePath + "\" " +
                     (packageFile.status() == UserFile::Status::kNotFound ? "could not be found" : packageFile.reason()) +
-                    ". Click OK to exit.");
+                    ".");
     try {
       packageFile.CopyTo(packagePath_, /*flushToDisk=*/false);
     } catch (const FileError& failure) {
-      return refuse("The package file \"" + request_.packagePath + "\" could not be read: " + failure.what() +
-                    " Click OK to exit.");
+      return refuse("The package file \"" + request_.packagePath + "\" could not be read: " + failure.what());
     }
-
     const ImportedPackage package =
-        ReadPackageForImport(ReadTextLines(packagePath_), location.packageName, location.sourceFolder);
+        ReadPackageForImport(ReadFileBytes(packagePath_), location.packageName, location.sourceFolder);
     outcome_.title = package.title;
     outcome_.fileName = location.packageName;
     if (!package.Passed()) return refuse(package.failure);
     fileList_ = package.fileList;
+    CopyFiles();
     return true;
   }
 
   void Compile() {
-    Idle();
-    outcome_.leftOut = CopyFilesToWorkFolder(fileList_, ConfinedFolder(outcome_.sourceFolder), folders_.work);
-    Tick(ProgressItem::kCopying);
-    Tick(ProgressItem::kOrganizing);
-    Idle();
-
     if (request_.newEbook && request_.newEbook->createTocPage) {
       const NewEbook& ebook = *request_.newEbook;
       WriteTocPage(ebook.tocEntries, ebook.tocTitles, ebook.tocDescriptions, folders_.work);
+      tocPageWritten_ = true;
     }
 
     additions_.Insert(packagePath_, folders_.work, request_.createdWithPicture);
@@ -170,7 +194,8 @@ class Run {
       // Partial copies of a run that was killed go before new ones are made.
       RemoveStaleTemporaryFiles(folders_.documents + outcome_.fileName + "/");
       try {
-        SaveSources(folders_.work, folders_.documents, outcome_.fileName);
+        SaveSources(folders_.work, folders_.documents, outcome_.fileName, SourceFiles());
+        sourcesSaved_ = true;
       } catch (const FileError& failure) {
         report_.push_back(failure.what());
       }
@@ -198,16 +223,61 @@ class Run {
     }
     if (report_.empty() && CompilerReportedSuccess(log)) {
       outcome_.result = PublicationResult::kFinished;
+      outcome_.warningCount = CompilerWarningCount(log) + leftOut_.size();
+      WritePublishingLog(log);
       return;
     }
     outcome_.result = PublicationResult::kErrors;
     WriteErrorLog(log);
   }
 
+  // The files of this publication, as the saved sources hold them: the
+  // package, the files copied, the table-of-contents page and the covers.
+  std::vector<std::string> SourceFiles() const {
+    std::vector<std::string> files{FileNamePart(packagePath_)};
+    files.insert(files.end(), fileList_.begin(), fileList_.end());
+    if (tocPageWritten_) files.emplace_back(kTocPageFile);
+    if (request_.newEbook) {
+      for (const char* cover : {kStandardCoverFile, kPocketPcCoverFile})
+        if (FileExists(folders_.work + cover)) files.emplace_back(cover);
+    }
+    SortFileNames(files);
+    files.erase(std::unique(files.begin(), files.end()), files.end());
+    return files;
+  }
+
+  // The run's own lines about the files it left out, for the logs.
+  std::vector<std::string> LeftOutLines() const {
+    std::vector<std::string> lines;
+    if (leftOut_.empty()) return lines;
+    lines.emplace_back("");
+    lines.emplace_back(leftOut_.size() == 1 ? "1 file the wizard left out of the ebook:"
+                                            : std::to_string(leftOut_.size()) +
+                                                  " files the wizard left out of the ebook:");
+    for (const auto& file : leftOut_) lines.push_back(file.LogLine());
+    return lines;
+  }
+
+  void WritePublishingLog(std::vector<std::string> lines) {
+    const std::vector<std::string> own = LeftOutLines();
+    lines.insert(lines.end(), own.begin(), own.end());
+    const std::string path = PublishingLogPath(folders_, outcome_.fileName, sourcesSaved_);
+    try {
+      std::error_code ec;
+      std::filesystem::create_directories(std::filesystem::path(FolderPart(path)), ec);
+      SaveTextLines(path, lines);
+      outcome_.publishingLog = path;
+    } catch (const std::exception&) {
+      // The finished page then offers no log to open; the ebook is made.
+    }
+  }
+
   void WriteErrorLog(const std::vector<std::string>& compilerLog) {
     const std::string errorLog = ErrorLogPath(folders_.documents, outcome_.fileName);
+    std::error_code ec;
+    std::filesystem::create_directories(std::filesystem::path(folders_.documents), ec);
     // The compiler's own report of a failed compilation is copied as it is.
-    if (report_.empty() && !compilerLog.empty()) {
+    if (report_.empty() && !compilerLog.empty() && leftOut_.empty()) {
       try {
         CopyFileSafely(folders_.compilerLog, errorLog);
         return;
@@ -225,6 +295,8 @@ class Run {
       }
       lines.insert(lines.end(), compilerLog.begin(), compilerLog.end());
     }
+    const std::vector<std::string> own = LeftOutLines();
+    lines.insert(lines.end(), own.begin(), own.end());
     try {
       SaveTextLines(errorLog, lines);
     } catch (const std::exception& failure) {
@@ -245,6 +317,9 @@ class Run {
   std::vector<std::string> fileList_;
   std::string packagePath_;
   CreatedWithAdditions additions_;
+  std::vector<LeftOutFile> leftOut_;  // what the run itself left out
+  bool tocPageWritten_ = false;
+  bool sourcesSaved_ = false;
   bool ebookMade_ = false;
   std::vector<std::string> report_;  // our own words, above the compiler's log
 };
@@ -253,6 +328,11 @@ class Run {
 
 std::string ErrorLogPath(const std::string& documentsFolder, const std::string& fileName) {
   return documentsFolder + "error log - " + fileName + ".txt";
+}
+
+std::string PublishingLogPath(const PublicationFolders& folders, const std::string& fileName, bool saveSources) {
+  if (saveSources) return folders.documents + fileName + "/publishing log.txt";
+  return folders.data + "publishing log - " + fileName + ".txt";
 }
 
 namespace {
@@ -276,10 +356,12 @@ std::string LengthProblem(const std::string& fileName, const PublicationFolders&
       {folders.work, fileName + ".lit.part-XXXXXX"},
       {folders.library, fileName + ".lit" + temporary},
       {folders.documents, ErrorLogPath("", fileName) + temporary},
+      {folders.data, FileNamePart(PublishingLogPath(folders, fileName, false)) + temporary},
   };
   if (saveSources) {
     made.push_back({folders.documents, fileName});
     made.push_back({folders.documents + fileName + "/", fileName + ".opf" + temporary});
+    made.push_back({folders.documents + fileName + "/", "publishing log.txt" + temporary});
   }
   size_t longestAllowed = std::string::npos;
   size_t nameLimit = 0;
@@ -300,15 +382,28 @@ std::string LengthProblem(const std::string& fileName, const PublicationFolders&
          std::to_string(longestAllowed) + " bytes.";
 }
 
+// Why the sources of `fileName` cannot be saved beside the files they come
+// from (`sourceFolder`), or "".
+std::string SourcesFolderProblem(const std::string& fileName, const PublicationFolders& folders,
+                                 const std::string& sourceFolder) {
+  const std::string sources = folders.documents + fileName + "/";
+  if (SamePlace(sources, folders.library))
+    return "Its sources would be saved in \"" + sources + "\", which is your ebook library folder.";
+  if (!sourceFolder.empty() && FoldersOverlap(sources, sourceFolder))
+    return "Its sources would be saved in \"" + sources + "\", where the ebook's own files are (\"" +
+           sourceFolder +
+           "\"): saving could overwrite them. Uncheck \"Save all source files in My Documents.\", or choose "
+           "another file name.";
+  return {};
+}
+
 }  // namespace
 
 std::string PublicationNameProblem(const std::string& fileName, const PublicationFolders& folders,
                                    bool saveSources) {
   if (std::string problem = FileNameProblem(fileName); !problem.empty()) return problem;
   if (std::string problem = LengthProblem(fileName, folders, saveSources); !problem.empty()) return problem;
-  if (saveSources && SamePlace(folders.documents + fileName, folders.library))
-    return "Its sources would be saved in \"" + folders.documents + fileName +
-           "\", which is your ebook library folder.";
+  if (saveSources) return SourcesFolderProblem(fileName, folders, folders.source);
   return {};
 }
 
@@ -317,7 +412,9 @@ std::string PackageChoiceProblem(const std::string& packagePath, const Publicati
   const PackageLocation location = LocatePackage(packagePath);
   if (!IsPackageFileName(location.packageFile))
     return "\"" + packagePath + "\" is not an OEB package file: its name must end in \".opf\".";
-  if (std::string problem = PublicationNameProblem(location.packageName, folders, saveSources); !problem.empty())
+  std::string problem = FileNameProblem(location.packageName);
+  if (problem.empty() && saveSources) problem = SourcesFolderProblem(location.packageName, folders, location.sourceFolder);
+  if (!problem.empty())
     return "The ebook cannot be published under the file name \"" + location.packageName + "\". " + problem;
   return {};
 }

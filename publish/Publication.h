@@ -36,6 +36,7 @@ struct PublicationFolders {
   std::string documents;  // the saved sources and the error log go here
   std::string library;    // the ebook's final place
   std::string compilerLog;  // the path of the log the compiler writes
+  std::string data;       // the program's own files: the publishing log when no sources are saved
 };
 
 // A new ebook as the wizard's pages describe it.
@@ -105,13 +106,20 @@ struct PublicationOutcome {
   std::string fileName;
   // The folder the ebook's files came from (an existing package's folder).
   std::string sourceFolder;
-  // A sentence for each listed file that was not copied into the work folder
-  // (missing, a link out of the source folder, a pipe or device, too large).
-  std::vector<std::string> leftOut;
   // The report of a failed run when the error log itself could not be
   // written: why, then the lines the log would have held.
   std::vector<std::string> unwrittenErrorLog;
+  // A finished run's warnings: the compiler's and the files the run left
+  // out itself. The publishing log (the compiler's log followed by the
+  // run's own lines) is written when the ebook was made; empty when it could
+  // not be written.
+  size_t warningCount = 0;
+  std::string publishingLog;
 };
+
+// Where a finished run keeps its publishing log: in the saved sources, or
+// in the data folder when the sources are not saved.
+std::string PublishingLogPath(const PublicationFolders& folders, const std::string& fileName, bool saveSources);
 
 // The error log's path for an ebook's file name.
 std::string ErrorLogPath(const std::string& documentsFolder, const std::string& fileName);
@@ -119,7 +127,9 @@ std::string ErrorLogPath(const std::string& documentsFolder, const std::string& 
 // Why the ebook cannot be published under `fileName` (the name of a new
 // ebook, or an existing package's name), or "" when it can: a name that is
 // not a plain file name, and, when the sources are saved, a name whose
-// sources folder would be the library folder itself.
+// sources folder would be the library folder itself, or would be (or hold,
+// or lie in) the folder the ebook's files come from: saving there could
+// overwrite the user's own files.
 std::string PublicationNameProblem(const std::string& fileName, const PublicationFolders& folders,
                                    bool saveSources);
 

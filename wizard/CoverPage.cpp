@@ -3,9 +3,10 @@
 // quality of the cover files.
 //
 // A cover exists exactly when its file is in the work folder. Each cover also
-// remembers the name of the picture last chosen for it, so that a new
-// background colour can be applied to that picture again (it is looked for
-// in SourceFolder). The composing itself lives in CoverComposer; failures it
+// remembers the path of the picture last chosen for it, so that a new
+// background colour can be applied to that picture again. A picture may come
+// from any folder: choosing it never changes the folder the documents come
+// from. The composing itself lives in CoverComposer; failures it
 // reports (a picture that is not a JPEG, a file that cannot be read) leave
 // the handler and reach the application's error box.
 #include <QImage>
@@ -116,24 +117,21 @@ void TForm1::ChooseCoverPicture(const Cover& cover) {
   // it is read.
   CopyPicture(picturePath, WorkFolder + cover.format.fileName);
   ComposeAndShowCover(cover, pictureName);
-
-  SourceFolder = lumevra::FolderPart(picturePath);  // ends in "/"
-  cover.sourceName = pictureName;
+  cover.sourcePath = picturePath;
 }
 
 void TForm1::UseDefaultCover(const Cover& cover) {
   cover.preview->setPixmap(ui_->ImageDefaultCover->pixmap().copy());
-  cover.sourceName.clear();
+  cover.sourcePath.clear();
   lumevra::DeleteFileQuiet(WorkFolder + cover.format.fileName);
 }
 
 void TForm1::RecomposeCover(const Cover& cover) {
-  if (cover.sourceName.empty()) return;
-  // When the picture is no longer in SourceFolder (another folder was chosen
-  // since) the copy fails silently and the cover file, already of the cover
-  // size, is kept as it is.
-  CopyPicture(SourceFolder + cover.sourceName, WorkFolder + cover.format.fileName);
-  ComposeAndShowCover(cover, cover.sourceName);
+  if (cover.sourcePath.empty()) return;
+  // When the picture is gone since, the copy fails silently and the cover
+  // file, already of the cover size, is kept as it is.
+  CopyPicture(cover.sourcePath, WorkFolder + cover.format.fileName);
+  ComposeAndShowCover(cover, lumevra::FileNamePart(cover.sourcePath));
 }
 
 void TForm1::ComposeAndShowCover(const Cover& cover, const std::string& pictureName) {

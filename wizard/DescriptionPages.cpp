@@ -20,9 +20,6 @@ QStringList ToQStringList(const std::vector<std::string>& items) {
   return out;
 }
 
-// Characters that file names cannot hold, refused as they are typed.
-constexpr char kRefusedCharacters[] = "\\/:*?\"<>|";
-
 const QString kRefusedMessage =
     QStringLiteral("The following chacters are not allowed:\r\n\\ / : * ? \" < > |");
 
@@ -98,12 +95,15 @@ void TForm1::ebTitleChange() {
                            !ui_->ebFN->text().isEmpty() && !ui_->ebTitle->text().isEmpty());
 }
 
-bool TForm1::ebTitleKeyPress(QChar key) {
+bool TForm1::ebTitleKeyPress(QChar key, QWidget* field) {
   const char16_t code = key.unicode();
   if (code < 32 || code > 127) return false;
-  for (const char* refused = kRefusedCharacters; *refused; ++refused) {
-    if (code == static_cast<char16_t>(*refused)) {
-      Dialogs().ShowMessage(this, MessageKind::Information, kRefusedMessage);
+  // Characters that file names cannot hold are refused as they are typed.
+  for (const char refused : lumevra::kFileNameRefusedCharacters) {
+    if (code == static_cast<char16_t>(refused)) {
+      // The notice leaves the keyboard with the field: what the user types
+      // next still goes into it.
+      Dialogs().ShowNotice(field ? field : ui_->ebFN, MessageKind::Information, kRefusedMessage);
       return true;
     }
   }

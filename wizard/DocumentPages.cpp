@@ -55,6 +55,20 @@ void TForm1::hbAddDocsAddClick() {
   const QStringList chosen = Dialogs().ChooseFiles(this, request);
   if (chosen.isEmpty()) return;
 
+  // All documents of an ebook come from one folder: documents from a second
+  // folder would not be found when the ebook is published.
+  const std::string folder = lumevra::FolderPart(chosen.front().toStdString());
+  if (ui_->lbAddDocs->count() > 0 && !lumevra::SamePlace(folder, SourceFolder)) {
+    Dialogs().ShowMessage(
+        this, MessageKind::Warning,
+        QStringLiteral("The documents listed come from the folder \"") + ToQ(SourceFolder) +
+            QStringLiteral("\", and these come from \"") + ToQ(folder) +
+            QStringLiteral("\".\r\n\r\nAll documents, images and other files to be included in the ebook must "
+                           "be located in the same folder. Copy the documents into one folder, or remove the "
+                           "listed documents first."));
+    return;
+  }
+
   for (const QString& path : chosen) {
     const std::string name = lumevra::FileNamePart(path.toStdString());
     if (!HoldsIgnoringCase(*ui_->lbAddDocs, name)) ui_->lbAddDocs->addItem(ToQ(name));

@@ -15,6 +15,7 @@
 #include "platform/Process.h"
 #include "platform/Registry.h"
 #include "platform/TerminationSignals.h"
+#include "publish/EbookDescription.h"
 #include "ui/AboutBox01.h"
 #include "ui_EbookWiz01.h"
 #include "util/DataFolder.h"
@@ -109,7 +110,9 @@ void TForm1::WireShell() {
   Wire(ui_->ImageTovi, &TImage::clicked, &TForm1::ImageToviClick);
   // Typed characters of these edits are filtered; key releases in the two
   // TOC edits store their text.
-  for (QWidget* edit : {static_cast<QWidget*>(ui_->ebTitle), static_cast<QWidget*>(ui_->ebAuthorFirstName),
+  // The title is text: any character goes, and the default file name
+  // replaces those a file name cannot hold.
+  for (QWidget* edit : {static_cast<QWidget*>(ui_->ebAuthorFirstName),
                         static_cast<QWidget*>(ui_->ebAuthorLastName), static_cast<QWidget*>(ui_->ebFN),
                         static_cast<QWidget*>(ui_->ebTOCTitle), static_cast<QWidget*>(ui_->ebTOCDescription)})
     edit->installEventFilter(this);
@@ -226,10 +229,10 @@ void TForm1::showEvent(QShowEvent* event) {
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::KeyPress &&
-      (watched == ui_->ebTitle || watched == ui_->ebAuthorFirstName || watched == ui_->ebAuthorLastName ||
-       watched == ui_->ebFN)) {
+      (watched == ui_->ebAuthorFirstName || watched == ui_->ebAuthorLastName || watched == ui_->ebFN)) {
     const QString typed = static_cast<QKeyEvent*>(event)->text();
-    if (typed.size() == 1 && ebTitleKeyPress(typed.front())) return true;  // discarded
+    if (typed.size() == 1 && ebTitleKeyPress(typed.front(), static_cast<QWidget*>(watched)))
+      return true;  // discarded
   } else if (event->type() == QEvent::KeyRelease) {
     if (watched == ui_->ebTOCTitle)
       ebTOCTitleKeyUp();
@@ -251,6 +254,7 @@ void TForm1::ImageToviClick() {
 }
 
 QString TForm1::DefaultFileName() const {
-  return ui_->ebAuthorFirstName->text() + QLatin1Char(' ') + ui_->ebAuthorLastName->text() +
-         QStringLiteral(" - ") + ui_->ebTitle->text();
+  return lumevra::ToQ(lumevra::DefaultFileName(ui_->ebAuthorFirstName->text().toStdString(),
+                                               ui_->ebAuthorLastName->text().toStdString(),
+                                               ui_->ebTitle->text().toStdString()));
 }

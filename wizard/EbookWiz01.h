@@ -66,9 +66,10 @@ class TForm1 : public QWidget {
   lumevra::NameValueList TocTitles;        // destination=title
   lumevra::NameValueList TocDescriptions;  // destination=description
 
-  // Cover page state.
-  std::string StandardCoverSource;  // name of the picture chosen for the standard cover
-  std::string PocketPCCoverSource;  // name of the picture chosen for the Pocket PC cover
+  // Cover page state. A cover picture may come from any folder: choosing it
+  // never moves SourceFolder, so its full path is remembered.
+  std::string StandardCoverSource;  // path of the picture chosen for the standard cover
+  std::string PocketPCCoverSource;  // path of the picture chosen for the Pocket PC cover
   int CoverQuality = lumevra::kDefaultCoverQuality;  // JPEG quality of the next cover saved
   QColor ColorDialogColor = Qt::black;  // the colour last chosen in the colour dialog
 
@@ -78,6 +79,9 @@ class TForm1 : public QWidget {
 
   // True while a publishing run is under way: the window refuses to close.
   bool Publishing = false;
+  // What the last finished run left to read: its warnings and its log.
+  size_t PublishingWarnings = 0;
+  std::string PublishingLog;
   // How long a publishing run waits for the ebook file once the compiler
   // has ended.
   int EbookGracePeriodMs = 2000;
@@ -99,8 +103,9 @@ class TForm1 : public QWidget {
   void ebSourceOPFChange();
   void btnSourceOPFBrowseClick();
   void ebTitleChange();
-  // True when the typed character is refused (and the message was shown).
-  bool ebTitleKeyPress(QChar key);
+  // True when the character typed into `field` is refused (and the notice
+  // was shown beside it).
+  bool ebTitleKeyPress(QChar key, QWidget* field = nullptr);
 
   // ---- Content and description pages.
   void cbIdentifierSchemeChange();
@@ -126,7 +131,7 @@ class TForm1 : public QWidget {
   void cbOptimizeImageChange();
 
   // ---- Publishing. PublishEbook returns false when a check of an existing
-  // package failed and its message was shown.
+  // package failed: its message was shown and the "publish" page is back.
   bool PublishEbook();
 
   // ---- Links of the intro, finished and errors pages.
@@ -134,6 +139,7 @@ class TForm1 : public QWidget {
   void lblFinishedViewMyLibraryClick();
   void lblFinishedViewMySourcesClick();
   void lblFaileViewErrorLogClick();
+  void lblFinishedViewLogClick();
   void lblDownloadReaderURLClick();
   void lblGetLicense1Click();
 
@@ -192,7 +198,7 @@ class TForm1 : public QWidget {
   struct Cover {
     const lumevra::CoverFormat& format;
     TImage* preview;
-    std::string& sourceName;  // StandardCoverSource or PocketPCCoverSource
+    std::string& sourcePath;  // StandardCoverSource or PocketPCCoverSource
   };
   Cover StandardCover();
   Cover PocketPCCover();

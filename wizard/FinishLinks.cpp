@@ -21,6 +21,7 @@ void TForm1::WireFinishLinks() {
   Wire(ui_->lblFinishedViewMySources, &TLinkLabel::clicked, &TForm1::lblFinishedViewMySourcesClick);
   Wire(ui_->lblFailedViewMySources, &TLinkLabel::clicked, &TForm1::lblFinishedViewMySourcesClick);
   Wire(ui_->lblFaileViewErrorLog, &TLinkLabel::clicked, &TForm1::lblFaileViewErrorLogClick);
+  Wire(ui_->lblFinishedViewLog, &TLinkLabel::clicked, &TForm1::lblFinishedViewLogClick);
   Wire(ui_->lblDownloadReaderURL, &TLinkLabel::clicked, &TForm1::lblDownloadReaderURLClick);
   Wire(ui_->lblGetLicense1, &THotLabel::clicked, &TForm1::lblGetLicense1Click);
   Wire(ui_->lblGetLicense2, &THotLabel::clicked, &TForm1::lblGetLicense1Click);
@@ -40,6 +41,10 @@ void TForm1::lblFinishedViewMySourcesClick() { OpenPath(DocumentsFolder + FileNa
 
 void TForm1::lblFaileViewErrorLogClick() {
   OpenPath(DocumentsFolder + "error log - " + FileNameOf(*ui_) + ".txt");
+}
+
+void TForm1::lblFinishedViewLogClick() {
+  if (!PublishingLog.empty()) OpenPath(PublishingLog);
 }
 
 void TForm1::lblDownloadReaderURLClick() { OpenWebAddress(kReaderDownloadPage); }

@@ -3,6 +3,7 @@
 #include <QPixmap>
 
 #include "ui_EbookWiz01.h"
+#include "util/Files.h"
 #include "wizard/EbookWiz01.h"
 
 namespace {
@@ -159,9 +160,7 @@ void TForm1::ShowCurrentPage() {
   if (CurrentPage == "documents") ui_->lblDocumentsAbout->setText(kDocumentsAbout);
   if (CurrentPage == "toc") FillTocPage();
   if (CurrentPage == "cover") ResetCoverPreviews();
-  if (CurrentPage == "publishing") {
-    if (!PublishEbook()) close();
-  }
+  if (CurrentPage == "publishing") PublishEbook();
   if (CurrentPage == "finished") {
     ShowFinishLinks();
     ui_->lblFinishedReadEbook->setText(QStringLiteral("Read \"") + ui_->ebTitle->text() + QLatin1Char('"'));
@@ -177,7 +176,17 @@ void TForm1::ResetCoverPreviews() {
 }
 
 void TForm1::ShowFinishLinks() {
-  const bool saved = ui_->cbPublishSaveSources->isChecked();
+  // The saved sources are offered only when they are there to look at.
+  const bool saved = ui_->cbPublishSaveSources->isChecked() &&
+                     lumevra::FolderExists(DocumentsFolder + ui_->ebFN->text().toStdString());
   ui_->lblFinishedViewMySources->setVisible(saved);
   ui_->lblFailedViewMySources->setVisible(saved);
+
+  // A book made with warnings says so, and offers the log that lists them.
+  const bool warned = CurrentPage == "finished" && PublishingWarnings > 0;
+  ui_->lblFinishedWarnings->setText(PublishingWarnings == 1
+                                        ? QStringLiteral("The ebook was made with 1 warning.")
+                                        : QStringLiteral("The ebook was made with %1 warnings.").arg(PublishingWarnings));
+  ui_->lblFinishedWarnings->setVisible(warned);
+  ui_->lblFinishedViewLog->setVisible(warned && !PublishingLog.empty());
 }

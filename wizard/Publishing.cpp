@@ -59,8 +59,8 @@ void TForm1::Tick(lumevra::ProgressItem item) {
 }
 
 lumevra::PublicationFolders TForm1::Folders() const {
-  return {AppFolder, WorkFolder, SourceFolder, DocumentsFolder, LibraryFolder,
-          DataFolder + workFolder_.CompilerLogName()};
+  return {AppFolder,  WorkFolder, SourceFolder, DocumentsFolder, LibraryFolder,
+          DataFolder + workFolder_.CompilerLogName(), DataFolder};
 }
 
 lumevra::EbookDescription TForm1::GatherEbookDescription() const {
@@ -127,6 +127,9 @@ bool TForm1::CheckFileNameBeforePublishing() {
 bool TForm1::PublishEbook() {
   Publishing = true;
   CurrentPage = "finished";
+  for (int i = 0; i < ui_->clbPublishing->count(); ++i) ui_->clbPublishing->item(i)->setCheckState(Qt::Unchecked);
+  PublishingWarnings = 0;
+  PublishingLog.clear();
   ProcessCompilerRunner compiler;
   // Between steps the window paints and handles its events; a signal asking
   // the program to end stops the run there.
@@ -152,9 +155,14 @@ bool TForm1::PublishEbook() {
     ui_->ebFN->setText(lumevra::ToQ(outcome.fileName));
   }
   if (outcome.result == lumevra::PublicationResult::kRefused) {
+    // The user stays in the wizard, on the page that started the run.
     Dialogs().ShowMessage(this, MessageKind::Warning, lumevra::ToQ(outcome.refusal));
+    CurrentPage = "publish";
+    ShowCurrentPage();
     return false;
   }
+  PublishingWarnings = outcome.warningCount;
+  PublishingLog = outcome.publishingLog;
   if (outcome.result == lumevra::PublicationResult::kErrors) {
     CurrentPage = "errors";
     // Without a log to read, the user is told here what happened.

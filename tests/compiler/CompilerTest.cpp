@@ -11,6 +11,8 @@
 #include "compiler/LzxFormat.h"
 #include "compiler/MarkupDecoder.h"
 #include "compiler/SampleBook.h"
+#include "compiler/SampleImages.h"
+#include "compiler/SvgPicture.h"
 #include "compiler/TextDecoding.h"
 #include "support/SwappingThread.h"
 #include "support/TestFolders.h"
@@ -156,8 +158,16 @@ TEST_F(CompilerTest, LeavesOutWhatItCannotHoldAndSaysWhy) {
   EXPECT_EQ(Compile(package),
             "[ERROR_NONE]\r\n"
             "The ebook \"Book\" was made: \"" + folders_.work() + "Book.lit\".\r\n"
-            "20 warnings: 13 files left out of the ebook, 3 problems in the package, 3 links to files that are not in "
-            "the ebook, 1 problem in a document's markup.\r\n"
+            "20 warnings: 13 files left out of the ebook, 3 problems in the package, 3 files that links lead to but the "
+            "ebook does not hold, 1 document whose text could not be fully decoded.\r\n"
+            "Warning: Book.opf, line 35: the package lists the id \"ch1.htm\" twice; the second item (\"other.htm\") "
+            "was left out.\r\n"
+            "Warning: Book.opf, line 46: the reading order names \"missing id\", which the package's manifest does "
+            "not list; it was skipped.\r\n"
+            "Warning: Book.opf, line 47: the reading order names \"pic.png\", which is not a document; it was "
+            "skipped.\r\n"
+            "Warning: odd.htm, line 2: the page declares the character encoding \"x-unheard-of\", which is unknown; "
+            "it was read as windows-1252.\r\n"
             "Warning: Book.opf, line 25: \"gone.png\" is listed but is not in the package folder; it was left out.\r\n"
             "Warning: Book.opf, line 26: \"pic.bmp\" is a BMP picture, which an ebook cannot hold; it was left out "
             "(save it as PNG, JPEG or GIF to include it).\r\n"
@@ -175,23 +185,15 @@ TEST_F(CompilerTest, LeavesOutWhatItCannotHoldAndSaysWhy) {
             "Warning: Book.opf, line 33: \"folder.htm\" is not an ordinary file; it was left out.\r\n"
             "Warning: Book.opf, line 34: \"letter.doc\" has the media type \"application/msword\", which an ebook "
             "cannot hold; it was left out.\r\n"
-            "Warning: Book.opf, line 35: the package lists the id \"ch1.htm\" twice; the second item (\"other.htm\") "
-            "was left out.\r\n"
-            "Warning: Book.opf, line 46: the reading order names \"missing id\", which the package's manifest does "
-            "not list; it was skipped.\r\n"
-            "Warning: Book.opf, line 47: the reading order names \"pic.png\", which is not a document; it was "
-            "skipped.\r\n"
             "Warning: Book.opf, line 39: \"huge.css\" is larger than 64 MB, more than an ebook takes for one style "
             "sheet; it was left out.\r\n"
             "Warning: Book.opf, line 38: \"huge.png\" is larger than 64 MB, more than an ebook takes for one "
             "picture; it was left out.\r\n"
+            "Warning: Book.opf, line 40: \"huge.htm\" is larger than 256 MB, more than an ebook takes for one "
+            "document; it was left out.\r\n"
             "Warning: ch1.htm, line 3: the link to \"gone.png\" leads to a file that was left out of the ebook.\r\n"
             "Warning: ch1.htm, line 4: the link to \"pic.bmp\" leads to a file that was left out of the ebook.\r\n"
-            "Warning: ch1.htm, line 5: the link to \"nowhere.htm\" leads to a file that is not part of the ebook.\r\n"
-            "Warning: odd.htm, line 2: the page declares the character set \"x-unheard-of\", which is unknown; it was "
-            "read as UTF-8 or Windows-1252.\r\n"
-            "Warning: Book.opf, line 40: \"huge.htm\" is larger than 256 MB, more than an ebook takes for one "
-            "document; it was left out.\r\n");
+            "Warning: ch1.htm, line 5: the link to \"nowhere.htm\" leads to a file that is not part of the ebook.\r\n");
   const LitFile lit = testing::ReadLitFile(folders_.work() + "Book.lit");
   const std::string meta = DecodeMarkup(lit.Stream("/meta"), MarkupTables::kPackage);
   EXPECT_EQ(meta.find("secret"), std::string::npos);
@@ -226,6 +228,185 @@ TEST_F(CompilerTest, ChecksLinksToAnchorsAndDecodesTheirNames) {
     EXPECT_NE(ch1.find(std::string("href=\"") + link + "\""), std::string::npos) << link << "\n" << ch1;
 }
 
+// A manifest href is a URL and a page's link may be written plainly or
+// encoded: both forms of a name lead to the same item.
+TEST_F(CompilerTest, MatchesLinksAndHrefsInPlainAndEncodedForms) {
+  struct Name {
+    const char* file;     // on disk
+    const char* listed;   // in the manifest
+    const char* linked;   // in the page
+  };
+  const Name names[] = {
+      {"chapter one.htm", "chapter%20one.htm", "chapter one.htm"},
+      {"two words.htm", "two words.htm", "two%20words.htm"},
+      {"100%.htm", "100%25.htm", "100%.htm"},
+      {"50%off.htm", "50%off.htm", "50%25off.htm"},
+      {"a#b.htm", "a%23b.htm", "a%23b.htm#top"},
+      {"c+d.htm", "c+d.htm", "c%2Bd.htm"},
+      {"e+f.htm", "e%2Bf.htm", "e+f.htm"},
+      {"caf\xC3\xA9.htm", "caf%C3%A9.htm", "caf\xC3\xA9.htm"},
+      {"na\xC3\xAFve.htm", "na\xC3\xAFve.htm", "na%C3%AFve.htm"},
+  };
+  std::string page = "<body>\n";
+  std::vector<std::string> manifest{"<item id=\"p\" href=\"page.htm\" media-type=\"text/html\" />"};
+  int number = 0;
+  for (const Name& name : names) {
+    folders_.Write(folders_.work() + name.file, "<p id=\"top\">x</p>");
+    manifest.push_back("<item id=\"n" + std::to_string(number++) + "\" href=\"" + name.listed +
+                       "\" media-type=\"text/html\" />");
+    page += "<p><a href=\"" + std::string(name.linked) + "\">x</a></p>\n";
+  }
+  folders_.Write(folders_.work() + "page.htm", page + "</body>");
+  Compile(WritePackage(manifest, {"<itemref idref=\"p\" />"}));
+  ASSERT_EQ(log_.kind(), ErrorKind::kNone) << log_.Text();
+  EXPECT_EQ(log_.Lines().size(), 2u) << log_.Text();  // no warning
+  const LitFile lit = testing::ReadLitFile(folders_.work() + "Book.lit");
+  const std::string content = DecodeMarkup(lit.Stream("/data/i0000/content"), MarkupTables::kHtml);
+  for (int i = 1; i <= number; ++i) {
+    char id[16];
+    std::snprintf(id, sizeof id, "id:i%04d", i);
+    EXPECT_NE(content.find(std::string("href=\"") + id), std::string::npos) << id << "\n" << content;
+  }
+}
+
+// Hundreds of links to the same missing script or anchor make one warning
+// each, and the broken anchor is listed however many other problems there
+// are.
+TEST_F(CompilerTest, LogsEachMissingFileOnceAndTheRareProblemsFirst) {
+  std::vector<std::string> manifest, spine;
+  for (int i = 0; i < 300; ++i) {
+    char name[32];
+    std::snprintf(name, sizeof name, "%sp%03d.htm", i % 2 ? "sub/" : "", i);
+    const std::string up = i % 2 ? "../" : "";
+    folders_.Write(folders_.work() + name, "<html><head>\n<link rel=\"stylesheet\" href=\"" + up + "_static/jquery.js\">\n"
+                                          "</head><body><p><a href=\"" + up + "_static/jquery.js\">x</a>\n"
+                                          "<a href=\"gone" + std::to_string(i) + "a.htm\">a</a>"
+                                          "<a href=\"gone" + std::to_string(i) + "b.htm\">b</a>"
+                                          "<a href=\"" + up + "p000.htm#nowhere\">c</a></p></body></html>");
+    const std::string id = "p" + std::to_string(i);
+    manifest.push_back("<item id=\"" + id + "\" href=\"" + name + "\" media-type=\"text/html\" />");
+    spine.push_back("<itemref idref=\"" + id + "\" />");
+  }
+  Compile(WritePackage(manifest, spine));
+  ASSERT_EQ(log_.kind(), ErrorKind::kNone) << log_.Text().substr(0, 2000);
+  const std::vector<std::string> lines = log_.Lines();
+  ASSERT_EQ(lines.size(), 3u + CompileLog::kMaxWarnings + 1u);
+  EXPECT_EQ(lines[2], "602 warnings: 601 files that links lead to but the ebook does not hold, 1 link to an anchor "
+                      "that its document does not define.");
+  EXPECT_EQ(lines[3], "Warning: p000.htm, line 4: the link \"p000.htm#nowhere\" leads to an anchor that no document "
+                      "defines; 300 links in 300 documents lead there, also sub/p001.htm line 4, p002.htm line 4, "
+                      "sub/p003.htm line 4 and others.");
+  EXPECT_EQ(lines[4], "Warning: p000.htm, line 2: the link to \"_static/jquery.js\" leads to a file that is not part "
+                      "of the ebook; 600 links in 300 documents lead there, also p000.htm line 3, sub/p001.htm line 2, "
+                      "sub/p001.htm line 3 and others.");
+  EXPECT_EQ(lines[5], "Warning: p000.htm, line 4: the link to \"gone0a.htm\" leads to a file that is not part of the "
+                      "ebook.");
+  EXPECT_EQ(lines.back(), "There were 102 more warnings, not listed here.");
+}
+
+TEST_F(CompilerTest, NamesWhatAStyleSheetUsesThatReadersIgnore) {
+  folders_.Write(folders_.work() + "page.htm", "<link rel=\"stylesheet\" href=\"s.css\"><p>x</p>");
+  folders_.Write(folders_.work() + "s.css", "p { margin: 0 }\nbody { position: fixed }\n@media print { p {} }\n");
+  folders_.Write(folders_.work() + "plain.css", "p { margin: 0 }\n");
+  Compile(WritePackage({"<item id=\"p\" href=\"page.htm\" media-type=\"text/html\" />",
+                        "<item id=\"s\" href=\"s.css\" media-type=\"text/css\" />",
+                        "<item id=\"t\" href=\"plain.css\" media-type=\"text/css\" />"},
+                       {"<itemref idref=\"p\" />"}));
+  const std::vector<std::string> lines = log_.Lines();
+  ASSERT_EQ(lines.size(), 4u) << log_.Text();
+  EXPECT_EQ(lines[3], "Warning: s.css, line 2: the style sheet uses position: fixed and @media (the first on this "
+                      "line), which LIT readers ignore; it was kept as written.");
+}
+
+std::string Base64(std::string_view bytes) {
+  static constexpr char kDigits[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+  std::string out;
+  for (size_t i = 0; i < bytes.size(); i += 3) {
+    uint32_t bits = static_cast<uint8_t>(bytes[i]) << 16;
+    if (i + 1 < bytes.size()) bits |= static_cast<uint8_t>(bytes[i + 1]) << 8;
+    if (i + 2 < bytes.size()) bits |= static_cast<uint8_t>(bytes[i + 2]);
+    out += kDigits[bits >> 18];
+    out += kDigits[(bits >> 12) & 63];
+    out += i + 1 < bytes.size() ? kDigits[(bits >> 6) & 63] : '=';
+    out += i + 2 < bytes.size() ? kDigits[bits & 63] : '=';
+  }
+  return out;
+}
+
+// Pictures written into pages as data: URLs become pictures of the ebook,
+// each distinct one once; what is no picture stays as written, with a word.
+TEST_F(CompilerTest, StoresDataUrlPicturesAsPicturesOfTheEbook) {
+  const std::string png = "data:image/png;base64," + Base64(testing::kPng);
+  const std::string gif = "data:image/gif;base64,\n" + Base64(testing::kGif);  // a line break inside
+  folders_.Write(folders_.work() + "a.htm", "<p><img src=\"" + png + "\">\n<img src=\"" + gif + "\"></p>\n"
+                                            "<p><img src=\"data:image/svg+xml,%3Csvg%3E%3C/svg%3E\"></p>");
+  folders_.Write(folders_.work() + "b.htm", "<p><img src=\"" + png + "\"></p>");
+  Compile(WritePackage({"<item id=\"a\" href=\"a.htm\" media-type=\"text/html\" />",
+                        "<item id=\"b\" href=\"b.htm\" media-type=\"text/html\" />"},
+                       {"<itemref idref=\"a\" />", "<itemref idref=\"b\" />"}));
+  ASSERT_EQ(log_.kind(), ErrorKind::kNone) << log_.Text();
+  const std::vector<std::string> lines = log_.Lines();
+  ASSERT_EQ(lines.size(), 6u) << log_.Text();
+  EXPECT_EQ(lines[3], "Warning: a.htm, line 1: a picture written into the page as a data: URL was stored in the ebook "
+                      "as \"data-picture-1.png\".");
+  EXPECT_EQ(lines[4], "Warning: a.htm, line 3: a picture written into the page as a data: URL was stored in the ebook "
+                      "as \"data-picture-2.gif\".");
+  EXPECT_EQ(lines[5], "Warning: a.htm, line 4: a data: URL (\"data:image/svg+xml,%3Csvg%3E%3C/svg%3E\") was kept as "
+                      "written: it holds a file of type \"image/svg+xml\", which an ebook cannot show as a picture.");
+  const LitFile lit = testing::ReadLitFile(folders_.work() + "Book.lit");
+  EXPECT_EQ(lit.Stream("/data/d0001"), testing::kPng);
+  EXPECT_EQ(lit.Stream("/data/d0002"), testing::kGif);
+  const auto groups = ReadManifest(lit.Stream("/manifest"));
+  EXPECT_EQ(IdOf(groups, "data-picture-1.png"), "d0001");
+  EXPECT_EQ(IdOf(groups, "data-picture-2.gif"), "d0002");
+  for (const char* stream : {"/data/i0000/content", "/data/i0001/content"})
+    EXPECT_NE(DecodeMarkup(lit.Stream(stream), MarkupTables::kHtml).find("src=\"id:d0001\""), std::string::npos)
+        << stream;
+}
+
+// The width and height a PNG's header gives.
+std::pair<uint32_t, uint32_t> PngSize(std::string_view png) {
+  auto be32 = [&](size_t at) {
+    return static_cast<uint32_t>(static_cast<uint8_t>(png[at]) << 24 | static_cast<uint8_t>(png[at + 1]) << 16 |
+                                 static_cast<uint8_t>(png[at + 2]) << 8 | static_cast<uint8_t>(png[at + 3]));
+  };
+  if (png.size() < 24 || !png.starts_with("\x89PNG")) return {0, 0};
+  return {be32(16), be32(20)};
+}
+
+TEST_F(CompilerTest, DrawsSvgPicturesAsPngAtTheirOwnSize) {
+  const std::string rect = "<rect width=\"10\" height=\"10\" fill=\"red\"/></svg>";
+  folders_.Write(folders_.work() + "sized.svg",
+                 "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"200\" height=\"100\">" + rect);
+  folders_.Write(folders_.work() + "boxed.svg", "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 40 30\">" + rect);
+  folders_.Write(folders_.work() + "huge.svg",
+                 "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"100000\" height=\"50000\">" + rect);
+  folders_.Write(folders_.work() + "broken.svg", "<svg xmlns=\"http://www.w3.org/2000/svg\"><rect");
+  folders_.Write(folders_.work() + "page.htm", "<p><img src=\"sized.svg\"><img src=\"boxed.svg\"></p>");
+  Compile(WritePackage({"<item id=\"p\" href=\"page.htm\" media-type=\"text/html\" />",
+                        "<item id=\"a\" href=\"sized.svg\" media-type=\"image/svg+xml\" />",
+                        "<item id=\"b\" href=\"boxed.svg\" media-type=\"image/svg+xml\" />",
+                        "<item id=\"c\" href=\"huge.svg\" media-type=\"image/svg+xml\" />",
+                        "<item id=\"d\" href=\"broken.svg\" media-type=\"image/svg+xml\" />"},
+                       {"<itemref idref=\"p\" />"}));
+  ASSERT_EQ(log_.kind(), ErrorKind::kNone) << log_.Text();
+  const std::string text = log_.Text();
+  EXPECT_NE(text.find("\"sized.svg\" is an SVG picture, which LIT readers do not show; the ebook holds it drawn as a "
+                      "PNG picture of 200 x 100 pixels."),
+            std::string::npos)
+      << text;
+  EXPECT_NE(text.find("\"broken.svg\" is an SVG picture that could not be drawn ("), std::string::npos) << text;
+  const LitFile lit = testing::ReadLitFile(folders_.work() + "Book.lit");
+  const auto groups = ReadManifest(lit.Stream("/manifest"));
+  EXPECT_EQ(PngSize(lit.Stream("/data/" + IdOf(groups, "sized.svg.png"))), std::make_pair(200u, 100u));
+  EXPECT_EQ(PngSize(lit.Stream("/data/" + IdOf(groups, "boxed.svg.png"))), std::make_pair(40u, 30u));
+  EXPECT_EQ(PngSize(lit.Stream("/data/" + IdOf(groups, "huge.svg.png"))),
+            std::make_pair(static_cast<uint32_t>(kMaxDrawnSide), static_cast<uint32_t>(kMaxDrawnSide / 2)));
+  EXPECT_EQ(IdOf(groups, "broken.svg"), "");
+  const std::string page = DecodeMarkup(lit.Stream("/data/" + IdOf(groups, "page.htm") + "/content"), MarkupTables::kHtml);
+  EXPECT_NE(page.find("src=\"id:" + IdOf(groups, "sized.svg.png") + "\""), std::string::npos) << page;
+}
+
 TEST_F(CompilerTest, QuotesAtMostAFewHundredCharactersOfALink) {
   const std::string longName = std::string(1 << 20, 'x') + ".htm";
   std::string accented(201, 'y');  // the cut falls inside a two-byte character
@@ -239,10 +420,10 @@ TEST_F(CompilerTest, QuotesAtMostAFewHundredCharactersOfALink) {
   for (const std::string& line : lines) EXPECT_LT(line.size(), 500u) << line.substr(0, 600);
   EXPECT_EQ(lines[3], "Warning: page.htm, line 1: the link to \"" + std::string(kMaxQuotedLength, 'x') +
                           "...\" leads to a file that is not part of the ebook.");
-  EXPECT_EQ(lines[4], "Warning: page.htm, line 1: the href attribute is too long for an ebook; it was left out.");
+  EXPECT_EQ(lines[5], "Warning: page.htm, line 1: the href attribute is too long for an ebook; it was left out.");
   // Cut where a character starts, never inside one.
-  EXPECT_TRUE(IsValidUtf8(lines[5])) << lines[5];
-  EXPECT_NE(lines[5].find("\"" + accented.substr(0, kMaxQuotedLength - 1) + "...\""), std::string::npos) << lines[5];
+  EXPECT_TRUE(IsValidUtf8(lines[4])) << lines[4];
+  EXPECT_NE(lines[4].find("\"" + accented.substr(0, kMaxQuotedLength - 1) + "...\""), std::string::npos) << lines[5];
 }
 
 TEST_F(CompilerTest, RemovesOnlyItsOwnStaleTemporaries) {

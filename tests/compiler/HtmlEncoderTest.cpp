@@ -280,5 +280,18 @@ TEST(TextDocument, KeepsItsLayoutAndIsNeverReadAsMarkup) {
   EXPECT_EQ(EncodedText(""), "<html><head><title>notes.txt</title></head><body><pre/></body></html>");
 }
 
+TEST(HtmlEncoder, AnObjectThatShowsAPictureIsThePicture) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"<p><object data=\"pic.png\" type=\"image/png\" width=\"10\">the <b>fallback</b></object> after</p>",
+       "<p><img src=\"url:pic.png\" width=10/> after</p>"},
+      {"<p><object data=\"a.svg\"><object data=\"b.png\"></object>text</object></p>", "<p><img src=\"url:a.svg\"/></p>"},
+      {"<p><object data=\"movie.swf\">the fallback</object></p>",
+       "<p><object data=\"movie.swf\">the fallback</object></p>"},
+      {"<p><object data=\"x.png\" type=\"application/pdf\">f</object></p>",
+       "<p><object data=\"x.png\" type=\"application/pdf\">f</object></p>"},
+  };
+  for (const auto& [html, expected] : cases) EXPECT_EQ(Body(html), expected) << html;
+}
+
 }  // namespace
 }  // namespace tessarc

@@ -36,9 +36,11 @@ TEST(TextDecoding, ReplacesEveryByteThatIsNotPartOfValidUtf8) {
       {"\xC0\x80", r + r},                                                        // an overlong form
   };
   for (const auto& [bytes, expected] : cases) EXPECT_EQ(DecodeToUtf8(bytes, "utf-8").utf8, expected) << bytes;
-  const std::string beyond = DecodeToUtf8(std::string("\x00\x00\x11\x00\x41\x00\x00\x00", 8), "wchar_t").utf8;
-  EXPECT_TRUE(IsValidUtf8(beyond)) << beyond;
-  EXPECT_TRUE(beyond.ends_with("A")) << beyond;
+  // A converter that would write code points beyond U+10FFFF reads ASCII
+  // as other characters: it is not used.
+  const DecodedText beyond = DecodeToUtf8(std::string("\x00\x00\x11\x00\x41\x00\x00\x00", 8), "wchar_t");
+  EXPECT_TRUE(IsValidUtf8(beyond.utf8)) << beyond.utf8;
+  EXPECT_EQ(beyond.unusableCharset, "wchar_t");
 }
 
 TEST(TextDecoding, FindsDeclaredCharsets) {

@@ -124,14 +124,14 @@ TEST_F(CreatedWithAdditionsTest, TheUsersOwnFilesAndIdsOfThePagesNamesAreKept) {
   EXPECT_FALSE(FileExists(work + "Lumevra_ad_3.jpg"));
 }
 
-TEST_F(CreatedWithAdditionsTest, RestoredPackageEndsEveryLineWithCrLf) {
-  const std::string package = world.Write(work + "book.opf", "<package>\n<manifest>\n</manifest>\n"
-                                                             "<spine>\n</spine>\n</package>");
+TEST_F(CreatedWithAdditionsTest, RestoredPackageKeepsItsOwnLineEnds) {
+  const std::string original = "<package>\n<manifest>\n</manifest>\r\n<spine>\n</spine>\n</package>";
+  const std::string package = world.Write(work + "book.opf", original);
   CreatedWithAdditions additions;
   additions.Insert(package, work, picture);
+  EXPECT_NE(ReadFileBytes(package), original);
   additions.Remove();
-  EXPECT_EQ(ReadFileBytes(package),
-            "<package>\r\n<manifest>\r\n</manifest>\r\n<spine>\r\n</spine>\r\n</package>\r\n");
+  EXPECT_EQ(ReadFileBytes(package), original);
 }
 
 TEST_F(CreatedWithAdditionsTest, MissingPackageFailsWithoutWritingAnything) {

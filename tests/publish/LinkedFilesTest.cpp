@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <map>
+#include <set>
 
 #include "publish/LinkedFiles.h"
 #include "support/TestFolders.h"
@@ -11,97 +13,185 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-TEST(CollectLinkedFiles, CollectsWhatTheListedDocumentsLinkTo) {
+std::vector<std::string> Urls(const std::vector<Reference>& references) {
+  std::vector<std::string> urls;
+  for (const auto& reference : references) urls.push_back(reference.url);
+  return urls;
+}
+
+TEST(ReferencesInPage, FindsWhatABrowserWouldLoadInEveryMarkupShape) {
   const struct {
     const char* what;
-    std::map<std::string, std::string> files;  // in the source folder
-    Lines list;
+    const char* html;
     Lines expected;
   } cases[] = {
-      {"upper-case markup keeps the value's case",
-       {{"a.htm", "<A HREF=\"Ch2.HTM\">two</A>"}},
-       {"a.htm"},
-       {"a.htm", "Ch2.HTM"}},
-      {"the first quoted value counts, whatever attribute holds it",
-       {{"a.htm", "<a title=\"Next\" href=\"ch2.htm\">x</a>\n<a title=\"t.htm\" href=\"u.htm\">y</a>"}},
-       {"a.htm"},
-       {"a.htm", "t.htm"}},
-      {"fragments, same-page links and queries",
-       {{"a.htm", "<a href=\"page.htm#part2\">\n<a href=\"#top\">\n<a href=\"q.htm?x=1\">\n"
-                  "<a href=\"x.txt#a#b\"><a href=\"d.XML\">"}},
-       {"a.htm"},
-       {"a.htm", "d.XML", "page.htm", "x.txt"}},
-      {"images: gif, jpg and png in any case, not jpeg",
-       {{"a.htm", "<img src=\"logo.jpeg\"><IMG SRC=\"logo.JPG\"><img src=\"pics/p.png\">"
-                  "<img alt=\"x\" src=\"skipped.gif\"><img src=\"s.gif\">"}},
-       {"a.htm"},
-       {"a.htm", "logo.JPG", "pics/p.png", "s.gif"}},
-      {"style sheets need href=\" exactly",
-       {{"a.htm", "<link rel=\"stylesheet\" href=\"s.css\">\n<link rel='stylesheet' href='q.css'>\n"
-                  "<link href = \"sp.css\">\n<LINK REL=\"stylesheet\" HREF=\"UP.CSS\">\n"
-                  "<link href=\"notcss.htm\">"}},
-       {"a.htm"},
-       {"a.htm", "s.css", "UP.CSS"}},
-      {"abbr and area tags start with <a too",
-       {{"a.htm", "<abbr title=\"notes.htm\">n</abbr><area shape=\"rect\" href=\"map.html\">"
-                  "<area href=\"map.html\">"}},
-       {"a.htm"},
-       {"a.htm", "map.html", "notes.htm"}},
-      {"two documents linking to one page; case twins both stay",
-       {{"a.htm", "<a href=\"notes.htm\"><a href=\"Notes.htm\">"}, {"b.htm", "<a href=\"notes.htm\">"}},
-       {"b.htm", "a.htm"},
-       {"a.htm", "b.htm", "Notes.htm", "notes.htm"}},
-      {"a missing document stays and is not scanned; found pages are not scanned",
-       {{"a.htm", "<a href=\"notes.htm\">"}, {"notes.htm", "<a href=\"deep.htm\">"}},
-       {"missing.htm", "a.htm"},
-       {"a.htm", "missing.htm", "notes.htm"}},
-      {"unterminated tags at the end of the text yield nothing",
-       {{"a.htm", "<a href=\"ok.htm\">\n<a href=\"end.htm\""}, {"b.htm", "<img src=\"x.gif\" <a"}},
-       {"a.htm", "b.htm"},
-       {"a.htm", "b.htm", "ok.htm"}},
-      {"a tag inside an earlier tag's text is visited too",
-       {{"a.htm", "<a <img src=\"in.gif\">"}},
-       {"a.htm"},
-       {"a.htm", "in.gif"}},
-      {"a value holding a line break becomes one entry per line",
-       {{"a.htm", "<a href=\"first\r\nsecond.htm\">"}, {"b.htm", "<a href=\"third\rfourth.htm\">"}},
-       {"a.htm", "b.htm"},
-       {"a.htm", "b.htm", "first", "fourth.htm", "second.htm", "third"}},
-      {"a document that links to nothing is listed once",
-       {{"plain.txt", "no links"}},
-       {"plain.txt"},
-       {"plain.txt"}},
-      {"an empty list stays empty", {}, {}, {}},
+      {"any case, double, single and no quotes",
+       "<A HREF=\"Ch2.HTM\">a</A><a href='b.htm'>b</a><a href=c.htm>c</a><IMG SRC=logo.jpeg>",
+       {"Ch2.HTM", "b.htm", "c.htm", "logo.jpeg"}},
+      {"the href is taken whatever attribute stands first",
+       "<a title=\"t.htm\" href=\"u.htm\">u</a><area shape=rect href=\"map.html\"><abbr title=\"no.htm\">x</abbr>",
+       {"u.htm", "map.html"}},
+      {"style sheets by rel, blanks around = and single quotes; other links are not loaded",
+       "<link rel = 'stylesheet' href = 's.css'><link REL=\"alternate stylesheet\" HREF=\"alt.css\">"
+       "<link rel=\"next\" href=\"next.htm\"><link rel=\"icon\" href=\"favicon.png\">",
+       {"s.css", "alt.css"}},
+      {"entities in values are decoded",
+       "<a href=\"R&amp;D.htm\">x</a><img src=\"a&#32;b.png\">",
+       {"R&D.htm", "a b.png"}},
+      {"style elements, style attributes and backgrounds",
+       "<style>/* url(no.png) */ body { background: url( 'bg.png' ) } @import \"more.css\";</style>"
+       "<body background=\"tile.gif\"><p style=\"list-style-image:url(dot.gif)\">x</p>",
+       {"bg.png", "more.css", "tile.gif", "dot.gif"}},
+      {"markup that is not a tag is not scanned",
+       "<!-- <a href=\"commented.htm\"> --><script>var s='<img src=\"script.png\">';</script>"
+       "<p>&lt;a href=\"text.htm\"&gt;</p>",
+       {}},
+      {"a tag cut off at the end of the page still counts", "<a href=\"ok.htm\">\n<img src=\"end.gif\"",
+       {"ok.htm", "end.gif"}},
+      {"an empty page", "", {}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Urls(ReferencesInPage(c.html)), c.expected) << c.what;
+}
+
+TEST(ReferencesInPage, GivesTheLineOfEachReference) {
+  const std::vector<Reference> found = ReferencesInPage("<html>\n<body>\n<a href=\"x.htm\">\n\n<img\nsrc=\"y.png\">");
+  ASSERT_EQ(found.size(), 2u);
+  EXPECT_EQ(found[0].line, 3);
+  EXPECT_EQ(found[1].line, 6);
+}
+
+TEST(ReferencesInStyleSheet, ReadsUrlAndImportAndSkipsCommentsAndStrings) {
+  const char* css =
+      "@import url(\"base.css\");\n@IMPORT 'print.css' print;\n"
+      "/* url(commented.png) */\n.a { content: \"url(not.png)\"; background: URL(img/fig%201.png) }\n"
+      ".b { background-image: url( \"q\\\"uote.png\" ) }\n.c{font:x}unurl(no.png)";
+  const std::vector<Reference> found = ReferencesInStyleSheet(css);
+  EXPECT_EQ(Urls(found), (Lines{"base.css", "print.css", "img/fig%201.png", "q\"uote.png"}));
+  ASSERT_EQ(found.size(), 4u);
+  EXPECT_EQ(found[2].line, 4);
+}
+
+TEST(ResolveReference, ResolvesAgainstTheReferringFileAndRefusesWhatLeadsOut) {
+  using Kind = ResolvedReference::Kind;
+  const struct {
+    const char* referrer;
+    const char* url;
+    Kind kind;
+    const char* name;
+  } cases[] = {
+      {"a.htm", "b.htm", Kind::kFile, "b.htm"},
+      {"a.htm", " b.htm#part?x ", Kind::kFile, "b.htm"},
+      {"a.htm", "b.htm?v=3#top", Kind::kFile, "b.htm"},
+      {"doc/a.htm", "../img/x.png", Kind::kFile, "img/x.png"},
+      {"doc/a.htm", "./x.png", Kind::kFile, "doc/x.png"},
+      {"doc/a.htm", "sub\\x.png", Kind::kFile, "doc/sub/x.png"},
+      {"a.htm", "img/fig%201.png", Kind::kFile, "img/fig%201.png"},
+      {"a.htm", "#top", Kind::kNotAFile, ""},
+      {"a.htm", "", Kind::kNotAFile, ""},
+      {"a.htm", "http://example.org/x.htm", Kind::kNotAFile, ""},
+      {"a.htm", "HTTPS://example.org/", Kind::kNotAFile, ""},
+      {"a.htm", "mailto:someone@example.org", Kind::kNotAFile, ""},
+      {"a.htm", "data:image/png;base64,AAAA", Kind::kNotAFile, ""},
+      {"a.htm", "javascript:void(0)", Kind::kNotAFile, ""},
+      {"a.htm", "folder/", Kind::kNotAFile, ""},
+      {"a.htm", "../outside.htm", Kind::kOutside, ""},
+      {"doc/a.htm", "../../outside.htm", Kind::kOutside, ""},
+      {"a.htm", "%2e%2e/outside.htm", Kind::kOutside, ""},
+      {"a.htm", "/etc/passwd", Kind::kOutside, ""},
+      {"a.htm", "//host/share/x.htm", Kind::kOutside, ""},
+      {"a.htm", "C:\\books\\x.htm", Kind::kOutside, ""},
   };
   for (const auto& c : cases) {
-    testing::TestFolders world;
-    for (const auto& [name, text] : c.files) world.Write(world.source() + name, text);
-    Lines list = c.list;
-    CollectLinkedFiles(list, world.source());
-    EXPECT_EQ(list, c.expected) << c.what;
+    const ResolvedReference resolved = ResolveReference(c.referrer, c.url);
+    EXPECT_EQ(resolved.kind, c.kind) << c.referrer << " -> " << c.url;
+    EXPECT_EQ(resolved.name, c.name) << c.referrer << " -> " << c.url;
   }
 }
 
-TEST(CollectLinkedFiles, DoesNotReadDocumentsOutsideTheSourceFolder) {
+class CollectLinkedFilesTest : public ::testing::Test {
+ protected:
+  void Files(const std::map<std::string, std::string>& files) {
+    for (const auto& [name, text] : files) world.Write(world.source() + name, text);
+  }
+  Lines Collect(Lines list) {
+    leftOut.clear();
+    CollectLinkedFiles(list, world.source(), &leftOut);
+    return list;
+  }
   testing::TestFolders world;
-  world.Write(world.root() + "outside.htm", "<a href=\"secret.htm\">");
-  Lines list = {"../outside.htm"};
-  CollectLinkedFiles(list, world.source());
-  EXPECT_EQ(list, Lines{"../outside.htm"});
+  std::vector<LeftOutFile> leftOut;
+};
+
+TEST_F(CollectLinkedFilesTest, FollowsPagesAndStyleSheetsIntoSubFolders) {
+  Files({{"index.htm",
+          "<link rel=stylesheet href=\"assets/style.css\"><a href=\"ch/one.htm#s1\">1</a>"
+          "<img src=\"img/fig 1.png\"><a href=\"notes.txt\">n</a>"},
+         {"assets/style.css", "@import 'print.css';\nbody { background: url(../img/bg.png) }"},
+         {"assets/print.css", "h1 { background: url(\"../img/logo.gif\") }"},
+         {"ch/one.htm", "<a href=\"../index.htm\">up</a><a href=\"two.htm\">next</a>"},
+         {"ch/two.htm", "<img src=\"../img/fig%201.png\"><a href=\"three.htm\">"},
+         {"ch/three.htm", "the end"},
+         {"img/fig 1.png", "p"},
+         {"img/bg.png", "p"},
+         {"img/logo.gif", "g"},
+         {"notes.txt", "<a href=\"not-scanned.htm\">"},
+         {"unlinked.htm", "x"}});
+  EXPECT_EQ(Collect({"index.htm"}),
+            (Lines{"assets/print.css", "assets/style.css", "ch/one.htm", "ch/three.htm", "ch/two.htm", "img/bg.png",
+                   "img/fig 1.png", "img/logo.gif", "index.htm", "notes.txt"}));
+  EXPECT_TRUE(leftOut.empty());
+}
+
+TEST_F(CollectLinkedFilesTest, ReportsEveryFileLeftOutOnceWithItsFirstPlace) {
+  Files({{"a.htm", "<p>\n<img src=\"gone.png\">\n<a href=\"../outside.htm\">x</a>\n<a href=\"manual.pdf\">m</a>"},
+         {"b.htm", "<img src=\"gone.png\"><img src=\"gone.png\">"},
+         {"manual.pdf", "%PDF"}});
+  world.Write(world.root() + "outside.htm", "secret");
+  EXPECT_EQ(Collect({"a.htm", "b.htm", "missing.htm"}), (Lines{"a.htm", "b.htm", "missing.htm"}));
+  ASSERT_EQ(leftOut.size(), 3u);
+  EXPECT_EQ(leftOut[0].LogLine(),
+            "Warning: a.htm, line 2: \"gone.png\" does not exist in the source folder, so the ebook leaves it "
+            "out (3 references).");
+  EXPECT_EQ(leftOut[1].LogLine(),
+            "Warning: a.htm, line 3: \"../outside.htm\" leads out of the source folder, so the ebook leaves it "
+            "out.");
+  EXPECT_EQ(leftOut[2].LogLine(),
+            "Warning: a.htm, line 4: \"manual.pdf\" is of a kind an ebook cannot hold, so the ebook leaves it "
+            "out.");
+}
+
+TEST_F(CollectLinkedFilesTest, NeverReadsThroughLinksLeadingOutOfTheFolder) {
+  world.Write(world.root() + "outside.htm", "<img src=\"books/secret.png\">");
+  world.Write(world.source() + "secret.png", "p");
+  std::filesystem::create_symlink(world.root() + "outside.htm", world.source() + "escape.htm");
+  Files({{"a.htm", "<a href=\"escape.htm\">"}});
+  const Lines list = Collect({"a.htm", "../outside.htm"});
+  EXPECT_EQ(std::set<std::string>(list.begin(), list.end()), (std::set<std::string>{"../outside.htm", "a.htm"}));
+  ASSERT_EQ(leftOut.size(), 1u);
+  EXPECT_EQ(leftOut[0].name, "escape.htm");
+}
+
+TEST_F(CollectLinkedFilesTest, WebAddressesAndFragmentsAreNeverFiles) {
+  Files({{"a.htm",
+          "<a href=\"#top\">t</a><a href=\"https://example.org/dir.html\">w</a><a href=\"mailto:x@y.z\">m</a>"
+          "<img src=\"data:image/png;base64,AAAA\"><a href=\"a.htm#x\">self</a>"}});
+  EXPECT_EQ(Collect({"a.htm"}), Lines{"a.htm"});
+  EXPECT_TRUE(leftOut.empty());
+}
+
+TEST_F(CollectLinkedFilesTest, KeepsCaseTwinsAndListsEachFileOnce) {
+  Files({{"a.htm", "<a href=\"notes.htm\"><a href=\"Notes.htm\">"},
+         {"b.htm", "<a href=\"notes.htm\">"},
+         {"notes.htm", "n"},
+         {"Notes.htm", "N"}});
+  EXPECT_EQ(Collect({"b.htm", "a.htm"}), (Lines{"a.htm", "b.htm", "Notes.htm", "notes.htm"}));
+  EXPECT_EQ(Collect({}), Lines{});
 }
 
 TEST(SortFileNames, IgnoresCaseAndKeepsExactDuplicatesTogether) {
   Lines names = {"notes.htm", "b.htm", "Notes.htm", "C.htm", "notes.htm", "a.htm", "B.htm"};
   SortFileNames(names);
-  EXPECT_EQ(names, (Lines{"a.htm", "B.htm", "b.htm", "C.htm", "Notes.htm", "notes.htm",
-                          "notes.htm"}));
-}
-
-TEST(LinkedFilesIn, ScansPagesThenImagesThenStyleSheets) {
-  EXPECT_EQ(LinkedFilesIn("<link href=\"s.css\"><img src=\"i.png\"><a href=\"p.htm\">"),
-            (Lines{"p.htm", "i.png", "s.css"}));
-  EXPECT_EQ(LinkedFilesIn(""), Lines{});
-  EXPECT_EQ(LinkedFilesIn("<a"), Lines{});
+  EXPECT_EQ(names, (Lines{"a.htm", "B.htm", "b.htm", "C.htm", "Notes.htm", "notes.htm", "notes.htm"}));
 }
 
 }  // namespace

@@ -5,10 +5,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <set>
 
 #include "publish/CreatedWithPage01.h"
+#include "publish/LinkedFiles.h"
 #include "publish/Pipeline.h"
 #include "publish/Publication.h"
 #include "support/FolderContents.h"
@@ -124,22 +126,55 @@ TEST_F(PublicationTest, ANewEbookFromStartToFinish) {
   EXPECT_EQ(compiler.workingFolder, world.work());
   const std::set<std::string> files = {kName + ".opf", "ch1.htm", "ch2.txt", "notes.htm", "style.css", "toc.htm"};
   std::set<std::string> duringCompile = files;
-  duringCompile.insert({kCreatedWithPageFile, kCreatedWithPictureFile});
-  EXPECT_EQ(compiler.filesBesidePackage, duringCompile) << "no sub-folder made, nothing missing copied";
+  duringCompile.insert({kCreatedWithPageFile, kCreatedWithPictureFile, "images"});
+  EXPECT_EQ(compiler.filesBesidePackage, duringCompile) << "the picture's sub-folder made, nothing missing copied";
   EXPECT_EQ(compiler.picture, request.createdWithPicture);
   const std::string saved = ReadFileBytes(package);
   EXPECT_EQ(compiler.packageText, JoinLinesCrLf(WithCreatedWithLines(SplitLines(saved))));
   EXPECT_EQ(saved.find("Lumevra_ad"), std::string::npos) << "the created-with lines are gone again";
+  EXPECT_NE(saved.find("href=\"images/pic.png\""), std::string::npos);
+  EXPECT_EQ(saved.find("missing.png"), std::string::npos) << "only what the book holds is listed";
   EXPECT_NE(ReadFileBytes(world.work() + "toc.htm").find("Chapter one"), std::string::npos);
 
   // Where the results went.
   std::set<std::string> afterwards = files;
-  afterwards.insert(kName + ".lit");
+  afterwards.insert({kName + ".lit", "images"});
   EXPECT_EQ(NamesIn(world.work()), afterwards);
-  EXPECT_EQ(NamesIn(sources()), files) << "no .lit and no created-with files";
+  std::set<std::string> savedSources = files;
+  savedSources.insert({"images", "publishing log.txt"});
+  EXPECT_EQ(NamesIn(sources()), savedSources) << "no .lit and no created-with files";
+  EXPECT_EQ(ReadFileBytes(sources() + "images/pic.png"), "PNG");
   EXPECT_EQ(ReadFileBytes(sources() + kName + ".opf"), saved);
   EXPECT_EQ(ReadFileBytes(world.library() + kName + ".lit"), compiler.ebook);
   EXPECT_FALSE(fs::exists(errorLog()));
+
+  // The two files the book asked for and cannot hold are in the log, with
+  // the document and line that asked.
+  EXPECT_EQ(outcome.warningCount, 2u);
+  EXPECT_EQ(outcome.publishingLog, sources() + "publishing log.txt");
+  const std::string log = ReadFileBytes(outcome.publishingLog);
+  EXPECT_NE(log.find("Warning: ch1.htm, line 2: \"missing.png\" does not exist in the source folder"),
+            std::string::npos)
+      << log;
+  EXPECT_NE(log.find("Warning: ch1.htm, line 2: \"../up.htm\" leads out of the source folder"), std::string::npos)
+      << log;
+}
+
+TEST_F(PublicationTest, SourcesAreNeverSavedWhereTheyCameFrom) {
+  WriteSmallBook(world, world.documents() + kName + "/");
+  const std::string before = ReadFileBytes(world.documents() + kName + "/ch1.htm");
+  request.folders.source = world.documents() + kName + "/";
+  const PublicationFolders& folders = request.folders;
+  EXPECT_NE(PublicationNameProblem(kName, folders, true).find("could overwrite"), std::string::npos);
+  EXPECT_EQ(PublicationNameProblem(kName, folders, false), "");
+  // A sources folder inside the source folder, or holding it, is refused too.
+  request.folders.source = world.documents();
+  EXPECT_NE(PublicationNameProblem(kName, folders, true), "");
+  request.folders.source = world.documents() + kName + "/sub/";
+  EXPECT_NE(PublicationNameProblem(kName, folders, true), "");
+  EXPECT_NE(PackageChoiceProblem(world.documents() + kName + "/" + kName + ".opf", folders, true).find("could overwrite"),
+            std::string::npos);
+  EXPECT_EQ(ReadFileBytes(world.documents() + kName + "/ch1.htm"), before);
 }
 
 TEST_F(PublicationTest, SavingTheSourcesReplacesOnlyThisPublicationsFiles) {
@@ -214,7 +249,9 @@ TEST_F(PublicationTest, FilesSwappedWhileTheyAreCopiedNeverBringOutsideBytesOrHa
     testing::SwappingThread picture(world.source() + "pic.png", outside, 3000);
     while (!page.Done() || !picture.Done() || rounds == 0) {
       std::vector<std::string> files = {"ch1.htm", "pic.png"};
-      leftOut += static_cast<int>(CopyFilesToWorkFolder(files, source, world.work()).size());
+      std::vector<LeftOutFile> dropped;
+      CopyFilesToWorkFolder(files, source, world.work(), &dropped);
+      leftOut += static_cast<int>(dropped.size());
       ++rounds;
       for (const auto& [path, content] : Snapshot(world.work()))
         ASSERT_EQ(content.find(secret), std::string::npos) << path << " in round " << rounds;
@@ -230,12 +267,16 @@ TEST_F(PublicationTest, FilesLeftOutOfTheCopyAreNamedWithTheReason) {
   fs::create_symlink(world.root() + "secret.htm", world.source() + "out.htm");
   ASSERT_EQ(::mkfifo((world.source() + "pipe.htm").c_str(), 0600), 0);
   std::vector<std::string> files = {"ch1.htm", "out.htm", "pipe.htm", "gone.htm"};
-  const std::vector<std::string> leftOut = CopyFilesToWorkFolder(files, ConfinedFolder(world.source()), world.work());
+  std::vector<LeftOutFile> dropped;
+  CopyFilesToWorkFolder(files, ConfinedFolder(world.source()), world.work(), &dropped);
   EXPECT_EQ(files, (std::vector<std::string>{"ch1.htm"}));
-  EXPECT_EQ(leftOut, (std::vector<std::string>{
-                         "\"out.htm\" is a link that leads out of the folder; it was left out.",
-                         "\"pipe.htm\" is a named pipe, not a file; it was left out.",
-                         "\"gone.htm\" does not exist; it was left out.",
+  std::vector<std::string> reasons;
+  for (const LeftOutFile& file : dropped) reasons.push_back(file.name + ": " + file.reason);
+  std::sort(reasons.begin(), reasons.end());
+  EXPECT_EQ(reasons, (std::vector<std::string>{
+                         "gone.htm: could not be found in the source folder",
+                         "out.htm: is a link that leads out of the folder",
+                         "pipe.htm: is a named pipe, not a file",
                      }));
   EXPECT_EQ(NamesIn(world.work()), (std::set<std::string>{"ch1.htm"}));
 }
@@ -419,13 +460,13 @@ TEST_F(PublicationTest, AnExistingPackageThatFailsACheckIsRefused) {
     std::string refusal;
   } cases[] = {
       {world.source() + "Book.opf",
-       "\"escape.htm\"\r\n\r\nFiles listed in the manifest could not be found in the source folder. Click OK to exit."},
+       "\"escape.htm\"\r\n\r\nFiles listed in the manifest could not be found in the source folder."},
       {world.source() + "Book.txt",
-       "The package file \"" + world.source() + "Book.txt\" could not be found. Click OK to exit."},
+       "The package file \"" + world.source() + "Book.txt\" could not be found."},
       {world.source() + "Gone.opf",
-       "The package file \"" + world.source() + "Gone.opf\" could not be found. Click OK to exit."},
+       "The package file \"" + world.source() + "Gone.opf\" could not be found."},
       {world.source() + "Pipe.opf",
-       "The package file \"" + world.source() + "Pipe.opf\" is a named pipe, not a file. Click OK to exit."},
+       "The package file \"" + world.source() + "Pipe.opf\" is a named pipe, not a file."},
   };
   for (const auto& c : cases) {
     request.packagePath = c.path;
@@ -440,8 +481,8 @@ TEST_F(PublicationTest, AnExistingPackageThatFailsACheckIsRefused) {
 
 TEST_F(PublicationTest, NamesTooLongForTheFileSystemAreRefusedBeforehandWithTheLimit) {
   const PublicationFolders& folders = request.folders;
-  // The longest name the error log's temporary file leaves room for.
-  const size_t longest = 255 - std::string("error log - .txt").size() - kTemporaryNameExtra;
+  // The longest name the publishing log's temporary file leaves room for.
+  const size_t longest = 255 - std::string("publishing log - .txt").size() - kTemporaryNameExtra;
   EXPECT_EQ(PublicationNameProblem(std::string(longest, 'n'), folders, true), "");
   const std::string problem = PublicationNameProblem(std::string(236, 'n'), folders, true);
   EXPECT_EQ(problem, "The file name is too long: it has 236 bytes, and the files made from it (their temporary names "

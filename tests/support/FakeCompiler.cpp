@@ -7,6 +7,7 @@
 //   succeed   write the ebook and a log starting with [ERROR_NONE] (default)
 //   fail      write the ebook and a log reporting an error
 //   noebook   write a successful log but no ebook
+//   warn      like succeed, with two warnings in the log
 //   crash     abort without writing anything
 //   hold      like succeed, once the file "fake_tessarc.release" appears
 //             in its data folder (record/running.txt says it is waiting)
@@ -90,8 +91,12 @@ int main(int argc, char** argv) {
 
   const fs::path ebook = package.parent_path() / (package.stem().string() + ".lit");
   if (mode != "noebook") WriteAll(ebook, "ITOLITLS fake ebook of " + package.filename().string());
-  const std::string log = mode == "fail" ? "[ERROR_PACKAGE]\r\nThe package could not be read.\r\n"
-                                         : "[ERROR_NONE]\r\nThe ebook was made.\r\n";
+  std::string log = mode == "fail" ? "[ERROR_PACKAGE]\r\nThe package could not be read.\r\n"
+                                   : "[ERROR_NONE]\r\nThe ebook was made.\r\n";
+  if (mode == "warn")
+    log += "2 warnings: 2 links to files that are not in the ebook.\r\n"
+           "Warning: ch1.htm, line 3: the link \"a.htm\" leads to a file that is not in the ebook.\r\n"
+           "Warning: ch1.htm, line 4: the link \"b.htm\" leads to a file that is not in the ebook.\r\n";
   WriteAll(logPath, log);
   return mode == "fail" ? 1 : 0;
 }

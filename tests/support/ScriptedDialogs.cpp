@@ -10,6 +10,10 @@ using platform::MessageKind;
 ScriptedDialogs::ScriptedDialogs() { platform::SetDialogs(this); }
 ScriptedDialogs::~ScriptedDialogs() { platform::SetDialogs(nullptr); }
 
+void ScriptedDialogs::ShowNotice(QWidget*, MessageKind kind, const QString& text) {
+  messages.push_back({kind, text});
+}
+
 Answer ScriptedDialogs::ShowMessage(QWidget*, MessageKind kind, const QString& text) {
   messages.push_back({kind, text});
   if (kind != MessageKind::Confirmation) return Answer::Ok;

@@ -42,6 +42,8 @@ class ScriptedDialogs final : public platform::DialogSeam {
   platform::Answer ShowMessage(QWidget* parent, platform::MessageKind kind, const QString& text) override;
   QStringList ChooseFiles(QWidget* parent, const platform::FileDialogRequest& request) override;
   std::optional<QColor> ChooseColor(QWidget* parent, const QColor& initial) override;
+  // Recorded with the messages; the field keeps the keyboard.
+  void ShowNotice(QWidget* field, platform::MessageKind kind, const QString& text) override;
 
   // Texts of the messages shown so far, in order.
   QStringList texts() const;

@@ -11,6 +11,7 @@
 #include <QImage>
 #include <QLineEdit>
 #include <cstdlib>
+#include <filesystem>
 
 #include "util/Bitmap.h"
 #include "util/Files.h"
@@ -158,9 +159,8 @@ TEST_F(CoverPage, ChoosingAPictureFitsItOntoTheCoverAndRemembersIt) {
     EXPECT_TRUE(Near(RgbOf(preview.pixelColor(c.pictureX, c.pictureY)), kRed));
     EXPECT_TRUE(Near(RgbOf(preview.pixelColor(c.backgroundX, c.backgroundY)), kWhite));
 
-    EXPECT_EQ(form->SourceFolder, PictureFolder());
-    EXPECT_EQ(SourceName(cover), "Square.JPEG");
-    form->SourceFolder = world.source();  // the next cover starts elsewhere
+    EXPECT_EQ(form->SourceFolder, folderBefore) << "a cover picture never moves the documents' folder";
+    EXPECT_EQ(SourceName(cover), picture);
   }
 }
 
@@ -186,7 +186,7 @@ TEST_F(CoverPage, CancellingThePictureDialogChangesNothing) {
   Choose(kStandard, "");
 
   EXPECT_EQ(CoverBytes(kStandard), before);
-  EXPECT_EQ(form->StandardCoverSource, "first.jpg");
+  EXPECT_EQ(form->StandardCoverSource, picture);
   EXPECT_EQ(form->SourceFolder, world.source());
   EXPECT_FALSE(FileExists(CoverPath(kPocketPC)));
 }
@@ -201,7 +201,7 @@ TEST_F(CoverPage, DefaultRemovesTheCoverAndShowsThePlaceholder) {
   EXPECT_EQ(form->StandardCoverSource, "");
   EXPECT_EQ(Preview(kStandard), Placeholder());
   EXPECT_TRUE(FileExists(CoverPath(kPocketPC)));
-  EXPECT_EQ(form->PocketPCCoverSource, "b.jpg");
+  EXPECT_EQ(form->PocketPCCoverSource, world.source() + "b.jpg");
 
   // Again, on a cover that no longer exists: nothing happens, nothing is said.
   Click(ui().hbStandardCoverImageUseDefault);
@@ -239,22 +239,24 @@ TEST_F(CoverPage, ANewColourRecomposesOnlyTheRememberedCovers) {
   EXPECT_EQ(Preview(kStandard), Placeholder());
   EXPECT_EQ(CoverBytes(kPocketPC), Composed(kPocketPC, pocketPicture, kBlue, 76));
   EXPECT_TRUE(Near(RgbOf(Preview(kPocketPC).pixelColor(60, 120)), kBlue));
-  EXPECT_EQ(form->PocketPCCoverSource, "b.jpg");
-  EXPECT_EQ(form->SourceFolder, world.source());
+  EXPECT_EQ(form->PocketPCCoverSource, pocketPicture);
   EXPECT_TRUE(dialogs.messages.empty());
 }
 
-TEST_F(CoverPage, ACoverWhosePictureIsNotInTheSourceFolderKeepsItsBackground) {
+TEST_F(CoverPage, CoversFromDifferentFoldersAreBothRecomposedAndAGoneOneKeepsItsBackground) {
   const std::string standardPicture = WritePicture(world.source(), "a.jpg", 300, 300);
   Choose(kStandard, standardPicture);
-  const std::string whiteCover = CoverBytes(kStandard);
   const std::string pocketPicture = WritePicture(PictureFolder(), "b.jpg", 300, 300);
-  Choose(kPocketPC, pocketPicture);  // SourceFolder moves to the pictures folder
+  Choose(kPocketPC, pocketPicture);
 
   PickColour(kBlueColor);
-
-  EXPECT_EQ(CoverBytes(kStandard), whiteCover);
+  EXPECT_EQ(CoverBytes(kStandard), Composed(kStandard, standardPicture, kBlue, 76));
   EXPECT_EQ(CoverBytes(kPocketPC), Composed(kPocketPC, pocketPicture, kBlue, 76));
+
+  const std::string blueCover = CoverBytes(kStandard);
+  std::filesystem::remove(standardPicture);
+  PickColour(QColor(Qt::yellow));
+  EXPECT_EQ(CoverBytes(kStandard), blueCover);
   EXPECT_TRUE(dialogs.messages.empty());
 }
 
@@ -299,8 +301,8 @@ TEST_F(CoverPage, ShowingThePageAgainResetsThePreviewsButKeepsTheCovers) {
   EXPECT_EQ(Preview(kPocketPC), Placeholder());
   EXPECT_EQ(CoverBytes(kStandard), standard);
   EXPECT_EQ(CoverBytes(kPocketPC), pocket);
-  EXPECT_EQ(form->StandardCoverSource, "tall.jpg");
-  EXPECT_EQ(form->PocketPCCoverSource, "wide.jpg");
+  EXPECT_EQ(form->StandardCoverSource, world.source() + "tall.jpg");
+  EXPECT_EQ(form->PocketPCCoverSource, world.source() + "wide.jpg");
 }
 
 TEST_F(CoverPage, APictureThatIsNotAJpegIsReportedAndTheProgramGoesOn) {

@@ -93,7 +93,12 @@ TEST_F(DescriptionPages, ATitleChangeOrDefaultReplacesAFileNameTheUserTyped) {
 TEST_F(DescriptionPages, RefusedCharactersAreDiscardedWithAMessageEachTime) {
   GoTo("author");
   const QString expected = "The following chacters are not allowed:\r\n\\ / : * ? \" < > |";
-  for (QLineEdit* edit : {ui().ebTitle, ui().ebAuthorFirstName, ui().ebAuthorLastName, ui().ebFN}) {
+  // The title is text: it takes them all.
+  Type(ui().ebTitle, "ab");
+  QTest::keyClicks(ui().ebTitle, "\\/:*?\"<>|");
+  EXPECT_EQ(ui().ebTitle->text(), "ab\\/:*?\"<>|");
+  EXPECT_TRUE(dialogs.messages.empty());
+  for (QLineEdit* edit : {ui().ebAuthorFirstName, ui().ebAuthorLastName, ui().ebFN}) {
     Type(edit, "ab");
     const size_t before = dialogs.messages.size();
     QTest::keyClicks(edit, "\\/:*?\"<>|");

@@ -80,18 +80,21 @@ TEST_F(DocumentPages, AddAppendsNewNamesInTheDialogsOrderAndTakesTheirFolder) {
   EXPECT_EQ(form->SourceFolder, world.source());
   EXPECT_TRUE(ui().btnNext->isEnabled());
 
-  // Names already listed, in any case, are not added again; the new folder is
-  // taken all the same, and the next dialog starts there.
-  const std::string other = world.source() + "other/";
-  Add(Documents({"NOTES.TXT", "appendix.xml", "intro.html"}, "x", other));
+  // Names already listed, in any case, are not added again; the next dialog
+  // starts in the documents' folder.
+  Add(Documents({"NOTES.TXT", "appendix.xml", "intro.html"}, "x", world.source()));
   EXPECT_EQ(Listed(), QStringList({"chapter3.htm", "Intro.HTML", "notes.txt", "appendix.xml"}));
-  EXPECT_EQ(form->SourceFolder, other);
-  Add(Documents({"Intro.html"}, "x", world.source()));
+  // Documents from a second folder are refused: the list and folder stay.
+  const std::string other = world.source() + "other/";
+  Add(Documents({"Intro.html", "more.htm"}, "x", other));
   EXPECT_EQ(Listed().size(), 4);
-  EXPECT_EQ(form->SourceFolder, world.source()) << "nothing added, folder taken";
+  EXPECT_EQ(form->SourceFolder, world.source());
+  ASSERT_EQ(dialogs.messages.size(), 1u);
+  EXPECT_EQ(dialogs.messages[0].kind, MessageKind::Warning);
+  dialogs.messages.clear();
   ASSERT_EQ(dialogs.fileRequests.size(), 3u);
   EXPECT_EQ(dialogs.fileRequests[1].folder.toStdString(), world.source());
-  EXPECT_EQ(dialogs.fileRequests[2].folder.toStdString(), other);
+  EXPECT_EQ(dialogs.fileRequests[2].folder.toStdString(), world.source());
 
   // A cancelled dialog changes neither the list nor the folder.
   dialogs.fileChoices.push_back({});

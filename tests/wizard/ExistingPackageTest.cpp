@@ -74,7 +74,7 @@ TEST_F(ExistingPackage, APackageThatPassesTheChecksIsPublished) {
   EXPECT_EQ(ui().lblFinishedReadEbook->text(), "Read \"Emma & Friends\"");
 }
 
-TEST_F(ExistingPackage, AFailedCheckShowsItsWarningAndClosesTheWindow) {
+TEST_F(ExistingPackage, AFailedCheckShowsItsWarningAndReturnsToThePublishPage) {
   WritePackage(Package("    <item id=\"toc\" href=\"toc.htm\" media-type=\"text/html\" />\r\n"
                        "    <item id=\"a\" href=\"gone1.htm\" media-type=\"text/html\" />\r\n"
                        "    <item id=\"b\" href=\"gone2.htm\" media-type=\"text/html\" />\r\n"));
@@ -84,21 +84,29 @@ TEST_F(ExistingPackage, AFailedCheckShowsItsWarningAndClosesTheWindow) {
   EXPECT_EQ(dialogs.messages[0].kind, MessageKind::Warning);
   EXPECT_EQ(dialogs.messages[0].text,
             "\"gone2.htm\"\r\n\"gone1.htm\"\r\n\r\n"
-            "Files listed in the manifest could not be found in the source folder. Click OK to exit.");
-  EXPECT_FALSE(form->isVisible());
-  EXPECT_FALSE(fs::exists(world.work()));
+            "Files listed in the manifest could not be found in the source folder.");
+  EXPECT_TRUE(form->isVisible()) << "the program stays open";
+  EXPECT_EQ(form->CurrentPage, "publish");
+  EXPECT_TRUE(ui().btnBack->isEnabled());
+  EXPECT_TRUE(ui().btnNext->isEnabled());
   EXPECT_FALSE(fs::exists(world.app() + "fake_tessarc.record")) << "the compiler never ran";
-  EXPECT_EQ(ReadFileBytes(world.app() + "Lumevra.ini"), "SourcePath=" + world.source() + "\r\n");
+
+  // Mended in its folder, the package publishes on the next try.
+  world.Write(world.source() + "gone1.htm", "<p>one</p>");
+  world.Write(world.source() + "gone2.htm", "<p>two</p>");
+  Next();
+  EXPECT_EQ(form->CurrentPage, "finished") << dialogs.texts().join("|").toStdString();
 }
 
-TEST_F(ExistingPackage, APackageThatCannotBeFoundEndsTheRunWithAWarning) {
+TEST_F(ExistingPackage, APackageThatCannotBeFoundIsReportedOnThePublishPage) {
   InstallCompiler();
   const std::string missing = world.source() + "nowhere.opf";
   PublishPackage(missing);
   ASSERT_EQ(dialogs.messages.size(), 1u);
   EXPECT_EQ(dialogs.messages[0].text.toStdString(),
-            "The package file \"" + missing + "\" could not be found. Click OK to exit.");
-  EXPECT_FALSE(form->isVisible());
+            "The package file \"" + missing + "\" could not be found.");
+  EXPECT_EQ(form->CurrentPage, "publish");
+  EXPECT_TRUE(form->isVisible());
 }
 
 TEST_F(ExistingPackage, AFileThatIsNotAPackageIsRefusedOnThePublishPage) {

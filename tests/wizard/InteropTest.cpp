@@ -65,5 +65,89 @@ TEST_F(Interop, AnEbookPublishedWithTheWizardOpensInAnIndependentReader) {
     EXPECT_NE(text.find(marker), std::string::npos) << marker;
 }
 
+TEST_F(Interop, ADocumentationFolderWithSubFoldersReadsBackWhole) {
+  if (!HasProgram("ebook-convert")) GTEST_SKIP() << "calibre is not installed";
+  const std::string source = world.source();
+  world.Write(source + "index.html",
+              "<html><head><link rel='stylesheet' href='assets/style.css'></head><body>\n"
+              "<h1>Manual</h1><p>MARKER-INDEX <a href=\"ch/one.html#s1\">first chapter</a></p>\n"
+              "<p><img src=\"img/fig 1.jpg\" alt=\"figure\"></p></body></html>\n");
+  world.Write(source + "ch/one.html",
+              "<html><body><h1 id=\"s1\">One</h1><p>MARKER-CHAPTER</p><img src=\"../img/diagram.jpg\" alt=\"d\">"
+              "<a href=\"../index.html\">back</a></body></html>\n");
+  world.Write(source + "assets/style.css", "body { background: url(../img/bg.jpg) }\nh1 { color: navy }\n");
+  world.Write(source + "img/fig 1.jpg", EncodeJpeg(Bitmap(40, 30, Rgb{200, 30, 30}), 90));
+  world.Write(source + "img/diagram.jpg", EncodeJpeg(Bitmap(30, 40, Rgb{30, 200, 30}), 90));
+  world.Write(source + "img/bg.jpg", EncodeJpeg(Bitmap(8, 8, Rgb{30, 30, 200}), 90));
+  fs::copy_file(QCoreApplication::applicationDirPath().toStdString() + "/Tessarc", world.app() + "Tessarc");
+
+  Open();
+  FillRequiredEntries();
+  form->SourceFolder = source;
+  ui().lbAddDocs->addItem("index.html");
+  GoTo("publish");
+  Next();
+  ASSERT_EQ(form->CurrentPage, "finished") << ReadFileBytes(world.app() + "Tessarc.log");
+  EXPECT_FALSE(ui().lblFinishedWarnings->isVisible()) << ReadFileBytes(form->PublishingLog);
+
+  const std::string ebook = world.library() + "Jane Austen - Emma.lit";
+  const std::string epub = world.root() + "book.epub";
+  RunCommand("ebook-convert " + Quote(ebook) + " " + Quote(epub), world.root() + "convert.txt");
+  ASSERT_TRUE(FileExists(epub));
+  const std::string unpacked = world.root() + "epub/";
+  RunCommand("python3 -m zipfile -e " + Quote(epub) + " " + Quote(unpacked), world.root() + "unzip.txt");
+  std::string text;
+  int pictures = 0;
+  for (const auto& entry : fs::recursive_directory_iterator(unpacked)) {
+    if (!entry.is_regular_file()) continue;
+    if (entry.path().extension() == ".jpg" || entry.path().extension() == ".jpeg")
+      ++pictures;
+    else
+      text += ReadFileBytes(entry.path().string());
+  }
+  for (const char* marker : {"MARKER-INDEX", "MARKER-CHAPTER", "color: navy"})
+    EXPECT_NE(text.find(marker), std::string::npos) << marker;
+  // The two pictures of the pages, the style sheet's and the created-with page's.
+  EXPECT_GE(pictures, 3) << text;
+}
+
+TEST_F(Interop, AnOpf2PackageWithoutAContentsPagePublishesThroughTheWindow) {
+  if (!HasProgram("ebook-convert")) GTEST_SKIP() << "calibre is not installed";
+  const std::string source = world.source() + "book/";
+  world.Write(source + "OEBPS/content.opf",
+              "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+              "<package xmlns=\"http://www.idpf.org/2007/opf\" version=\"2.0\" unique-identifier=\"id\">\n"
+              " <metadata xmlns:dc=\"http://purl.org/dc/elements/1.1/\">\n"
+              "  <dc:title>Modern Manual</dc:title><dc:identifier id=\"id\">urn:x</dc:identifier>\n"
+              " </metadata>\n <manifest>\n"
+              "  <item href=\"Text/chapter%20one.xhtml\" id=\"c1\" media-type=\"application/xhtml+xml\"/>\n"
+              "  <item href=\"toc.ncx\" id=\"ncx\" media-type=\"application/x-dtbncx+xml\"/>\n"
+              "  <item href=\"Styles/style.css\" id=\"css\" media-type=\"text/css\"/>\n"
+              " </manifest>\n <spine toc=\"ncx\"><itemref idref=\"c1\"/></spine>\n</package>\n");
+  world.Write(source + "OEBPS/Text/chapter one.xhtml",
+              "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<html xmlns=\"http://www.w3.org/1999/xhtml\"><head>"
+              "<title>One</title><link rel=\"stylesheet\" href=\"../Styles/style.css\"/></head>"
+              "<body><p>MARKER-XHTML</p></body></html>\n");
+  world.Write(source + "OEBPS/toc.ncx", "<ncx/>");
+  world.Write(source + "OEBPS/Styles/style.css", "p { color: navy }\n");
+  fs::copy_file(QCoreApplication::applicationDirPath().toStdString() + "/Tessarc", world.app() + "Tessarc");
+
+  Open();
+  GoTo("source");
+  Click(ui().rbSourceOPF);
+  Type(ui().ebSourceOPF, QString::fromStdString(source + "OEBPS/content.opf"));
+  GoTo("publish");
+  Next();
+  ASSERT_EQ(form->CurrentPage, "finished") << dialogs.texts().join("|").toStdString()
+                                            << ReadFileBytes(world.app() + "Tessarc.log");
+  EXPECT_TRUE(dialogs.messages.empty());
+  EXPECT_EQ(ui().ebTitle->text(), "Modern Manual");
+
+  const std::string text = world.root() + "book.txt";
+  RunCommand("ebook-convert " + Quote(world.library() + "content.lit") + " " + Quote(text),
+             world.root() + "convert.txt");
+  EXPECT_NE(ReadFileBytes(text).find("MARKER-XHTML"), std::string::npos) << ReadFileBytes(text);
+}
+
 }  // namespace
 }  // namespace lumevra::testing

@@ -1,4 +1,5 @@
 // Next, Back and the state each page brings the window into.
+#include <filesystem>
 #include "wizard/WizardFixture.h"
 
 namespace lumevra::testing {
@@ -123,8 +124,12 @@ TEST_F(PageMachine, FinishedAndErrorsPages) {
   EXPECT_FALSE(ui().lblFailedViewMySources->isVisibleTo(form.get()));
   EXPECT_TRUE(ui().lblFaileViewErrorLog->isVisibleTo(form.get()));
 
+  // The saved sources are offered only when they are there.
   ui().cbPublishSaveSources->setChecked(true);
   form->CurrentPage = "finished";
+  form->ShowCurrentPage();
+  EXPECT_FALSE(ui().lblFinishedViewMySources->isVisibleTo(form.get()));
+  std::filesystem::create_directories(form->DocumentsFolder + ui().ebFN->text().toStdString());
   form->ShowCurrentPage();
   EXPECT_EQ(ui().lblPageTitle->text(), "Publication Completed");
   EXPECT_TRUE(ui().lblFinishedViewMySources->isVisibleTo(form.get()));

@@ -134,7 +134,7 @@ TEST_F(PublishingSafety, AnEbookNamedLikeTheLibraryIsRefusedAndTheLibraryKept) {
   }
   // Without saving the sources nothing goes into that folder: the name is fine.
   Click(ui().cbPublishSaveSources);
-  PublishChangingOnly({world.library() + "Shelf.lit", errorLog()});
+  PublishChangingOnly({world.library() + "Shelf.lit", errorLog(), form->DataFolder + "publishing log - Shelf.txt"});
   EXPECT_EQ(form->CurrentPage, "finished") << ReadFileBytes(world.app() + "Tessarc.log");
   EXPECT_EQ(ReadFileBytes(world.library() + "Persuasion.lit"), "an older ebook");
   EXPECT_EQ(ReadFileBytes(world.library() + "Sanditon.lit"), "another older ebook");
@@ -148,7 +148,8 @@ TEST_F(PublishingSafety, AnEbookNamedLikeADocumentsFolderKeepsItsOtherFiles) {
   PrepareNewEbook({"ch1.htm"});
   ui().ebFN->setText("Work");
   PublishChangingOnly({world.documents() + "Work/Work.opf", world.documents() + "Work/ch1.htm",
-                       world.documents() + "Work/toc.htm", world.library()});
+                       world.documents() + "Work/toc.htm", world.documents() + "Work/publishing log.txt",
+                       world.library()});
   EXPECT_EQ(form->CurrentPage, "finished") << ReadFileBytes(world.app() + "Tessarc.log");
   EXPECT_TRUE(fs::exists(world.documents() + "Work/Work.opf")) << "this publication's sources are saved";
 }

@@ -71,7 +71,7 @@ TEST_F(Publishing, ANewEbookFromStartToFinish) {
   const std::set<std::string> expected = {kName + ".opf", "ch1.htm", "ch2.txt", "notes.htm", "style.css",
                                           "toc.htm"};
   std::set<std::string> expectedDuringCompile = expected;
-  expectedDuringCompile.insert({"Lumevra_ad.htm", "Lumevra_ad.jpg", WorkFolder::kLockFile});
+  expectedDuringCompile.insert({"Lumevra_ad.htm", "Lumevra_ad.jpg", "images", WorkFolder::kLockFile});
   EXPECT_EQ(duringCompile, expectedDuringCompile);
 
   // The package as the compiler saw it held the created-with lines; the one
@@ -79,13 +79,16 @@ TEST_F(Publishing, ANewEbookFromStartToFinish) {
   const std::string saved = ReadFileBytes(package);
   EXPECT_EQ(Recorded("package.opf"), JoinLinesCrLf(WithCreatedWithLines(SplitLines(saved))));
   EXPECT_EQ(saved.find("Lumevra_ad"), std::string::npos);
-  EXPECT_NE(saved.find("<item id=\"images/pic.png\""), std::string::npos) << "listed, although not copied";
+  EXPECT_NE(saved.find("<item id=\"images/pic.png\""), std::string::npos) << "copied into its sub-folder";
+  EXPECT_EQ(saved.find("missing.png"), std::string::npos) << "only what the book holds is listed";
 
   std::set<std::string> afterwards = expected;
-  afterwards.insert({kName + ".lit", WorkFolder::kLockFile});
-  EXPECT_EQ(NamesIn(work()), afterwards) << "no sub-folder made, nothing missing or outside copied";
+  afterwards.insert({kName + ".lit", "images", WorkFolder::kLockFile});
+  EXPECT_EQ(NamesIn(work()), afterwards) << "nothing missing or outside copied";
+  EXPECT_TRUE(fs::exists(work() + "images/pic.png"));
 
   std::set<std::string> savedSources = expected;
+  savedSources.insert({"images", "publishing log.txt"});
   EXPECT_EQ(NamesIn(sources()), savedSources) << "no .lit and no created-with files";
   EXPECT_EQ(ReadFileBytes(sources() + kName + ".opf"), saved);
   EXPECT_EQ(ReadFileBytes(world.library() + kName + ".lit"), ReadFileBytes(work() + kName + ".lit"));
@@ -116,7 +119,10 @@ TEST_F(Publishing, AFailedCompileEndsOnTheErrorsPageWithTheLogCopied) {
   EXPECT_EQ(ui().btnNext->text(), "Finish");
   EXPECT_FALSE(ui().btnBack->isEnabled());
   EXPECT_FALSE(ui().btnCancel->isEnabled());
-  EXPECT_EQ(ReadFileBytes(errorLog()), ReadFileBytes(world.app() + "Tessarc.log"));
+  // The compiler's report, then what the wizard itself left out.
+  const std::string log = ReadFileBytes(errorLog());
+  EXPECT_TRUE(log.starts_with(ReadFileBytes(world.app() + "Tessarc.log"))) << log;
+  EXPECT_NE(log.find("2 files the wizard left out of the ebook:"), std::string::npos) << log;
   EXPECT_FALSE(NamesIn(sources()).empty()) << "sources are saved after a failure too";
   EXPECT_TRUE(ui().lblFailedViewMySources->isVisibleTo(form.get()));
   EXPECT_TRUE(Ticked(4));

@@ -1,0 +1,103 @@
+#include "compiler/DataPictures.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+
+#include "compiler/PackageFolder.h"
+#include "compiler/Warnings.h"
+#include "util/Text.h"
+
+namespace tessarc {
+
+namespace {
+
+// Decodes base64 (either alphabet) in place, blanks ignored; false when
+// it is not base64.
+bool DecodeBase64(std::string& text) {
+  std::string out;
+  out.reserve(text.size() / 4 * 3);
+  uint32_t bits = 0;
+  int count = 0;
+  for (char c : text) {
+    int value;
+    if (c >= 'A' && c <= 'Z') value = c - 'A';
+    else if (c >= 'a' && c <= 'z') value = c - 'a' + 26;
+    else if (c >= '0' && c <= '9') value = c - '0' + 52;
+    else if (c == '+' || c == '-') value = 62;
+    else if (c == '/' || c == '_') value = 63;
+    else if (c == '=' || c == ' ' || c == '\t' || c == '\r' || c == '\n') continue;
+    else return false;
+    bits = (bits << 6) | static_cast<uint32_t>(value);
+    if (++count == 4) {
+      out.push_back(static_cast<char>(bits >> 16));
+      out.push_back(static_cast<char>(bits >> 8));
+      out.push_back(static_cast<char>(bits));
+      bits = 0;
+      count = 0;
+    }
+  }
+  if (count == 1) return false;
+  if (count == 2) out.push_back(static_cast<char>(bits >> 4));
+  if (count == 3) {
+    out.push_back(static_cast<char>(bits >> 10));
+    out.push_back(static_cast<char>(bits >> 2));
+  }
+  text = std::move(out);
+  return true;
+}
+
+}  // namespace
+
+const DataPictures::Picture* DataPictures::Take(std::string_view url, std::string& why) {
+  if (const auto known = byUrl_.find(std::string(url)); known != byUrl_.end()) return &pictures_[known->second];
+  if (refused_.contains(std::string(url))) return nullptr;
+  const Picture* picture = Read(url, why);
+  if (picture == nullptr) refused_.insert(std::string(url));
+  return picture;
+}
+
+std::vector<const DataPictures::Picture*> DataPictures::TakeFresh() {
+  std::vector<const Picture*> fresh;
+  for (size_t index : fresh_) fresh.push_back(&pictures_[index]);
+  fresh_.clear();
+  return fresh;
+}
+
+const DataPictures::Picture* DataPictures::Read(std::string_view url, std::string& why) {
+  const size_t comma = url.find(',');
+  if (comma == std::string_view::npos) {
+    why = "it is not a complete data: URL";
+    return nullptr;
+  }
+  const std::string meta = lumevra::AsciiLower(url.substr(5, comma - 5));
+  std::string type = meta.substr(0, meta.find(';'));
+  type.erase(std::remove(type.begin(), type.end(), ' '), type.end());
+  const bool base64 = meta.ends_with(";base64");
+  std::string bytes = PercentDecoded(url.substr(comma + 1));
+  if (base64 && !DecodeBase64(bytes)) {
+    why = "its base64 text is damaged";
+    return nullptr;
+  }
+  static constexpr std::pair<std::string_view, std::string_view> kKinds[] = {
+      {"\x89PNG\r\n\x1A\n", "image/png"}, {"\xFF\xD8\xFF", "image/jpeg"}, {"GIF8", "image/gif"}};
+  std::string_view mediaType;
+  for (const auto& [signature, kind] : kKinds)
+    if (bytes.starts_with(signature)) mediaType = kind;
+  if (mediaType.empty()) {
+    why = "it holds " + (type.empty() ? std::string("no picture") : "a file of type " + Quoted(type)) +
+          ", which an ebook cannot show as a picture";
+    return nullptr;
+  }
+  const std::string extension = mediaType == "image/png" ? ".png" : mediaType == "image/gif" ? ".gif" : ".jpg";
+  const size_t number = pictures_.size() + 1;
+  char id[24];
+  std::snprintf(id, sizeof id, "d%04zu", number);
+  pictures_.push_back({id, "data-picture-" + std::to_string(number) + extension, std::string(mediaType),
+                       std::move(bytes)});
+  byUrl_.emplace(std::string(url), pictures_.size() - 1);
+  fresh_.push_back(pictures_.size() - 1);
+  return &pictures_.back();
+}
+
+}  // namespace tessarc

@@ -1,0 +1,82 @@
+#include "compiler/SvgPicture.h"
+
+#include <cairo.h>
+#include <librsvg/rsvg.h>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+namespace tessarc {
+
+namespace {
+
+cairo_status_t AppendPng(void* closure, const unsigned char* data, unsigned int length) {
+  static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
+  return CAIRO_STATUS_SUCCESS;
+}
+
+struct GObjectUnref {
+  void operator()(void* object) const { g_object_unref(object); }
+};
+struct SurfaceDestroy {
+  void operator()(cairo_surface_t* surface) const { cairo_surface_destroy(surface); }
+};
+struct ContextDestroy {
+  void operator()(cairo_t* context) const { cairo_destroy(context); }
+};
+
+}  // namespace
+
+DrawnPicture DrawSvg(std::string_view svg, std::string& error) {
+  DrawnPicture picture;
+  GError* failure = nullptr;
+  // No base file: references to other files cannot be resolved, so the
+  // picture cannot reach outside itself.
+  std::unique_ptr<RsvgHandle, GObjectUnref> handle(
+      rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), &failure));
+  if (!handle) {
+    error = failure ? failure->message : "it is not an SVG picture";
+    if (failure) g_error_free(failure);
+    return picture;
+  }
+  rsvg_handle_set_dpi(handle.get(), 96);
+  double width = 0, height = 0;
+  if (!rsvg_handle_get_intrinsic_size_in_pixels(handle.get(), &width, &height) || width <= 0 || height <= 0) {
+    gboolean hasWidth, hasHeight, hasViewBox;
+    RsvgLength w, h;
+    RsvgRectangle viewBox;
+    rsvg_handle_get_intrinsic_dimensions(handle.get(), &hasWidth, &w, &hasHeight, &h, &hasViewBox, &viewBox);
+    if (hasViewBox && viewBox.width > 0 && viewBox.height > 0) {
+      width = viewBox.width;
+      height = viewBox.height;
+    } else {
+      width = 300;
+      height = 150;
+    }
+  }
+  double scale = 1;
+  if (width > kMaxDrawnSide || height > kMaxDrawnSide) {
+    scale = kMaxDrawnSide / std::max(width, height);
+    picture.scaledDown = true;
+  }
+  picture.width = std::max(1, static_cast<int>(std::lround(width * scale)));
+  picture.height = std::max(1, static_cast<int>(std::lround(height * scale)));
+  std::unique_ptr<cairo_surface_t, SurfaceDestroy> surface(
+      cairo_image_surface_create(CAIRO_FORMAT_ARGB32, picture.width, picture.height));
+  std::unique_ptr<cairo_t, ContextDestroy> context(cairo_create(surface.get()));
+  const RsvgRectangle viewport{0, 0, static_cast<double>(picture.width), static_cast<double>(picture.height)};
+  if (!rsvg_handle_render_document(handle.get(), context.get(), &viewport, &failure)) {
+    error = failure ? failure->message : "it could not be drawn";
+    if (failure) g_error_free(failure);
+    return {};
+  }
+  cairo_surface_flush(surface.get());
+  if (cairo_surface_write_to_png_stream(surface.get(), AppendPng, &picture.png) != CAIRO_STATUS_SUCCESS) {
+    error = "it could not be written as PNG";
+    return {};
+  }
+  return picture;
+}
+
+}  // namespace tessarc

@@ -1,0 +1,192 @@
+// Publishing real documentation folders through the window, with the
+// compiler stand-in: one source folder that stays put, sub-folders kept,
+// every file left out reported, a fresh account, and titles that are text.
+#include <QCoreApplication>
+#include <QLineEdit>
+#include <filesystem>
+
+#include "support/FolderContents.h"
+#include "util/Bitmap.h"
+#include "util/Files.h"
+#include "util/Jpeg.h"
+#include "util/Text.h"
+#include "wizard/WizardFixture.h"
+
+namespace fs = std::filesystem;
+
+namespace lumevra::testing {
+namespace {
+
+using platform::MessageKind;
+
+const std::string kName = "Jane Austen - Emma";
+
+class RealFolders : public WizardTest {
+ protected:
+  void InstallCompiler(const std::string& mode) {
+    const std::string fake = QCoreApplication::applicationDirPath().toStdString() + "/fake_tessarc";
+    fs::copy_file(fake, world.app() + "Tessarc", fs::copy_options::overwrite_existing);
+    world.Write(world.app() + "fake_tessarc.mode", mode);
+  }
+
+  // A manual as real documentation folders are laid out.
+  void WriteManual(const std::string& folder) {
+    world.Write(folder + "index.html",
+                "<html><head><link rel=stylesheet href='assets/style.css'></head><body>\n"
+                "<a href=\"ch/one.html#s1\">One</a>\n<img src=\"img/fig 1.png\">\n"
+                "<img src=\"img/gone.png\">\n</body></html>\n");
+    world.Write(folder + "assets/style.css", "body { background: url(../img/bg.png) }\n");
+    world.Write(folder + "ch/one.html", "<html><body><a name=\"s1\">S1</a><a href=\"../index.html\">up</a></body></html>");
+    world.Write(folder + "img/fig 1.png", "PNG");
+    world.Write(folder + "img/bg.png", "PNG");
+  }
+
+  std::string Recorded(const std::string& name) const {
+    return ReadFileBytes(world.app() + "fake_tessarc.record/" + name);
+  }
+};
+
+TEST_F(RealFolders, ACoverFromAnotherFolderLeavesTheDocumentsWhereTheyAre) {
+  WriteManual(world.source());
+  world.Write(world.home() + "Pictures/cover.jpg", EncodeJpeg(Bitmap(51, 68, Rgb{10, 20, 30}), 90));
+  InstallCompiler("succeed");
+  WalkNewEbookToPublish(world.source(), {"index.html"});
+  Back();
+  ASSERT_EQ(form->CurrentPage, "cover");
+  dialogs.fileChoices.push_back({QString::fromStdString(world.home() + "Pictures/cover.jpg")});
+  Click(ui().ImageStandardCoverImage);
+  EXPECT_EQ(form->SourceFolder, world.source());
+  Next();
+  Next();
+
+  ASSERT_EQ(form->CurrentPage, "finished") << dialogs.texts().join("|").toStdString();
+  // Sub-folders are part of the book: in the work folder, the package and
+  // the saved sources.
+  const std::string package = Recorded("package.opf");
+  for (const char* name : {"index.html", "assets/style.css", "ch/one.html", "img/fig 1.png", "img/bg.png",
+                           "cover_image.jpg"}) {
+    EXPECT_NE(package.find(std::string("href=\"") + name + "\""), std::string::npos) << name;
+    EXPECT_TRUE(FileExists(world.documents() + kName + "/" + name)) << name;
+  }
+  EXPECT_EQ(package.find("gone.png"), std::string::npos) << "the package lists only what the book holds";
+
+  // The picture left out is reported, by document and line.
+  EXPECT_TRUE(ui().lblFinishedWarnings->isVisible());
+  EXPECT_EQ(ui().lblFinishedWarnings->text(), "The ebook was made with 1 warning.");
+  ASSERT_TRUE(ui().lblFinishedViewLog->isVisible());
+  const std::string log = world.documents() + kName + "/publishing log.txt";
+  EXPECT_NE(ReadFileBytes(log).find("Warning: index.html, line 4: \"img/gone.png\" does not exist in the source folder"),
+            std::string::npos)
+      << ReadFileBytes(log);
+  Click(ui().lblFinishedViewLog);
+  ASSERT_FALSE(desktop.opened.empty());
+  EXPECT_EQ(desktop.opened.back().toLocalFile().toStdString(), log);
+}
+
+TEST_F(RealFolders, TheCompilersWarningsAreCountedOnTheFinishedPage) {
+  WriteSmallBook(world, world.source());
+  InstallCompiler("warn");
+  WalkNewEbookToPublish(world.source(), {"ch1.htm", "ch2.txt"});
+  ui().cbPublishSaveSources->setChecked(false);
+  Next();
+  ASSERT_EQ(form->CurrentPage, "finished");
+  // Two from the compiler, and the missing picture and the page outside the
+  // folder from the wizard.
+  EXPECT_EQ(ui().lblFinishedWarnings->text(), "The ebook was made with 4 warnings.");
+  const std::string log = form->PublishingLog;
+  EXPECT_EQ(log, form->DataFolder + "publishing log - " + kName + ".txt");
+  const std::string text = ReadFileBytes(log);
+  EXPECT_NE(text.find("the link \"a.htm\""), std::string::npos) << text;
+  EXPECT_NE(text.find("Warning: ch1.htm, line 2: \"../up.htm\" leads out of the source folder"), std::string::npos)
+      << text;
+  EXPECT_FALSE(ui().lblFinishedViewMySources->isVisible());
+}
+
+TEST_F(RealFolders, DocumentsFromASecondFolderAreRefused) {
+  world.Write(world.source() + "a.htm", "a");
+  world.Write(world.root() + "other/b.htm", "b");
+  Open();
+  FillRequiredEntries();
+  GoTo("add_documents");
+  dialogs.fileChoices.push_back({QString::fromStdString(world.source() + "a.htm")});
+  Click(ui().hbAddDocsAdd);
+  dialogs.fileChoices.push_back({QString::fromStdString(world.root() + "other/b.htm")});
+  Click(ui().hbAddDocsAdd);
+
+  ASSERT_EQ(dialogs.messages.size(), 1u);
+  EXPECT_EQ(dialogs.messages[0].kind, MessageKind::Warning);
+  EXPECT_TRUE(dialogs.messages[0].text.contains(QString::fromStdString(world.source())));
+  EXPECT_TRUE(dialogs.messages[0].text.contains(QString::fromStdString(world.root() + "other/")));
+  ASSERT_EQ(ui().lbAddDocs->count(), 1);
+  EXPECT_EQ(form->SourceFolder, world.source());
+
+  // With the list emptied, another folder is welcome.
+  ui().lbAddDocs->clear();
+  dialogs.fileChoices.push_back({QString::fromStdString(world.root() + "other/b.htm")});
+  Click(ui().hbAddDocsAdd);
+  EXPECT_EQ(ui().lbAddDocs->count(), 1);
+  EXPECT_EQ(form->SourceFolder, world.root() + "other/");
+}
+
+TEST_F(RealFolders, AFreshAccountWithoutDocumentsGetsItsFoldersMade) {
+  WriteSmallBook(world, world.source());
+  fs::remove_all(world.documents());
+  InstallCompiler("succeed");
+  WalkNewEbookToPublish(world.source(), {"ch1.htm"});
+  Next();
+  ASSERT_EQ(form->CurrentPage, "finished") << ReadFileBytes(world.documents() + "error log - " + kName + ".txt");
+  EXPECT_TRUE(FileExists(world.library() + kName + ".lit"));
+  EXPECT_TRUE(FileExists(world.documents() + kName + "/ch1.htm"));
+  EXPECT_TRUE(ui().lblFinishedViewMySources->isVisible());
+}
+
+TEST_F(RealFolders, TheSavedPackagePublishesAgainAndNeverOverwritesItsSources) {
+  WriteManual(world.source());
+  InstallCompiler("succeed");
+  WalkNewEbookToPublish(world.source(), {"index.html"});
+  Next();
+  ASSERT_EQ(form->CurrentPage, "finished");
+  form->close();
+  const std::string saved = world.documents() + kName + "/";
+  const std::string before = ReadFileBytes(saved + kName + ".opf");
+
+  Open();
+  GoTo("source");
+  Click(ui().rbSourceOPF);
+  Type(ui().ebSourceOPF, QString::fromStdString(saved + kName + ".opf"));
+  GoTo("publish");
+  // Saving the sources would write over the package's own folder.
+  Next();
+  EXPECT_EQ(form->CurrentPage, "publish");
+  ASSERT_EQ(dialogs.messages.size(), 1u);
+  EXPECT_TRUE(dialogs.messages[0].text.contains("could overwrite")) << dialogs.messages[0].text.toStdString();
+
+  ui().cbPublishSaveSources->setChecked(false);
+  Next();
+  ASSERT_EQ(form->CurrentPage, "finished") << dialogs.texts().join("|").toStdString();
+  EXPECT_EQ(ReadFileBytes(saved + kName + ".opf"), before);
+  for (const char* name : {"assets/style.css", "ch/one.html", "img/bg.png", "img/fig 1.png"})
+    EXPECT_TRUE(FileExists(form->WorkFolder + name)) << name;
+}
+
+TEST_F(RealFolders, TitlesAreTextAndTheFileNameKeepsItsRefusal) {
+  Open();
+  GoTo("author");
+  Type(ui().ebTitle, "Manual: Edition 5.2 / \"final\"?");
+  Type(ui().ebAuthorFirstName, "Jane");
+  Type(ui().ebAuthorLastName, "Austen");
+  EXPECT_EQ(ui().ebTitle->text(), "Manual: Edition 5.2 / \"final\"?");
+  EXPECT_EQ(ui().ebFN->text(), "Jane Austen - Manual Edition 5.2 final");
+  EXPECT_TRUE(dialogs.messages.empty());
+
+  // The file name refuses the character with a notice, and the keys that
+  // follow still reach the field.
+  Type(ui().ebFN, "Book:One");
+  EXPECT_EQ(ui().ebFN->text(), "BookOne");
+  ASSERT_EQ(dialogs.messages.size(), 1u);
+  EXPECT_EQ(dialogs.messages[0].kind, MessageKind::Information);
+  EXPECT_TRUE(ui().ebFN->hasFocus());
+}
+
+}  // namespace
+}  // namespace lumevra::testing
