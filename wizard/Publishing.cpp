@@ -144,9 +144,12 @@ bool TForm1::PublishEbook() {
                                               pumpOrStop};
   const lumevra::PublicationOutcome outcome = lumevra::Publish(GatherPublicationRequest(), compiler, progress);
   Publishing = false;
-  // Stopped: the window closes (false), and with the work folder goes all
-  // the run made.
-  if (outcome.result == lumevra::PublicationResult::kStopped) return false;
+  // Stopped: the window closes, and with the work folder goes all the run
+  // made.
+  if (outcome.result == lumevra::PublicationResult::kStopped) {
+    close();
+    return false;
+  }
 
   SourceFolder = outcome.sourceFolder;
   if (ui_->rbSourceOPF->isChecked() && !outcome.fileName.empty()) {
