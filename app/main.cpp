@@ -1,19 +1,128 @@
-// Program entry: the application object, the one main window, the message
-// loop until that window closes.
+// Program entry: the command line, the application object, the one main
+// window, the message loop until that window closes.
+//
+// --help and --version are answered before anything needs a display. When
+// no display can be reached, the program says so in one line and exits with
+// 1 instead of letting the toolkit abort.
+#include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QDir>
 #include <QIcon>
+#include <QStringList>
+
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
 
 #include "platform/Application.h"
 #include "platform/TerminationSignals.h"
 #include "util/Product.h"
 #include "wizard/EbookWiz01.h"
 
+namespace {
+
+const char* const kProgram = "lumevra";
+
+void DescribeProgram() {
+  QCoreApplication::setApplicationName(QString::fromUtf8(lumevra::kProductName));
+  QCoreApplication::setApplicationVersion(QString::fromUtf8(lumevra::kProductVersion));
+}
+
+// The wizard's own options: only --help and --version. Qt's standard options
+// (-platform, -style, ...) are taken out of the arguments by the application
+// object before the remaining ones are checked.
+void DeclareOptions(QCommandLineParser& parser) {
+  parser.setApplicationDescription(QStringLiteral(
+      "Opens the wizard that makes an ebook in the .lit format from HTML and text documents.\n"
+      "The standard options of Qt programs, such as -platform offscreen, are understood."));
+  parser.addHelpOption();
+  parser.addVersionOption();
+}
+
+QStringList ArgumentsOf(int argc, char** argv) {
+  QStringList arguments;
+  for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+  return arguments;
+}
+
+// Answers --help and --version, which need no window: the exit code, or
+// nothing when the window is to open.
+std::optional<int> AnswerWithoutWindow(int argc, char** argv) {
+  QCommandLineParser parser;
+  DeclareOptions(parser);
+  // Unknown options are left for the check after the application object
+  // has taken Qt's own out.
+  parser.parse(ArgumentsOf(argc, argv));
+  const bool help = parser.isSet(QStringLiteral("help")) || parser.isSet(QStringLiteral("help-all"));
+  if (!help && !parser.isSet(QStringLiteral("version"))) return std::nullopt;
+  // A core application object (no display) names the program in the help.
+  QCoreApplication core(argc, argv);
+  DescribeProgram();
+  if (help)
+    std::fputs(qPrintable(parser.helpText()), stdout);
+  else
+    std::printf("%s %s\n", lumevra::kProductName, lumevra::kProductVersion);
+  return 0;
+}
+
+// While the application object connects to the display, the toolkit's
+// messages are held back. When it cannot connect it reports a fatal error
+// and would abort; the user reads one line instead and the program exits
+// with 1. Once connected, the held messages are passed on.
+QtMessageHandler previousHandler = nullptr;
+QList<std::pair<QtMsgType, QString>> heldMessages;
+
+void HoldStartupMessage(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+  if (type != QtFatalMsg) {
+    heldMessages.append({type, qFormatLogMessage(type, context, message)});
+    return;
+  }
+  const QByteArray display = qgetenv("DISPLAY");
+  const QByteArray wayland = qgetenv("WAYLAND_DISPLAY");
+  if (display.isEmpty() && wayland.isEmpty())
+    std::fprintf(stderr, "%s: no display to open the window on (neither DISPLAY nor WAYLAND_DISPLAY is set)\n",
+                 kProgram);
+  else
+    std::fprintf(stderr, "%s: the display %s cannot be opened\n", kProgram,
+                 (display.isEmpty() ? wayland : display).constData());
+  std::fflush(stderr);
+  std::_Exit(1);
+}
+
+void PassOnHeldMessages() {
+  qInstallMessageHandler(previousHandler);
+  for (const auto& [type, text] : heldMessages) {
+    if (type == QtDebugMsg || type == QtInfoMsg) continue;
+    std::fprintf(stderr, "%s\n", qPrintable(text));
+  }
+  heldMessages.clear();
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
+  if (const std::optional<int> exitCode = AnswerWithoutWindow(argc, argv)) return *exitCode;
+
   Q_INIT_RESOURCE(lumevra);
+  previousHandler = qInstallMessageHandler(HoldStartupMessage);
   lumevra::platform::TApplication app(argc, argv);
-  QApplication::setApplicationName(QString::fromUtf8(lumevra::kProductName));
+  PassOnHeldMessages();
+
+  DescribeProgram();
   QApplication::setApplicationDisplayName(QString::fromUtf8(lumevra::kProductName));
-  QApplication::setApplicationVersion(QString::fromUtf8(lumevra::kProductVersion));
+  {
+    QCommandLineParser parser;
+    DeclareOptions(parser);
+    if (!parser.parse(QCoreApplication::arguments()) || !parser.positionalArguments().isEmpty()) {
+      const QString problem = parser.errorText().isEmpty()
+                                  ? QStringLiteral("the wizard takes no file names (") +
+                                        parser.positionalArguments().join(QLatin1Char(' ')) + QLatin1Char(')')
+                                  : parser.errorText();
+      std::fprintf(stderr, "%s: %s\nTry \"%s --help\" for more information.\n", kProgram, qPrintable(problem),
+                   kProgram);
+      return 2;
+    }
+  }
   // The desktop entry's name: desktops match the window to its menu entry.
   QGuiApplication::setDesktopFileName(QStringLiteral(LUMEVRA_APP_ID));
   QIcon icon;

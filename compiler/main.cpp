@@ -2,6 +2,10 @@
 //
 //   Tessarc [--plain] [--log <log file>] <package file>
 //
+// Exit status: 0 when the ebook was made, 1 when it was not (the log says
+// why), 2 when the arguments were wrong. The log's first two lines, the
+// outcome and the sentence on the result, also go to standard error.
+//
 // The ebook is written beside the package with the package's name and the
 // extension ".lit"; the log goes to the file --log names, or else is
 // "Tessarc.log" in the data folder (util/DataFolder.h). Each running wizard
@@ -15,6 +19,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "compiler/CompileLog.h"
 #include "compiler/Compiler.h"
@@ -33,9 +38,11 @@ std::string ProgramFolder(const char* argv0) {
   return lumevra::FolderPart(argv0);
 }
 
+constexpr const char* kUsageLine = "Usage: Tessarc [--plain] [--log LOGFILE] PACKAGE";
+
 void PrintHelp() {
   std::printf(
-      "Usage: Tessarc [--plain] [--log LOGFILE] PACKAGE\n"
+      "%s\n"
       "Compiles the OEB package file PACKAGE into a Microsoft Reader ebook.\n"
       "The ebook is written beside the package, with the package's name and the\n"
       "extension .lit. The log %s is written beside this program, or in\n"
@@ -48,31 +55,63 @@ void PrintHelp() {
       "             streams readers need (the default is the full structure of\n"
       "             the platform's own ebooks)\n"
       "  --help     show this help and exit\n"
-      "  --version  show the version and exit\n",
-      lumevra::kCompilerLog, lumevra::kDataFolderName, lumevra::kDataFolderName);
+      "  --version  show the version and exit\n"
+      "\n"
+      "The log's first two lines also go to standard error. Exit status: 0 when\n"
+      "the ebook was made, 1 when it was not, 2 when the arguments were wrong.\n",
+      kUsageLine, lumevra::kCompilerLog, lumevra::kDataFolderName, lumevra::kDataFolderName);
 }
 
 struct Arguments {
   std::string package;
   std::string log;  // empty: the data folder's
   tessarc::EbookForm form = tessarc::EbookForm::kFull;
+  bool help = false;
+  bool version = false;
 };
 
-// The arguments when they fit "[--plain] [--log LOGFILE] PACKAGE".
-std::optional<Arguments> ParseArguments(int argc, char** argv) {
+// The arguments, or the reason they do not fit "[--plain] [--log LOGFILE]
+// PACKAGE": an
+// argument that starts with "-" is an option ("--" ends the options, so a
+// package may be named "-x.opf" after it); exactly one package is needed
+// unless --help or --version is asked for.
+std::optional<Arguments> ParseArguments(int argc, char** argv, std::string& problem) {
   Arguments arguments;
-  int next = 1;
-  if (next < argc && argv[next] == std::string_view("--plain")) {
-    arguments.form = tessarc::EbookForm::kPlain;
-    ++next;
+  std::vector<std::string> packages;
+  bool options = true;
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view argument = argv[i];
+    if (options && argument == "--") {
+      options = false;
+    } else if (options && argument.size() > 1 && argument.front() == '-') {
+      if (argument == "--plain") {
+        arguments.form = tessarc::EbookForm::kPlain;
+      } else if (argument == "--log") {
+        if (i + 1 >= argc || argv[i + 1][0] == '\0') {
+          problem = "No ebook was made. The option \"--log\" needs the log file's name.";
+          return std::nullopt;
+        }
+        arguments.log = argv[++i];
+      }
+      else if (argument == "--help")
+        arguments.help = true;
+      else if (argument == "--version")
+        arguments.version = true;
+      else {
+        problem = "No ebook was made. Tessarc does not know the option \"" + std::string(argument) + "\".";
+        return std::nullopt;
+      }
+    } else {
+      packages.emplace_back(argument);
+    }
   }
-  if (next + 1 < argc && argv[next] == std::string_view("--log")) {
-    arguments.log = argv[next + 1];
-    if (arguments.log.empty()) return std::nullopt;
-    next += 2;
+  if (arguments.help || arguments.version) return arguments;
+  if (packages.size() != 1) {
+    problem = packages.empty() ? "No ebook was made. Tessarc needs the package file to compile."
+                               : "No ebook was made. Tessarc compiles one package file at a time.";
+    return std::nullopt;
   }
-  if (next + 1 != argc || std::string_view(argv[next]).starts_with("--")) return std::nullopt;
-  arguments.package = argv[next];
+  arguments.package = packages.front();
   return arguments;
 }
 
@@ -87,20 +126,27 @@ bool WriteLog(const std::string& path, const tessarc::CompileLog& log) {
   }
 }
 
+// The outcome and the sentence on the result, for whoever started the
+// program from a shell; the log holds the rest.
+void PrintOutcome(const tessarc::CompileLog& log) {
+  const std::vector<std::string> lines = log.Lines();
+  for (size_t i = 0; i < lines.size() && i < 2; ++i) std::fprintf(stderr, "%s\n", lines[i].c_str());
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc == 2 && std::string_view(argv[1]) == "--help") {
+  tessarc::CompileLog log;
+  std::string problem;
+  const std::optional<Arguments> arguments = ParseArguments(argc, argv, problem);
+  if (arguments && arguments->help) {
     PrintHelp();
     return 0;
   }
-  if (argc == 2 && std::string_view(argv[1]) == "--version") {
+  if (arguments && arguments->version) {
     std::printf("Tessarc %s (%s)\n", lumevra::kProductVersion, lumevra::kProductName);
     return 0;
   }
-
-  tessarc::CompileLog log;
-  const std::optional<Arguments> arguments = ParseArguments(argc, argv);
   const std::string logPath = arguments && !arguments->log.empty()
                                   ? arguments->log
                                   : lumevra::DataFolderFor(ProgramFolder(argv[0])) + lumevra::kCompilerLog;
@@ -110,11 +156,13 @@ int main(int argc, char** argv) {
   if (arguments)
     tessarc::CompilePackage(arguments->package, log, arguments->form);
   else
-    log.Fail(tessarc::ErrorKind::kUsage,
-             "No ebook was made. Tessarc needs one argument, the package file, optionally after --plain and "
-             "--log LOGFILE.");
+    log.Fail(tessarc::ErrorKind::kUsage, problem);
 
   const bool logged = WriteLog(logPath, log);
-  if (log.kind() == tessarc::ErrorKind::kUsage) return 2;
+  if (logged) PrintOutcome(log);
+  if (log.kind() == tessarc::ErrorKind::kUsage) {
+    std::fprintf(stderr, "%s\nTry \"Tessarc --help\" for more information.\n", kUsageLine);
+    return 2;
+  }
   return log.kind() == tessarc::ErrorKind::kNone && logged ? 0 : 1;
 }

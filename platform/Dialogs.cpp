@@ -70,22 +70,23 @@ class QtDialogs final : public DialogSeam {
 
   QStringList ChooseFiles(QWidget* parent, const FileDialogRequest& request) override {
     QFileDialog dialog(parent);
-    // Qt's own dialog matches the filter's patterns without regard to case
-    // (FILE.OPF is a package too), like the platform's dialogs the users
-    // know; it also takes the picture preview.
-    dialog.setOption(QFileDialog::DontUseNativeDialog, true);
+    // The desktop's own dialog where the platform theme offers one (the
+    // portal's, GNOME's or KDE's); Qt's own otherwise, which matches the
+    // filter's patterns without regard to case (FILE.OPF is a package too)
+    // and shows the picture preview.
     dialog.setDirectory(request.folder);
     dialog.setNameFilter(QtNameFilter(request.filter));
     dialog.setFileMode(request.multiSelect ? QFileDialog::ExistingFiles : QFileDialog::ExistingFile);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     QLabel* preview = nullptr;
-    if (request.picturePreview) {
+    // A native dialog has no layout of Qt's to take the preview.
+    if (request.picturePreview && qobject_cast<QGridLayout*>(dialog.layout())) {
       preview = new QLabel(&dialog);
       preview->setFixedSize(160, 200);
       preview->setAlignment(Qt::AlignCenter);
       preview->setFrameShape(QFrame::StyledPanel);
-      if (auto* grid = qobject_cast<QGridLayout*>(dialog.layout()))
-        grid->addWidget(preview, 0, grid->columnCount(), grid->rowCount(), 1);
+      auto* grid = qobject_cast<QGridLayout*>(dialog.layout());
+      grid->addWidget(preview, 0, grid->columnCount(), grid->rowCount(), 1);
       QObject::connect(&dialog, &QFileDialog::currentChanged, preview, [preview](const QString& path) {
         const QPixmap picture(path);
         preview->setPixmap(picture.isNull() ? QPixmap()

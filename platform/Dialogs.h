@@ -1,7 +1,8 @@
 // The one seam through which the program shows modal dialogs: message
 // boxes, the open-file and picture dialogs and the colour dialog. The
-// program uses Qt's dialogs; tests install a scripted seam so that no test
-// ever blocks on a modal window.
+// program uses Qt's dialogs, which are the desktop's own file dialogs where
+// the platform theme provides them (the portal's among them); tests install
+// a scripted seam so that no test ever blocks on a modal window.
 #pragma once
 
 #include <QColor>

@@ -7,14 +7,30 @@ namespace lumevra::platform {
 
 namespace {
 
+// The first installed application of the known readers, in their order.
+GAppInfo* FindKnownReader() {
+  GList* all = g_app_info_get_all();
+  GAppInfo* found = nullptr;
+  for (const char* known : kKnownEbookReaders) {
+    for (GList* item = all; item && !found; item = item->next) {
+      const char* id = g_app_info_get_id(G_APP_INFO(item->data));
+      if (id && g_strcmp0(id, known) == 0) found = G_APP_INFO(g_object_ref(item->data));
+    }
+    if (found) break;
+  }
+  g_list_free_full(all, g_object_unref);
+  return found;
+}
+
 // The default application for the type, else the first that declares it or
-// was added for it. The caller owns the result; null when there is none.
+// was added for it, else a known reader. The caller owns the result; null
+// when there is none.
 GAppInfo* FindEbookApplication() {
   if (GAppInfo* chosen = g_app_info_get_default_for_type(kEbookMimeType, FALSE)) return chosen;
   GList* all = g_app_info_get_all_for_type(kEbookMimeType);
   GAppInfo* first = all ? G_APP_INFO(g_object_ref(all->data)) : nullptr;
   g_list_free_full(all, g_object_unref);
-  return first;
+  return first ? first : FindKnownReader();
 }
 
 }  // namespace

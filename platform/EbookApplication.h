@@ -1,8 +1,9 @@
 // The desktop's application for ".lit" ebooks, found the way the desktop
 // itself finds it (GIO): the user's or the system's default or added
 // application for the type in mimeapps.list, or an application whose
-// desktop entry declares the type. GIO reads the XDG folders once per
-// process.
+// desktop entry declares the type; failing those, an installed reader known
+// to read ".lit" files although its desktop entry does not say so. GIO
+// reads the XDG folders once per process.
 #pragma once
 
 #include <string>
@@ -12,11 +13,18 @@ namespace lumevra::platform {
 // The MIME type of ".lit" ebooks.
 inline constexpr const char* kEbookMimeType = "application/x-ms-reader";
 
+// Desktop-entry ids of readers that read ".lit" ebooks without declaring
+// the type, in order of preference.
+inline constexpr const char* kKnownEbookReaders[] = {
+    "calibre-ebook-viewer.desktop",  // calibre's ebook viewer
+};
+
 // The desktop-entry id of the application ("reader.desktop"), or "" when
 // there is none.
 std::string EbookApplication();
 
-// Starts that application on the ebook at `path`. False, with the reason in
+// Starts that application on the ebook (that application, whatever the
+// desktop would open the file with) at `path`. False, with the reason in
 // `error`, when there is none or it could not be started.
 bool LaunchEbookApplication(const std::string& path, std::string& error);
 

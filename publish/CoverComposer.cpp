@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "util/Files.h"
 #include "util/UserFile.h"
 #include "util/Jpeg.h"
+#include "util/Png.h"
 
 namespace lumevra {
 
@@ -55,14 +57,20 @@ void FitPictureToCover(Bitmap& bitmap, int width, int height, Rgb background) {
   Draw(bitmap, picture, (width - fittedWidth) / 2, (height - fittedHeight) / 2);
 }
 
-std::string ComposeCover(std::string_view jpegBytes, const CoverFormat& cover, Rgb background,
-                         int quality, std::string_view pictureName) {
-  Bitmap picture = DecodeJpeg(jpegBytes, pictureName);
-  if (picture.width() == cover.width && picture.height() == cover.height) {
-    return std::string(jpegBytes);
-  }
+std::string ComposeCover(Bitmap picture, const CoverFormat& cover, Rgb background, int quality) {
   FitPictureToCover(picture, cover.width, cover.height, background);
   return EncodeJpeg(picture, quality);
+}
+
+std::string ComposeCover(std::string_view pictureBytes, const CoverFormat& cover, Rgb background,
+                         int quality, std::string_view pictureName) {
+  if (LooksLikePng(pictureBytes))
+    return ComposeCover(DecodePng(pictureBytes, pictureName, background), cover, background, quality);
+  Bitmap picture = DecodeJpeg(pictureBytes, pictureName);
+  if (picture.width() == cover.width && picture.height() == cover.height) {
+    return std::string(pictureBytes);
+  }
+  return ComposeCover(std::move(picture), cover, background, quality);
 }
 
 namespace {

@@ -1,10 +1,12 @@
 // The cover pictures of an ebook: their fixed names and sizes, fitting a
-// picture onto a cover, and composing a cover file from a chosen JPEG.
+// picture onto a cover, and composing a cover file from a chosen JPEG or PNG
+// picture, or from a picture drawn by the program.
 //
 // A cover is a JPEG file of a fixed name and size in the work folder. A
-// chosen picture of exactly that size is used as it is; any other picture is
+// chosen JPEG of exactly that size is used as it is; any other picture is
 // scaled to fit inside the cover with its aspect ratio kept, centred on a
-// background colour, and encoded again at the cover quality.
+// background colour, and encoded at the cover quality. A PNG's transparent
+// parts show the background colour.
 #pragma once
 
 #include <string>
@@ -48,18 +50,22 @@ int CoverQualityForChoice(std::string_view choice, int currentQuality);
 // to the right or bottom margin, on a cover filled with `background`.
 void FitPictureToCover(Bitmap& bitmap, int width, int height, Rgb background);
 
-// The cover file made from the JPEG file `jpegBytes`. A picture that already
-// has the cover's size is returned byte for byte, whatever the quality and
-// background; any other is fitted onto `background` and encoded at `quality`.
-// Throws JpegError, naming `pictureName`, when the bytes are not a readable
-// JPEG.
-std::string ComposeCover(std::string_view jpegBytes, const CoverFormat& cover, Rgb background,
+// The cover file made from `picture`, a picture already decoded or drawn:
+// fitted onto `background` and encoded at `quality`.
+std::string ComposeCover(Bitmap picture, const CoverFormat& cover, Rgb background, int quality);
+
+// The cover file made from the picture file `pictureBytes`, a PNG file
+// (recognised by its signature) or else a JPEG file. A JPEG that already has
+// the cover's size is returned byte for byte, whatever the quality and
+// background; any other picture is composed as above. Throws PngError or
+// JpegError, naming `pictureName`, when the bytes are not a readable picture.
+std::string ComposeCover(std::string_view pictureBytes, const CoverFormat& cover, Rgb background,
                          int quality, std::string_view pictureName);
 
 // Composes the cover file at `coverPath` in place: reads it, composes it as
 // ComposeCover does and writes the result back. Throws FileError when the
-// file cannot be read or written and JpegError (the file then stays as it
-// was) when it is not a readable JPEG.
+// file cannot be read or written and PngError or JpegError (the file then
+// stays as it was) when it is not a readable picture.
 void ComposeCoverFile(const std::string& coverPath, const CoverFormat& cover, Rgb background,
                       int quality, std::string_view pictureName);
 

@@ -9,8 +9,13 @@
 // from. The composing itself lives in CoverComposer; failures it
 // reports (a picture that is not a JPEG, a file that cannot be read) leave
 // the handler and reach the application's error box.
+#include <QFont>
+#include <QFontMetrics>
 #include <QImage>
+#include <QPainter>
 #include <QPixmap>
+
+#include <cstring>
 
 #include "platform/Dialogs.h"
 #include "ui_EbookWiz01.h"
@@ -26,7 +31,7 @@ using lumevra::platform::FileDialogRequest;
 
 namespace {
 
-const QString kPictureFilter = QStringLiteral("Images (*.jpeg, *.jpg)|*.jpg;*.jpeg");
+const QString kPictureFilter = QStringLiteral("Images (*.jpeg, *.jpg, *.png)|*.jpg;*.jpeg;*.png");
 
 lumevra::Rgb RgbOf(const QColor& color) {
   return {static_cast<std::uint8_t>(color.red()), static_cast<std::uint8_t>(color.green()),
@@ -60,7 +65,72 @@ bool CopyPicture(const std::string& from, const std::string& to) {
   }
 }
 
+// The pixels of `image` as a bitmap for the composer.
+lumevra::Bitmap BitmapOf(const QImage& image) {
+  const QImage rgb = image.convertToFormat(QImage::Format_RGB888);
+  lumevra::Bitmap bitmap(rgb.width(), rgb.height());
+  for (int y = 0; y < rgb.height(); ++y)
+    std::memcpy(bitmap.row(y), rgb.constScanLine(y), static_cast<size_t>(rgb.width()) * lumevra::Bitmap::kBytesPerPixel);
+  return bitmap;
+}
+
+// The largest font of `family` up to `largest` pixels, in steps, at which
+// `text` wrapped into `box` fits it.
+QFont FittingFont(const QString& family, int largest, int weight, const QString& text, const QRect& box) {
+  QFont font(family);
+  font.setWeight(static_cast<QFont::Weight>(weight));
+  for (int size = largest; size > 12; size -= 2) {
+    font.setPixelSize(size);
+    const QRect needed = QFontMetrics(font).boundingRect(box, Qt::AlignCenter | Qt::TextWordWrap, text);
+    if (needed.width() <= box.width() && needed.height() <= box.height()) return font;
+  }
+  font.setPixelSize(12);
+  return font;
+}
+
 }  // namespace
+
+QImage TForm1::TitleCoverPicture() const {
+  const lumevra::CoverFormat& cover = lumevra::kStandardCover;
+  const QColor background = ui_->CoverBkgColor->brushColor();
+  // Dark text on light colours, light text on dark ones.
+  const QColor ink = qGray(background.rgb()) >= 128 ? QColor(24, 24, 24) : QColor(250, 250, 250);
+  const QString title = ui_->ebTitle->text().trimmed();
+  const QString author =
+      (ui_->ebAuthorFirstName->text().trimmed() + QLatin1Char(' ') + ui_->ebAuthorLastName->text().trimmed()).trimmed();
+
+  QImage picture(cover.width, cover.height, QImage::Format_RGB32);
+  picture.fill(background);
+  QPainter painter(&picture);
+  painter.setRenderHint(QPainter::TextAntialiasing);
+  painter.setPen(ink);
+  const int margin = cover.width / 10;
+  const QRect titleBox(margin, cover.height / 8, cover.width - 2 * margin, cover.height / 2);
+  const QRect authorBox(margin, cover.height * 11 / 16, cover.width - 2 * margin, cover.height / 5);
+  const QString family = QStringLiteral("Liberation Serif");
+  painter.setFont(FittingFont(family, 80, QFont::Bold, title, titleBox));
+  painter.drawText(titleBox, Qt::AlignCenter | Qt::TextWordWrap, title);
+  painter.fillRect(QRect(cover.width * 3 / 8, cover.height * 21 / 32, cover.width / 4, 2), ink);
+  painter.setFont(FittingFont(family, 36, QFont::Normal, author, authorBox));
+  painter.drawText(authorBox, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, author);
+  painter.end();
+  return picture;
+}
+
+bool TForm1::StandardCoverChosen() const {
+  return lumevra::FileExists(WorkFolder + lumevra::kStandardCover.fileName);
+}
+
+void TForm1::ShowTitleCoverUnlessChosen() {
+  if (!StandardCoverChosen()) ui_->ImageStandardCoverImage->setPixmap(QPixmap::fromImage(TitleCoverPicture()));
+}
+
+void TForm1::WriteTitleCoverUnlessChosen() {
+  if (StandardCoverChosen()) return;
+  lumevra::WriteFileBytes(WorkFolder + lumevra::kStandardCover.fileName,
+                          lumevra::ComposeCover(BitmapOf(TitleCoverPicture()), lumevra::kStandardCover,
+                                                RgbOf(ui_->CoverBkgColor->brushColor()), CoverQuality));
+}
 
 void TForm1::WireCoverPage() {
   Wire(ui_->ImageStandardCoverImage, &TImage::clicked, &TForm1::ImageStandardCoverImageClick);
@@ -87,15 +157,14 @@ void TForm1::hbStandardCoverImageUseDefaultClick() { UseDefaultCover(StandardCov
 void TForm1::hbPocketPCCoverImageUseDefaultClick() { UseDefaultCover(PocketPCCover()); }
 
 void TForm1::CoverBkgColorMouseUp() {
-  // The dialog starts from the colour last chosen in it, not from the swatch.
-  if (const auto chosen = Dialogs().ChooseColor(this, ColorDialogColor)) {
-    ColorDialogColor = *chosen;
+  // The dialog starts from the swatch's colour.
+  if (const auto chosen = Dialogs().ChooseColor(this, ui_->CoverBkgColor->brushColor()))
     ui_->CoverBkgColor->setBrushColor(*chosen);
-  }
   // Cancelled or not, the remembered pictures are composed again, so they
   // also take up a quality chosen since.
   RecomposeCover(StandardCover());
   RecomposeCover(PocketPCCover());
+  ShowTitleCoverUnlessChosen();
 }
 
 void TForm1::cbOptimizeImageChange() {
@@ -124,6 +193,7 @@ void TForm1::UseDefaultCover(const Cover& cover) {
   cover.preview->setPixmap(ui_->ImageDefaultCover->pixmap().copy());
   cover.sourcePath.clear();
   lumevra::DeleteFileQuiet(WorkFolder + cover.format.fileName);
+  ShowTitleCoverUnlessChosen();
 }
 
 void TForm1::RecomposeCover(const Cover& cover) {

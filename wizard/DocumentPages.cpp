@@ -48,6 +48,9 @@ void TForm1::WireDocumentPages() {
 // ---- Document list
 
 void TForm1::hbAddDocsAddClick() {
+  // The dialog starts where the last one ended, at first in the remembered
+  // source folder.
+  if (OpenDialogFolder.empty()) OpenDialogFolder = SourceFolder;
   FileDialogRequest request;
   request.folder = ToQ(OpenDialogFolder);
   request.filter = QStringLiteral("Pages (htm, html, txt, xml)|*.htm;*.html;*.txt;*.xml");

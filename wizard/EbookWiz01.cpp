@@ -147,11 +147,12 @@ void TForm1::FormCreate() {
 
     ui_->lblReaderNotInstalled->setVisible(false);
     ui_->lblDownloadReaderURL->setVisible(false);
+    // Without a reader there is nothing to read the ebook with; the library
+    // folder opens in the file manager all the same.
     if (!lumevra::platform::ReaderInstalled()) {
       ui_->lblReaderNotInstalled->setVisible(true);
       ui_->lblDownloadReaderURL->setVisible(true);
       ui_->lblFinishedReadEbook->setEnabled(false);
-      ui_->lblFinishedViewMyLibrary->setEnabled(false);
       ui_->ImageReader->setVisible(false);
     }
 

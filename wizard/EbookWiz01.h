@@ -11,6 +11,7 @@
 #pragma once
 
 #include <QColor>
+#include <QImage>
 #include <QWidget>
 #include <memory>
 #include <string>
@@ -71,7 +72,9 @@ class TForm1 : public QWidget {
   std::string StandardCoverSource;  // path of the picture chosen for the standard cover
   std::string PocketPCCoverSource;  // path of the picture chosen for the Pocket PC cover
   int CoverQuality = lumevra::kDefaultCoverQuality;  // JPEG quality of the next cover saved
-  QColor ColorDialogColor = Qt::black;  // the colour last chosen in the colour dialog
+  // The title cover an ebook without a chosen standard cover gets: its title
+  // and author on the background colour, of the standard cover's size.
+  QImage TitleCoverPicture() const;
 
   // The folder the open-file dialog starts in; shared by the package Browse
   // button and the document list's Add button.
@@ -206,6 +209,9 @@ class TForm1 : public QWidget {
   void UseDefaultCover(const Cover& cover);
   void RecomposeCover(const Cover& cover);
   void ComposeAndShowCover(const Cover& cover, const std::string& pictureName);
+  bool StandardCoverChosen() const;
+  void ShowTitleCoverUnlessChosen();
+  void WriteTitleCoverUnlessChosen();
   void ShowFinishLinks();
 
   std::unique_ptr<Ui::TForm1> ui_;

@@ -173,6 +173,7 @@ void TForm1::ResetCoverPreviews() {
   const QPixmap placeholder = ui_->ImageDefaultCover->pixmap().copy();
   ui_->ImageStandardCoverImage->setPixmap(placeholder);
   ui_->ImagePocketPCCoverImage->setPixmap(placeholder);
+  ShowTitleCoverUnlessChosen();
 }
 
 void TForm1::ShowFinishLinks() {

@@ -125,6 +125,9 @@ bool TForm1::CheckFileNameBeforePublishing() {
 }
 
 bool TForm1::PublishEbook() {
+  // Every new ebook carries a cover, the title cover when none was chosen.
+  // A cover that cannot be written is reported; the run goes on without it.
+  if (ui_->rbSourceNew->isChecked()) lumevra::platform::RunShowingFailures([this] { WriteTitleCoverUnlessChosen(); });
   Publishing = true;
   CurrentPage = "finished";
   for (int i = 0; i < ui_->clbPublishing->count(); ++i) ui_->clbPublishing->item(i)->setCheckState(Qt::Unchecked);

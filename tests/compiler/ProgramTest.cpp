@@ -30,9 +30,10 @@ class ProgramTest : public ::testing::Test {
 
   int Run(const std::string& arguments) {
     const std::string command = "cd '" + folders_.work() + "' && '" + program_ + "' " + arguments + " > '" +
-                                folders_.root() + "stdout.txt' 2>&1";
+                                folders_.root() + "stdout.txt' 2> '" + folders_.root() + "stderr.txt'";
     const int status = std::system(command.c_str());
     output_ = lumevra::ReadFileBytes(folders_.root() + "stdout.txt");
+    errors_ = lumevra::ReadFileBytes(folders_.root() + "stderr.txt");
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }
 
@@ -42,6 +43,7 @@ class ProgramTest : public ::testing::Test {
   lumevra::testing::TestFolders folders_;
   std::string program_;
   std::string output_;
+  std::string errors_;
 };
 
 TEST_F(ProgramTest, HelpAndVersionOnlyPrint) {
@@ -49,6 +51,9 @@ TEST_F(ProgramTest, HelpAndVersionOnlyPrint) {
   EXPECT_TRUE(output_.starts_with("Usage: Tessarc [--plain] [--log LOGFILE] PACKAGE\n")) << output_;
   EXPECT_EQ(Run("--version"), 0);
   EXPECT_EQ(output_, "Tessarc 1.0 (Lumevra)\n");
+  EXPECT_EQ(Run("--plain --help"), 0);
+  EXPECT_TRUE(output_.starts_with("Usage: Tessarc [--plain] [--log LOGFILE] PACKAGE\n")) << output_;
+  EXPECT_EQ(errors_, "");
   EXPECT_FALSE(HasLog());
   EXPECT_TRUE(std::filesystem::is_empty(folders_.work()));
 }
@@ -59,6 +64,10 @@ TEST_F(ProgramTest, CompilesAndLogsBesideItself) {
   EXPECT_EQ(output_, "");
   EXPECT_TRUE(lumevra::FileExists(folders_.work() + "Emma.lit"));
   const std::string log = Log();
+  // The outcome and its sentence also reach a shell, with plain line ends.
+  const std::vector<std::string> lines = lumevra::SplitLines(log);
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(errors_, lines[0] + "\n" + lines[1] + "\n");
   EXPECT_TRUE(log.starts_with("[ERROR_NONE]\r\n")) << log;
   EXPECT_TRUE(log.ends_with("\r\n"));
   EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), std::count(log.begin(), log.end(), '\r'));
@@ -81,17 +90,48 @@ TEST_F(ProgramTest, TakesAPackagePathRelativeToItsCurrentFolder) {
   EXPECT_TRUE(lumevra::FileExists(folders_.work() + "Emma.lit"));
 }
 
-TEST_F(ProgramTest, FailuresAreLoggedAndExitNonZero) {
+TEST_F(ProgramTest, AFailedCompilationExitsOneAndSaysWhyOnStandardError) {
   EXPECT_EQ(Run(Quote(folders_.work() + "none.opf")), 1);
   EXPECT_TRUE(Log().starts_with("[ERROR_PACKAGE]\r\nNo ebook was made. The package file")) << Log();
-  for (const char* arguments :
-       {"", "a.opf b.opf", "--plain", "--other a.opf", "a.opf --plain", "--log a.opf", "--log \"\" a.opf"}) {
-    EXPECT_EQ(Run(arguments), 2) << arguments;
-    EXPECT_EQ(Log(),
-              "[ERROR_USAGE]\r\nNo ebook was made. Tessarc needs one argument, the package file, optionally after "
-              "--plain and --log LOGFILE.\r\n")
-        << arguments;
+  EXPECT_TRUE(errors_.starts_with("[ERROR_PACKAGE]\nNo ebook was made. The package file")) << errors_;
+  EXPECT_EQ(std::count(errors_.begin(), errors_.end(), '\n'), 2) << errors_;
+  EXPECT_EQ(output_, "");
+}
+
+TEST_F(ProgramTest, WrongArgumentsExitTwoWithTheUsage) {
+  const std::string noPackage = "No ebook was made. Tessarc needs the package file to compile.";
+  const struct {
+    const char* arguments;
+    std::string sentence;
+  } cases[] = {
+      {"", noPackage},
+      {"--plain", noPackage},
+      {"--bogus", "No ebook was made. Tessarc does not know the option \"--bogus\"."},
+      {"--other a.opf", "No ebook was made. Tessarc does not know the option \"--other\"."},
+      {"-p a.opf", "No ebook was made. Tessarc does not know the option \"-p\"."},
+      {"a.opf b.opf", "No ebook was made. Tessarc compiles one package file at a time."},
+      {"-- --plain a.opf", "No ebook was made. Tessarc compiles one package file at a time."},
+      {"a.opf --log", "No ebook was made. The option \"--log\" needs the log file's name."},
+      {"--log \"\" a.opf", "No ebook was made. The option \"--log\" needs the log file's name."},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(Run(c.arguments), 2) << c.arguments;
+    EXPECT_EQ(Log(), "[ERROR_USAGE]\r\n" + c.sentence + "\r\n") << c.arguments;
+    EXPECT_EQ(errors_, "[ERROR_USAGE]\n" + c.sentence +
+                           "\nUsage: Tessarc [--plain] [--log LOGFILE] PACKAGE\nTry \"Tessarc --help\" for more information.\n")
+        << c.arguments;
+    EXPECT_EQ(output_, "") << c.arguments;
   }
+  EXPECT_TRUE(std::filesystem::is_empty(folders_.work()));
+}
+
+TEST_F(ProgramTest, OptionsMayFollowThePackageAndDashesEndThem) {
+  SampleBook::Write(folders_.work());
+  EXPECT_EQ(Run(std::string(SampleBook::kPackageName) + " --plain"), 0) << errors_;
+  EXPECT_EQ(testing::ReadLitFile(folders_.work() + "Emma.lit").SectionNames(), std::vector<std::string>{"Uncompressed"});
+  // After "--" a name that starts with a dash is a package.
+  EXPECT_EQ(Run("-- -missing.opf"), 1);
+  EXPECT_TRUE(Log().starts_with("[ERROR_PACKAGE]\r\n")) << Log();
 }
 
 TEST_F(ProgramTest, WritesTheLogItIsToldTo) {

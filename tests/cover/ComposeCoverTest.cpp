@@ -57,19 +57,20 @@ TEST(ComposeCoverFile, ReplacesTheCoverFileWithTheComposedCover) {
   EXPECT_EQ(written.height(), 680);
 }
 
-TEST(ComposeCoverFile, ReportsAPictureThatIsNotAJpegAndLeavesTheFile) {
+TEST(ComposeCoverFile, ReportsAFileThatIsNoPictureAndLeavesTheFile) {
   testing::TestFolders world;
-  const std::string path = world.Write(world.work() + kPocketPCCover.fileName, testing::PngBytes());
+  const std::string notAPicture = "GIF89a\x01\x00\x01\x00";
+  const std::string path = world.Write(world.work() + kPocketPCCover.fileName, notAPicture);
 
   try {
     ComposeCoverFile(path, kPocketPCCover, kRed, kDefaultCoverQuality, "renamed.jpg");
-    FAIL() << "a PNG was accepted";
+    FAIL() << "a GIF was accepted";
   } catch (const JpegError& error) {
     EXPECT_STREQ(error.what(),
                  "The picture \"renamed.jpg\" cannot be read as JPEG: Not a JPEG file: starts "
-                 "with 0x89 0x50");
+                 "with 0x47 0x49");
   }
-  EXPECT_EQ(ReadFileBytes(path), testing::PngBytes());
+  EXPECT_EQ(ReadFileBytes(path), notAPicture);
 
   EXPECT_THROW(ComposeCoverFile(world.work() + "missing.jpg", kPocketPCCover, kRed,
                                 kDefaultCoverQuality, "missing.jpg"),

@@ -6,6 +6,11 @@
 #    (appstreamcli validate --no-net);
 #  - the ".lit" type, registered in a private MIME database and recognised
 #    by name and by content;
+#  - the package's documentation (copyright file, changelog) and, when
+#    lintian is installed, the Debian package made by cpack, which lintian
+#    must pass without an error;
+#  - the installed programs' command lines: the wizard's --help and
+#    --version without a display, its one-line message when there is none;
 #  - the installed tessarc and wizard run from a read-only program folder
 #    with a private HOME: the settings file, the work folder and the log land
 #    in ~/.local/share/lumevra/, the ebook beside its package, nothing in the
@@ -88,6 +93,39 @@ expect_equal "type of ebook by content" "$(content_type content-type "$scratch/f
   application/x-ms-reader
 [ "$(content_type content-type "$scratch/files/almost")" != application/x-ms-reader ] ||
   fail "a file without the signature is taken for an ebook"
+
+echo "-- documentation"
+doc=$tree/share/doc/lumevra
+head -n 1 "$doc/copyright" | grep -q '^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/$' ||
+  fail "copyright is not in the machine-readable format"
+gzip -t "$doc/changelog.gz" || fail "changelog.gz is not gzip"
+zcat "$doc/changelog.gz" | head -n 1 | grep -q "^lumevra (${product#* }) " || fail "the changelog's newest entry"
+grep -q '<project_license>' "$metainfo" || fail "no project_license in the metainfo"
+grep -q '<release version="'"${product#* }"'" date="' "$metainfo" || fail "no release of this version in the metainfo"
+
+echo "-- command lines without a display"
+no_display=(env -i HOME="$scratch/nohome" PATH=/usr/bin:/bin)
+expect_equal "lumevra --version" "$("${no_display[@]}" "$tree/bin/lumevra" --version)" "$product"
+"${no_display[@]}" "$tree/bin/lumevra" --help | grep -q -- '--version' || fail "lumevra --help"
+status=0
+"${no_display[@]}" "$tree/bin/lumevra" > "$scratch/nodisplay.out" 2>&1 || status=$?
+expect_equal "exit code of the wizard without a display" "$status" 1
+expect_equal "its message" "$(cat "$scratch/nodisplay.out")" \
+  "lumevra: no display to open the window on (neither DISPLAY nor WAYLAND_DISPLAY is set)"
+[ ! -e "$scratch/nohome" ] || fail "the wizard without a display made files"
+
+if command -v lintian > /dev/null; then
+  echo "-- Debian package and lintian"
+  (cd "$build" && cpack -G DEB -B "$scratch/deb" > "$scratch/cpack.log" 2>&1) ||
+    { cat "$scratch/cpack.log"; fail "cpack -G DEB"; }
+  debs=("$scratch"/deb/*.deb)
+  [ ${#debs[@]} -eq 1 ] || fail "one package expected: ${debs[*]}"
+  lintian --fail-on error --tag-display-limit 0 "${debs[0]}" > "$scratch/lintian.out" 2>&1 ||
+    { cat "$scratch/lintian.out"; fail "lintian found errors"; }
+  cat "$scratch/lintian.out"
+else
+  echo "(lintian is not installed: the package is not checked)"
+fi
 
 if [ -z "${LUMEVRA_INSTALL_TEST_NAMESPACE:-}" ]; then
   echo "SKIPPED: the runs from a read-only program folder need root (a mount namespace and a mount)."

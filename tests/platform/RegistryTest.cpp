@@ -51,6 +51,10 @@ TEST(Registry, TheEbookApplicationIsFoundAsTheDesktopFindsIt) {
   const std::string viewer = "[Desktop Entry]\nType=Application\nName=Viewer\nExec=true %f\nMimeType=image/png;\n";
   const std::string reader =
       "[Desktop Entry]\nType=Application\nName=Reader\nExec=true %f\nMimeType=text/plain;application/x-ms-reader;\n";
+  // A viewer like calibre's: it reads ".lit" files but declares other types.
+  const std::string calibreViewer =
+      "[Desktop Entry]\nType=Application\nName=E-book viewer\nExec=true %f\n"
+      "MimeType=application/epub+zip;application/x-mobipocket-ebook;text/html;\n";
   const struct {
     const char* what;
     std::vector<std::pair<std::string, std::string>> files;  // below the test's root
@@ -74,6 +78,22 @@ TEST(Registry, TheEbookApplicationIsFoundAsTheDesktopFindsIt) {
        {{"share/applications/viewer.desktop", viewer}, {"share/applications/reader.desktop", reader},
         {"config/mimeapps.list", "[Default Applications]\napplication/x-ms-reader=viewer.desktop\n"}},
        "viewer.desktop"},
+      {"a known reader that does not declare the type",
+       {{"share/applications/viewer.desktop", viewer},
+        {"share/applications/calibre-ebook-viewer.desktop", calibreViewer}},
+       "calibre-ebook-viewer.desktop"},
+      {"the same reader installed for the user alone",
+       {{"data/applications/calibre-ebook-viewer.desktop", calibreViewer}},
+       "calibre-ebook-viewer.desktop"},
+      {"an entry that declares the type wins over a known reader",
+       {{"share/applications/calibre-ebook-viewer.desktop", calibreViewer},
+        {"share/applications/reader.desktop", reader}},
+       "reader.desktop"},
+      {"a known reader whose program is missing",
+       {{"share/applications/calibre-ebook-viewer.desktop",
+         "[Desktop Entry]\nType=Application\nName=E-book viewer\nTryExec=/nonexistent/ebook-viewer\n"
+         "Exec=/nonexistent/ebook-viewer %f\nMimeType=text/html;\n"}},
+       ""},
   };
   for (const auto& c : cases) {
     testing::TestFolders world;
@@ -84,24 +104,38 @@ TEST(Registry, TheEbookApplicationIsFoundAsTheDesktopFindsIt) {
 
 TEST(Registry, ReadingAnEbookStartsThatApplicationOnIt) {
   if (!testing::HasProgram("update-desktop-database")) GTEST_SKIP() << "desktop-file-utils is not installed";
-  testing::TestFolders world;
-  const std::string opened = world.root() + "opened.txt";
-  // A reader that records the file it was given.
-  std::string script = "#!/bin/sh\nprintf '%s' \"$1\" > \"$0.part\" && mv \"$0.part\" ";
-  script += testing::Quote(opened);
-  const std::string reader = world.Write(world.root() + "bin/reader", script + "\n");
-  std::filesystem::permissions(reader, std::filesystem::perms::owner_all);
-  world.Write(world.root() + "share/applications/reader.desktop",
-              "[Desktop Entry]\nType=Application\nName=Reader\nExec=" + reader +
-                  " %f\nMimeType=application/x-ms-reader;\n");
-  const std::string ebook = world.Write(world.library() + "My Book.lit", "ITOLITLS");
+  // A reader that declares the type, and a known one that declares only
+  // other types while the desktop's default for text opens something else.
+  const struct {
+    const char* what;
+    const char* entry;
+    const char* mimeTypes;
+  } cases[] = {
+      {"declaring reader", "reader.desktop", "application/x-ms-reader;"},
+      {"known reader", "calibre-ebook-viewer.desktop", "application/epub+zip;text/html;"},
+  };
+  for (const auto& c : cases) {
+    testing::TestFolders world;
+    const std::string opened = world.root() + "opened.txt";
+    // A reader that records the file it was given.
+    std::string script = "#!/bin/sh\nprintf '%s' \"$1\" > \"$0.part\" && mv \"$0.part\" ";
+    script += testing::Quote(opened);
+    const std::string reader = world.Write(world.root() + "bin/reader", script + "\n");
+    std::filesystem::permissions(reader, std::filesystem::perms::owner_all);
+    world.Write(world.root() + "share/applications/" + c.entry,
+                "[Desktop Entry]\nType=Application\nName=Reader\nExec=" + reader + " %f\nMimeType=" +
+                    c.mimeTypes + "\n");
+    world.Write(world.root() + "share/applications/other.desktop",
+                "[Desktop Entry]\nType=Application\nName=Other\nExec=true %f\nMimeType=text/plain;\n");
+    const std::string ebook = world.Write(world.library() + "My Book.lit", "ITOLITLS");
 
-  EXPECT_EQ(EbookApplicationFound(world, ebook), "launched");
-  // The application runs on its own; wait until it has recorded its file.
-  for (int waited = 0; waited < 10000 && !FileExists(opened); waited += 20)
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  ASSERT_TRUE(FileExists(opened));
-  EXPECT_EQ(ReadFileBytes(opened), ebook);
+    EXPECT_EQ(EbookApplicationFound(world, ebook), "launched") << c.what;
+    // The application runs on its own; wait until it has recorded its file.
+    for (int waited = 0; waited < 10000 && !FileExists(opened); waited += 20)
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    ASSERT_TRUE(FileExists(opened)) << c.what;
+    EXPECT_EQ(ReadFileBytes(opened), ebook) << c.what;
+  }
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QFileSystemModel>
+#include <QImage>
+#include <QLabel>
 #include <QListView>
 #include <QTest>
 #include <QTimer>
@@ -45,6 +47,45 @@ TEST(OpenDialog, MatchesTheFilterWithoutRegardToCase) {
   EXPECT_TRUE(Dialogs().ChooseFiles(nullptr, request).isEmpty()) << "cancelled";
   shown.sort();
   EXPECT_EQ(shown, (QStringList{"A.OPF", "b.opf", "c.Opf"}));
+}
+
+// Where the desktop offers no dialog of its own (as offscreen), Qt's dialog
+// shows the highlighted picture beside the list.
+TEST(PictureDialog, PreviewsTheHighlightedPicture) {
+  testing::TestFolders world;
+  QImage picture(40, 20, QImage::Format_RGB32);
+  picture.fill(Qt::red);
+  const std::string path = world.source() + "red.png";
+  world.Write(path, "");
+  ASSERT_TRUE(picture.save(QString::fromStdString(path)));
+  bool hasPreview = false;
+  bool previewed = false;
+  QTimer::singleShot(0, [&] {
+    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(dialog, nullptr);
+    QLabel* preview = nullptr;
+    for (QLabel* label : dialog->findChildren<QLabel*>())
+      if (label->size() == QSize(160, 200)) preview = label;
+    hasPreview = preview != nullptr;
+    auto* view = dialog->findChild<QListView*>("listView");
+    auto* model = dialog->findChild<QFileSystemModel*>();
+    if (preview && view && model) {
+      // The user highlights the picture in the list.
+      (void)QTest::qWaitFor([&] { return model->rowCount(view->rootIndex()) >= 1; }, 5000);
+      view->setCurrentIndex(model->index(QString::fromStdString(path)));
+      (void)QTest::qWaitFor([&] { return !preview->pixmap().isNull(); }, 5000);
+      const QImage shown = preview->pixmap().toImage();
+      previewed = !shown.isNull() && shown.pixelColor(shown.width() / 2, shown.height() / 2) == QColor(Qt::red);
+    }
+    dialog->reject();
+  });
+  FileDialogRequest request;
+  request.folder = QString::fromStdString(world.source());
+  request.filter = "Images (*.png)|*.png";
+  request.picturePreview = true;
+  Dialogs().ChooseFiles(nullptr, request);
+  ASSERT_TRUE(hasPreview) << "no preview beside the list";
+  EXPECT_TRUE(previewed);
 }
 
 // Assistive technology reads a message box's text when it appears.

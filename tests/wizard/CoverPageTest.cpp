@@ -1,6 +1,7 @@
 // The cover page on a real main window: choosing pictures for the two covers,
-// Default, the background colour, the quality box, and a picture that is not
-// a JPEG. Test pictures are flat colours, which survive JPEG coding nearly
+// JPEG or PNG, Default, the title cover shown when no standard cover is
+// chosen, the background colour, the quality box, and a file that is no
+// picture. Test pictures are flat colours, which survive JPEG coding nearly
 // exactly, so a pixel tells picture from background.
 //
 // With LUMEVRA_SCREENSHOTS set to a folder, a picture of the page with two
@@ -54,14 +55,20 @@ Rgb RgbOf(const QColor& color) {
           static_cast<std::uint8_t>(color.blue())};
 }
 
-std::string PngBytes() {
-  QImage image(4, 4, QImage::Format_RGB32);
-  image.fill(Qt::green);
+// A picture file of `image` in Qt's `format` ("PNG", ...).
+std::string PictureBytes(const QImage& image, const char* format) {
   QByteArray bytes;
   QBuffer buffer(&bytes);
   buffer.open(QIODevice::WriteOnly);
-  image.save(&buffer, "PNG");
+  image.save(&buffer, format);
   return bytes.toStdString();
+}
+
+// A picture in a format covers do not take.
+std::string BmpBytes() {
+  QImage image(4, 4, QImage::Format_RGB32);
+  image.fill(Qt::green);
+  return PictureBytes(image, "BMP");
 }
 
 class CoverPage : public WizardTest {
@@ -106,6 +113,7 @@ class CoverPage : public WizardTest {
 
   QImage Preview(const CoverUnderTest& cover) { return (ui().*cover.preview)->pixmap().toImage(); }
   QImage Placeholder() { return ui().ImageDefaultCover->pixmap().toImage(); }
+  QImage TitleCover() { return form->TitleCoverPicture().convertToFormat(Preview(kStandard).format()); }
   std::string& SourceName(const CoverUnderTest& cover) { return (*form).*cover.sourceName; }
 
   void SelectQuality(int index) { ui().cbOptimizeImage->setCurrentIndex(index); }
@@ -142,7 +150,7 @@ TEST_F(CoverPage, ChoosingAPictureFitsItOntoTheCoverAndRemembersIt) {
     ASSERT_TRUE(dialogs.messages.empty()) << dialogs.texts().join("\n").toStdString();
     const platform::FileDialogRequest& request = dialogs.fileRequests.back();
     EXPECT_EQ(request.folder.toStdString(), folderBefore);
-    EXPECT_EQ(request.filter, "Images (*.jpeg, *.jpg)|*.jpg;*.jpeg");
+    EXPECT_EQ(request.filter, "Images (*.jpeg, *.jpg, *.png)|*.jpg;*.jpeg;*.png");
     EXPECT_FALSE(request.multiSelect);
     EXPECT_TRUE(request.picturePreview);
 
@@ -191,7 +199,7 @@ TEST_F(CoverPage, CancellingThePictureDialogChangesNothing) {
   EXPECT_FALSE(FileExists(CoverPath(kPocketPC)));
 }
 
-TEST_F(CoverPage, DefaultRemovesTheCoverAndShowsThePlaceholder) {
+TEST_F(CoverPage, DefaultRemovesTheCoverAndShowsTheTitleCover) {
   Choose(kStandard, WritePicture(world.source(), "a.jpg", 300, 400));
   Choose(kPocketPC, WritePicture(world.source(), "b.jpg", 300, 400));
 
@@ -199,7 +207,10 @@ TEST_F(CoverPage, DefaultRemovesTheCoverAndShowsThePlaceholder) {
 
   EXPECT_FALSE(FileExists(CoverPath(kStandard)));
   EXPECT_EQ(form->StandardCoverSource, "");
-  EXPECT_EQ(Preview(kStandard), Placeholder());
+  EXPECT_EQ(Preview(kStandard), TitleCover());
+  Click(ui().hbPocketPCCoverImageUseDefault);
+  EXPECT_EQ(Preview(kPocketPC), Placeholder());
+  Choose(kPocketPC, WritePicture(world.source(), "b.jpg", 300, 400));
   EXPECT_TRUE(FileExists(CoverPath(kPocketPC)));
   EXPECT_EQ(form->PocketPCCoverSource, world.source() + "b.jpg");
 
@@ -209,20 +220,19 @@ TEST_F(CoverPage, DefaultRemovesTheCoverAndShowsThePlaceholder) {
   EXPECT_TRUE(dialogs.messages.empty());
 }
 
-TEST_F(CoverPage, TheColourDialogOpensOnTheColourLastChosenInIt) {
+TEST_F(CoverPage, TheColourDialogOpensOnTheSwatchColour) {
   PickColour(kBlueColor, Qt::RightButton);
   PickColour(std::nullopt, Qt::LeftButton);
   PickColour(QColor(Qt::yellow), Qt::MiddleButton);
   PickColour(std::nullopt, Qt::RightButton);
 
-  // Black at first, although the swatch is white; a cancel keeps the colour.
+  // White at first, as the swatch; a cancel keeps the colour.
   ASSERT_EQ(dialogs.colorInitials.size(), 4u);
-  EXPECT_EQ(dialogs.colorInitials[0], QColor(Qt::black));
+  EXPECT_EQ(dialogs.colorInitials[0], QColor(Qt::white));
   EXPECT_EQ(dialogs.colorInitials[1], kBlueColor);
   EXPECT_EQ(dialogs.colorInitials[2], kBlueColor);
   EXPECT_EQ(dialogs.colorInitials[3], QColor(Qt::yellow));
   EXPECT_EQ(ui().CoverBkgColor->brushColor(), QColor(Qt::yellow));
-  EXPECT_EQ(form->ColorDialogColor, QColor(Qt::yellow));
 }
 
 TEST_F(CoverPage, ANewColourRecomposesOnlyTheRememberedCovers) {
@@ -236,7 +246,8 @@ TEST_F(CoverPage, ANewColourRecomposesOnlyTheRememberedCovers) {
 
   EXPECT_EQ(ui().CoverBkgColor->brushColor(), kBlueColor);
   EXPECT_FALSE(FileExists(CoverPath(kStandard)));
-  EXPECT_EQ(Preview(kStandard), Placeholder());
+  EXPECT_EQ(Preview(kStandard), TitleCover());
+  EXPECT_TRUE(Near(RgbOf(Preview(kStandard).pixelColor(2, 2)), kBlue));
   EXPECT_EQ(CoverBytes(kPocketPC), Composed(kPocketPC, pocketPicture, kBlue, 76));
   EXPECT_TRUE(Near(RgbOf(Preview(kPocketPC).pixelColor(60, 120)), kBlue));
   EXPECT_EQ(form->PocketPCCoverSource, pocketPicture);
@@ -305,9 +316,10 @@ TEST_F(CoverPage, ShowingThePageAgainResetsThePreviewsButKeepsTheCovers) {
   EXPECT_EQ(form->PocketPCCoverSource, world.source() + "wide.jpg");
 }
 
-TEST_F(CoverPage, APictureThatIsNotAJpegIsReportedAndTheProgramGoesOn) {
-  const std::string png = world.Write(PictureFolder() + "photo.jpg", PngBytes());
+TEST_F(CoverPage, AFileThatIsNoPictureIsReportedAndTheProgramGoesOn) {
+  const std::string png = world.Write(PictureFolder() + "photo.jpg", BmpBytes());
   const std::string folderBefore = form->SourceFolder;
+  const QImage previewBefore = Preview(kStandard);
 
   Choose(kStandard, png);
 
@@ -318,7 +330,7 @@ TEST_F(CoverPage, APictureThatIsNotAJpegIsReportedAndTheProgramGoesOn) {
   EXPECT_EQ(CoverBytes(kStandard), ReadFileBytes(png));  // the copy stays
   EXPECT_EQ(form->StandardCoverSource, "");
   EXPECT_EQ(form->SourceFolder, folderBefore);
-  EXPECT_EQ(Preview(kStandard), Placeholder());
+  EXPECT_EQ(Preview(kStandard), previewBefore) << "the preview stays as it was";
   EXPECT_TRUE(form->isVisible());
 
   // The window still works: a colour change leaves the unnamed copy alone,
@@ -331,12 +343,12 @@ TEST_F(CoverPage, APictureThatIsNotAJpegIsReportedAndTheProgramGoesOn) {
   EXPECT_EQ(dialogs.messages.size(), 1u);
 }
 
-TEST_F(CoverPage, ARememberedPictureThatIsNoLongerAJpegStopsTheRecomposing) {
+TEST_F(CoverPage, ARememberedPictureThatIsNoLongerAPictureStopsTheRecomposing) {
   const std::string standardPicture = WritePicture(world.source(), "a.jpg", 300, 300);
   Choose(kStandard, standardPicture);
   Choose(kPocketPC, WritePicture(world.source(), "b.jpg", 300, 300));
   const std::string pocket = CoverBytes(kPocketPC);
-  world.Write(standardPicture, PngBytes());
+  world.Write(standardPicture, BmpBytes());
 
   PickColour(kBlueColor);
 
@@ -344,9 +356,67 @@ TEST_F(CoverPage, ARememberedPictureThatIsNoLongerAJpegStopsTheRecomposing) {
   ASSERT_EQ(dialogs.messages.size(), 1u);
   EXPECT_EQ(dialogs.messages[0].kind, MessageKind::Error);
   EXPECT_TRUE(dialogs.messages[0].text.contains("\"a.jpg\" cannot be read as JPEG"));
-  EXPECT_EQ(CoverBytes(kStandard), PngBytes());
+  EXPECT_EQ(CoverBytes(kStandard), BmpBytes());
   EXPECT_EQ(CoverBytes(kPocketPC), pocket);
   EXPECT_EQ(ui().CoverBkgColor->brushColor(), kBlueColor);
+}
+
+// A PNG is taken like a JPEG; the cover file is a JPEG of the cover's size,
+// the picture's transparent parts showing the background colour.
+TEST_F(CoverPage, APngPictureBecomesAJpegCover) {
+  QImage logo(300, 300, QImage::Format_ARGB32);
+  logo.fill(Qt::transparent);
+  for (int y = 100; y < 200; ++y)
+    for (int x = 100; x < 200; ++x) logo.setPixelColor(x, y, QColor(kRed.red, kRed.green, kRed.blue));
+  PickColour(kBlueColor);
+  const std::string picture = world.Write(PictureFolder() + "logo.png", PictureBytes(logo, "PNG"));
+
+  Choose(kStandard, picture);
+
+  ASSERT_TRUE(dialogs.messages.empty()) << dialogs.texts().join("\n").toStdString();
+  EXPECT_EQ(CoverBytes(kStandard), Composed(kStandard, picture, kBlue, 76));
+  const Bitmap saved = CoverPicture(kStandard);  // a JPEG
+  ASSERT_EQ(saved.width(), 510);
+  ASSERT_EQ(saved.height(), 680);
+  EXPECT_TRUE(Near(saved.pixel(255, 340), kRed));
+  EXPECT_TRUE(Near(saved.pixel(100, 200), kBlue)) << "transparent part of the picture";
+  EXPECT_TRUE(Near(saved.pixel(255, 20), kBlue)) << "margin";
+  EXPECT_EQ(form->StandardCoverSource, picture);
+}
+
+// The share of pixels of `image` near `colour`.
+double ShareOf(const QImage& image, Rgb colour) {
+  int near = 0;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) near += Near(RgbOf(image.pixelColor(x, y)), colour) ? 1 : 0;
+  return static_cast<double>(near) / (image.width() * image.height());
+}
+
+// Without a chosen standard cover the page shows the title cover: the title
+// and author in a colour that reads on the background.
+TEST_F(CoverPage, WithoutAStandardCoverThePageShowsTheTitleCover) {
+  EXPECT_EQ(Preview(kStandard), TitleCover());
+  EXPECT_EQ(Preview(kPocketPC), Placeholder());
+  EXPECT_FALSE(FileExists(CoverPath(kStandard))) << "drawn, not saved, until publishing";
+  const QImage onWhite = Preview(kStandard);
+  ASSERT_EQ(onWhite.size(), QSize(510, 680));
+  const Rgb darkInk{24, 24, 24};
+  EXPECT_GT(ShareOf(onWhite, kWhite), 0.7);
+  EXPECT_GT(ShareOf(onWhite, darkInk), 0.005) << "dark text on white";
+
+  PickColour(QColor(20, 20, 60));
+  const QImage onDark = Preview(kStandard);
+  EXPECT_GT(ShareOf(onDark, {20, 20, 60}), 0.7);
+  EXPECT_GT(ShareOf(onDark, {250, 250, 250}), 0.005) << "light text on a dark colour";
+
+  // Another title, another picture; a long one still fits.
+  for (int i = 0; i < 10 && form->CurrentPage != "author"; ++i) Back();
+  ASSERT_EQ(form->CurrentPage, "author");
+  Type(ui().ebTitle, "A Very Long Title That Has To Be Wrapped Over Several Lines To Fit On The Cover");
+  GoTo("cover");
+  EXPECT_NE(Preview(kStandard), onDark);
+  EXPECT_EQ(Preview(kStandard), TitleCover());
+  Snap("cover-page-title-cover");
 }
 
 }  // namespace

@@ -70,6 +70,23 @@ class DocumentPages : public WizardTest {
 
 // ---- Document list
 
+// A new window's Add dialog starts in the source folder remembered from the
+// last run.
+TEST(DocumentDialog, StartsInTheRememberedSourceFolder) {
+  TestFolders world;
+  ScriptedDialogs dialogs;
+  RecordingDesktop desktop;
+  world.Write(world.app() + "Lumevra.ini", "SourcePath=" + world.source() + "\r\n");
+  TForm1 form(WizardOptions{world.app()});
+  form.show();
+  form.CurrentPage = "add_documents";
+  form.ShowCurrentPage();
+  dialogs.fileChoices.push_back({});
+  QTest::mouseClick(form.controls().hbAddDocsAdd, Qt::LeftButton);
+  ASSERT_EQ(dialogs.fileRequests.size(), 1u);
+  EXPECT_EQ(dialogs.fileRequests[0].folder.toStdString(), world.source());
+}
+
 TEST_F(DocumentPages, AddAppendsNewNamesInTheDialogsOrderAndTakesTheirFolder) {
   const QStringList first = Documents({"chapter3.htm", "Intro.HTML", "notes.txt"});
   Add(first);

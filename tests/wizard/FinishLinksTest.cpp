@@ -39,7 +39,7 @@ TEST_F(FinishLinks, EachLinkOpensItsTarget) {
   EXPECT_EQ(desktop.opened, expected);
 }
 
-TEST(FinishLinksWithoutReader, TheReaderLinksAreDisabledAndDoNothing) {
+TEST(FinishLinksWithoutReader, ReadDoesNothingAndTheLibraryStillOpens) {
   TestFolders world;
   ScriptedDialogs dialogs;
   RecordingDesktop desktop;
@@ -49,13 +49,14 @@ TEST(FinishLinksWithoutReader, TheReaderLinksAreDisabledAndDoNothing) {
   form.CurrentPage = "finished";
   form.ShowCurrentPage();
   QTest::mouseClick(ui.lblFinishedReadEbook, Qt::LeftButton);
-  QTest::mouseClick(ui.lblFinishedViewMyLibrary, Qt::LeftButton);
   EXPECT_TRUE(desktop.opened.empty());
+  QTest::mouseClick(ui.lblFinishedViewMyLibrary, Qt::LeftButton);
   form.CurrentPage = "intro";
   form.ShowCurrentPage();
   QTest::mouseClick(ui.lblDownloadReaderURL, Qt::LeftButton);
-  ASSERT_EQ(desktop.opened.size(), 1u);
-  EXPECT_EQ(desktop.opened[0], QUrl("https://www.microsoft.com/reader"));
+  const std::vector<QUrl> expected = {QUrl::fromLocalFile(QString::fromStdString(world.library())),
+                                      QUrl("https://www.microsoft.com/reader")};
+  EXPECT_EQ(desktop.opened, expected);
 }
 
 }  // namespace

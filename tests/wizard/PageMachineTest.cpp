@@ -99,7 +99,9 @@ TEST_F(PageMachine, RuleCNeedsADocumentWhileTheDocumentsPageAlwaysAllowsNext) {
   EXPECT_FALSE(ui().btnNext->isEnabled());
 }
 
-TEST_F(PageMachine, TheCoverPageShowsThePlaceholderEveryTime) {
+// Without cover files, the standard cover shows the title cover and the
+// Pocket PC cover the placeholder, every time the page is shown.
+TEST_F(PageMachine, TheCoverPageResetsItsPreviewsEveryTime) {
   GoTo("cover");
   QPixmap chosen(75, 100);
   chosen.fill(Qt::red);
@@ -108,7 +110,8 @@ TEST_F(PageMachine, TheCoverPageShowsThePlaceholderEveryTime) {
   Next();
   Back();
   const QImage placeholder = ui().ImageDefaultCover->pixmap().toImage();
-  EXPECT_EQ(ui().ImageStandardCoverImage->pixmap().toImage(), placeholder);
+  const QImage standard = ui().ImageStandardCoverImage->pixmap().toImage();
+  EXPECT_EQ(standard, form->TitleCoverPicture().convertToFormat(standard.format()));
   EXPECT_EQ(ui().ImagePocketPCCoverImage->pixmap().toImage(), placeholder);
 }
 

@@ -148,7 +148,8 @@ TEST_F(PublishingSafety, AnEbookNamedLikeADocumentsFolderKeepsItsOtherFiles) {
   PrepareNewEbook({"ch1.htm"});
   ui().ebFN->setText("Work");
   PublishChangingOnly({world.documents() + "Work/Work.opf", world.documents() + "Work/ch1.htm",
-                       world.documents() + "Work/toc.htm", world.documents() + "Work/publishing log.txt",
+                       world.documents() + "Work/toc.htm", world.documents() + "Work/cover_image.jpg",
+                       world.documents() + "Work/publishing log.txt",
                        world.library()});
   EXPECT_EQ(form->CurrentPage, "finished") << ReadFileBytes(world.app() + "Tessarc.log");
   EXPECT_TRUE(fs::exists(world.documents() + "Work/Work.opf")) << "this publication's sources are saved";

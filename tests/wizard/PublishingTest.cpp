@@ -68,8 +68,9 @@ TEST_F(Publishing, ANewEbookFromStartToFinish) {
     for (const auto& line : SplitLines(Recorded("files.txt"))) names.insert(line);
     return names;
   }();
-  const std::set<std::string> expected = {kName + ".opf", "ch1.htm", "ch2.txt", "notes.htm", "style.css",
-                                          "toc.htm"};
+  // No cover was chosen: the title cover stands in.
+  const std::set<std::string> expected = {kName + ".opf", "ch1.htm",   "ch2.txt",        "notes.htm",
+                                          "style.css",    "toc.htm",   "cover_image.jpg"};
   std::set<std::string> expectedDuringCompile = expected;
   expectedDuringCompile.insert({"Lumevra_ad.htm", "Lumevra_ad.jpg", "images", WorkFolder::kLockFile});
   EXPECT_EQ(duringCompile, expectedDuringCompile);
@@ -81,6 +82,7 @@ TEST_F(Publishing, ANewEbookFromStartToFinish) {
   EXPECT_EQ(saved.find("Lumevra_ad"), std::string::npos);
   EXPECT_NE(saved.find("<item id=\"images/pic.png\""), std::string::npos) << "copied into its sub-folder";
   EXPECT_EQ(saved.find("missing.png"), std::string::npos) << "only what the book holds is listed";
+  EXPECT_NE(saved.find("cover_image.jpg"), std::string::npos) << "the title cover is listed";
 
   std::set<std::string> afterwards = expected;
   afterwards.insert({kName + ".lit", "images", WorkFolder::kLockFile});

@@ -80,12 +80,12 @@ TEST_F(Startup, AWorkFolderThatIsALinkIsNeitherFollowedNorEmptiedAndTheUserIsTol
   EXPECT_FALSE(fs::exists(world.app() + "Temporary Ebook Files 2"));
 }
 
-TEST_F(Startup, ReaderMissingShowsTheNoticeAndDisablesTheReaderLinks) {
+TEST_F(Startup, ReaderMissingShowsTheNoticeAndDisablesTheReadLink) {
   Open();
   EXPECT_TRUE(ui().lblReaderNotInstalled->isVisibleTo(form.get()));
   EXPECT_TRUE(ui().lblDownloadReaderURL->isVisibleTo(form.get()));
   EXPECT_FALSE(ui().lblFinishedReadEbook->isEnabled());
-  EXPECT_FALSE(ui().lblFinishedViewMyLibrary->isEnabled());
+  EXPECT_TRUE(ui().lblFinishedViewMyLibrary->isEnabled());
   EXPECT_TRUE(ui().ImageReader->isHidden());
   EXPECT_TRUE(ui().lblFinishedViewMySources->isEnabled());
   EXPECT_TRUE(ui().lblGetLicense1->isEnabled());
