@@ -28,6 +28,7 @@
 #include "compiler/TextDecoding.h"
 #include "util/EbookFiles.h"
 #include "util/Files.h"
+#include "util/UserFile.h"
 #include "util/Text.h"
 
 namespace tessarc {
@@ -36,7 +37,7 @@ namespace {
 
 // No real package or page comes near these sizes. A page may grow three
 // times when decoded to UTF-8 and must still fit the parser's int sizes.
-constexpr uint64_t kMaxPackageSize = 64ull << 20;
+constexpr uint64_t kMaxPackageSize = lumevra::kLargestPackageFile;
 constexpr uint64_t kMaxDocumentSize = lumevra::kLargestDocument;
 // Pictures and style sheets are copied as they are; far smaller ones make
 // any reader's screen.
@@ -179,15 +180,22 @@ void AppendCountedString(std::string& out, std::string_view utf8) {
 }
 
 std::string ReadPackageFile(const std::string& path) {
-  struct stat info {};
-  if (stat(path.c_str(), &info) != 0)
-    throw Failure{ErrorKind::kPackage, "The package file " + Quoted(path) + " does not exist."};
-  if (!S_ISREG(info.st_mode))
-    throw Failure{ErrorKind::kPackage, Quoted(path) + " is not a package file."};
-  if (static_cast<uint64_t>(info.st_size) > kMaxPackageSize)
-    throw Failure{ErrorKind::kPackage, "The file " + Quoted(path) + " is far too large to be a package file."};
+  // Opened once and read through that descriptor: a pipe or device put in
+  // its place never blocks the run or feeds it without end.
+  const lumevra::UserFile file = lumevra::UserFile::OpenNamed(path, kMaxPackageSize);
+  switch (file.status()) {
+    case lumevra::UserFile::Status::kOpen: break;
+    case lumevra::UserFile::Status::kNotFound:
+      throw Failure{ErrorKind::kPackage, "The package file " + Quoted(path) + " does not exist."};
+    case lumevra::UserFile::Status::kNotAFile:
+      throw Failure{ErrorKind::kPackage, Quoted(path) + " is not a package file: it " + file.reason() + "."};
+    case lumevra::UserFile::Status::kTooLarge:
+      throw Failure{ErrorKind::kPackage, "The file " + Quoted(path) + " is far too large to be a package file."};
+    default:
+      throw Failure{ErrorKind::kPackage, "The package file " + Quoted(path) + " " + file.reason() + "."};
+  }
   try {
-    return lumevra::ReadFileBytes(path);
+    return file.ReadAll();
   } catch (const lumevra::FileError& error) {
     throw Failure{ErrorKind::kPackage, std::string("The package file could not be read: ") + error.what()};
   }
@@ -236,6 +244,7 @@ class BookCompiler {
   BookCompiler(std::string packagePath, CompileLog& log, EbookForm form, bool epub, const CompileProgress& progress)
       : packagePath_(std::move(packagePath)),
         packageName_(lumevra::FileNamePart(packagePath_)),
+        packageFolder_(lumevra::FolderPart(packagePath_)),
         log_(log),
         full_(form == EbookForm::kFull),
         progress_(progress),
@@ -249,14 +258,17 @@ class BookCompiler {
 
  private:
   void AddRawItems();
-  void WarnAboutStyle(const BookItem& item);
-  void AddSvgPicture(const BookItem& item);
+  void WarnAboutStyle(const BookItem& item, const lumevra::UserFile& file);
+  void AddSvgPicture(const BookItem& item, const lumevra::UserFile& file);
   void AddDataPictures();
   void AddDocuments();
   void AddDocument(const BookItem& item);
   void CheckAnchorLinks();
   // Leaves out an item whose file is too large or cannot be read, saying why.
   void LeaveOut(const BookItem& item, const std::string& why);
+  // The item's file, opened for reading; when it cannot be, the item is left
+  // out (`tooLarge` says why for a file over `limit`).
+  lumevra::UserFile OpenItem(const BookItem& item, uint64_t limit, const std::string& tooLarge);
   void AddFullFormStreams(const std::string& meta);
   std::vector<PageBreak> PageBreaks() const;
   // Writes the EPUB edition; a failure is a warning, the ebook is made.
@@ -264,6 +276,7 @@ class BookCompiler {
 
   std::string packagePath_;
   std::string packageName_;  // as messages name it
+  std::string packageFolder_;  // where the listed files lie
   CompileLog& log_;
   const bool full_;
   const CompileProgress& progress_;
@@ -283,24 +296,30 @@ class BookCompiler {
   std::unique_ptr<EpubBook> epub_;  // the EPUB edition, when one is made
 };
 
-// The file's size when it passes `limit`.
-std::optional<uint64_t> SizeBeyond(const std::string& path, uint64_t limit) {
-  struct stat info {};
-  if (stat(path.c_str(), &info) != 0 || static_cast<uint64_t>(info.st_size) <= limit) return std::nullopt;
-  return static_cast<uint64_t>(info.st_size);
-}
-
 void BookCompiler::LeaveOut(const BookItem& item, const std::string& why) {
   log_.Warn(WarningKind::kFileLeftOut, {packageName_, item.packageLine},
             Quoted(item.href) + " " + why + "; it was left out.");
   book_.LeaveOut(item);
 }
 
+lumevra::UserFile BookCompiler::OpenItem(const BookItem& item, uint64_t limit, const std::string& tooLarge) {
+  // The file is opened once, beneath the package folder, at the moment it is
+  // read: a name swapped since the plan for a link out of the folder, a pipe
+  // or a device is left out, never read.
+  const std::string name = item.path.substr(std::min(item.path.size(), packageFolder_.size()));
+  lumevra::UserFile file = lumevra::UserFile::Open(packageFolder_, name, limit);
+  if (file.status() == lumevra::UserFile::Status::kTooLarge)
+    LeaveOut(item, tooLarge);
+  else if (!file.IsOpen())
+    LeaveOut(item, file.reason());
+  return file;
+}
+
 // Names what LIT readers will ignore in a style sheet, once per sheet.
-void BookCompiler::WarnAboutStyle(const BookItem& item) {
+void BookCompiler::WarnAboutStyle(const BookItem& item, const lumevra::UserFile& file) {
   std::string css;
   try {
-    css = lumevra::ReadFileBytes(item.path);
+    css = file.ReadAll();
   } catch (const lumevra::FileError&) {
     return;  // it was read a moment ago; nothing to add
   }
@@ -312,10 +331,10 @@ void BookCompiler::WarnAboutStyle(const BookItem& item) {
 }
 
 // An SVG picture goes in drawn as PNG, as LIT readers show no SVG.
-void BookCompiler::AddSvgPicture(const BookItem& item) {
+void BookCompiler::AddSvgPicture(const BookItem& item, const lumevra::UserFile& file) {
   std::string svg;
   try {
-    svg = lumevra::ReadFileBytes(item.path);
+    svg = file.ReadAll();
   } catch (const lumevra::FileError& error) {
     LeaveOut(item, std::string("could not be read (") + error.what() + ")");
     return;
@@ -339,33 +358,33 @@ void BookCompiler::AddRawItems() {
   for (const BookItem& item : book_.items())
     if (!item.IsDocument()) raw.push_back(item);
   for (const BookItem& item : raw) {
-    if (SizeBeyond(item.path, kMaxPictureSize)) {
-      LeaveOut(item, std::string("is larger than 64 MB, more than an ebook takes for one ") +
-                         (item.kind == ItemKind::kImage ? "picture" : "style sheet"));
-      continue;
-    }
+    const lumevra::UserFile file =
+        OpenItem(item, kMaxPictureSize,
+                 std::string("is larger than 64 MB, more than an ebook takes for one ") +
+                     (item.kind == ItemKind::kImage ? "picture" : "style sheet"));
+    if (!file.IsOpen()) continue;
     if (item.drawnFromSvg) {
-      AddSvgPicture(item);
+      AddSvgPicture(item, file);
       continue;
     }
     try {
-      writer_.AddFileStream("/data/" + item.internalId, item.path);
+      writer_.AddStreamInPieces("/data/" + item.internalId, 0,
+                                [&](const LitWriter::StreamPieces& sink) { file.ReadInPieces(sink); });
     } catch (const lumevra::FileError& error) {
       LeaveOut(item, std::string("could not be read (") + error.what() + ")");
       continue;
     }
-    if (item.kind == ItemKind::kStyleSheet) WarnAboutStyle(item);
+    if (item.kind == ItemKind::kStyleSheet) WarnAboutStyle(item, file);
   }
 }
 
 void BookCompiler::AddDocument(const BookItem& item) {
-  if (SizeBeyond(item.path, kMaxDocumentSize)) {
-    LeaveOut(item, "is larger than 256 MB, more than an ebook takes for one document");
-    return;
-  }
+  const lumevra::UserFile file =
+      OpenItem(item, kMaxDocumentSize, "is larger than 256 MB, more than an ebook takes for one document");
+  if (!file.IsOpen()) return;
   std::string bytes;
   try {
-    bytes = lumevra::ReadFileBytes(item.path);
+    bytes = file.ReadAll();
   } catch (const lumevra::FileError& error) {
     LeaveOut(item, std::string("could not be read (") + error.what() + ")");
     return;
@@ -506,7 +525,7 @@ void BookCompiler::Run() {
               "the package declares the character encoding " + Quoted(package_.unknownCharset) +
                   ", which is unknown or cannot be right; it was read as " + package_.readAs + ".");
 
-  book_ = PlanBook(package_, lumevra::FolderPart(packagePath_), packageName_, log_);
+  book_ = PlanBook(package_, packageFolder_, packageName_, log_);
   if (makeEpub_) epub_ = std::make_unique<EpubBook>(package_, book_, packagePath_, log_);
   const Failure noContent{ErrorKind::kNoContent,
                           "None of the documents in the package's reading order could be read."};

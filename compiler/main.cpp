@@ -1,15 +1,15 @@
 // Tessarc: compiles an OEB package into a LIT ebook.
 //
-//   Tessarc [--plain] [--epub] <package file>
+//   Tessarc [--plain] [--epub] [--log <log file>] <package file>
 //
 // Exit status: 0 when the ebook was made, 1 when it was not (the log says
 // why), 2 when the arguments were wrong. The log's first two lines, the
 // outcome and the sentence on the result, also go to standard error.
 //
 // The ebook is written beside the package with the package's name and the
-// extension ".lit"; the log "Tessarc.log" is written beside this program, or
-// in the user's data folder for Lumevra when this program's folder cannot be
-// written (util/DataFolder.h).
+// extension ".lit"; the log goes to the file --log names, or else is
+// "Tessarc.log" in the data folder (util/DataFolder.h). Each running wizard
+// names a log of its own, so two never share one.
 // By default the ebook has the full structure of the platform's own files;
 // --plain stores everything plainly in the smallest form readers accept;
 // --epub writes an EPUB 3 edition beside the ebook too.
@@ -42,7 +42,7 @@ std::string ProgramFolder(const char* argv0) {
   return lumevra::FolderPart(argv0);
 }
 
-constexpr const char* kUsageLine = "Usage: Tessarc [--plain] [--epub] PACKAGE";
+constexpr const char* kUsageLine = "Usage: Tessarc [--plain] [--epub] [--log LOGFILE] PACKAGE";
 
 void PrintHelp() {
   std::printf(
@@ -54,6 +54,7 @@ void PrintHelp() {
       "folder cannot be written. Its first line is [ERROR_NONE] when the ebook\n"
       "was made.\n"
       "\n"
+      "  --log LOGFILE  write the log to LOGFILE instead\n"
       "  --plain    store everything uncompressed and unsealed, with only the\n"
       "             streams readers need (the default is the full structure of\n"
       "             the platform's own ebooks)\n"
@@ -70,13 +71,15 @@ void PrintHelp() {
 
 struct Arguments {
   std::string package;
+  std::string log;  // empty: the data folder's
   tessarc::EbookForm form = tessarc::EbookForm::kFull;
   bool epub = false;
   bool help = false;
   bool version = false;
 };
 
-// The arguments, or the reason they do not fit "[--plain] [--epub] PACKAGE": an
+// The arguments, or the reason they do not fit "[--plain] [--epub] [--log
+// LOGFILE] PACKAGE": an
 // argument that starts with "-" is an option ("--" ends the options, so a
 // package may be named "-x.opf" after it); exactly one package is needed
 // unless --help or --version is asked for.
@@ -89,15 +92,21 @@ std::optional<Arguments> ParseArguments(int argc, char** argv, std::string& prob
     if (options && argument == "--") {
       options = false;
     } else if (options && argument.size() > 1 && argument.front() == '-') {
-      if (argument == "--plain")
+      if (argument == "--plain") {
         arguments.form = tessarc::EbookForm::kPlain;
-      else if (argument == "--epub")
+      } else if (argument == "--epub") {
         arguments.epub = true;
-      else if (argument == "--help")
+      } else if (argument == "--log") {
+        if (i + 1 >= argc || argv[i + 1][0] == '\0') {
+          problem = "No ebook was made. The option \"--log\" needs the log file's name.";
+          return std::nullopt;
+        }
+        arguments.log = argv[++i];
+      } else if (argument == "--help") {
         arguments.help = true;
-      else if (argument == "--version")
+      } else if (argument == "--version") {
         arguments.version = true;
-      else {
+      } else {
         problem = "No ebook was made. Tessarc does not know the option \"" + std::string(argument) + "\".";
         return std::nullopt;
       }
@@ -116,9 +125,9 @@ std::optional<Arguments> ParseArguments(int argc, char** argv, std::string& prob
 }
 
 // Writes the log; when that fails the user still learns why on stderr.
-bool WriteLog(const std::string& folder, const tessarc::CompileLog& log) {
+bool WriteLog(const std::string& path, const tessarc::CompileLog& log) {
   try {
-    lumevra::WriteFileBytes(folder + lumevra::kCompilerLog, log.Text());
+    lumevra::WriteFileBytes(path, log.Text());
     return true;
   } catch (const lumevra::FileError& error) {
     std::fprintf(stderr, "Tessarc: the log could not be written: %s\n%s", error.what(), log.Text().c_str());
@@ -147,20 +156,19 @@ int main(int argc, char** argv) {
     std::printf("Tessarc %s (%s)\n", lumevra::kProductVersion, lumevra::kProductName);
     return 0;
   }
-
-  // A run that ends early, killed or by a signal, must not leave the log of
-  // an earlier run behind to be taken for its own: the old log goes first.
-  const std::string logFolder = lumevra::DataFolderFor(ProgramFolder(argv[0]));
-  if (unlink((logFolder + lumevra::kCompilerLog).c_str()) != 0 && errno != ENOENT)
-    std::fprintf(stderr, "Tessarc: the log of an earlier run could not be removed: %s\n", std::strerror(errno));
+  const std::string logPath = arguments && !arguments->log.empty()
+                                  ? arguments->log
+                                  : lumevra::DataFolderFor(ProgramFolder(argv[0])) + lumevra::kCompilerLog;
+  // A log left by an earlier run never stands for this one, even should this
+  // run be killed before it writes its own.
+  lumevra::DeleteFileQuiet(logPath);
   tessarc::RemoveTemporaryOnTermination();
-
   if (arguments)
     tessarc::CompilePackage(arguments->package, log, arguments->form, arguments->epub, tessarc::ProgressLines());
   else
     log.Fail(tessarc::ErrorKind::kUsage, problem);
 
-  const bool logged = WriteLog(logFolder, log);
+  const bool logged = WriteLog(logPath, log);
   if (logged) PrintOutcome(log);
   if (log.kind() == tessarc::ErrorKind::kUsage) {
     std::fprintf(stderr, "%s\nTry \"Tessarc --help\" for more information.\n", kUsageLine);

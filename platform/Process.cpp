@@ -1,5 +1,9 @@
 #include "platform/Process.h"
 
+#include <signal.h>
+#include <sys/prctl.h>
+#include <unistd.h>
+
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QElapsedTimer>
@@ -13,6 +17,11 @@ namespace {
 constexpr int kStopPollMs = 100;
 constexpr int kStopGraceMs = 1000;
 
+// The program RunAndWait waits for (one at a time: the window waits for it).
+QProcess* running = nullptr;
+
+constexpr int kGraceMs = 3000;
+
 }  // namespace
 
 ProcessOutcome RunAndWait(const QString& program, const QStringList& arguments, const QString& workingFolder,
@@ -24,6 +33,14 @@ ProcessOutcome RunAndWait(const QString& program, const QStringList& arguments, 
   process.setWorkingDirectory(workingFolder);
   process.setProcessChannelMode(watch.outputLine ? QProcess::ForwardedErrorChannel : QProcess::ForwardedChannels);
   process.setInputChannelMode(QProcess::ForwardedInputChannel);
+  const pid_t parent = ::getpid();
+  // In the child, before the program starts: it gets SIGTERM when this
+  // process ends, even by SIGKILL, and ends at once should this process
+  // already have gone before the request was made.
+  process.setChildProcessModifier([parent] {
+    ::prctl(PR_SET_PDEATHSIG, SIGTERM);
+    if (::getppid() != parent) ::_exit(127);
+  });
 
   QEventLoop loop;
   auto readLines = [&] {
@@ -55,8 +72,10 @@ ProcessOutcome RunAndWait(const QString& program, const QStringList& arguments, 
     if (error == QProcess::FailedToStart) loop.quit();
   });
   process.start();
-  if (process.state() != QProcess::NotRunning || process.error() != QProcess::FailedToStart) {
-    if (process.state() != QProcess::NotRunning) loop.exec(QEventLoop::AllEvents);
+  if (process.state() != QProcess::NotRunning) {
+    running = &process;
+    loop.exec(QEventLoop::AllEvents);
+    running = nullptr;
   }
 
   stopPoll.stop();
@@ -76,6 +95,15 @@ ProcessOutcome RunAndWait(const QString& program, const QStringList& arguments, 
   outcome.exitCode = outcome.crashed ? 0 : process.exitCode();
   if (outcome.crashed) outcome.error = process.errorString();
   return outcome;
+}
+
+void EndRunningProgram() {
+  if (running == nullptr || running->state() == QProcess::NotRunning) return;
+  running->terminate();
+  QProcess* const process = running;
+  QTimer::singleShot(kGraceMs, process, [process] {
+    if (process == running && process->state() != QProcess::NotRunning) process->kill();
+  });
 }
 
 }  // namespace lumevra::platform

@@ -27,8 +27,14 @@ struct ProcessWatch {
 };
 
 // Starts `program` with `arguments` (an argument vector, no shell) in
-// `workingFolder` and waits for it to end, with no time limit.
+// `workingFolder` and waits for it to end, with no time limit. The program
+// dies with this process: should this one end in any way, the system sends
+// it SIGTERM.
 ProcessOutcome RunAndWait(const QString& program, const QStringList& arguments, const QString& workingFolder,
                           const ProcessWatch& watch = {});
+
+// Ends the program RunAndWait is waiting for, if any (SIGTERM, then SIGKILL
+// should it not end within a few seconds); RunAndWait then returns.
+void EndRunningProgram();
 
 }  // namespace lumevra::platform

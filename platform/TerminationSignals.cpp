@@ -14,6 +14,7 @@ namespace {
 // A signal handler may do next to nothing: it writes a byte into a socket,
 // and the message loop, watching the other end, closes the windows.
 int signalSocket[2] = {-1, -1};
+bool terminationRequested = false;
 
 void OnSignal(int) {
   const char byte = 1;
@@ -28,7 +29,10 @@ void CloseWindowsOnTerminationSignals() {
   QObject::connect(notifier, &QSocketNotifier::activated, notifier, [] {
     char byte;
     [[maybe_unused]] const ssize_t read = ::read(signalSocket[1], &byte, 1);
+    // True only while the windows are asked to close for the signal.
+    terminationRequested = true;
     QApplication::closeAllWindows();
+    terminationRequested = false;
   });
 
   struct sigaction action = {};
@@ -37,5 +41,7 @@ void CloseWindowsOnTerminationSignals() {
   action.sa_flags = SA_RESTART;
   for (const int signal : {SIGTERM, SIGINT, SIGHUP}) sigaction(signal, &action, nullptr);
 }
+
+bool TerminationRequested() { return terminationRequested; }
 
 }  // namespace lumevra::platform

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "util/Files.h"
+#include "util/UserFile.h"
 #include "util/Jpeg.h"
 #include "util/Png.h"
 
@@ -72,10 +73,21 @@ std::string ComposeCover(std::string_view pictureBytes, const CoverFormat& cover
   return ComposeCover(std::move(picture), cover, background, quality);
 }
 
+namespace {
+
+// The picture's bytes, its size checked before it is read.
+std::string ReadPicture(const std::string& path) {
+  const UserFile file = UserFile::OpenNamed(path, kLargestOtherFile);
+  if (!file.IsOpen()) throw FileError("Cannot read file \"" + path + "\": it " + file.reason() + ".");
+  return file.ReadAll();
+}
+
+}  // namespace
+
 void ComposeCoverFile(const std::string& coverPath, const CoverFormat& cover, Rgb background,
                       int quality, std::string_view pictureName) {
   const std::string composed =
-      ComposeCover(ReadFileBytes(coverPath), cover, background, quality, pictureName);
+      ComposeCover(ReadPicture(coverPath), cover, background, quality, pictureName);
   WriteFileBytes(coverPath, composed);
 }
 

@@ -1,5 +1,7 @@
 #include "publish/CreatedWithPage01.h"
 
+#include <algorithm>
+
 #include "util/Files.h"
 #include "util/Product.h"
 #include "util/Text.h"
@@ -9,10 +11,12 @@ namespace lumevra {
 namespace {
 
 // Both manifest items in one entry, so that the saved file shows two lines.
-const std::string kManifestItems = "    <item id=\"Lumevra ad\" href=\"" + std::string(kCreatedWithPageFile) +
-                                   "\" media-type=\"text/html\" />\r\n    <item id=\"castle\" href=\"" +
-                                   kCreatedWithPictureFile + "\" media-type=\"image/jpeg\" />";
-constexpr const char* kSpineItem = "    <itemref idref=\"Lumevra ad\" />";
+std::string ManifestItems(const CreatedWithNames& names) {
+  return "    <item id=\"" + names.pageId + "\" href=\"" + names.page +
+         "\" media-type=\"text/html\" />\r\n    <item id=\"" + names.pictureId + "\" href=\"" + names.picture +
+         "\" media-type=\"image/jpeg\" />";
+}
+std::string SpineItem(const CreatedWithNames& names) { return "    <itemref idref=\"" + names.pageId + "\" />"; }
 
 bool Holds(const std::string& line, std::string_view marker) {
   return FindFrom(marker, line, 1, kIgnoreCase) != 0;
@@ -20,7 +24,17 @@ bool Holds(const std::string& line, std::string_view marker) {
 
 }  // namespace
 
-std::vector<std::string> CreatedWithPageLines() {
+CreatedWithNames CreatedWithNamesNumbered(int number) {
+  if (number <= 1) return {kCreatedWithPageFile, kCreatedWithPictureFile, "Lumevra ad", "castle"};
+  const std::string n = std::to_string(number);
+  const std::string page = kCreatedWithPageFile;
+  const std::string picture = kCreatedWithPictureFile;
+  return {page.substr(0, page.rfind('.')) + "_" + n + page.substr(page.rfind('.')),
+          picture.substr(0, picture.rfind('.')) + "_" + n + picture.substr(picture.rfind('.')), "Lumevra ad " + n,
+          "castle " + n};
+}
+
+std::vector<std::string> CreatedWithPageLines(const std::string& pictureName) {
   return {
       "<html>",
       "<head>",
@@ -30,7 +44,7 @@ std::vector<std::string> CreatedWithPageLines() {
       "<div style=\"text-align:center\">",
       "<table width=\"100%\" cellpadding=\"0\" cellspacing=\"0\">",
       "  <tr>",
-      "    <td align=\"left\"><img src=\"" + std::string(kCreatedWithPictureFile) +
+      "    <td align=\"left\"><img src=\"" + pictureName +
           "\" border=\"0\" hspace=\"4\" /></td>",
       "    <td align=\"center\">",
       "      <span style=\"font-size:x-small;font-family:'sans-serif';\">Created with the "
@@ -54,21 +68,22 @@ std::vector<std::string> CreatedWithPageLines() {
   };
 }
 
-void WriteCreatedWithPage(const std::string& workFolder) {
-  SaveTextLines(workFolder + kCreatedWithPageFile, CreatedWithPageLines());
+void WriteCreatedWithPage(const std::string& workFolder, const CreatedWithNames& names) {
+  SaveTextLines(workFolder + names.page, CreatedWithPageLines(names.picture));
 }
 
-std::vector<std::string> WithCreatedWithLines(const std::vector<std::string>& packageLines) {
+std::vector<std::string> WithCreatedWithLines(const std::vector<std::string>& packageLines,
+                                              const CreatedWithNames& names) {
   std::vector<std::string> lines;
   lines.reserve(packageLines.size() + 2);
   bool spineItemAdded = false;
   for (const auto& line : packageLines) {
     if (!spineItemAdded && Holds(line, "</spine>")) {
-      lines.push_back(kSpineItem);
+      lines.push_back(SpineItem(names));
       spineItemAdded = true;
     }
     lines.push_back(line);
-    if (Holds(line, "<manifest>")) lines.push_back(kManifestItems);
+    if (Holds(line, "<manifest>")) lines.push_back(ManifestItems(names));
   }
   return lines;
 }
@@ -80,16 +95,36 @@ void CreatedWithAdditions::Insert(const std::string& packagePath, const std::str
   untouchedBytes_ = ReadFileBytes(packagePath);
   packageRead_ = true;
 
-  const std::vector<std::string> lines = WithCreatedWithLines(SplitLines(untouchedBytes_));
-  WriteCreatedWithPage(workFolder);
+  // The user's own files (and ids) of the page's names stay as they are:
+  // the page takes the first numbered names that nothing in the work folder
+  // and no id in the package has.
+  std::vector<std::string> taken;
+  for (const std::string& name : ListPlainFiles(workFolder)) taken.push_back(AsciiLower(name));
+  const std::string package = AsciiLower(untouchedBytes_);
+  auto free = [&](const CreatedWithNames& names) {
+    for (const std::string& name : {names.page, names.picture})
+      if (std::find(taken.begin(), taken.end(), AsciiLower(name)) != taken.end() || FileExists(workFolder + name))
+        return false;
+    for (const std::string& id : {names.pageId, names.pictureId})
+      if (package.find("\"" + AsciiLower(id) + "\"") != std::string::npos ||
+          package.find("'" + AsciiLower(id) + "'") != std::string::npos)
+        return false;
+    return true;
+  };
+  int number = 1;
+  while (!free(CreatedWithNamesNumbered(number))) ++number;
+  names_ = CreatedWithNamesNumbered(number);
+
+  const std::vector<std::string> lines = WithCreatedWithLines(SplitLines(untouchedBytes_), names_);
+  WriteCreatedWithPage(workFolder, names_);
   SaveTextLines(packagePath, lines);
-  WriteFileBytes(workFolder + kCreatedWithPictureFile, pictureJpeg);
+  WriteFileBytes(workFolder + names_.picture, pictureJpeg);
 }
 
 void CreatedWithAdditions::Remove() {
   if (!packageRead_) return;
-  DeleteFileQuiet(workFolder_ + kCreatedWithPictureFile);
-  DeleteFileQuiet(workFolder_ + kCreatedWithPageFile);
+  DeleteFileQuiet(workFolder_ + names_.picture);
+  DeleteFileQuiet(workFolder_ + names_.page);
   WriteFileBytes(packagePath_, untouchedBytes_);
   packageRead_ = false;
 }

@@ -14,12 +14,21 @@
 
 namespace lumevra {
 
-// The page's 27 lines, without line ends.
-std::vector<std::string> CreatedWithPageLines();
+// The names of the page, its picture and their manifest ids. The first are
+// "Lumevra_ad.htm", "Lumevra_ad.jpg", "Lumevra ad" and "castle"; should a
+// book have a file or id of those names, numbered ones ("Lumevra_ad_2.htm",
+// "castle 2") take their place, so the user's own stay as they are.
+struct CreatedWithNames {
+  std::string page, picture, pageId, pictureId;
+};
+CreatedWithNames CreatedWithNamesNumbered(int number);
 
-// Writes the page to `workFolder` + "Lumevra_ad.htm", replacing a file of
-// that name. Throws FileError when it cannot be written.
-void WriteCreatedWithPage(const std::string& workFolder);
+// The page's 27 lines, without line ends, showing `pictureName`.
+std::vector<std::string> CreatedWithPageLines(const std::string& pictureName = kCreatedWithPictureFile);
+
+// Writes the page to `workFolder` + its name, replacing a file of that name.
+// Throws FileError when it cannot be written.
+void WriteCreatedWithPage(const std::string& workFolder, const CreatedWithNames& names = CreatedWithNamesNumbered(1));
 
 // The package lines with the created-with lines added: after every line
 // that holds "<manifest>" one entry holding both manifest items (joined by
@@ -28,7 +37,8 @@ void WriteCreatedWithPage(const std::string& workFolder);
 // order. Markers are found ignoring ASCII case anywhere in a line; only the
 // package's own lines are examined. A package without the markers gets no
 // lines.
-std::vector<std::string> WithCreatedWithLines(const std::vector<std::string>& packageLines);
+std::vector<std::string> WithCreatedWithLines(const std::vector<std::string>& packageLines,
+                                              const CreatedWithNames& names = CreatedWithNamesNumbered(1));
 
 // The two steps around the compiler. Insert() adds the page, its picture
 // and the package lines; Remove() takes them away again and restores the
@@ -40,15 +50,16 @@ std::vector<std::string> WithCreatedWithLines(const std::vector<std::string>& pa
 //   additions.Remove();
 class CreatedWithAdditions {
  public:
-  // Reads the package (keeping its lines for Remove), writes the page, saves
+  // Reads the package (keeping its lines for Remove), picks names nothing in
+  // the work folder or the package has (CreatedWithNames), writes the page, saves
   // the package with the created-with lines and writes `pictureJpeg` to
   // `workFolder` + "Lumevra_ad.jpg" unchanged. Throws FileError when a file
   // cannot be read or written; Remove() then still undoes what was done.
   void Insert(const std::string& packagePath, const std::string& workFolder,
               std::string_view pictureJpeg);
 
-  // Deletes the picture and the page, then writes the package back exactly
-  // as it was read, byte for byte. Does nothing when
+  // Deletes the picture and the page it wrote, then writes the package back
+  // exactly as it was read, byte for byte. Does nothing when
   // Insert() has not read the package. Throws FileError when the package
   // cannot be written back.
   void Remove();
@@ -57,6 +68,7 @@ class CreatedWithAdditions {
   std::string packagePath_;
   std::string workFolder_;
   std::string untouchedBytes_;
+  CreatedWithNames names_;
   bool packageRead_ = false;
 };
 

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "util/EbookFiles.h"
+
 namespace lumevra {
 
 // Where a package lies: the folder holding it (the ebook's source folder,
@@ -43,8 +45,8 @@ struct ImportedPackage {
   bool Passed() const { return failure.empty(); }
 };
 
-// The largest package file the wizard reads.
-inline constexpr size_t kLargestPackageFile = 64u << 20;
+// The largest package file the wizard reads is kLargestPackageFile
+// (util/EbookFiles.h), as the compiler's.
 
 // Reads the package (XML in any encoding XML allows, read leniently) and
 // runs the checks in order, stopping at the first that fails:

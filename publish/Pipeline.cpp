@@ -1,11 +1,13 @@
 #include "publish/Pipeline.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include "publish/LinkedFiles.h"
 #include "util/ConfinedFolder.h"
 #include "util/Files.h"
 #include "util/Text.h"
+#include "util/UserFile.h"
 
 namespace fs = std::filesystem;
 
@@ -32,24 +34,31 @@ void CopyFilesToWorkFolder(std::vector<std::string>& fileList, const ConfinedFol
   };
   // From the last entry to the first, as the list has always been walked.
   for (auto name = fileList.rbegin(); name != fileList.rend(); ++name) {
-    if (!source.Holds(*name)) {
+    // Opened once beneath the source folder and copied from that descriptor:
+    // what was checked is what is copied, even when the name is swapped for a
+    // link, a pipe or a device meanwhile.
+    const UserFile file = UserFile::Open(source.path(), *name, LargestFileOfKind(*name));
+    if (file.status() == UserFile::Status::kNotFound) {
       leaveOut(*name, "could not be found in the source folder");
       continue;
     }
-    std::error_code ec;
-    const std::string from = source.path() + *name;
-    if (fs::file_size(fs::path(from), ec) > LargestFileOfKind(*name) || ec) {
+    if (file.status() == UserFile::Status::kTooLarge) {
       leaveOut(*name, "is larger than an ebook takes");
+      continue;
+    }
+    if (!file.IsOpen()) {
+      leaveOut(*name, file.reason());
       continue;
     }
     try {
       const std::string folder = FolderPart(*name);
       if (!folder.empty()) {
+        std::error_code ec;
         fs::create_directories(fs::path(workFolder + folder), ec);
         if (ec) throw FileError("Cannot make the folder \"" + workFolder + folder + "\": " + ec.message());
       }
       // The work folder lives only for this run: no need to wait for the disk.
-      CopyFileSafely(from, workFolder + *name, /*flushToDisk=*/false);
+      file.CopyTo(workFolder + *name, /*flushToDisk=*/false);
     } catch (const FileError& failure) {
       leaveOut(*name, std::string("could not be copied (") + failure.what() + ")");
       continue;

@@ -19,13 +19,14 @@ struct LeftOutFile;
 // control character.
 std::string FileNameProblem(std::string_view fileName);
 
-// Copies every listed file that the source folder holds (see
-// ConfinedFolder) into `workFolder` under the same name, making its
-// sub-folders there, replacing files there, and removes the other entries
-// from the list, keeping the order of the rest. A file larger than an ebook
-// takes of its kind is not copied, and a copy that fails leaves nothing
-// behind; both count as missing. Each entry dropped is added to `leftOut`
-// (when given) with the reason.
+// Copies every listed file that the source folder holds into `workFolder`
+// under the same name, making its sub-folders there, replacing files there,
+// and removes the other entries from the list, keeping the order of the
+// rest. Each file is opened once, beneath the source folder, and copied
+// through that descriptor (util/UserFile.h): links out of the folder, pipes,
+// devices and files larger than an ebook takes of their kind count as
+// missing, and a copy that fails leaves nothing behind. Each entry dropped
+// is added to `leftOut` (when given) with the reason.
 void CopyFilesToWorkFolder(std::vector<std::string>& fileList, const ConfinedFolder& source,
                            const std::string& workFolder, std::vector<LeftOutFile>* leftOut = nullptr);
 

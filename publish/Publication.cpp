@@ -1,5 +1,8 @@
 #include "publish/Publication.h"
 
+#include <limits.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <exception>
 #include <filesystem>
@@ -14,6 +17,8 @@
 #include "util/ConfinedFolder.h"
 #include "util/Files.h"
 #include "util/Text.h"
+#include "util/UserFile.h"
+#include "util/WorkFolder.h"
 
 namespace lumevra {
 
@@ -39,6 +44,14 @@ class Run {
       Compile();
       if (cancelled_) return Cancelled();
       FileResults();
+    } catch (const PublicationStopped&) {
+      try {
+        additions_.Remove();
+      } catch (const std::exception&) {
+        // The work folder goes as a whole when the window closes.
+      }
+      outcome_.result = PublicationResult::kStopped;
+      return outcome_;
     } catch (const std::exception& failure) {
       try {
         additions_.Remove();
@@ -109,17 +122,26 @@ class Run {
       outcome_.refusal = std::move(message);
       return false;
     };
-    const std::string source = location.sourceFolder + location.packageFile;
     packagePath_ = folders_.work + location.packageFile;
-    if (!IsPackageFileName(location.packageFile) || !FileNameProblem(location.packageName).empty() ||
-        !FileExists(source) || !CopyFileReplacing(source, packagePath_))
+    if (!IsPackageFileName(location.packageFile) || !FileNameProblem(location.packageName).empty())
       return refuse("The package file \"" + request_.packagePath + "\" could not be found.");
-
-    std::error_code ec;
-    const uintmax_t size = std::filesystem::file_size(std::filesystem::path(packagePath_), ec);
-    if (ec || size > kLargestPackageFile)
+    // Opened once (the user chose it: links followed), its size checked and
+    // copied from that descriptor: a pipe, a device or an oversized file in
+    // its place is refused, never read.
+    const UserFile packageFile =
+        UserFile::OpenNamed(location.sourceFolder + location.packageFile, kLargestPackageFile);
+    if (packageFile.status() == UserFile::Status::kTooLarge)
       return refuse("The package file \"" + request_.packagePath + "\" is larger than a package can be (" +
                     std::to_string(kLargestPackageFile >> 20) + " MB).");
+    if (!packageFile.IsOpen())
+      return refuse("The package file \"" + request_.packagePath + "\" " +
+                    (packageFile.status() == UserFile::Status::kNotFound ? "could not be found" : packageFile.reason()) +
+                    ".");
+    try {
+      packageFile.CopyTo(packagePath_, /*flushToDisk=*/false);
+    } catch (const FileError& failure) {
+      return refuse("The package file \"" + request_.packagePath + "\" could not be read: " + failure.what());
+    }
     const ImportedPackage package =
         ReadPackageForImport(ReadFileBytes(packagePath_), location.packageName, location.sourceFolder);
     outcome_.title = package.title;
@@ -146,7 +168,7 @@ class Run {
     DeleteFileQuiet(folders_.compilerLog);
     DeleteFileQuiet(EbookInWorkFolder());
     const std::string program = folders_.program + kCompilerProgram;
-    const CompilerOutcome compiled = compiler_.Run(program, packagePath_, folders_.work);
+    const CompilerOutcome compiled = compiler_.Run(program, packagePath_, folders_.work, folders_.compilerLog);
     additions_.Remove();
     if (compiled.stopped) {
       cancelled_ = true;
@@ -174,6 +196,8 @@ class Run {
   // the other still happens.
   void FileResults() {
     if (request_.saveSources) {
+      // Partial copies of a run that was killed go before new ones are made.
+      RemoveStaleTemporaryFiles(folders_.documents + outcome_.fileName + "/");
       try {
         SaveSources(folders_.work, folders_.documents, outcome_.fileName, SourceFiles());
         sourcesSaved_ = true;
@@ -183,6 +207,7 @@ class Run {
     }
     Idle();
     if (ebookMade_) {
+      RemoveStaleTemporaryFiles(folders_.library);
       try {
         CopyEbookToLibrary(folders_.work, folders_.library, outcome_.fileName);
       } catch (const FileError& failure) {
@@ -335,6 +360,51 @@ std::string PublishingLogPath(const PublicationFolders& folders, const std::stri
 
 namespace {
 
+// The longest name a folder of the file system takes (NAME_MAX there).
+size_t LongestNameIn(const std::string& folder) {
+  std::string existing = folder;
+  while (!existing.empty() && !FolderExists(existing)) existing = FolderPart(existing.substr(0, existing.size() - 1));
+  const long longest = existing.empty() ? -1 : ::pathconf(existing.c_str(), _PC_NAME_MAX);
+  return longest > 0 ? static_cast<size_t>(longest) : NAME_MAX;
+}
+
+// Why the names and paths made from `fileName` would be too long for the
+// file system, their temporary names included, or "".
+std::string LengthProblem(const std::string& fileName, const PublicationFolders& folders, bool saveSources) {
+  // Every name made from the file name, as a temporary file's name (the
+  // longest form each takes), in the folder it is made in.
+  const std::string temporary(kTemporaryNameExtra, 'x');
+  std::vector<std::pair<std::string, std::string>> made = {
+      {folders.work, fileName + ".opf" + temporary},
+      {folders.work, fileName + ".lit.part-XXXXXX"},
+      {folders.library, fileName + ".lit" + temporary},
+      {folders.documents, ErrorLogPath("", fileName) + temporary},
+      {folders.data, FileNamePart(PublishingLogPath(folders, fileName, false)) + temporary},
+  };
+  if (saveSources) {
+    made.push_back({folders.documents, fileName});
+    made.push_back({folders.documents + fileName + "/", fileName + ".opf" + temporary});
+    made.push_back({folders.documents + fileName + "/", "publishing log.txt" + temporary});
+  }
+  size_t longestAllowed = std::string::npos;
+  size_t nameLimit = 0;
+  for (const auto& [folder, name] : made) {
+    const size_t limit = LongestNameIn(folder);
+    if (name.size() > limit && fileName.size() - std::min(fileName.size(), name.size() - limit) < longestAllowed) {
+      longestAllowed = fileName.size() - std::min(fileName.size(), name.size() - limit);
+      nameLimit = limit;
+    }
+    if (folder.size() + name.size() >= PATH_MAX)
+      return "The file name is too long: the path \"" + folder + name.substr(0, fileName.size()) +
+             "…\" would be longer than the " + std::to_string(PATH_MAX) + " bytes a path may have.";
+  }
+  if (longestAllowed == std::string::npos) return {};
+  return "The file name is too long: it has " + std::to_string(fileName.size()) +
+         " bytes, and the files made from it (their temporary names included) may have names of at most " +
+         std::to_string(nameLimit) + " bytes, so it may have at most " +
+         std::to_string(longestAllowed) + " bytes.";
+}
+
 // Why the sources of `fileName` cannot be saved beside the files they come
 // from (`sourceFolder`), or "".
 std::string SourcesFolderProblem(const std::string& fileName, const PublicationFolders& folders,
@@ -355,6 +425,7 @@ std::string SourcesFolderProblem(const std::string& fileName, const PublicationF
 std::string PublicationNameProblem(const std::string& fileName, const PublicationFolders& folders,
                                    bool saveSources) {
   if (std::string problem = FileNameProblem(fileName); !problem.empty()) return problem;
+  if (std::string problem = LengthProblem(fileName, folders, saveSources); !problem.empty()) return problem;
   if (saveSources) return SourcesFolderProblem(fileName, folders, folders.source);
   return {};
 }

@@ -82,10 +82,10 @@ class CompilerRunner {
  public:
   virtual ~CompilerRunner() = default;
   // Runs `program` on the package file with `workingFolder` as its current
-  // folder and waits for its end. A runner that lets the user stop the
-  // program reports that as `stopped`.
+  // folder, its log going to `logPath`, and waits for its end. A runner that
+  // lets the user stop the program reports that as `stopped`.
   virtual CompilerOutcome Run(const std::string& program, const std::string& packagePath,
-                              const std::string& workingFolder) = 0;
+                              const std::string& workingFolder, const std::string& logPath) = 0;
 };
 
 enum class PublicationResult {
@@ -93,7 +93,12 @@ enum class PublicationResult {
   kErrors,    // something failed: the error log says what
   kRefused,   // an existing package failed a check: `refusal` says which
   kCancelled,  // the user stopped the compiler: nothing was filed, the work folder is empty
+  kStopped,   // the program was asked to end: what the run made is removed
 };
+
+// Thrown by a progress callback to stop the run at once (the program is
+// asked to end): the run removes what it made and reports kStopped.
+struct PublicationStopped {};
 
 struct PublicationOutcome {
   PublicationResult result = PublicationResult::kErrors;

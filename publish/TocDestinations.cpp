@@ -13,13 +13,17 @@
 #include "util/EbookFiles.h"
 #include "util/Files.h"
 #include "util/Text.h"
+#include "util/UserFile.h"
 
 namespace lumevra {
 
 void CollectAnchors(const std::string& path, std::vector<std::string>& destinations) {
-  if (!FileExists(path)) return;
-  const std::string text = DocumentText(ReadFileBytes(path));
+  // Opened once, its size checked before it is read: a pipe, a device or a
+  // document larger than an ebook takes is not read at all.
   const std::string fileName = FileNamePart(path);
+  const UserFile file = UserFile::Open(FolderPart(path), fileName, LargestFileOfKind(fileName));
+  if (!file.IsOpen()) return;
+  const std::string text = DocumentText(file.ReadAll());
 
   std::unordered_set<std::string> listed;  // lower-cased, for the duplicate test
   for (const auto& destination : destinations) listed.insert(AsciiLower(destination));

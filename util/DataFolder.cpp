@@ -48,7 +48,9 @@ std::string UserDataFolder() {
 }
 
 std::string DataFolderFor(const std::string& programFolder) {
-  if (FolderWritable(programFolder)) return programFolder;
+  // Where the program lies decides, not what this user may write: root can
+  // write to /usr, yet an installed copy keeps its files in the data folder.
+  if (FileExists(programFolder + kBuildFolderMarker) && FolderWritable(programFolder)) return programFolder;
   const std::string folder = UserDataFolder();
   CreatePrivateFolders(folder);
   return folder;

@@ -1,12 +1,14 @@
 // Where the wizard and its compiler keep the files they write for
 // themselves: the settings file, the work folder and the compiler's log.
 //
-// Both programs lie in one program folder. When that folder can be written
-// (a build folder), those files live in it, beside the programs. When it
-// cannot (an installed copy under /usr, a read-only mount), they live in the
-// user's data folder for Lumevra, $XDG_DATA_HOME/lumevra/ (by default
-// ~/.local/share/lumevra/). Both programs decide by this one rule from the
-// same program folder, so the wizard finds the log the compiler wrote.
+// Both programs lie in one program folder. When that folder is a build
+// folder (the build marks it with kBuildFolderMarker) and can be written,
+// those files live in it, beside the programs. Otherwise (an installed copy
+// under /usr, even run by root, who can write there; a read-only mount) they
+// live in the user's data folder for Lumevra, $XDG_DATA_HOME/lumevra/ (by
+// default ~/.local/share/lumevra/). Both programs decide by this one rule
+// from the same program folder, so the wizard finds the log the compiler
+// wrote.
 #pragma once
 
 #include <string>
@@ -15,8 +17,11 @@ namespace lumevra {
 
 // The user's data folder for Lumevra is this folder in $XDG_DATA_HOME.
 inline constexpr const char* kDataFolderName = "lumevra";
-// The wizard's work folder in the data folder.
+// The wizard's first work folder in the data folder (util/WorkFolder.h).
 inline constexpr const char* kWorkFolderName = "Temporary Ebook Files/";
+// The file the build puts into its program folder (bin/) to mark it as a
+// build folder; an installed copy's folder never holds it.
+inline constexpr const char* kBuildFolderMarker = "lumevra-build-folder";
 
 // True when new files can be made in `folder`: it exists, and neither its
 // permissions nor a read-only file system forbid it. The kernel answers, so a
@@ -29,8 +34,8 @@ bool FolderWritable(const std::string& folder);
 std::string UserDataFolder();
 
 // The folder for the settings file, the work folder and the compiler's log,
-// ending in "/": `programFolder` (ending in "/") when it can be written,
-// otherwise UserDataFolder(), created when missing (new folders are the
+// ending in "/": `programFolder` (ending in "/") when it is a build folder
+// that can be written, otherwise UserDataFolder(), created when missing (new folders are the
 // user's alone). Should it not be made, it is returned all the same: writing
 // a file there then fails with that file's path.
 std::string DataFolderFor(const std::string& programFolder);

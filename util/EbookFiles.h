@@ -34,6 +34,11 @@ std::string_view MediaTypeOf(std::string_view fileName);
 inline constexpr uint64_t kLargestDocument = 256ull << 20;
 inline constexpr uint64_t kLargestOtherFile = 64ull << 20;
 
+// The largest package file, and the largest settings file, read at all:
+// no real one comes near, and a larger one is refused before it is read.
+inline constexpr uint64_t kLargestPackageFile = 64ull << 20;
+inline constexpr uint64_t kLargestSettingsFile = 1ull << 20;
+
 // The largest file of the kind `fileName` names by its extension.
 uint64_t LargestFileOfKind(std::string_view fileName);
 

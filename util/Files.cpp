@@ -13,6 +13,7 @@
 #include <system_error>
 
 #include "util/Text.h"
+#include "util/UserFile.h"
 
 namespace fs = std::filesystem;
 
@@ -193,8 +194,18 @@ void WriteFileBytes(const std::string& path, std::string_view bytes) {
   file.Commit();
 }
 
-std::vector<std::string> ReadTextLines(const std::string& path) {
-  return SplitLines(ReadFileBytes(path));
+std::vector<std::string> ReadTextLines(const std::string& path, uint64_t limit) {
+  const UserFile file = UserFile::OpenNamed(path, limit);
+  if (!file.IsOpen()) throw FileError("Cannot read file \"" + path + "\": it " + file.reason() + ".");
+  const std::string bytes = file.ReadAll();
+  // Each line costs its own bytes plus a string of its own; lines so short
+  // that the strings would outweigh the text are not taken in.
+  constexpr uint64_t kAllowance = 1 << 20;
+  const uint64_t lines = CountLines(bytes);
+  if (lines * sizeof(std::string) > bytes.size() + kAllowance)
+    throw FileError("Cannot read file \"" + path + "\": it holds " + std::to_string(lines) +
+                    " lines in " + std::to_string(bytes.size()) + " bytes, too many short lines to be a text of ours.");
+  return SplitLines(bytes);
 }
 
 void SaveTextLines(const std::string& path, const std::vector<std::string>& lines) {
@@ -214,17 +225,48 @@ void CopyFileSafely(const std::string& from, const std::string& to, bool flushTo
     int fd;
     ~Closer() { ::close(fd); }
   } closer{in};
-  FileBeside copy(to);
-  std::string buffer(1 << 20, '\0');
+  CopyDescriptorSafely(in, from, to, flushToDisk, UINT64_MAX);
+}
+
+namespace {
+
+// Calls `take` with each piece of the descriptor's content from its start;
+// throws when more than `limit` bytes come.
+template <typename Take>
+void ReadPieces(int from, const std::string& fromName, uint64_t limit, size_t pieceSize, Take take) {
+  std::string buffer(pieceSize, '\0');
+  uint64_t offset = 0;
   for (;;) {
-    const ssize_t got = ::read(in, buffer.data(), buffer.size());
+    const ssize_t got = ::pread(from, buffer.data(), buffer.size(), static_cast<off_t>(offset));
     if (got < 0 && errno == EINTR) continue;
-    if (got < 0) throw FileError(Describe("Cannot read file", from, errno));
+    if (got < 0) throw FileError(Describe("Cannot read file", fromName, errno));
     if (got == 0) break;
-    copy.Write(std::string_view(buffer.data(), static_cast<size_t>(got)));
+    offset += static_cast<uint64_t>(got);
+    if (offset > limit) throw FileError("Cannot read file \"" + fromName + "\": it grew while it was read.");
+    take(std::string_view(buffer.data(), static_cast<size_t>(got)));
   }
+}
+
+}  // namespace
+
+void CopyDescriptorSafely(int from, const std::string& fromName, const std::string& to, bool flushToDisk,
+                          uint64_t limit) {
+  FileBeside copy(to);
+  ReadPieces(from, fromName, limit, 1 << 20, [&](std::string_view piece) { copy.Write(piece); });
   if (flushToDisk) copy.Sync();
   copy.Commit();
+}
+
+void ReadDescriptorInPieces(int from, const std::string& fromName, uint64_t limit,
+                            const std::function<void(std::string_view)>& take) {
+  ReadPieces(from, fromName, limit, 1 << 16, take);
+}
+
+std::string ReadDescriptor(int from, const std::string& fromName, uint64_t expectedSize, uint64_t limit) {
+  std::string bytes;
+  bytes.reserve(static_cast<size_t>(std::min(expectedSize, limit)));
+  ReadPieces(from, fromName, limit, 1 << 16, [&](std::string_view piece) { bytes.append(piece); });
+  return bytes;
 }
 
 bool DeleteFileQuiet(const std::string& path) {

@@ -7,10 +7,14 @@
 // box or the publishing run's error log.
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "util/EbookFiles.h"
 
 namespace lumevra {
 
@@ -44,13 +48,23 @@ std::vector<std::string> ListPlainFiles(const std::string& folder);
 
 std::string ReadFileBytes(const std::string& path);
 
+// The most bytes a temporary file's name adds to the name of the file it
+// stands for: "." + name + ".tmp-" + process id (7 digits) + "-" + number
+// (10 digits).
+inline constexpr size_t kTemporaryNameExtra = 1 + 5 + 7 + 1 + 10;
+
 // Writes a whole file safely: the bytes go to a temporary file beside it,
 // which then replaces `path` in one step, so a failure (a full disk, say)
 // leaves the old file as it was and no partial file behind.
 void WriteFileBytes(const std::string& path, std::string_view bytes);
 
-// Reads a text file as lines split at CR, LF or CR LF.
-std::vector<std::string> ReadTextLines(const std::string& path);
+// Reads a text file of at most `limit` bytes as lines split at CR, LF or
+// CR LF. The file is opened once and checked before it is read (a pipe, a
+// device or a larger file is refused), and the lines take little more than
+// twice the file's size: a file of so many short lines (a flood of empty
+// ones) that holding them as lines would take more, beyond a small allowance,
+// is refused too. Throws FileError saying why.
+std::vector<std::string> ReadTextLines(const std::string& path, uint64_t limit = kLargestPackageFile);
 // Writes lines, each followed by CR LF, replacing the file.
 void SaveTextLines(const std::string& path, const std::vector<std::string>& lines);
 
@@ -61,6 +75,23 @@ bool CopyFileReplacing(const std::string& from, const std::string& to);
 // in one step. On a failure `to` is untouched, the partial copy is removed
 // and FileError says why.
 void CopyFileSafely(const std::string& from, const std::string& to, bool flushToDisk = true);
+
+// The same from an open descriptor, read from its start with pread (its
+// offset is left alone); `fromName` names it in messages. Content beyond
+// `limit` bytes (a file that grew while it was copied) fails the copy.
+void CopyDescriptorSafely(int from, const std::string& fromName, const std::string& to, bool flushToDisk,
+                          uint64_t limit);
+
+// The whole content of an open descriptor, read from its start with pread;
+// `expectedSize` reserves the string, and content beyond `limit` bytes
+// fails the read. Throws FileError naming `fromName`.
+std::string ReadDescriptor(int from, const std::string& fromName, uint64_t expectedSize, uint64_t limit);
+
+// Hands the content of an open descriptor, read from its start with pread,
+// to `take` piece by piece; throws FileError when it cannot be read or passes
+// `limit` bytes.
+void ReadDescriptorInPieces(int from, const std::string& fromName, uint64_t limit,
+                            const std::function<void(std::string_view)>& take);
 
 bool DeleteFileQuiet(const std::string& path);
 bool CreateFolder(const std::string& path);

@@ -64,12 +64,16 @@ struct Decoder {
 
 bool HoldsInks(J_COLOR_SPACE space) { return space == JCS_CMYK || space == JCS_YCCK; }
 
-// Reads the header and starts decompression to RGB, or to CMYK for a picture
-// stored as inks (libjpeg turns YCCK into CMYK but no further).
-void StartDecoding(jpeg_decompress_struct& info, std::string_view bytes) {
+// Reads the header: the picture's size is known before anything is decoded.
+void ReadHeader(jpeg_decompress_struct& info, std::string_view bytes) {
   jpeg_create_decompress(&info);
   jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
   jpeg_read_header(&info, TRUE);
+}
+
+// Starts decompression to RGB, or to CMYK for a picture stored as inks
+// (libjpeg turns YCCK into CMYK but no further).
+void StartDecoding(jpeg_decompress_struct& info) {
   info.out_color_space = HoldsInks(info.jpeg_color_space) ? JCS_CMYK : JCS_RGB;
   jpeg_start_decompress(&info);
 }
@@ -191,7 +195,14 @@ Bitmap DecodeJpeg(std::string_view bytes, std::string_view pictureName) {
     return JpegError("The picture \"" + std::string(pictureName) +
                      "\" cannot be read as JPEG: " + decoder.errors.message);
   };
-  if (!RunGuarded(decoder.errors, [&] { StartDecoding(info, bytes); })) throw failure();
+  if (!RunGuarded(decoder.errors, [&] { ReadHeader(info, bytes); })) throw failure();
+  // Judged from the header, before a pixel is decoded or memory is taken
+  // for them: a few hundred bytes can claim 65,500 pixels a side.
+  if (info.image_width > kLargestJpegSide || info.image_height > kLargestJpegSide)
+    throw JpegError("The picture \"" + std::string(pictureName) + "\" is " + std::to_string(info.image_width) +
+                    " x " + std::to_string(info.image_height) + " pixels; a picture may be at most " +
+                    std::to_string(kLargestJpegSide) + " pixels wide and high.");
+  if (!RunGuarded(decoder.errors, [&] { StartDecoding(info); })) throw failure();
 
   Bitmap bitmap(static_cast<int>(info.output_width), static_cast<int>(info.output_height));
   std::vector<JSAMPLE> inkRow;

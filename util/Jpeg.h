@@ -20,7 +20,11 @@ class JpegError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// Decodes a whole JPEG file at full size: baseline, progressive or
+// The widest and tallest picture decoded: far beyond any cover's needs.
+inline constexpr unsigned kLargestJpegSide = 20000;
+
+// Decodes a whole JPEG file at full size (a picture larger than
+// kLargestJpegSide on a side is refused from its header, before decoding): baseline, progressive or
 // arithmetic-coded; colour, greyscale, CMYK or YCCK (inks are converted to
 // RGB, taking Adobe's inverted CMYK into account). `pictureName` names the
 // picture in the error message, which reads for example:

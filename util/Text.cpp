@@ -40,8 +40,24 @@ bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
   return true;
 }
 
+size_t CountLines(std::string_view text) {
+  size_t count = 0;
+  size_t begin = 0;
+  for (size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c == '\r' || c == '\n') {
+      ++count;
+      if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+      begin = i + 1;
+    }
+  }
+  return count + (begin < text.size() ? 1 : 0);
+}
+
 std::vector<std::string> SplitLines(std::string_view text) {
   std::vector<std::string> lines;
+  // Counted first: the list is made once at its size, never regrown.
+  lines.reserve(CountLines(text));
   size_t begin = 0;
   size_t i = 0;
   while (i < text.size()) {

@@ -29,6 +29,9 @@ bool EqualsIgnoreCase(std::string_view a, std::string_view b);
 // start another line, so "a\r\nb\r\n" gives {"a", "b"} and "" gives {}.
 std::vector<std::string> SplitLines(std::string_view text);
 
+// How many lines SplitLines makes of `text`.
+size_t CountLines(std::string_view text);
+
 // Joins lines with CR LF after every line, the last one included.
 std::string JoinLinesCrLf(const std::vector<std::string>& lines);
 

@@ -20,6 +20,7 @@
 #include "platform/Dialogs.h"
 #include "ui_EbookWiz01.h"
 #include "util/Files.h"
+#include "util/UserFile.h"
 #include "util/Jpeg.h"
 #include "util/Text.h"
 #include "publish/CoverComposer.h"
@@ -39,10 +40,29 @@ lumevra::Rgb RgbOf(const QColor& color) {
 
 // The picture of a JPEG file, read with the codec that wrote it.
 QPixmap LoadJpegPicture(const std::string& path, const std::string& pictureName) {
-  const lumevra::Bitmap bitmap = lumevra::DecodeJpeg(lumevra::ReadFileBytes(path), pictureName);
+  // Opened once and its size checked before it is read (a pipe or a device
+  // chosen by mistake is refused, never read).
+  const lumevra::UserFile file = lumevra::UserFile::OpenNamed(path, lumevra::kLargestOtherFile);
+  if (!file.IsOpen())
+    throw lumevra::FileError("The picture \"" + pictureName + "\" cannot be shown: it " + file.reason() + ".");
+  const lumevra::Bitmap bitmap = lumevra::DecodeJpeg(file.ReadAll(), pictureName);
   const QImage image(bitmap.row(0), bitmap.width(), bitmap.height(),
                      bitmap.width() * lumevra::Bitmap::kBytesPerPixel, QImage::Format_RGB888);
   return QPixmap::fromImage(image);  // copies the pixels
+}
+
+// Copies the chosen picture into the work folder, opened once and copied
+// from that descriptor: a pipe, a device or a picture larger than an ebook
+// takes is not copied. False when nothing was copied.
+bool CopyPicture(const std::string& from, const std::string& to) {
+  const lumevra::UserFile file = lumevra::UserFile::OpenNamed(from, lumevra::kLargestOtherFile);
+  if (!file.IsOpen()) return false;
+  try {
+    file.CopyTo(to, /*flushToDisk=*/false);
+    return true;
+  } catch (const lumevra::FileError&) {
+    return false;
+  }
 }
 
 // The pixels of `image` as a bitmap for the composer.
@@ -164,7 +184,7 @@ void TForm1::ChooseCoverPicture(const Cover& cover) {
   // A copy that fails is not reported: the cover file already in the work
   // folder, if any, is composed instead, and a missing one is reported when
   // it is read.
-  lumevra::CopyFileReplacing(picturePath, WorkFolder + cover.format.fileName);
+  CopyPicture(picturePath, WorkFolder + cover.format.fileName);
   ComposeAndShowCover(cover, pictureName);
   cover.sourcePath = picturePath;
 }
@@ -180,7 +200,7 @@ void TForm1::RecomposeCover(const Cover& cover) {
   if (cover.sourcePath.empty()) return;
   // When the picture is gone since, the copy fails silently and the cover
   // file, already of the cover size, is kept as it is.
-  lumevra::CopyFileReplacing(cover.sourcePath, WorkFolder + cover.format.fileName);
+  CopyPicture(cover.sourcePath, WorkFolder + cover.format.fileName);
   ComposeAndShowCover(cover, lumevra::FileNamePart(cover.sourcePath));
 }
 

@@ -14,7 +14,9 @@
 
 #include "platform/Application.h"
 #include "platform/Dialogs.h"
+#include "platform/Process.h"
 #include "platform/Registry.h"
+#include "platform/TerminationSignals.h"
 #include "publish/EbookDescription.h"
 #include "ui/AboutBox01.h"
 #include "ui/Theme.h"
@@ -134,9 +136,13 @@ void TForm1::FormCreate() {
                                    : options_.appFolder);
     SourceFolder = AppFolder;
     DataFolder = lumevra::DataFolderFor(AppFolder);
-    WorkFolder = DataFolder + lumevra::kWorkFolderName;
-    if (!lumevra::FolderExists(WorkFolder)) lumevra::CreateFolder(WorkFolder);
-    lumevra::ClearFolder(WorkFolder, "*.*", /*removeFolder=*/false);
+    // A work folder of this window's own; what stood in the place of one
+    // (a link, a file) was left alone, and the user is told.
+    workFolder_ = lumevra::WorkFolder::Claim(DataFolder);
+    WorkFolder = workFolder_.path();
+    if (WorkFolder.empty()) throw lumevra::FileError(lumevra::JoinLinesCrLf(workFolder_.notes()));
+    if (!workFolder_.notes().empty())
+      Dialogs().ShowMessage(this, MessageKind::Warning, lumevra::ToQ(lumevra::JoinLinesCrLf(workFolder_.notes())));
 
     CurrentPage = "intro";
     ui_->PageControl1->setCurrentWidget(ui_->Intro);
@@ -161,11 +167,13 @@ void TForm1::FormCreate() {
     // The separator is appended whether or not the value ends in one.
     DocumentsFolder = lumevra::platform::PersonalFolder() + "/";
     LibraryFolder = lumevra::platform::EbookContentDir() + "/";
+    // Partial copies a killed run left in the library go now.
+    lumevra::RemoveStaleTemporaryFiles(LibraryFolder);
 
     const std::string settingsPath = DataFolder + lumevra::kSettingsFileName;
     if (!lumevra::FileExists(settingsPath))
       lumevra::SaveTextLines(settingsPath, lumevra::FirstRunSettings(AppFolder));
-    SourceFolder = lumevra::ReadSourcePath(lumevra::ReadTextLines(settingsPath)).value_or("");
+    SourceFolder = lumevra::ReadSourcePath(lumevra::ReadTextLines(settingsPath, lumevra::kLargestSettingsFile)).value_or("");
   } catch (const std::exception& failure) {
     // The window opens with the values set so far.
     lumevra::platform::ShowFailure(QString::fromUtf8(failure.what()));
@@ -173,7 +181,16 @@ void TForm1::FormCreate() {
 }
 
 bool TForm1::FormCloseQuery() {
-  if (Publishing) return false;  // closeEvent offers to stop the run first
+  if (Publishing) {
+    // Asked to end by a signal: the run stops (its compiler ended, what it
+    // made removed) and the window then closes. closeEvent offers the user
+    // to stop the run first.
+    if (lumevra::platform::TerminationRequested()) {
+      stopRequested_ = true;
+      lumevra::platform::EndRunningProgram();
+    }
+    return false;
+  }
   if (CurrentPage == "intro" || CurrentPage == "source" || CurrentPage == "finished" ||
       CurrentPage == "errors")
     return true;
@@ -194,7 +211,7 @@ void TForm1::FormClose() {
     // be made, say) only loses the remembered source folder; the window
     // still closes and the work folder still goes.
   }
-  lumevra::ClearFolder(WorkFolder, "*.*", /*removeFolder=*/true);
+  workFolder_.Remove();
 }
 
 void TForm1::btnCancelClick() {

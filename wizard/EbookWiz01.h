@@ -22,6 +22,7 @@
 #include "platform/Application.h"
 #include "publish/CoverComposer.h"
 #include "util/NameValueList.h"
+#include "util/WorkFolder.h"
 
 class QLabel;
 class QLineEdit;
@@ -61,7 +62,7 @@ class TForm1 : public QWidget {
   std::string DataFolder;       // settings, work folder and compiler's log: AppFolder
                                 // when writable, else the user's (util/DataFolder.h)
   std::string SourceFolder;     // the folder of the ebook's source files
-  std::string WorkFolder;       // DataFolder + "Temporary Ebook Files/"
+  std::string WorkFolder;       // this window's own work folder in DataFolder (util/WorkFolder.h)
   std::string DocumentsFolder;  // the user's documents folder
   std::string LibraryFolder;    // the ebook library folder
   lumevra::NameValueList TocTitles;        // destination=title
@@ -233,6 +234,8 @@ class TForm1 : public QWidget {
 
   std::unique_ptr<Ui::TForm1> ui_;
   WizardOptions options_;
+  lumevra::WorkFolder workFolder_;  // claimed at start, removed at close
+  bool stopRequested_ = false;      // the program was asked to end while publishing
   bool closed_ = false;
   bool closeWhenStopped_ = false;  // the close button stopped the run: close after it
   bool centred_ = false;

@@ -39,9 +39,10 @@ class ProcessCompilerRunner : public lumevra::CompilerRunner {
   explicit ProcessCompilerRunner(lumevra::platform::ProcessWatch watch) : watch_(std::move(watch)) {}
 
   lumevra::CompilerOutcome Run(const std::string& program, const std::string& packagePath,
-                               const std::string& workingFolder) override {
+                               const std::string& workingFolder, const std::string& logPath) override {
     const lumevra::platform::ProcessOutcome process = lumevra::platform::RunAndWait(
-        lumevra::ToQ(program), {lumevra::ToQ(packagePath)}, lumevra::ToQ(workingFolder), watch_);
+        lumevra::ToQ(program), {QStringLiteral("--log"), lumevra::ToQ(logPath), lumevra::ToQ(packagePath)},
+        lumevra::ToQ(workingFolder), watch_);
     lumevra::CompilerOutcome outcome;
     outcome.started = process.started;
     outcome.crashed = process.crashed;
@@ -98,8 +99,8 @@ bool TForm1::AskToStopPublishing() {
 }
 
 lumevra::PublicationFolders TForm1::Folders() const {
-  return {AppFolder,     WorkFolder, SourceFolder, DocumentsFolder, LibraryFolder, DataFolder + lumevra::kCompilerLog,
-          DataFolder};
+  return {AppFolder,  WorkFolder, SourceFolder, DocumentsFolder, LibraryFolder,
+          DataFolder + workFolder_.CompilerLogName(), DataFolder};
 }
 
 lumevra::EbookDescription TForm1::GatherEbookDescription() const {
@@ -177,15 +178,29 @@ bool TForm1::PublishEbook() {
   PublishingLog.clear();
   lumevra::platform::ProcessWatch watch;
   watch.outputLine = [this](const QString& line) { ShowCompilerProgress(line); };
-  watch.stopRequested = [this] { return StopPublishing; };
+  // The user's Cancel, or a signal asking the program to end.
+  watch.stopRequested = [this] { return StopPublishing || stopRequested_; };
   ProcessCompilerRunner compiler(watch);
-  const lumevra::PublicationProgress progress{[this](lumevra::ProgressItem item) {
+  // Between steps the window paints and handles its events; a signal asking
+  // the program to end stops the run there.
+  auto pumpOrStop = [this] {
+    Pump();
+    if (stopRequested_) throw lumevra::PublicationStopped();
+  };
+  const lumevra::PublicationProgress progress{[this, pumpOrStop](lumevra::ProgressItem item) {
                                                 Tick(item);
-                                                Pump();
+                                                pumpOrStop();
                                               },
-                                              Pump};
+                                              pumpOrStop};
   const lumevra::PublicationOutcome outcome = lumevra::Publish(GatherPublicationRequest(), compiler, progress);
   Publishing = false;
+  // Stopped: the window closes, and with the work folder goes all the run
+  // made.
+  if (outcome.result == lumevra::PublicationResult::kStopped ||
+      (outcome.result == lumevra::PublicationResult::kCancelled && stopRequested_)) {
+    close();
+    return false;
+  }
 
   SourceFolder = outcome.sourceFolder;
   if (ui_->rbSourceOPF->isChecked() && !outcome.fileName.empty()) {

@@ -14,6 +14,7 @@
 #include "compiler/SampleImages.h"
 #include "compiler/SvgPicture.h"
 #include "compiler/TextDecoding.h"
+#include "support/SwappingThread.h"
 #include "support/TestFolders.h"
 #include "util/Files.h"
 
@@ -493,6 +494,32 @@ TEST_F(CompilerTest, AnItemWithAnEmptyHrefIsLeftOutSayingSo) {
       << log;
 }
 
+TEST_F(CompilerTest, FilesSwappedForLinksPipesOrDevicesWhileCompilingAreNeverRead) {
+  const std::string secret = "OUTSIDE-SECRET-BYTES";
+  const std::string outside = folders_.Write(folders_.root() + "private/letter.txt", secret);
+  folders_.Write(folders_.work() + "ch1.htm", "<p>the page</p>");
+  folders_.Write(folders_.work() + "pic.png", "PNG-OF-THE-BOOK");
+  const std::string package = WritePackage({"<item id=\"ch1.htm\" href=\"ch1.htm\" media-type=\"text/html\" />",
+                                            "<item id=\"pic.png\" href=\"pic.png\" media-type=\"image/png\" />"},
+                                           {"<itemref idref=\"ch1.htm\" />"});
+  const std::string ebook = folders_.work() + "Book.lit";
+  int compiled = 0;
+  {
+    lumevra::testing::SwappingThread page(folders_.work() + "ch1.htm", outside, 3000);
+    lumevra::testing::SwappingThread picture(folders_.work() + "pic.png", outside, 3000);
+    while (!page.Done() || !picture.Done() || compiled == 0) {
+      // The plain form stores pictures and text uncompressed: a leak would show.
+      Compile(package, EbookForm::kPlain);
+      ++compiled;
+      if (std::filesystem::exists(ebook)) {
+        ASSERT_EQ(lumevra::ReadFileBytes(ebook).find(secret), std::string::npos) << "run " << compiled << "\n" << log_.Text();
+      }
+    }
+  }
+  EXPECT_GT(compiled, 0);
+  EXPECT_EQ(lumevra::ReadFileBytes(outside), secret);
+}
+
 TEST_F(CompilerTest, FatalProblemsMakeNoEbook) {
   folders_.Write(folders_.work() + "page.htm", "<p>x</p>");
   const std::string noContent = folders_.Write(
@@ -522,7 +549,8 @@ TEST_F(CompilerTest, FatalProblemsMakeNoEbook) {
       {folders_.work() + "Missing.opf",
        "[ERROR_PACKAGE]\r\nNo ebook was made. The package file \"" + folders_.work() + "Missing.opf\" does not exist.\r\n"},
       {folders_.work() + "Folder.opf",
-       "[ERROR_PACKAGE]\r\nNo ebook was made. \"" + folders_.work() + "Folder.opf\" is not a package file.\r\n"},
+       "[ERROR_PACKAGE]\r\nNo ebook was made. \"" + folders_.work() +
+           "Folder.opf\" is not a package file: it is a folder, not a file.\r\n"},
       {notPackage, "[ERROR_PACKAGE]\r\nNo ebook was made. The file \"" + notPackage +
                        "\" is not an OEB package: it holds no <package> element.\r\n"},
       {noContent,

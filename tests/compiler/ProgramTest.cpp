@@ -64,11 +64,11 @@ class ProgramTest : public ::testing::Test {
 
 TEST_F(ProgramTest, HelpAndVersionOnlyPrint) {
   EXPECT_EQ(Run("--help"), 0);
-  EXPECT_TRUE(output_.starts_with("Usage: Tessarc [--plain] [--epub] PACKAGE\n")) << output_;
+  EXPECT_TRUE(output_.starts_with("Usage: Tessarc [--plain] [--epub] [--log LOGFILE] PACKAGE\n")) << output_;
   EXPECT_EQ(Run("--version"), 0);
   EXPECT_EQ(output_, "Tessarc 1.0 (Lumevra)\n");
   EXPECT_EQ(Run("--plain --help"), 0);
-  EXPECT_TRUE(output_.starts_with("Usage: Tessarc [--plain] [--epub] PACKAGE\n")) << output_;
+  EXPECT_TRUE(output_.starts_with("Usage: Tessarc [--plain] [--epub] [--log LOGFILE] PACKAGE\n")) << output_;
   EXPECT_EQ(errors_, "");
   EXPECT_FALSE(HasLog());
   EXPECT_TRUE(std::filesystem::is_empty(folders_.work()));
@@ -168,12 +168,14 @@ TEST_F(ProgramTest, WrongArgumentsExitTwoWithTheUsage) {
       {"-p a.opf", "No ebook was made. Tessarc does not know the option \"-p\"."},
       {"a.opf b.opf", "No ebook was made. Tessarc compiles one package file at a time."},
       {"-- --plain a.opf", "No ebook was made. Tessarc compiles one package file at a time."},
+      {"a.opf --log", "No ebook was made. The option \"--log\" needs the log file's name."},
+      {"--log \"\" a.opf", "No ebook was made. The option \"--log\" needs the log file's name."},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(Run(c.arguments), 2) << c.arguments;
     EXPECT_EQ(Log(), "[ERROR_USAGE]\r\n" + c.sentence + "\r\n") << c.arguments;
     EXPECT_EQ(errors_, "[ERROR_USAGE]\n" + c.sentence +
-                           "\nUsage: Tessarc [--plain] [--epub] PACKAGE\nTry \"Tessarc --help\" for more information.\n")
+                           "\nUsage: Tessarc [--plain] [--epub] [--log LOGFILE] PACKAGE\nTry \"Tessarc --help\" for more information.\n")
         << c.arguments;
     EXPECT_EQ(output_, "") << c.arguments;
   }
@@ -258,6 +260,17 @@ TEST_F(ProgramTest, ATerminatingSignalRemovesTheTemporaryEbookAndNoEarlierLogRem
     EXPECT_FALSE(lumevra::FileExists(folders_.work() + "Long.lit"));
     EXPECT_FALSE(HasLog());
   }
+}
+
+TEST_F(ProgramTest, WritesTheLogItIsToldTo) {
+  SampleBook::Write(folders_.work());
+  const std::string log = folders_.root() + "Tessarc 2.log";
+  folders_.Write(log, "[ERROR_NONE]\r\nan old run\r\n");
+  EXPECT_EQ(Run("--log " + Quote(log) + " " + Quote(folders_.root() + "missing.opf")), 1);
+  EXPECT_TRUE(lumevra::ReadFileBytes(log).starts_with("[ERROR_PACKAGE]")) << "not the old log";
+  EXPECT_EQ(Run("--plain --log " + Quote(log) + " " + SampleBook::kPackageName), 0);
+  EXPECT_TRUE(lumevra::ReadFileBytes(log).starts_with("[ERROR_NONE]\r\n"));
+  EXPECT_FALSE(HasLog()) << "the data folder's log is not written";
 }
 
 }  // namespace

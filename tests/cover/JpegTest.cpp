@@ -147,6 +147,34 @@ TEST(Jpeg, ReportsAFileThatIsNotAJpegAndGoesOn) {
       false);
 }
 
+// A small JPEG whose header claims `width` x `height` pixels.
+std::string ClaimingSize(unsigned width, unsigned height) {
+  std::string bytes = EncodeJpeg(testing::PatternBitmap(16, 16), 76);
+  const size_t frame = bytes.find("\xFF\xC0");  // baseline frame header: length, precision, height, width
+  EXPECT_NE(frame, std::string::npos);
+  bytes[frame + 5] = static_cast<char>(height >> 8);
+  bytes[frame + 6] = static_cast<char>(height & 0xFF);
+  bytes[frame + 7] = static_cast<char>(width >> 8);
+  bytes[frame + 8] = static_cast<char>(width & 0xFF);
+  return bytes;
+}
+
+TEST(Jpeg, RefusesAPictureLargerThan20000PixelsASideFromItsHeader) {
+  for (const auto& [width, height] : {std::pair{30000u, 30000u}, {65500u, 16u}, {16u, 20001u}}) {
+    try {
+      DecodeJpeg(ClaimingSize(width, height), "huge.jpg");
+      ADD_FAILURE() << width << " x " << height << " was decoded";
+    } catch (const JpegError& error) {
+      EXPECT_EQ(std::string(error.what()), "The picture \"huge.jpg\" is " + std::to_string(width) + " x " +
+                                               std::to_string(height) +
+                                               " pixels; a picture may be at most 20000 pixels wide and high.");
+    }
+  }
+  // At the limit the header is believed (the data then runs out: grey rows).
+  const Bitmap wide = DecodeJpeg(ClaimingSize(20000, 16), "wide.jpg");
+  EXPECT_EQ(wide.width(), 20000);
+}
+
 TEST(Jpeg, DecodesATruncatedFileQuietly) {
   const std::string whole = EncodeJpeg(testing::PatternBitmap(200, 150), 76);
   ::testing::internal::CaptureStderr();

@@ -102,6 +102,28 @@ TEST_F(CreatedWithAdditionsTest, InsertsIntoAWrittenPackageAndRestoresItByteForB
   EXPECT_FALSE(FileExists(work + "Lumevra_ad.htm"));
 }
 
+TEST_F(CreatedWithAdditionsTest, TheUsersOwnFilesAndIdsOfThePagesNamesAreKept) {
+  world.Write(work + "Lumevra_ad.htm", "the user's page");
+  world.Write(work + "lumevra_ad.JPG", "the user's picture");
+  const std::string package = world.Write(
+      work + "book.opf", "<package>\n<manifest>\n<item id=\"castle 2\" href=\"c.htm\" />\n</manifest>\n"
+                         "<spine>\n</spine>\n</package>");
+  CreatedWithAdditions additions;
+  additions.Insert(package, work, picture);
+  const std::string inserted = ReadFileBytes(package);
+  EXPECT_NE(inserted.find("<item id=\"Lumevra ad 3\" href=\"Lumevra_ad_3.htm\""), std::string::npos) << inserted;
+  EXPECT_NE(inserted.find("<item id=\"castle 3\" href=\"Lumevra_ad_3.jpg\""), std::string::npos);
+  EXPECT_NE(inserted.find("<itemref idref=\"Lumevra ad 3\" />"), std::string::npos);
+  EXPECT_NE(ReadFileBytes(work + "Lumevra_ad_3.htm").find("<img src=\"Lumevra_ad_3.jpg\""), std::string::npos);
+  EXPECT_EQ(ReadFileBytes(work + "Lumevra_ad.htm"), "the user's page");
+
+  additions.Remove();
+  EXPECT_EQ(ReadFileBytes(work + "Lumevra_ad.htm"), "the user's page");
+  EXPECT_EQ(ReadFileBytes(work + "lumevra_ad.JPG"), "the user's picture");
+  EXPECT_FALSE(FileExists(work + "Lumevra_ad_3.htm"));
+  EXPECT_FALSE(FileExists(work + "Lumevra_ad_3.jpg"));
+}
+
 TEST_F(CreatedWithAdditionsTest, RestoredPackageKeepsItsOwnLineEnds) {
   const std::string original = "<package>\n<manifest>\n</manifest>\r\n<spine>\n</spine>\n</package>";
   const std::string package = world.Write(work + "book.opf", original);

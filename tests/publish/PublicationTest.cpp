@@ -1,16 +1,23 @@
 // The publishing run without a window: a compiler stand-in in the same
 // process records what it saw and writes what the real one would.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <set>
 
 #include "publish/CreatedWithPage01.h"
+#include "publish/LinkedFiles.h"
 #include "publish/Pipeline.h"
 #include "publish/Publication.h"
 #include "support/FolderContents.h"
 #include "support/Mounts.h"
+#include "support/SwappingThread.h"
 #include "support/TestFolders.h"
+#include "util/ConfinedFolder.h"
 #include "util/Files.h"
 #include "util/Text.h"
 
@@ -42,7 +49,8 @@ class FakeCompiler : public CompilerRunner {
   std::set<std::string> filesBesidePackage;
 
   CompilerOutcome Run(const std::string& programPath, const std::string& packagePath,
-                      const std::string& folder) override {
+                      const std::string& folder, const std::string& logPath) override {
+    EXPECT_EQ(logPath, logPath_);
     ++runs;
     program = programPath;
     package = packagePath;
@@ -70,7 +78,7 @@ class PublicationTest : public ::testing::Test {
   void SetUp() override {
     fs::create_directories(world.work());
     request.folders = {world.app(), world.work(), world.source(), world.documents(), world.library(),
-                       world.app() + "Tessarc.log"};
+                       world.app() + "Tessarc.log", world.app()};
     request.createdWithPicture = "JPEG bytes of the welcome picture";
     request.date = {2026, 12, 16};
     request.ebookGracePeriod = std::chrono::milliseconds(0);
@@ -228,6 +236,91 @@ TEST_F(PublicationTest, FilesLinkedOutsideTheSourceFolderAreLeftOut) {
     EXPECT_EQ(entry.find("SECRET"), std::string::npos) << path;
 }
 
+TEST_F(PublicationTest, FilesSwappedWhileTheyAreCopiedNeverBringOutsideBytesOrHang) {
+  const std::string secret = "OUTSIDE-SECRET-BYTES";
+  const std::string outside = world.Write(world.root() + "private/letter.txt", secret);
+  world.Write(world.source() + "ch1.htm", "<html>chapter one</html>");
+  world.Write(world.source() + "pic.png", "PNG-OF-THE-BOOK");
+  const ConfinedFolder source(world.source());
+  int rounds = 0;
+  int leftOut = 0;
+  {
+    testing::SwappingThread page(world.source() + "ch1.htm", outside, 3000);
+    testing::SwappingThread picture(world.source() + "pic.png", outside, 3000);
+    while (!page.Done() || !picture.Done() || rounds == 0) {
+      std::vector<std::string> files = {"ch1.htm", "pic.png"};
+      std::vector<LeftOutFile> dropped;
+      CopyFilesToWorkFolder(files, source, world.work(), &dropped);
+      leftOut += static_cast<int>(dropped.size());
+      ++rounds;
+      for (const auto& [path, content] : Snapshot(world.work()))
+        ASSERT_EQ(content.find(secret), std::string::npos) << path << " in round " << rounds;
+    }
+  }
+  EXPECT_GT(rounds, 0);
+  EXPECT_EQ(ReadFileBytes(outside), secret);
+}
+
+TEST_F(PublicationTest, FilesLeftOutOfTheCopyAreNamedWithTheReason) {
+  world.Write(world.root() + "secret.htm", "SECRET");
+  world.Write(world.source() + "ch1.htm", "<html>one</html>");
+  fs::create_symlink(world.root() + "secret.htm", world.source() + "out.htm");
+  ASSERT_EQ(::mkfifo((world.source() + "pipe.htm").c_str(), 0600), 0);
+  std::vector<std::string> files = {"ch1.htm", "out.htm", "pipe.htm", "gone.htm"};
+  std::vector<LeftOutFile> dropped;
+  CopyFilesToWorkFolder(files, ConfinedFolder(world.source()), world.work(), &dropped);
+  EXPECT_EQ(files, (std::vector<std::string>{"ch1.htm"}));
+  std::vector<std::string> reasons;
+  for (const LeftOutFile& file : dropped) reasons.push_back(file.name + ": " + file.reason);
+  std::sort(reasons.begin(), reasons.end());
+  EXPECT_EQ(reasons, (std::vector<std::string>{
+                         "gone.htm: could not be found in the source folder",
+                         "out.htm: is a link that leads out of the folder",
+                         "pipe.htm: is a named pipe, not a file",
+                     }));
+  EXPECT_EQ(NamesIn(world.work()), (std::set<std::string>{"ch1.htm"}));
+}
+
+TEST_F(PublicationTest, TheUsersOwnFilesNamedLikeTheCreatedWithPageAreKept) {
+  world.Write(world.source() + "ch1.htm", "<html><a href=\"Lumevra_ad.htm\">ad</a><img src=\"Lumevra_ad.jpg\"></html>");
+  world.Write(world.source() + kCreatedWithPageFile, "<html><img src=\"Lumevra_ad.jpg\"> my own page</html>");
+  world.Write(world.source() + kCreatedWithPictureFile, "my own picture");
+  DescribeNewEbook({"ch1.htm"});
+  ASSERT_EQ(Publish().result, PublicationResult::kFinished);
+  // The compiler saw the user's page and the created-with page, each once.
+  const auto count = [&](const std::string& text) {
+    size_t n = 0;
+    for (size_t at = compiler.packageText.find(text); at != std::string::npos;
+         at = compiler.packageText.find(text, at + 1))
+      ++n;
+    return n;
+  };
+  EXPECT_EQ(count("href=\"Lumevra_ad.htm\""), 1u) << compiler.packageText;
+  EXPECT_EQ(count("href=\"Lumevra_ad_2.htm\""), 1u) << compiler.packageText;
+  EXPECT_EQ(count("<itemref idref=\"Lumevra ad 2\""), 1u) << compiler.packageText;
+  for (const std::string& folder : {world.work(), sources()}) {
+    EXPECT_EQ(ReadFileBytes(folder + kCreatedWithPageFile), ReadFileBytes(world.source() + kCreatedWithPageFile));
+    EXPECT_EQ(ReadFileBytes(folder + kCreatedWithPictureFile), "my own picture");
+    EXPECT_FALSE(fs::exists(folder + "Lumevra_ad_2.htm"));
+  }
+}
+
+TEST_F(PublicationTest, PartialCopiesOfAKilledRunAreRemovedFromTheLibraryAndTheSources) {
+  WriteSmallBook(world, world.source());
+  const pid_t child = ::fork();
+  if (child == 0) ::_exit(0);
+  ::waitpid(child, nullptr, 0);  // a process id that no longer runs
+  const std::string stale = "." + kName + ".lit.tmp-" + std::to_string(child) + "-3";
+  world.Write(world.library() + stale, "87 MB of a private document");
+  world.Write(sources() + ".ch1.htm.tmp-" + std::to_string(child) + "-4", "partial");
+  world.Write(sources() + ".diary.txt", "a hidden file of the user's");
+  DescribeNewEbook();
+  ASSERT_EQ(Publish().result, PublicationResult::kFinished);
+  EXPECT_EQ(NamesIn(world.library()), (std::set<std::string>{kName + ".lit"}));
+  EXPECT_TRUE(fs::exists(sources() + ".diary.txt"));
+  EXPECT_FALSE(fs::exists(sources() + ".ch1.htm.tmp-" + std::to_string(child) + "-4"));
+}
+
 TEST_F(PublicationTest, FilesTooLargeOrFailingToCopyAreLeftOutWhole) {
   world.Write(world.source() + "ch1.htm",
               "<html><img src=\"huge.png\"> <img src=\"big.jpg\"> <img src=\"small.gif\"></html>");
@@ -360,6 +453,7 @@ TEST_F(PublicationTest, AnExistingPackageThatFailsACheckIsRefused) {
   world.Write(world.source() + "toc.htm", "<html>contents</html>");
   fs::create_symlink(world.Write(world.root() + "secret.htm", "secret"), world.source() + "escape.htm");
   world.Write(world.source() + "Book.txt", "not a package");
+  ASSERT_EQ(::mkfifo((world.source() + "Pipe.opf").c_str(), 0600), 0);
 
   const struct {
     std::string path;
@@ -371,6 +465,8 @@ TEST_F(PublicationTest, AnExistingPackageThatFailsACheckIsRefused) {
        "The package file \"" + world.source() + "Book.txt\" could not be found."},
       {world.source() + "Gone.opf",
        "The package file \"" + world.source() + "Gone.opf\" could not be found."},
+      {world.source() + "Pipe.opf",
+       "The package file \"" + world.source() + "Pipe.opf\" is a named pipe, not a file."},
   };
   for (const auto& c : cases) {
     request.packagePath = c.path;
@@ -381,6 +477,28 @@ TEST_F(PublicationTest, AnExistingPackageThatFailsACheckIsRefused) {
   }
   EXPECT_EQ(compiler.runs, 0);
   EXPECT_FALSE(fs::exists(world.work() + "Book.txt"));
+}
+
+TEST_F(PublicationTest, NamesTooLongForTheFileSystemAreRefusedBeforehandWithTheLimit) {
+  const PublicationFolders& folders = request.folders;
+  // The longest name the publishing log's temporary file leaves room for.
+  const size_t longest = 255 - std::string("publishing log - .txt").size() - kTemporaryNameExtra;
+  EXPECT_EQ(PublicationNameProblem(std::string(longest, 'n'), folders, true), "");
+  const std::string problem = PublicationNameProblem(std::string(236, 'n'), folders, true);
+  EXPECT_EQ(problem, "The file name is too long: it has 236 bytes, and the files made from it (their temporary names "
+                     "included) may have names of at most 255 bytes, so it may have at most " +
+                         std::to_string(longest) + " bytes.");
+  // And the name that passes publishes: none of its files' names is too long.
+  WriteSmallBook(world, world.source());
+  DescribeNewEbook();
+  request.newEbook->description.fileName = std::string(longest, 'n');
+  EXPECT_EQ(Publish().result, PublicationResult::kFinished);
+  EXPECT_TRUE(fs::exists(world.library() + std::string(longest, 'n') + ".lit"));
+  // A path longer than the system takes.
+  PublicationFolders deep = folders;
+  for (int i = 0; i < 40; ++i) deep.library += std::string(100, 'd') + "/";
+  EXPECT_NE(PublicationNameProblem("Emma", deep, true).find("longer than the 4096 bytes a path may have"),
+            std::string::npos);
 }
 
 TEST_F(PublicationTest, NamesThatCannotBePublishedAreRefusedBeforehand) {

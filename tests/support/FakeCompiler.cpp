@@ -1,7 +1,8 @@
 // A stand-in for the ebook compiler, for the publishing tests. It honours
-// the compiler's contract (package path as the only argument, the ebook
-// beside the package, "Tessarc.log" in its data folder: its own folder, or
-// the user's data folder when its own cannot be written) and does what the
+// the compiler's contract (the package path as the last argument, after
+// "--log LOGFILE" or not; the ebook beside the package; the log where --log
+// says, else "Tessarc.log" in its data folder: its own folder, or the
+// user's data folder when its own cannot be written) and does what the
 // file "fake_tessarc.mode" in its own folder says:
 //   succeed   write the ebook and a log starting with [ERROR_NONE] (default)
 //   fail      write the ebook and a log reporting an error
@@ -14,7 +15,9 @@
 //   hang      wait until killed (its process id is in record/pid.txt)
 // It records what it saw in "fake_tessarc.record/" in its data folder: its
 // arguments, its current directory, a copy of the package, the names of
-// the files beside the package and a copy of the created-with picture.
+// the files beside the package, a copy of the created-with picture and the
+// signal it gets should its parent end (pdeathsig.txt).
+#include <sys/prctl.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -61,9 +64,14 @@ int main(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) arguments += std::string(argv[i]) + "\n";
   WriteAll(record / "arguments.txt", arguments);
   WriteAll(record / "cwd.txt", fs::current_path().string() + "\n");
-  if (argc != 2) return 2;
+  int deathSignal = 0;
+  prctl(PR_GET_PDEATHSIG, &deathSignal);
+  WriteAll(record / "pdeathsig.txt", std::to_string(deathSignal) + "\n");
+  fs::path logPath = data / lumevra::kCompilerLog;
+  if (argc == 4 && std::string(argv[1]) == "--log") logPath = argv[2];
+  else if (argc != 2) return 2;
 
-  const fs::path package = argv[1];
+  const fs::path package = argv[argc - 1];
   WriteAll(record / "package.opf", ReadAll(package));
   std::string names;
   for (const auto& entry : fs::directory_iterator(package.parent_path())) names += entry.path().filename().string() + "\n";
@@ -94,6 +102,6 @@ int main(int argc, char** argv) {
     log += "2 warnings: 2 links to files that are not in the ebook.\r\n"
            "Warning: ch1.htm, line 3: the link \"a.htm\" leads to a file that is not in the ebook.\r\n"
            "Warning: ch1.htm, line 4: the link \"b.htm\" leads to a file that is not in the ebook.\r\n";
-  WriteAll(data / lumevra::kCompilerLog, log);
+  WriteAll(logPath, log);
   return mode == "fail" ? 1 : 0;
 }

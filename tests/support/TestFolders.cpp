@@ -17,6 +17,7 @@ TestFolders::TestFolders() {
   // Canonical, so that folder comparisons in tests are exact.
   root_ = fs::canonical(pattern).string() + "/";
   fs::create_directories(app());
+  Write(app() + kBuildFolderMarker, "");  // the program folder of a build
   fs::create_directories(documents());
   fs::create_directories(source());
   fs::create_directories(root() + "config");

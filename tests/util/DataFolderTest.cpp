@@ -31,6 +31,17 @@ TEST(DataFolder, AWritableProgramFolderKeepsEverythingBesideThePrograms) {
   EXPECT_FALSE(fs::exists(world.userData()));
 }
 
+TEST(DataFolder, AnInstalledCopyKeepsItsFilesInTheUserDataFolderEvenWhereItCanWrite) {
+  // As root can write to /usr: the folder is writable but not a build's.
+  TestFolders world;
+  const std::string installed = world.root() + "usr/libexec/lumevra/";
+  fs::create_directories(installed);
+  ASSERT_TRUE(FolderWritable(installed));
+  EXPECT_EQ(DataFolderFor(installed), world.userData());
+  fs::remove(world.app() + kBuildFolderMarker);
+  EXPECT_EQ(DataFolderFor(world.app()), world.userData());
+}
+
 TEST(DataFolder, AReadOnlyMountSendsEverythingToTheUserDataFolder) {
   TestFolders world;
   world.Write(world.app() + "lumevra", "the program");

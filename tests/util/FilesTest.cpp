@@ -122,6 +122,27 @@ TEST(ReadAndWrite, FailuresCarryAReadableMessage) {
   EXPECT_EQ(ReadTextLines(world.root() + "lines.txt"), (std::vector<std::string>{"a", "b"}));
 }
 
+TEST(ReadAndWrite, TextLinesAreReadWithinTwiceTheFileOrRefused) {
+  testing::TestFolders world;
+  // Ordinary lines, and a few empty ones, are read.
+  std::string text;
+  for (int i = 0; i < 20000; ++i) text += "    <item id=\"p" + std::to_string(i) + "\" href=\"p.htm\" />\r\n\r\n";
+  const std::string ordinary = world.Write(world.root() + "ordinary.opf", text);
+  EXPECT_EQ(ReadTextLines(ordinary).size(), 40000u);
+  // A flood of empty lines would take 32 times the file as strings.
+  const std::string flood = world.Write(world.root() + "flood.ini", std::string(4 << 20, '\n'));
+  try {
+    ReadTextLines(flood);
+    FAIL() << "a flood of empty lines was taken in";
+  } catch (const FileError& error) {
+    EXPECT_NE(std::string(error.what()).find("too many short lines"), std::string::npos) << error.what();
+  }
+  // Over the limit, a pipe: refused before a byte is read.
+  EXPECT_THROW(ReadTextLines(ordinary, 1000), FileError);
+  ASSERT_EQ(::mkfifo((world.root() + "pipe.ini").c_str(), 0600), 0);
+  EXPECT_THROW(ReadTextLines(world.root() + "pipe.ini"), FileError);
+}
+
 // Writes and copies replace their target in one step: a failure leaves the
 // old file as it was and no partial file behind.
 TEST(SafeWrites, AFullDiskLeavesTheOldFileAndNoLeftovers) {

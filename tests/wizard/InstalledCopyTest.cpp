@@ -9,6 +9,8 @@
 
 #include "support/Mounts.h"
 #include "util/Files.h"
+#include "support/FolderContents.h"
+#include "util/DataFolder.h"
 #include "wizard/WizardFixture.h"
 
 namespace fs = std::filesystem;
@@ -64,8 +66,20 @@ TEST_F(InstalledCopy, SettingsAndWorkFolderLiveInTheUserDataFolder) {
   EXPECT_EQ(ReadFileBytes(Settings()), "SourcePath=" + world.source() + "\r\n");
   EXPECT_FALSE(fs::exists(form->WorkFolder));
   mount_.reset();
-  EXPECT_EQ(std::distance(fs::directory_iterator(world.app()), fs::directory_iterator()), 1)
+  EXPECT_EQ(NamesIn(world.app()), (std::set<std::string>{"lumevra", kBuildFolderMarker}))
       << "nothing was added to the program folder";
+}
+
+TEST_F(InstalledCopy, AnInstalledCopyThatCanWriteItsFolderStillKeepsItsFilesInTheUserDataFolder) {
+  // As root runs a copy under /usr: the folder can be written, but it is not
+  // a build's.
+  fs::remove(world.app() + kBuildFolderMarker);
+  world.Write(world.app() + "lumevra", "the program");
+  Open();
+  EXPECT_EQ(form->DataFolder, world.userData());
+  EXPECT_EQ(form->WorkFolder, world.userData() + "Temporary Ebook Files/");
+  EXPECT_TRUE(form->close());
+  EXPECT_EQ(NamesIn(world.app()), std::set<std::string>{"lumevra"}) << "nothing was written beside the program";
 }
 
 TEST_F(InstalledCopy, PublishesAnEbookWithTheRealCompiler) {

@@ -3,14 +3,17 @@
 #include <QFile>
 #include <QTimer>
 #include <csignal>
+#include <unistd.h>
 #include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <set>
 
+#include "platform/TerminationSignals.h"
 #include "publish/CreatedWithPage01.h"
 #include "util/Files.h"
 #include "util/Text.h"
+#include "util/WorkFolder.h"
 #include "support/FolderContents.h"
 #include "wizard/WizardFixture.h"
 
@@ -58,8 +61,9 @@ TEST_F(Publishing, ANewEbookFromStartToFinish) {
 
   // The compiler's contract.
   const std::string package = work() + kName + ".opf";
-  EXPECT_EQ(Recorded("arguments.txt"), package + "\n");
+  EXPECT_EQ(Recorded("arguments.txt"), "--log\n" + world.app() + "Tessarc.log\n" + package + "\n");
   EXPECT_EQ(Recorded("cwd.txt"), work().substr(0, work().size() - 1) + "\n");
+  EXPECT_EQ(Recorded("pdeathsig.txt"), std::to_string(SIGTERM) + "\n") << "the compiler dies with the wizard";
   const std::set<std::string> duringCompile = [&] {
     std::set<std::string> names;
     for (const auto& line : SplitLines(Recorded("files.txt"))) names.insert(line);
@@ -69,7 +73,7 @@ TEST_F(Publishing, ANewEbookFromStartToFinish) {
   const std::set<std::string> expected = {kName + ".opf", "ch1.htm",   "ch2.txt",        "notes.htm",
                                           "style.css",    "toc.htm",   "cover_image.jpg"};
   std::set<std::string> expectedDuringCompile = expected;
-  expectedDuringCompile.insert({"Lumevra_ad.htm", "Lumevra_ad.jpg", "images"});
+  expectedDuringCompile.insert({"Lumevra_ad.htm", "Lumevra_ad.jpg", "images", WorkFolder::kLockFile});
   EXPECT_EQ(duringCompile, expectedDuringCompile);
 
   // The package as the compiler saw it held the created-with lines; the one
@@ -82,7 +86,7 @@ TEST_F(Publishing, ANewEbookFromStartToFinish) {
   EXPECT_NE(saved.find("cover_image.jpg"), std::string::npos) << "the title cover is listed";
 
   std::set<std::string> afterwards = expected;
-  afterwards.insert({kName + ".lit", "images"});
+  afterwards.insert({kName + ".lit", "images", WorkFolder::kLockFile});
   EXPECT_EQ(NamesIn(work()), afterwards) << "nothing missing or outside copied";
   EXPECT_TRUE(fs::exists(work() + "images/pic.png"));
 
@@ -180,8 +184,10 @@ TEST_F(Publishing, AnUnsafeFileNameIsRefusedOnThePublishPage) {
   WriteSmallBook(world, world.source());
   InstallCompiler("succeed");
   PrepareNewEbook(world.source());
-  for (const char* name : {"", "..", "a/b", "x\\y", "C:book", "tab\there"}) {
-    ui().ebFN->setText(name);
+  // The last is a name whose temporary files' names would pass the limit.
+  const std::vector<std::string> names = {"", "..", "a/b", "x\\y", "C:book", "tab\there", std::string(236, 'n')};
+  for (const std::string& name : names) {
+    ui().ebFN->setText(QString::fromStdString(name));
     Next();
     EXPECT_EQ(form->CurrentPage, "publish") << name;
     ASSERT_FALSE(dialogs.messages.empty());
@@ -257,6 +263,63 @@ TEST_F(StoppingARun, CancelEndsTheCompilerAndReturnsToThePublishPage) {
   Next();
   EXPECT_EQ(form->CurrentPage, "finished");
   EXPECT_TRUE(FileExists(world.library() + kName + ".lit"));
+}
+
+TEST_F(Publishing, ATerminationSignalWhilePublishingEndsTheCompilerRemovesTheRunAndCloses) {
+  WriteSmallBook(world, world.source());
+  InstallCompiler("hang");
+  PrepareNewEbook(world.source());
+  platform::CloseWindowsOnTerminationSignals();
+  const std::string workFolder = form->WorkFolder;
+  pid_t compiler = 0;
+  auto* signaller = new QTimer(form.get());
+  QObject::connect(signaller, &QTimer::timeout, [&] {
+    const std::string pidFile = world.app() + "fake_tessarc.record/pid.txt";
+    if (compiler != 0 || !FileExists(pidFile)) return;
+    compiler = std::stoi(ReadFileBytes(pidFile));
+    ::kill(::getpid(), SIGTERM);  // as a session that ends would
+  });
+  signaller->start(20);
+  Next();
+  ASSERT_NE(compiler, 0);
+  EXPECT_FALSE(form->isVisible());
+  EXPECT_FALSE(form->Publishing);
+  EXPECT_NE(::kill(compiler, 0), 0) << "the compiler was ended";
+  EXPECT_FALSE(fs::exists(workFolder)) << "what the run made is gone";
+  EXPECT_FALSE(fs::exists(errorLog()));
+  EXPECT_FALSE(fs::exists(sources()));
+  EXPECT_FALSE(fs::exists(world.library() + kName + ".lit"));
+}
+
+TEST_F(Publishing, TwoWizardsSideBySideEachPublishTheirOwnEbook) {
+  WriteSmallBook(world, world.source());
+  InstallCompiler("succeed");
+  WalkNewEbookToPublish(world.source(), {"ch1.htm"});
+  ui().ebFN->setText("First");
+  // What the first window has put into its work folder (a cover, say).
+  world.Write(form->WorkFolder + "cover_image.jpg", "the first window's cover");
+  std::unique_ptr<TForm1> first = std::move(form);
+
+  WalkNewEbookToPublish(world.source(), {"ch2.txt"});
+  ui().ebFN->setText("Second");
+  EXPECT_EQ(first->WorkFolder, world.app() + "Temporary Ebook Files/");
+  EXPECT_EQ(form->WorkFolder, world.app() + "Temporary Ebook Files 2/");
+  EXPECT_TRUE(fs::exists(first->WorkFolder + "cover_image.jpg")) << "starting the second left the first's alone";
+  Next();
+  ASSERT_EQ(form->CurrentPage, "finished");
+  EXPECT_EQ(Recorded("arguments.txt"),
+            "--log\n" + world.app() + "Tessarc 2.log\n" + world.app() + "Temporary Ebook Files 2/Second.opf\n");
+  form->close();
+  EXPECT_FALSE(fs::exists(world.app() + "Temporary Ebook Files 2"));
+
+  form = std::move(first);
+  Next();
+  ASSERT_EQ(form->CurrentPage, "finished");
+  EXPECT_NE(Recorded("files.txt").find("cover_image.jpg"), std::string::npos);
+  EXPECT_EQ(Recorded("arguments.txt"),
+            "--log\n" + world.app() + "Tessarc.log\n" + world.app() + "Temporary Ebook Files/First.opf\n");
+  EXPECT_TRUE(fs::exists(world.library() + "First.lit"));
+  EXPECT_TRUE(fs::exists(world.library() + "Second.lit"));
 }
 
 TEST_F(StoppingARun, TheCloseButtonAsksTheSameAndThenCloses) {

@@ -1,7 +1,9 @@
 // Start-up, the settings file, the work folder and closing the window.
 #include <filesystem>
 
+#include "support/FolderContents.h"
 #include "util/Files.h"
+#include "util/WorkFolder.h"
 #include "wizard/WizardFixture.h"
 
 namespace fs = std::filesystem;
@@ -24,7 +26,7 @@ TEST_F(Startup, FirstRunWritesTheSettingsFileAndAnEmptyWorkFolder) {
   EXPECT_EQ(form->SourceFolder, world.app());
   EXPECT_EQ(form->WorkFolder, world.app() + "Temporary Ebook Files/");
   EXPECT_TRUE(fs::is_directory(form->WorkFolder));
-  EXPECT_TRUE(fs::is_empty(form->WorkFolder));
+  EXPECT_EQ(NamesIn(form->WorkFolder), std::set<std::string>{WorkFolder::kLockFile}) << "empty but for its lock";
   EXPECT_EQ(form->DocumentsFolder, world.home() + "Documents/");
   EXPECT_EQ(form->LibraryFolder, world.home() + "Documents/My Library/");
   EXPECT_EQ(form->CurrentPage, "intro");
@@ -52,7 +54,7 @@ TEST_F(Startup, SourcePathIsReadFromTheSettingsFile) {
   }
 }
 
-TEST_F(Startup, LeftoverFilesInTheWorkFolderAreDeletedHiddenOnesAndFoldersStay) {
+TEST_F(Startup, LeftoverFilesInTheWorkFolderAreDeletedHiddenOnesStay) {
   const std::string work = world.work();
   world.Write(work + "old.htm", "x");
   world.Write(work + ".keep", "x");
@@ -60,7 +62,22 @@ TEST_F(Startup, LeftoverFilesInTheWorkFolderAreDeletedHiddenOnesAndFoldersStay) 
   Open();
   EXPECT_FALSE(fs::exists(work + "old.htm"));
   EXPECT_TRUE(fs::exists(work + ".keep"));
-  EXPECT_TRUE(fs::exists(work + "sub/inner.htm"));
+  EXPECT_FALSE(fs::exists(work + "sub")) << "sub-folders are the run's copies too";
+}
+
+TEST_F(Startup, AWorkFolderThatIsALinkIsNeitherFollowedNorEmptiedAndTheUserIsTold) {
+  const std::string letters = world.root() + "letters/";
+  for (const char* name : {"one.txt", "two.txt", "three.txt"}) world.Write(letters + name, name);
+  fs::create_symlink(letters, world.app() + "Temporary Ebook Files");
+  Open();
+  EXPECT_EQ(form->WorkFolder, world.app() + "Temporary Ebook Files 2/");
+  ASSERT_EQ(dialogs.messages.size(), 1u);
+  EXPECT_EQ(dialogs.messages[0].kind, MessageKind::Warning);
+  EXPECT_TRUE(dialogs.messages[0].text.contains("is a symbolic link, not a work folder"));
+  form->close();
+  EXPECT_EQ(NamesIn(letters), (std::set<std::string>{"one.txt", "two.txt", "three.txt"}));
+  EXPECT_TRUE(fs::is_symlink(world.app() + "Temporary Ebook Files"));
+  EXPECT_FALSE(fs::exists(world.app() + "Temporary Ebook Files 2"));
 }
 
 TEST_F(Startup, ReaderMissingShowsTheNoticeAndDisablesTheReadLink) {
