@@ -255,7 +255,9 @@ TEST_F(StoppingARun, CancelEndsTheCompilerAndReturnsToThePublishPage) {
   EXPECT_EQ(form->CurrentPage, "publish");
   EXPECT_TRUE(form->isVisible());
   EXPECT_TRUE(ui().btnNext->isEnabled());
-  EXPECT_TRUE(NamesIn(work()).empty()) << "the work folder holds nothing of the run: " << *NamesIn(work()).begin();
+  std::set<std::string> left = NamesIn(work());
+  left.erase(".lumevra-work-folder.lock");  // the window's own hold on its work folder
+  EXPECT_TRUE(left.empty()) << "the work folder holds nothing of the run: " << *left.begin();
   EXPECT_TRUE(NamesIn(work() + "images").empty());
 
   // Publishing again starts afresh.
