@@ -229,8 +229,14 @@ void TForm1::closeEvent(QCloseEvent* event) {
     return;
   }
   if (Publishing) {
-    // The window closes once the stopped run has cleaned up.
-    if (AskToStopPublishing()) closeWhenStopped_ = true;
+    if (lumevra::platform::TerminationRequested()) {
+      // Asked to end by a signal: the run stops without a question (its
+      // compiler ended, what it made removed) and the window then closes.
+      FormCloseQuery();
+    } else if (AskToStopPublishing()) {
+      // The window closes once the stopped run has cleaned up.
+      closeWhenStopped_ = true;
+    }
     event->ignore();
     return;
   }
