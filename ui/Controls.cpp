@@ -95,6 +95,25 @@ void TClickableLabel::paintEvent(QPaintEvent* event) {
   style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
 }
 
+void TImage::setExtendBottomEdge(bool extend) {
+  extendBottomEdge_ = extend;
+  update();
+}
+
+void TImage::paintEvent(QPaintEvent* event) {
+  const QPixmap picture = pixmap();
+  if (!extendBottomEdge_ || picture.isNull() || picture.width() <= 0) {
+    TClickableLabel::paintEvent(event);
+    return;
+  }
+  QPainter painter(this);
+  const int pictureHeight = qRound(static_cast<double>(picture.height()) * width() / picture.width());
+  painter.drawPixmap(QRect(0, 0, width(), pictureHeight), picture);
+  if (height() > pictureHeight)
+    painter.drawPixmap(QRect(0, pictureHeight, width(), height() - pictureHeight), picture,
+                       QRect(0, picture.height() - 1, picture.width(), 1));
+}
+
 namespace {
 
 void PaintAsLink(QLabel* label) {

@@ -37,10 +37,23 @@ class TClickableLabel : public QLabel {
 };
 
 // A picture control; `scaledContents` stretches the picture to its size.
+// With `extendBottomEdge` the picture keeps its proportions at the control's
+// width instead, drawn from the top, and its bottom row runs on down to the
+// control's bottom edge: a sidebar picture that fills a column of any height.
 class TImage : public TClickableLabel {
   Q_OBJECT
+  Q_PROPERTY(bool extendBottomEdge READ extendBottomEdge WRITE setExtendBottomEdge)
  public:
   using TClickableLabel::TClickableLabel;
+
+  bool extendBottomEdge() const { return extendBottomEdge_; }
+  void setExtendBottomEdge(bool extend);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  bool extendBottomEdge_ = false;
 };
 
 // A label drawn as a web link: blue, underlined, with the hand cursor.

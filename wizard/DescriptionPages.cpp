@@ -121,7 +121,6 @@ void TForm1::cbIdentifierSchemeChange() {
   shownScheme.replace(QLatin1Char('&'), QStringLiteral("&&"));
   ui_->lblIdentifierValue->setText(none ? QStringLiteral("Enter the identifier &value:")
                                         : QStringLiteral("Enter the ") + shownScheme + QStringLiteral(" &value:"));
-  ui_->lblIdentifierValue->adjustSize();
 }
 
 void TForm1::ebDescriptionChange() {

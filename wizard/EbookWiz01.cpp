@@ -44,7 +44,7 @@ QAccessibleInterface* WizardWindowFactory(const QString&, QObject* object) {
 
 TForm1::TForm1(const WizardOptions& options, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                          Qt::WindowMinimizeButtonHint),
+                          Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint),
       ui_(std::make_unique<Ui::TForm1>()),
       options_(options) {
   Q_INIT_RESOURCE(lumevra);
@@ -58,8 +58,16 @@ TForm1::TForm1(const WizardOptions& options, QWidget* parent)
   QFont windowFont(QStringLiteral("Liberation Sans"));
   windowFont.setPixelSize(11);
   setFont(windowFont);
+  // The design's layouts give the window its default size, which is also
+  // its smallest; the lists and fields grow with it.
   ui_->setupUi(this);
-  setFixedSize(495, 353);
+  // The finished page keeps its lines in place when the warning or the
+  // reader's picture is left out.
+  for (QWidget* kept : {static_cast<QWidget*>(ui_->lblFinishedWarnings), static_cast<QWidget*>(ui_->ImageReader)}) {
+    QSizePolicy policy = kept->sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    kept->setSizePolicy(policy);
+  }
   // Enter anywhere on a page means Next (keyPressEvent); the default button
   // shows it.
   ui_->btnNext->setDefault(true);
@@ -90,11 +98,6 @@ void TForm1::ApplyDesignFonts() {
   sized(ui_->lblPageTitle, 16, true);
   sized(ui_->clbPublishing, 13, false);
 
-  // Labels that size themselves to their text, as the design's auto-size
-  // labels do.
-  for (QLabel* label : findChildren<QLabel*>())
-    if (label->property("autoSize").toBool()) label->adjustSize();
-
   // The progress list is disabled so that nobody ticks it by hand, but it is
   // read as it fills: keep it on the window's colour in the window's text
   // colour.
@@ -102,9 +105,6 @@ void TForm1::ApplyDesignFonts() {
   progress.setColor(QPalette::Disabled, QPalette::Base, palette().color(QPalette::Active, QPalette::Window));
   progress.setColor(QPalette::Disabled, QPalette::Text, palette().color(QPalette::Active, QPalette::WindowText));
   ui_->clbPublishing->setPalette(progress);
-
-  // The two licence labels read as one link.
-  ui_->lblGetLicense2->move(ui_->lblGetLicense1->geometry().right() + 4, ui_->lblGetLicense1->y());
 }
 
 void TForm1::WireShell() {

@@ -1,4 +1,4 @@
-// The wizard's one main window: a fixed-size window that walks the user
+// The wizard's one main window: a resizable window that walks the user
 // through named pages with Back, Next and Cancel. The pages' controls hold
 // the ebook's data; the handlers below are their event handlers. The
 // writers, scanners and file steps they call live in the GUI-free core.

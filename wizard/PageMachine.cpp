@@ -167,7 +167,6 @@ void TForm1::ShowCurrentPage() {
   if (CurrentPage == "finished") {
     ShowFinishLinks();
     ui_->lblFinishedReadEbook->setText(QStringLiteral("Read \"") + ui_->ebTitle->text() + QLatin1Char('"'));
-    ui_->lblFinishedReadEbook->adjustSize();
   }
   if (CurrentPage == "errors") ShowFinishLinks();
 }
