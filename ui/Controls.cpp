@@ -1,5 +1,7 @@
 #include "ui/Controls.h"
 
+#include <algorithm>
+
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QEvent>
@@ -102,16 +104,29 @@ void TImage::setExtendBottomEdge(bool extend) {
 
 void TImage::paintEvent(QPaintEvent* event) {
   const QPixmap picture = pixmap();
-  if (!extendBottomEdge_ || picture.isNull() || picture.width() <= 0) {
+  if (!extendBottomEdge_ || picture.width() < 1 || picture.height() < 2) {
     TClickableLabel::paintEvent(event);
     return;
   }
   QPainter painter(this);
   const int pictureHeight = qRound(static_cast<double>(picture.height()) * width() / picture.width());
-  painter.drawPixmap(QRect(0, 0, width(), pictureHeight), picture);
-  if (height() > pictureHeight)
-    painter.drawPixmap(QRect(0, pictureHeight, width(), height() - pictureHeight), picture,
-                       QRect(0, picture.height() - 1, picture.width(), 1));
+  if (height() <= pictureHeight) {
+    painter.drawPixmap(QRect(0, 0, width(), pictureHeight), picture);
+    return;
+  }
+  // The picture at the top but for its bottom band (a frame's edge, say, and
+  // the rows its compression blurred), that band at the bottom, and the row
+  // above the band drawn on in between.
+  constexpr int kBottomBand = 3;
+  const int band = std::min(kBottomBand, picture.height() - 1);
+  const int top = picture.height() - band;  // rows of the picture above the band
+  const double scale = static_cast<double>(pictureHeight) / picture.height();
+  const int topHeight = qRound(top * scale), bandHeight = pictureHeight - topHeight;
+  painter.drawPixmap(QRect(0, 0, width(), topHeight), picture, QRect(0, 0, picture.width(), top));
+  painter.drawPixmap(QRect(0, topHeight, width(), height() - pictureHeight), picture,
+                     QRect(0, top - 1, picture.width(), 1));
+  painter.drawPixmap(QRect(0, height() - bandHeight, width(), bandHeight), picture,
+                     QRect(0, top, picture.width(), band));
 }
 
 namespace {

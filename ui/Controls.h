@@ -38,8 +38,9 @@ class TClickableLabel : public QLabel {
 
 // A picture control; `scaledContents` stretches the picture to its size.
 // With `extendBottomEdge` the picture keeps its proportions at the control's
-// width instead, drawn from the top, and its bottom row runs on down to the
-// control's bottom edge: a sidebar picture that fills a column of any height.
+// width instead, drawn from the top; in a taller control its last rows sit at
+// the bottom edge and the row above them runs on down to there: a framed
+// sidebar picture that fills a column of any height.
 class TImage : public TClickableLabel {
   Q_OBJECT
   Q_PROPERTY(bool extendBottomEdge READ extendBottomEdge WRITE setExtendBottomEdge)

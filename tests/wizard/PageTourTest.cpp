@@ -1,5 +1,6 @@
 // Walks every page of the wizard. With LUMEVRA_SCREENSHOTS set to a folder,
-// a picture of each page is saved there for a look by eye.
+// a picture of each page is saved there for a look by eye; with
+// LUMEVRA_SCREENSHOTS_SIZE (say "1280x800") the window has that size.
 #include <QDir>
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -12,6 +13,15 @@ namespace {
 
 class PageTour : public WizardTest {
  protected:
+  void Open() {
+    WizardTest::Open();
+    const QStringList size = qEnvironmentVariable("LUMEVRA_SCREENSHOTS_SIZE").split('x');
+    if (size.size() != 2) return;
+    const QSize wanted(size[0].toInt(), size[1].toInt());
+    form->resize(wanted);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form->size() == wanted; })) << "no window of that size";
+  }
+
   void Snap(const QString& name) {
     const QString folder = qEnvironmentVariable("LUMEVRA_SCREENSHOTS");
     if (folder.isEmpty()) return;
