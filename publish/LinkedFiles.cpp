@@ -16,7 +16,9 @@
 #include "util/ConfinedFolder.h"
 #include "util/EbookFiles.h"
 #include "util/Files.h"
+#include "util/HtmlAttributes.h"
 #include "util/Text.h"
+#include "util/UserFile.h"
 
 namespace fs = std::filesystem;
 
@@ -365,14 +367,20 @@ class Scan {
   }
 
   void ScanFile(const std::string& name) {
+    // Opened once and read through that one descriptor, its kind and size
+    // judged first: a name swapped for a pipe, a device or a link to an
+    // outside file after Find is not read. The copy step, which opens it
+    // again the same way, reports what it finds there.
     std::string bytes;
     try {
-      bytes = ReadFileBytes(source_.path() + name);
+      const UserFile file = UserFile::Open(source_.path(), name, LargestFileOfKind(name));
+      if (!file.IsOpen()) return;
+      bytes = file.ReadAll();
     } catch (const FileError&) {
-      return;  // the copy step reports a file it cannot read
+      return;
     }
     const std::vector<Reference> references =
-        IsStyleSheet(name) ? ReferencesInStyleSheet(bytes) : ReferencesInPage(bytes);
+        IsStyleSheet(name) ? ReferencesInStyleSheet(bytes) : ReferencesInPage(std::move(bytes));
     std::string().swap(bytes);
     for (const Reference& reference : references) Follow(name, reference);
   }
@@ -447,8 +455,9 @@ class Scan {
 
 }  // namespace
 
-std::vector<Reference> ReferencesInPage(std::string_view html) {
+std::vector<Reference> ReferencesInPage(std::string html) {
   if (html.size() > static_cast<size_t>(INT_MAX)) throw std::length_error("page too large to read");
+  CapHtmlAttributes(html);
   std::vector<Reference> references;
   PageReader(references).Read(html);
   return references;
