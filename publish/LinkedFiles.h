@@ -60,9 +60,6 @@ struct ResolvedReference {
 // tries it as written first and then decoded.
 ResolvedReference ResolveReference(std::string_view referrer, std::string_view url);
 
-// "%20" and the like decoded to their bytes; invalid escapes stay as written.
-std::string PercentDecoded(std::string_view text);
-
 // A file that a document asked for and the ebook does not hold, with the
 // first place that asked for it.
 struct LeftOutFile {
