@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <system_error>
+#include <vector>
 
 #include "compiler/Warnings.h"
 #include "util/Text.h"
@@ -86,6 +87,33 @@ std::string NormalizedHref(std::string_view href) {
     start = end + 1;
   }
   return out;
+}
+
+// Joins a relative link to the folder of the document it is in, resolving
+// "." and ".." parts. Empty when ".." climbs above the package folder.
+std::string JoinedPath(std::string_view documentHref, std::string_view link) {
+  std::vector<std::string> parts;
+  const std::string base = NormalizedHref(lumevra::FolderPart(NormalizedHref(documentHref)));
+  const std::string whole = base.empty() ? std::string(link) : base + "/" + std::string(link);
+  std::string text = whole;
+  for (char& c : text)
+    if (c == '\\') c = '/';
+  size_t start = 0;
+  while (start <= text.size()) {
+    size_t end = text.find('/', start);
+    if (end == std::string::npos) end = text.size();
+    const std::string part = text.substr(start, end - start);
+    if (part == "..") {
+      if (parts.empty()) return "";
+      parts.pop_back();
+    } else if (!part.empty() && part != ".") {
+      parts.push_back(part);
+    }
+    start = end + 1;
+  }
+  std::string joined;
+  for (const std::string& part : parts) joined += (joined.empty() ? "" : "/") + part;
+  return joined;
 }
 
 FileLookup FindPackageFile(const std::string& folder, std::string_view href) {

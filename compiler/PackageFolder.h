@@ -16,6 +16,11 @@ namespace tessarc {
 // parts and doubled separators removed. Case is kept.
 std::string NormalizedHref(std::string_view href);
 
+// Joins a relative link to the folder of the document it is in, resolving
+// "." and ".." parts and reading "\" as "/". Empty when ".." climbs above
+// the package folder.
+std::string JoinedPath(std::string_view documentHref, std::string_view link);
+
 using lumevra::HasUrlScheme;
 using lumevra::PercentDecoded;
 
