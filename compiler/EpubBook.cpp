@@ -265,7 +265,7 @@ void EpubBook::AssignNames() {
   }
   for (const BookItem& item : book_.items()) {
     if (item.IsDocument() && !pages_.contains(item.internalId)) continue;
-    if (pocketCovers.contains(item.internalId)) continue;
+    if (pocketCovers.contains(item.internalId) || item.litOnly) continue;
     std::string name = SafePath(item.lookupHref.empty() ? item.href : item.lookupHref);
     if (item.drawnFromSvg) name += ".png";
     std::string extension = lumevra::ExtensionOf(name);
@@ -438,9 +438,12 @@ std::string EpubBook::PackageDocument(const std::vector<NavEntry>& toc) {
   for (const BookItem& item : book_.items()) {
     const auto name = names_.find(item.internalId);
     if (name == names_.end()) continue;
+    // A page with inline SVG says so.
+    const auto page = pages_.find(item.internalId);
+    const bool svg = item.IsDocument() && page != pages_.end() && page->second->facts().hasSvg;
+    const char* properties = cover != nullptr && &item == cover ? " properties=\"cover-image\"" : svg ? " properties=\"svg\"" : "";
     opf += "    <item" + Attribute("id", item.internalId) + Attribute("href", name->second) +
-           Attribute("media-type", MediaTypeInEpub(item)) +
-           (cover != nullptr && &item == cover ? " properties=\"cover-image\"" : "") + "/>\n";
+           Attribute("media-type", MediaTypeInEpub(item)) + properties + "/>\n";
   }
   opf += "  </manifest>\n  <spine toc=\"ncx\">\n";
   for (const BookItem& item : book_.items()) {
