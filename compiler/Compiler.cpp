@@ -152,11 +152,13 @@ class BookLinks : public LinkResolver {
     }
     std::string why;
     bool known = false;
-    const GeneratedPictures::Picture* picture = pictures_.Draw(svg.markup(), why, known);
+    const GeneratedPictures::Picture* picture = pictures_.Draw(svg.PlainMarkup(), why, known);
     if (picture == nullptr) {
-      if (!known)
+      if (!known) {
+        while (!why.empty() && (why.back() == ' ' || why.back() == '\n' || why.back() == '.')) why.pop_back();
         warnings_.Warn(WarningKind::kMarkup, place,
                        "an SVG picture written into the page could not be drawn (" + why + "); it was left out.");
+      }
       return std::nullopt;
     }
     if (!known) {
@@ -437,17 +439,17 @@ void BookCompiler::AddDocument(const BookItem& item) {
 }
 
 // The pictures the last document held as data: URLs or drew inline join
-// the book. The EPUB keeps inline SVG pictures as they are.
+// the book. The EPUB keeps inline SVG pictures as SVG where it can.
 void BookCompiler::AddGeneratedPictures() {
   for (GeneratedPictures::Picture& picture : generatedPictures_.TakeFresh()) {
     writer_.AddStream("/data/" + picture.internalId, picture.bytes);
-    if (epub_ && !picture.drawn) epub_->AddFileBytes(picture.internalId, std::move(picture.bytes));
+    if (epub_) epub_->AddFileBytes(picture.internalId, std::move(picture.bytes));
     BookItem item;
     item.internalId = picture.internalId;
     item.opfId = "\n" + picture.internalId;  // no package id can hold a line break
     item.href = picture.href;
     item.mediaType = picture.mediaType;
-    item.litOnly = picture.drawn;
+    item.drawnInline = picture.drawn;
     item.kind = ItemKind::kImage;
     item.group = ItemGroup::kImages;
     book_.Add(std::move(item));

@@ -265,7 +265,9 @@ void EpubBook::AssignNames() {
   }
   for (const BookItem& item : book_.items()) {
     if (item.IsDocument() && !pages_.contains(item.internalId)) continue;
-    if (pocketCovers.contains(item.internalId) || item.litOnly) continue;
+    if (pocketCovers.contains(item.internalId)) continue;
+    // A drawing of an inline SVG picture only where a page shows it.
+    if (item.drawnInline && !shown.contains(item.internalId)) continue;
     std::string name = SafePath(item.lookupHref.empty() ? item.href : item.lookupHref);
     if (item.drawnFromSvg) name += ".png";
     std::string extension = lumevra::ExtensionOf(name);

@@ -772,25 +772,52 @@ void EpubPage::StartSvg(std::span<const HtmlAttribute> attributes, long line) {
   // Stands for the picture among the open elements; its markup goes in
   // whole at its end.
   open_.push_back({"", Content::kVoid, Origin::kPage});
+  svgIds_.clear();
   svg_.emplace(attributes, line, std::numeric_limits<size_t>::max(),
                [this](std::string_view element, std::string_view name, std::string_view value, long at) {
                  return SvgAttribute(element, name, value, at);
                });
-  facts_.hasSvg = true;
-  ++facts_.pictures;
 }
 
 void EpubPage::EndSvg() {
   const SvgMarkup svg = std::move(*svg_);
   svg_.reset();
-  out_.append(svg.markup());
-  if (svg.Label().empty()) {
-    ++facts_.picturesWithoutAlt;
-    warnings_.Warn(WarningKind::kEpub, {item_.href, svg.line()},
-                   "an SVG picture written into the page has no title (a <title> in it or an aria-label), so "
-                   "readers that speak the book cannot tell what it shows.");
+  const std::string label = svg.Label();
+  bool shown = true;
+  if (svg.epubProblem().empty()) {
+    out_.append(svg.markup());
+    facts_.hasSvg = true;
+    for (const std::string& part : svg.leftOut()) WarnLeftOut(part + " inside an SVG picture", svg.line());
+  } else {
+    // What EPUB does not take as SVG goes in as the ebook's drawing of it.
+    for (const std::string& id : svgIds_) ids_.erase(id);
+    const std::optional<StoredPicture> picture = links_.StoreInlineSvg(svg);
+    shown = picture.has_value();
+    if (picture) {
+      const std::string id = picture->reference.substr(1);
+      pageLinks_.push_back({id, "src", "", "", svg.line(), false, {}});
+      out_.append("<img").append(1, kLinkMark).append(std::to_string(pageLinks_.size() - 1)).append(1, kLinkMark);
+      if (const std::string_view rootId = svg.RootAttribute("id"); !rootId.empty()) {
+        const std::string given = IdAttribute(rootId);
+        if (!given.empty()) out_.append(" id=\"").append(EscapedXml(given, true)).append("\"");
+      }
+      out_.append(" width=\"" + std::to_string(picture->width) + "\" height=\"" + std::to_string(picture->height) +
+                  "\" alt=\"" + EscapedXml(label, true) + "\"/>");
+      warnings_.Warn(WarningKind::kEpub, {item_.href, svg.line()},
+                     "an SVG picture written into the page uses " + svg.epubProblem() +
+                         ", which an EPUB cannot hold as SVG; the EPUB holds it drawn as a PNG picture, as the "
+                         "ebook does.");
+    }
   }
-  for (const std::string& part : svg.leftOut()) WarnLeftOut(part + " inside an SVG picture", svg.line());
+  if (shown) {
+    ++facts_.pictures;
+    if (label.empty()) {
+      ++facts_.picturesWithoutAlt;
+      warnings_.Warn(WarningKind::kEpub, {item_.href, svg.line()},
+                     "an SVG picture written into the page has no title (a <title> in it or an aria-label), so "
+                     "readers that speak the book cannot tell what it shows.");
+    }
+  }
   EndElement();  // the picture's place among the open elements
 }
 
@@ -811,6 +838,7 @@ std::optional<std::string> EpubPage::SvgAttribute(std::string_view element, std:
     if (!valid || usedIds_.contains(id) || ids_.contains(id)) return "";
     usedIds_.insert(id);
     ids_.emplace(id, id);
+    svgIds_.push_back(id);
     return attribute(id);
   }
   // Pictures written as data: URLs stay in the picture.
@@ -821,7 +849,7 @@ std::optional<std::string> EpubPage::SvgAttribute(std::string_view element, std:
     const size_t hash = resolved.find('#');
     const std::string id = resolved.substr(1, hash - 1);
     const BookItem* target = book_.FindByInternalId(id);
-    if (!hyperlink && (target == nullptr || target->kind != ItemKind::kImage || target->litOnly)) return "";
+    if (!hyperlink && (target == nullptr || target->kind != ItemKind::kImage)) return "";
     pageLinks_.push_back({id, std::string(name), hash == std::string::npos ? "" : resolved.substr(hash + 1),
                           Trimmed(value), line, hyperlink, {}});
     return std::string(1, kLinkMark) + std::to_string(pageLinks_.size() - 1) + std::string(1, kLinkMark);

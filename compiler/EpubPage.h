@@ -153,6 +153,7 @@ class EpubPage : public HtmlHandler {
   std::set<std::string, std::less<>> warned_;  // what was left out, each said once
   PageFacts facts_;
   std::optional<SvgMarkup> svg_;  // the inline SVG picture being read
+  std::vector<std::string> svgIds_;  // the ids it gave
 };
 
 template <typename HrefOf, typename Sink>

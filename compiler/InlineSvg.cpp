@@ -79,6 +79,94 @@ bool DrawsAFile(std::string_view element) {
   return element == "image" || element == "use" || element == "feImage" || element == "tref";
 }
 
+bool OneOf(std::string_view name, std::initializer_list<std::string_view> names) {
+  return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+// The elements of SVG 1.1, which EPUB takes.
+bool IsSvg11Element(std::string_view name) {
+  return OneOf(name, {"a", "altGlyph", "altGlyphDef", "altGlyphItem", "animate", "animateColor", "animateMotion",
+                      "animateTransform", "circle", "clipPath", "color-profile", "cursor", "defs", "desc", "ellipse",
+                      "feBlend", "feColorMatrix", "feComponentTransfer", "feComposite", "feConvolveMatrix",
+                      "feDiffuseLighting", "feDisplacementMap", "feDistantLight", "feFlood", "feFuncA", "feFuncB",
+                      "feFuncG", "feFuncR", "feGaussianBlur", "feImage", "feMerge", "feMergeNode", "feMorphology",
+                      "feOffset", "fePointLight", "feSpecularLighting", "feSpotLight", "feTile", "feTurbulence",
+                      "filter", "font", "font-face", "font-face-format", "font-face-name", "font-face-src",
+                      "font-face-uri", "g", "glyph", "glyphRef", "hkern", "image", "line", "linearGradient",
+                      "marker", "mask", "metadata", "missing-glyph", "mpath", "path", "pattern", "polygon",
+                      "polyline", "radialGradient", "rect", "set", "stop", "style", "svg", "switch", "symbol",
+                      "text", "textPath", "title", "tref", "tspan", "use", "view", "vkern"});
+}
+
+// The attributes of SVG 1.1 (presentation attributes included) and those
+// of ARIA and HTML that EPUB takes on SVG elements.
+bool IsEpubSvgAttribute(std::string_view name) {
+  if (name.starts_with("aria-") || name.starts_with("data-") || name.starts_with("xlink:") ||
+      name.starts_with("xml:"))
+    return true;
+  static const std::unordered_map<std::string_view, bool> kNames = [] {
+    std::unordered_map<std::string_view, bool> names;
+    for (std::string_view n :
+         {"id", "class", "style", "role", "tabindex", "focusable", "href", "lang", "transform", "viewBox",
+          "preserveAspectRatio", "zoomAndPan", "version", "baseProfile", "contentScriptType", "contentStyleType",
+          "requiredFeatures", "requiredExtensions", "systemLanguage", "externalResourcesRequired", "x", "y",
+          "width", "height", "rx", "ry", "cx", "cy", "r", "fx", "fy", "x1", "y1", "x2", "y2", "points", "d",
+          "pathLength", "gradientUnits", "gradientTransform", "spreadMethod", "offset", "patternUnits",
+          "patternContentUnits", "patternTransform", "clipPathUnits", "maskUnits", "maskContentUnits",
+          "markerUnits", "markerWidth", "markerHeight", "refX", "refY", "orient", "filterUnits", "primitiveUnits",
+          "filterRes", "in", "in2", "result", "stdDeviation", "mode", "type", "values", "operator", "k1", "k2",
+          "k3", "k4", "dx", "dy", "rotate", "lengthAdjust", "textLength", "startOffset", "method", "spacing",
+          "target", "media", "title", "baseFrequency", "numOctaves", "seed", "stitchTiles", "kernelMatrix",
+          "order", "divisor", "bias", "targetX", "targetY", "edgeMode", "kernelUnitLength", "preserveAlpha",
+          "surfaceScale", "diffuseConstant", "specularConstant", "specularExponent", "azimuth", "elevation",
+          "pointsAtX", "pointsAtY", "pointsAtZ", "limitingConeAngle", "scale", "xChannelSelector",
+          "yChannelSelector", "radius", "tableValues", "slope", "intercept", "amplitude", "exponent",
+          "attributeName", "attributeType", "begin", "dur", "end", "min", "max", "restart", "repeatCount",
+          "repeatDur", "calcMode", "keyTimes", "keySplines", "keyPoints", "from", "to", "by", "additive",
+          "accumulate", "path", "glyphRef", "format", "viewTarget",
+          // presentation attributes
+          "alignment-baseline", "baseline-shift", "clip", "clip-path", "clip-rule", "color", "color-interpolation",
+          "color-interpolation-filters", "color-profile", "color-rendering", "cursor", "direction", "display",
+          "dominant-baseline", "enable-background", "fill", "fill-opacity", "fill-rule", "filter", "flood-color",
+          "flood-opacity", "font-family", "font-size", "font-size-adjust", "font-stretch", "font-style",
+          "font-variant", "font-weight", "glyph-orientation-horizontal", "glyph-orientation-vertical",
+          "image-rendering", "kerning", "letter-spacing", "lighting-color", "marker-end", "marker-mid",
+          "marker-start", "mask", "opacity", "overflow", "pointer-events", "shape-rendering", "stop-color",
+          "stop-opacity", "stroke", "stroke-dasharray", "stroke-dashoffset", "stroke-linecap", "stroke-linejoin",
+          "stroke-miterlimit", "stroke-opacity", "stroke-width", "text-anchor", "text-decoration",
+          "text-rendering", "unicode-bidi", "visibility", "word-spacing", "writing-mode"})
+      names.emplace(n, true);
+    return names;
+  }();
+  return kNames.contains(name);
+}
+
+// The attributes SVG 1.1 requires of an element (one of a pair
+// separated by "|" will do).
+std::vector<std::string_view> RequiredAttributes(std::string_view element) {
+  if (element == "rect" || element == "image") return {"width", "height"};
+  if (element == "circle") return {"r"};
+  if (element == "ellipse") return {"rx", "ry"};
+  if (element == "path") return {"d"};
+  if (element == "polygon" || element == "polyline") return {"points"};
+  if (element == "stop") return {"offset"};
+  if (element == "use" || element == "textPath" || element == "tref") return {"href|xlink:href"};
+  return {};
+}
+
+bool HasAttribute(std::span<const HtmlAttribute> attributes, std::string_view lowerNames) {
+  for (const HtmlAttribute& attribute : attributes) {
+    size_t start = 0;
+    while (start <= lowerNames.size()) {
+      size_t end = lowerNames.find('|', start);
+      if (end == std::string_view::npos) end = lowerNames.size();
+      if (attribute.name == lowerNames.substr(start, end - start)) return true;
+      start = end + 1;
+    }
+  }
+  return false;
+}
+
 void EraseAll(std::string& text, std::string_view part) {
   for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at)) text.erase(at, part.size());
 }
@@ -106,8 +194,32 @@ void SvgMarkup::CloseStartTag() {
   startTagOpen_ = false;
 }
 
+void SvgMarkup::NoteEpubProblem(std::string problem) {
+  if (epubProblem_.empty()) epubProblem_ = std::move(problem);
+}
+
+void SvgMarkup::CheckForEpub(std::string_view element, std::span<const HtmlAttribute> attributes) {
+  if (!epubProblem_.empty()) return;
+  if (!IsSvg11Element(element)) return NoteEpubProblem("the element <" + std::string(element) + ">");
+  for (const HtmlAttribute& attribute : attributes) {
+    const std::string name = Proper(attribute.name);
+    if (name == "xmlns" || name.starts_with("xmlns:") || name.starts_with("on")) continue;
+    if (!IsEpubSvgAttribute(name))
+      return NoteEpubProblem("the attribute " + name + " (of <" + std::string(element) + ">)");
+  }
+  for (std::string_view required : RequiredAttributes(element)) {
+    if (!HasAttribute(attributes, lumevra::AsciiLower(required)))
+      return NoteEpubProblem("<" + std::string(element) + "> without " +
+                             std::string(required.substr(0, required.find('|'))));
+  }
+}
+
 void SvgMarkup::WriteStart(std::string_view name, std::span<const HtmlAttribute> attributes, long line, bool root) {
   const std::string element = Proper(name);
+  CheckForEpub(element, attributes);
+  // An SVG link needs a title of its own: an xlink:title or a <title> in it.
+  if (!untitledLinks_.empty() && element == "title" && open_.back() == "a") untitledLinks_.back() = false;
+  if (element == "a") untitledLinks_.push_back(!HasAttribute(attributes, "xlink:title"));
   Append("<" + element);
   if (root) Append(" xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\"");
   for (const HtmlAttribute& attribute : attributes) {
@@ -126,6 +238,8 @@ void SvgMarkup::WriteStart(std::string_view name, std::span<const HtmlAttribute>
       outside_ = attribute.value;
     if (hook_ && !local && (link || attributeName == "id")) {
       if (const std::optional<std::string> replaced = hook_(element, attributeName, attribute.value, line)) {
+        changes_.push_back({markup_.size(), replaced->size(),
+                            " " + attributeName + "=\"" + EscapedXml(attribute.value, true) + "\""});
         Append(*replaced);
         continue;
       }
@@ -184,6 +298,10 @@ bool SvgMarkup::EndElement() {
     Append("</" + open_.back() + ">");
   }
   if (titleState_ == 1 && open_.size() == 2 && open_.back() == "title") titleState_ = 2;
+  if (open_.back() == "a" && !untitledLinks_.empty()) {
+    if (untitledLinks_.back()) NoteEpubProblem("a link without a title");
+    untitledLinks_.pop_back();
+  }
   open_.pop_back();
   return !open_.empty();
 }
@@ -197,6 +315,17 @@ void SvgMarkup::Text(std::string_view text) {
   if (titleState_ == 1 && title_.size() < 4096) title_.append(text);
   CloseStartTag();
   Append(EscapedXml(text));
+}
+
+std::string SvgMarkup::PlainMarkup() const {
+  if (tooLarge_) return "";
+  std::string plain;
+  size_t from = 0;
+  for (const Change& change : changes_) {
+    plain.append(markup_, from, change.at - from).append(change.plain);
+    from = change.at + change.length;
+  }
+  return plain.append(markup_, from);
 }
 
 std::string SvgMarkup::Label() const {

@@ -36,8 +36,14 @@ class SvgMarkup {
   void Text(std::string_view text);
 
   // The markup: an <svg> element in the SVG namespace, a document of its
-  // own. Complete once the element has ended.
+  // own, with the hook's changes. Complete once the element has ended.
   const std::string& markup() const { return markup_; }
+  // The same without the hook's changes: the picture as the page draws it.
+  std::string PlainMarkup() const;
+  // What in the picture an EPUB cannot hold as SVG (an element or attribute
+  // outside SVG 1.1 and ARIA, a shape without its size, a link without a
+  // title), the first found; empty when it can hold the picture.
+  const std::string& epubProblem() const { return epubProblem_; }
   long line() const { return line_; }
   bool tooLarge() const { return tooLarge_; }
   // What the picture calls itself: its aria-label, else the text of its
@@ -56,6 +62,16 @@ class SvgMarkup {
   void WriteStart(std::string_view name, std::span<const HtmlAttribute> attributes, long line, bool root);
   void CloseStartTag();
   void Append(std::string_view text);
+  void CheckForEpub(std::string_view element, std::span<const HtmlAttribute> attributes);
+  void NoteEpubProblem(std::string problem);
+
+  // A change of the hook: where its text starts in the markup, how long it
+  // is, and what it replaced.
+  struct Change {
+    size_t at;
+    size_t length;
+    std::string plain;
+  };
 
   std::string markup_;
   long line_;
@@ -73,6 +89,9 @@ class SvgMarkup {
   std::vector<std::pair<std::string, std::string>> rootAttributes_;
   std::vector<std::string> leftOut_;
   std::string outside_;
+  std::vector<Change> changes_;
+  std::string epubProblem_;
+  std::vector<bool> untitledLinks_;  // for each open <a>: no title yet
 };
 
 }  // namespace tessarc

@@ -407,10 +407,17 @@ TEST_F(CompilerTest, DrawsSvgPicturesAsPngAtTheirOwnSize) {
   EXPECT_NE(page.find("src=\"id:" + IdOf(groups, "sized.svg.png") + "\""), std::string::npos) << page;
 }
 
+std::string Repeated(std::string_view text, int times) {
+  std::string out;
+  for (int i = 0; i < times; ++i) out += text;
+  return out;
+}
+
 // Inline SVG pictures, which LIT readers do not show, go in drawn as PNG at
 // their own size, each distinct drawing once, with an <img> at their place;
 // a file the picture refers to is never read, and a picture that cannot be
-// drawn is left out with a word.
+// drawn (here: nested deeper than the drawing library reads) is left out
+// with a word.
 TEST_F(CompilerTest, DrawsInlineSvgPicturesAsPicturesOfTheEbook) {
   // A red square drawn through a gradient and a viewBox, which SVG writes
   // with capitals the HTML parser does not keep.
@@ -418,7 +425,7 @@ TEST_F(CompilerTest, DrawsInlineSvgPicturesAsPicturesOfTheEbook) {
       "<svg width=\"40\" height=\"30\" viewBox=\"0 0 4 3\"><title>A red square</title>"
       "<linearGradient id=\"g\"><stop offset=\"0\" stop-color=\"red\"/></linearGradient>"
       "<rect width=\"4\" height=\"3\" fill=\"url(#g)\"/></svg>";
-  const std::string broken = "<svg>" + std::string("") + "</svg>";
+  const std::string broken = "<svg>" + Repeated("<g>", 300) + Repeated("</g>", 300) + "</svg>";
   folders_.Write(folders_.work() + "secret.png", std::string(testing::kPng));
   folders_.Write(folders_.work() + "a.htm",
                  "<p>Before " + square + " after</p>\n"
