@@ -49,33 +49,6 @@ struct Failure {
   std::string message;
 };
 
-// Joins a relative link to the folder of the document it is in, resolving
-// "." and ".." parts. Empty when ".." climbs above the package folder.
-std::string JoinedPath(std::string_view documentHref, std::string_view link) {
-  std::vector<std::string> parts;
-  const std::string base = NormalizedHref(lumevra::FolderPart(NormalizedHref(documentHref)));
-  const std::string whole = base.empty() ? std::string(link) : base + "/" + std::string(link);
-  std::string text = whole;
-  for (char& c : text)
-    if (c == '\\') c = '/';
-  size_t start = 0;
-  while (start <= text.size()) {
-    size_t end = text.find('/', start);
-    if (end == std::string::npos) end = text.size();
-    const std::string part = text.substr(start, end - start);
-    if (part == "..") {
-      if (parts.empty()) return "";
-      parts.pop_back();
-    } else if (!part.empty() && part != ".") {
-      parts.push_back(part);
-    }
-    start = end + 1;
-  }
-  std::string joined;
-  for (const std::string& part : parts) joined += (joined.empty() ? "" : "/") + part;
-  return joined;
-}
-
 // A link to an anchor, noted while its document is encoded and checked
 // once the anchors of every document are known.
 struct AnchorLink {

@@ -160,30 +160,6 @@ time_t ModificationTime(const std::string& path) {
   return stat(path.c_str(), &info) == 0 ? info.st_mtime : 0;
 }
 
-// Joins a relative link to the folder of the file it is in; empty when it
-// climbs out of the book's folder.
-std::string JoinedLink(std::string_view fileHref, std::string_view link) {
-  std::vector<std::string> parts;
-  const std::string folder = lumevra::FolderPart(std::string(fileHref));
-  const std::string whole = folder + std::string(link);
-  size_t start = 0;
-  while (start <= whole.size()) {
-    size_t end = whole.find_first_of("/\\", start);
-    if (end == std::string::npos) end = whole.size();
-    const std::string part = whole.substr(start, end - start);
-    if (part == "..") {
-      if (parts.empty()) return "";
-      parts.pop_back();
-    } else if (!part.empty() && part != ".") {
-      parts.push_back(part);
-    }
-    start = end + 1;
-  }
-  std::string joined;
-  for (const std::string& part : parts) joined += (joined.empty() ? "" : "/") + part;
-  return joined;
-}
-
 bool StartsWithIgnoringCase(std::string_view text, std::string_view prefix) {
   return text.size() >= prefix.size() && lumevra::EqualsIgnoreCase(text.substr(0, prefix.size()), prefix);
 }
@@ -605,7 +581,7 @@ std::string EpubBook::StyleSheet(const BookItem& item, std::string_view css) {
     if (StartsWithIgnoringCase(value, "data:")) {
       replacement = std::string(css.substr(i, close + 1 - i));
     } else {
-      const std::string joined = HasUrlScheme(value) || value.starts_with("//") ? "" : JoinedLink(item.lookupHref, path);
+      const std::string joined = HasUrlScheme(value) || value.starts_with("//") ? "" : JoinedPath(item.lookupHref, path);
       const BookItem* target = joined.empty() ? nullptr : book_.FindByHref(joined);
       if (target == nullptr && !joined.empty() && joined.find('%') != std::string::npos)
         target = book_.FindByHref(PercentDecoded(joined));
