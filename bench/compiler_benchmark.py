@@ -253,8 +253,8 @@ def one_page_memory(program, work, with_calibre):
     package = os.path.join(folder, "page.opf")
     mb = 1024 * 1024
     lines = [f"One page of {page_bytes / mb:.1f} MB:"]
-    for label, command in (("Tessarc", [program, package]), ("Tessarc plain", [program, "--plain", package]),
-                           ("Tessarc --epub", [program, "--epub", package])):
+    for label, command in (("Tessarc", program + [package]), ("Tessarc plain", program + ["--plain", package]),
+                           ("Tessarc --epub", program + ["--epub", package])):
         run = timed_runs(command, folder, work)
         lines.append(f"  {label + ':':14} {run.describe()}  peak memory {run.memory / mb:7.1f} MB, "
                      f"{run.memory / page_bytes:.2f} times the page (target: below 4)")
@@ -372,7 +372,7 @@ def epubcheck(epub, work):
 def epub_comparison(program, book, work):
     """Times LIT and EPUB made together against calibre's EPUB 3 conversion alone; returns report lines."""
     package = os.path.join(book, "book.opf")
-    ours = timed_runs([program, "--epub", package], book, work)
+    ours = timed_runs(program + ["--epub", package], book, work)
     ours_epub = os.path.join(book, "book.epub")
     theirs_epub = os.path.join(work, "calibre.epub")
     theirs = timed(["ebook-convert", "book.opf", theirs_epub, "--epub-version", "3"], book)
@@ -421,16 +421,15 @@ def main():
                 with open(os.path.join(book, "images", name), "rb") as picture:
                     needles[name] = picture.read()
             described = f"{CHAPTERS} chapters"
-        # Tessarc writes its log beside itself: run a copy in the scratch folder.
-        program = os.path.join(work, "Tessarc")
-        shutil.copy2(tessarc, program)
+        # Its log goes to the scratch folder, where each run is checked.
+        program = [tessarc, "--log", os.path.join(work, "Tessarc.log")]
 
         ebook = os.path.join(book, "book.lit")
-        plain = timed_runs([program, "--plain", os.path.join(book, "book.opf")], book, work)
+        plain = timed_runs(program + ["--plain", os.path.join(book, "book.opf")], book, work)
         plain_size = os.path.getsize(ebook)
         plain_ebook = os.path.join(work, "plain.lit")
         shutil.move(ebook, plain_ebook)
-        tessarc = timed_runs([program, os.path.join(book, "book.opf")], book, work)
+        full = timed_runs(program + [os.path.join(book, "book.opf")], book, work)
         tessarc_size = os.path.getsize(ebook)
 
         calibre_out = os.path.join(work, "calibre.lit")
@@ -451,7 +450,7 @@ def main():
 
     mb = 1024 * 1024
     print(f"Book: {described}, {html_bytes:,} bytes of HTML, {book_bytes:,} bytes in all")
-    print(f"Tessarc:       {tessarc.describe()} (median of 3)  peak memory {tessarc.memory / mb:7.1f} MB"
+    print(f"Tessarc:       {full.describe()} (median of 3)  peak memory {full.memory / mb:7.1f} MB"
           f"  output {tessarc_size:,} bytes")
     print(f"Tessarc plain: {plain.describe()} (median of 3)  peak memory {plain.memory / mb:7.1f} MB"
           f"  output {plain_size:,} bytes")
@@ -462,9 +461,9 @@ def main():
         print(f"LZX section: Tessarc {sections[0]:,} bytes for {len(markup):,} bytes of markup "
               f"({sections[0] / sections[1]:.2f} times calibre's {sections[1]:,}); "
               f"gzip -6 of the same markup: {len(gzip.compress(markup, 6)):,} bytes")
-    print(f"Tessarc takes {calibre.cpu / tessarc.cpu:.0f} times less processor time than calibre "
-          f"(target: at least 30; wall times {calibre.wall / tessarc.wall:.0f} times, for what they say)")
-    print(f"Tessarc's peak memory is {tessarc.memory / book_bytes:.2f} times the book's size (target: below 4)")
+    print(f"Tessarc takes {calibre.cpu / full.cpu:.0f} times less processor time than calibre "
+          f"(target: at least 30; wall times {calibre.wall / full.wall:.0f} times, for what they say)")
+    print(f"Tessarc's peak memory is {full.memory / book_bytes:.2f} times the book's size (target: below 4)")
     print(f"Full form: {full_layout}")
     print("Our reader decodes the full form's LZX section: " +
           ("yes" if markup is not None else "NO: " + decoded.stderr.decode(errors="replace").strip()))

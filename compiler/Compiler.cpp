@@ -518,7 +518,7 @@ bool HasSpineDocument(const Book& book) {
 
 void BookCompiler::Run() {
   const std::string ebookPath = EbookPathFor(packagePath_);
-  if (lumevra::EqualsIgnoreCase(lumevra::ExtensionOf(packagePath_), ".lit"))
+  if (lumevra::EqualsIgnoreCase(lumevra::ExtensionOf(packagePath_), lumevra::kEbookExtension))
     throw Failure{ErrorKind::kPackage, Quoted(packagePath_) + " is an ebook, not a package file."};
   try {
     package_ = ReadPackage(ReadPackageFile(packagePath_));
@@ -589,12 +589,12 @@ bool BookCompiler::WriteEpub(const std::string& path) {
 
 std::string EbookPathFor(const std::string& packagePath) {
   const std::string extension = lumevra::ExtensionOf(packagePath);
-  return packagePath.substr(0, packagePath.size() - extension.size()) + ".lit";
+  return packagePath.substr(0, packagePath.size() - extension.size()) + lumevra::kEbookExtension;
 }
 
 std::string EpubPathFor(const std::string& packagePath) {
   const std::string extension = lumevra::ExtensionOf(packagePath);
-  return packagePath.substr(0, packagePath.size() - extension.size()) + ".epub";
+  return packagePath.substr(0, packagePath.size() - extension.size()) + lumevra::kEpubExtension;
 }
 
 std::string ManifestStream(const Book& book, const std::map<std::string, uint64_t>& contentLengths) {

@@ -608,7 +608,7 @@ std::string EpubBook::StyleSheet(const BookItem& item, std::string_view css) {
 void EpubBook::WriteTo(ZipWriter& zip) {
   AssignNames();
   const std::vector<NavEntry> toc = TableOfContents();
-  zip.Add("mimetype", "application/epub+zip", ZipWriter::Method::kStored);
+  zip.Add("mimetype", lumevra::kEpubMediaType, ZipWriter::Method::kStored);
   zip.Add("META-INF/container.xml",
           "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
           "<container version=\"1.0\" xmlns=\"urn:oasis:names:tc:opendocument:xmlns:container\">\n"

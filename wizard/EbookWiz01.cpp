@@ -173,7 +173,9 @@ void TForm1::FormCreate() {
     const std::string settingsPath = DataFolder + lumevra::kSettingsFileName;
     if (!lumevra::FileExists(settingsPath))
       lumevra::SaveTextLines(settingsPath, lumevra::FirstRunSettings(AppFolder));
-    SourceFolder = lumevra::ReadSourcePath(lumevra::ReadTextLines(settingsPath, lumevra::kLargestSettingsFile)).value_or("");
+    const std::vector<std::string> settings = lumevra::ReadTextLines(settingsPath, lumevra::kLargestSettingsFile);
+    SourceFolder = lumevra::ReadSourcePath(settings).value_or("");
+    ui_->chkMakeEpub->setChecked(lumevra::ReadMakeEpub(settings));
   } catch (const std::exception& failure) {
     // The window opens with the values set so far.
     lumevra::platform::ShowFailure(QString::fromUtf8(failure.what()));
@@ -205,11 +207,12 @@ void TForm1::FormClose() {
   TocDefaultTitles.Clear();
   TocUnchecked.clear();
   try {
-    lumevra::SaveTextLines(DataFolder + lumevra::kSettingsFileName, lumevra::ClosingSettings(SourceFolder));
+    lumevra::SaveTextLines(DataFolder + lumevra::kSettingsFileName,
+                           lumevra::ClosingSettings(SourceFolder, ui_->chkMakeEpub->isChecked()));
   } catch (const std::exception&) {
     // A settings file that cannot be written (a data folder that could not
-    // be made, say) only loses the remembered source folder; the window
-    // still closes and the work folder still goes.
+    // be made, say) only loses the remembered settings; the window still
+    // closes and the work folder still goes.
   }
   workFolder_.Remove();
 }
