@@ -168,6 +168,7 @@ class BookLinks : public LinkResolver {
                                                             "reader's screen)" : "") +
                          " and stored in the ebook as " + Quoted(picture->href);
       for (const std::string& part : svg.leftOut()) note += "; " + part + " in it was not drawn";
+      if (svg.hasLinks()) note += "; its links cannot be followed in a picture";
       if (!svg.outsideReference().empty())
         note += "; its reference to " + Quoted(svg.outsideReference()) +
                 " was not drawn, as a picture in a page draws nothing outside itself";

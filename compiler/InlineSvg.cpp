@@ -219,7 +219,10 @@ void SvgMarkup::WriteStart(std::string_view name, std::span<const HtmlAttribute>
   CheckForEpub(element, attributes);
   // An SVG link needs a title of its own: an xlink:title or a <title> in it.
   if (!untitledLinks_.empty() && element == "title" && open_.back() == "a") untitledLinks_.back() = false;
-  if (element == "a") untitledLinks_.push_back(!HasAttribute(attributes, "xlink:title"));
+  if (element == "a") {
+    untitledLinks_.push_back(!HasAttribute(attributes, "xlink:title"));
+    hasLinks_ = hasLinks_ || HasAttribute(attributes, "href|xlink:href");
+  }
   Append("<" + element);
   if (root) Append(" xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\"");
   for (const HtmlAttribute& attribute : attributes) {

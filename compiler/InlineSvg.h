@@ -57,6 +57,8 @@ class SvgMarkup {
   // The first reference to a file outside the picture (an <image> or <use>
   // of another file), which a drawing of it does not load; empty if none.
   const std::string& outsideReference() const { return outside_; }
+  // Whether it holds links (<a> elements that lead somewhere).
+  bool hasLinks() const { return hasLinks_; }
 
  private:
   void WriteStart(std::string_view name, std::span<const HtmlAttribute> attributes, long line, bool root);
@@ -89,6 +91,7 @@ class SvgMarkup {
   std::vector<std::pair<std::string, std::string>> rootAttributes_;
   std::vector<std::string> leftOut_;
   std::string outside_;
+  bool hasLinks_ = false;
   std::vector<Change> changes_;
   std::string epubProblem_;
   std::vector<bool> untitledLinks_;  // for each open <a>: no title yet

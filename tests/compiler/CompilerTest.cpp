@@ -429,7 +429,8 @@ TEST_F(CompilerTest, DrawsInlineSvgPicturesAsPicturesOfTheEbook) {
   folders_.Write(folders_.work() + "secret.png", std::string(testing::kPng));
   folders_.Write(folders_.work() + "a.htm",
                  "<p>Before " + square + " after</p>\n"
-                 "<p><svg viewBox=\"0 0 20 10\"><image href=\"secret.png\" width=\"20\" height=\"10\"/></svg></p>\n"
+                 "<p><svg viewBox=\"0 0 20 10\"><a href=\"b.htm\"><image href=\"secret.png\" width=\"20\" height=\"10\"/>"
+                 "</a></svg></p>\n"
                  "<p>" + broken + "</p>\n<p>" + square + "</p>");
   folders_.Write(folders_.work() + "b.htm", "<p>" + square + "</p>");
   Compile(WritePackage({"<item id=\"a\" href=\"a.htm\" media-type=\"text/html\" />",
@@ -442,7 +443,7 @@ TEST_F(CompilerTest, DrawsInlineSvgPicturesAsPicturesOfTheEbook) {
                       "was drawn as a PNG picture of 40 x 30 pixels and stored in the ebook as \"svg-picture-1.png\".");
   EXPECT_EQ(lines[4], "Warning: a.htm, line 2: an SVG picture written into the page, which LIT readers do not show, "
                       "was drawn as a PNG picture of 20 x 10 pixels and stored in the ebook as \"svg-picture-2.png\"; "
-                      "its reference to \"secret.png\" was not drawn, as a picture in a page draws nothing outside "
+                      "its links cannot be followed in a picture; its reference to \"secret.png\" was not drawn, as a picture in a page draws nothing outside "
                       "itself.");
   EXPECT_TRUE(lines[5].starts_with("Warning: a.htm, line 3: an SVG picture written into the page could not be drawn ("))
       << lines[5];
