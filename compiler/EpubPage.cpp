@@ -784,13 +784,23 @@ void EpubPage::EndSvg() {
   svg_.reset();
   const std::string label = svg.Label();
   bool shown = true;
-  if (svg.epubProblem().empty()) {
+  // A link inside a link is no content an EPUB takes, nor a reference to
+  // a part of the page that is not SVG.
+  std::string problem = svg.epubProblem();
+  if (problem.empty() && linkDepth_ > 0 && svg.hasLinks()) problem = "a link inside a link";
+  for (const std::string& name : svg.localReferences())
+    if (problem.empty() && !pageSvgIds_.contains(name))
+      problem = "a reference to " + Quoted("#" + name) + ", which no SVG picture of the page defines";
+  if (problem.empty()) {
     out_.append(svg.markup());
     facts_.hasSvg = true;
     for (const std::string& part : svg.leftOut()) WarnLeftOut(part + " inside an SVG picture", svg.line());
   } else {
     // What EPUB does not take as SVG goes in as the ebook's drawing of it.
-    for (const std::string& id : svgIds_) ids_.erase(id);
+    for (const std::string& id : svgIds_) {
+      ids_.erase(id);
+      pageSvgIds_.erase(id);
+    }
     const std::optional<StoredPicture> picture = links_.StoreInlineSvg(svg);
     shown = picture.has_value();
     if (picture) {
@@ -804,12 +814,12 @@ void EpubPage::EndSvg() {
       out_.append(" width=\"" + std::to_string(picture->width) + "\" height=\"" + std::to_string(picture->height) +
                   "\" alt=\"" + EscapedXml(label, true) + "\"/>");
       warnings_.Warn(WarningKind::kEpub, {item_.href, svg.line()},
-                     "an SVG picture written into the page uses " + svg.epubProblem() +
-                         ", which an EPUB cannot hold as SVG; the EPUB holds it drawn as a PNG picture, as the "
+                     "an SVG picture written into the page uses " + problem +
+                         "; an EPUB cannot hold that as SVG, so it holds the picture drawn as a PNG picture, as the "
                          "ebook does.");
     }
   }
-  if (shown) {
+  if (shown && !svg.ShowsNothing()) {
     ++facts_.pictures;
     if (label.empty()) {
       ++facts_.picturesWithoutAlt;
@@ -839,6 +849,7 @@ std::optional<std::string> EpubPage::SvgAttribute(std::string_view element, std:
     usedIds_.insert(id);
     ids_.emplace(id, id);
     svgIds_.push_back(id);
+    pageSvgIds_.insert(id);
     return attribute(id);
   }
   // Pictures written as data: URLs stay in the picture.

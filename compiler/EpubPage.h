@@ -154,6 +154,7 @@ class EpubPage : public HtmlHandler {
   PageFacts facts_;
   std::optional<SvgMarkup> svg_;  // the inline SVG picture being read
   std::vector<std::string> svgIds_;  // the ids it gave
+  std::set<std::string, std::less<>> pageSvgIds_;  // the ids the page's SVG pictures gave
 };
 
 template <typename HrefOf, typename Sink>

@@ -459,6 +459,7 @@ void Encoder::NotePageStart(std::string_view tagName, uint64_t offset, bool empt
 void Encoder::WriteSvgPicture() {
   const SvgMarkup svg = std::move(*svg_);
   svg_.reset();
+  if (svg.ShowsNothing()) return;  // nothing to draw
   const std::optional<StoredPicture> picture = links_.StoreInlineSvg(svg);
   if (!picture) return;
   Element element;

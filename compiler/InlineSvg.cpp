@@ -4,6 +4,7 @@
 #include <unordered_map>
 
 #include "compiler/EpubPage.h"
+#include "compiler/Warnings.h"
 #include "util/Text.h"
 
 namespace tessarc {
@@ -144,7 +145,8 @@ bool IsEpubSvgAttribute(std::string_view name) {
 // The attributes SVG 1.1 requires of an element (one of a pair
 // separated by "|" will do).
 std::vector<std::string_view> RequiredAttributes(std::string_view element) {
-  if (element == "rect" || element == "image") return {"width", "height"};
+  if (element == "rect") return {"width", "height"};
+  if (element == "image") return {"width", "height", "href|xlink:href"};
   if (element == "circle") return {"r"};
   if (element == "ellipse") return {"rx", "ry"};
   if (element == "path") return {"d"};
@@ -237,12 +239,18 @@ void SvgMarkup::WriteStart(std::string_view name, std::span<const HtmlAttribute>
     }
     const bool link = attributeName == "href" || attributeName == "xlink:href";
     const bool local = link && attribute.value.starts_with('#');
+    if (local && std::find(localReferences_.begin(), localReferences_.end(), attribute.value.substr(1)) ==
+                     localReferences_.end())
+      localReferences_.emplace_back(attribute.value.substr(1));
+    if (attributeName == "id") ids_.emplace_back(attribute.value);
     if (link && !local && outside_.empty() && DrawsAFile(element) && !attribute.value.starts_with("data:"))
       outside_ = attribute.value;
     if (hook_ && !local && (link || attributeName == "id")) {
       if (const std::optional<std::string> replaced = hook_(element, attributeName, attribute.value, line)) {
         changes_.push_back({markup_.size(), replaced->size(),
                             " " + attributeName + "=\"" + EscapedXml(attribute.value, true) + "\""});
+        if (link && replaced->empty() && element != "a")
+          NoteEpubProblem("a reference to " + Quoted(attribute.value) + " (a file the book does not hold)");
         Append(*replaced);
         continue;
       }
@@ -306,6 +314,12 @@ bool SvgMarkup::EndElement() {
     untitledLinks_.pop_back();
   }
   open_.pop_back();
+  if (open_.empty() && outside_.empty())
+    for (const std::string& name : localReferences_)
+      if (std::find(ids_.begin(), ids_.end(), name) == ids_.end()) {
+        outside_ = "#" + name;
+        break;
+      }
   return !open_.empty();
 }
 
@@ -334,6 +348,17 @@ std::string SvgMarkup::PlainMarkup() const {
 std::string SvgMarkup::Label() const {
   std::string label = Collapsed(ariaLabel_);
   return label.empty() ? Collapsed(title_) : label;
+}
+
+bool SvgMarkup::ShowsNothing() const {
+  const auto zero = [](std::string_view value) {
+    std::string text = Collapsed(value);
+    if (text.ends_with("px")) text.resize(text.size() - 2);
+    return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c == '0' || c == '.'; });
+  };
+  std::string style = lumevra::AsciiLower(RootAttribute("style"));
+  std::erase_if(style, [](char c) { return c == ' ' || c == '\t' || c == '\n'; });
+  return zero(RootAttribute("width")) || zero(RootAttribute("height")) || style.find("display:none") != std::string::npos;
 }
 
 std::string_view SvgMarkup::RootAttribute(std::string_view name) const {

@@ -49,14 +49,20 @@ class SvgMarkup {
   // What the picture calls itself: its aria-label, else the text of its
   // first <title>; empty when it has neither.
   std::string Label() const;
+  // Whether a browser shows nothing of it: it is 0 pixels wide or high, or
+  // its style hides it (a page's store of symbols for its other pictures).
+  bool ShowsNothing() const;
   // The value of an attribute of the <svg> element, as written.
   std::string_view RootAttribute(std::string_view name) const;
   // The parts left out ("a script", "HTML content (foreignObject)"),
   // each once.
   const std::vector<std::string>& leftOut() const { return leftOut_; }
-  // The first reference to a file outside the picture (an <image> or <use>
-  // of another file), which a drawing of it does not load; empty if none.
+  // The first reference to something outside the picture (an <image> or
+  // <use> of another file, or of a part of the page that is not in the
+  // picture), which a drawing of it does not load; empty if none.
   const std::string& outsideReference() const { return outside_; }
+  // The names its references to parts ("#name") lead to, each once.
+  const std::vector<std::string>& localReferences() const { return localReferences_; }
   // Whether it holds links (<a> elements that lead somewhere).
   bool hasLinks() const { return hasLinks_; }
 
@@ -92,6 +98,8 @@ class SvgMarkup {
   std::vector<std::string> leftOut_;
   std::string outside_;
   bool hasLinks_ = false;
+  std::vector<std::string> localReferences_;
+  std::vector<std::string> ids_;  // given in the picture
   std::vector<Change> changes_;
   std::string epubProblem_;
   std::vector<bool> untitledLinks_;  // for each open <a>: no title yet

@@ -462,6 +462,8 @@ TEST_F(EpubCompileTest, InlineSvgPicturesStaySvg) {
       << page;
   EXPECT_TRUE(Has(page, "<p><img src=\"svg-picture-3.png\" width=\"10\" height=\"10\" alt=\"\"/></p>")) << page;
   EXPECT_FALSE(Has(page, "script")) << page;
+  EXPECT_TRUE(Has(page, "<symbol id=\"dot\" viewBox=\"0 0 2 2\">")) << page;
+  EXPECT_TRUE(Has(page, " aria-label=\"Dot\"><use href=\"#dot\"/></svg></p>")) << page;
   EXPECT_TRUE(Has(files.at("OEBPS/content.opf"),
                   "<item id=\"i0000\" href=\"svg.xhtml\" media-type=\"application/xhtml+xml\" properties=\"svg\"/>"));
   // Only the drawing a page shows goes in.
@@ -472,8 +474,8 @@ TEST_F(EpubCompileTest, InlineSvgPicturesStaySvg) {
   EXPECT_TRUE(Has(text, "svg.htm, line 3: the page holds a script inside an SVG picture; it was left out of the EPUB"))
       << text;
   EXPECT_TRUE(Has(text, "svg.htm, line 4: an SVG picture written into the page uses the attribute paint-order (of "
-                        "<path>), which an EPUB cannot hold as SVG; the EPUB holds it drawn as a PNG picture, as the "
-                        "ebook does."))
+                        "<path>); an EPUB cannot hold that as SVG, so it holds the picture drawn as a PNG picture, as "
+                        "the ebook does."))
       << text;
   EXPECT_TRUE(Has(text, "svg.htm, line 4: an SVG picture written into the page has no title")) << text;
 }

@@ -24,6 +24,8 @@ std::string InlineSvgBook::Write(const std::string& folder) {
       "<title>More</title><image href=\"pic.png\" width=\"20\" height=\"10\"/></a>"
       "<script>go()</script></svg></ul>\n"
       "<p><svg width=\"10\" height=\"10\"><path d=\"M0 0h10v10\" stroke=\"blue\" paint-order=\"stroke\"/></svg></p>\n"
+      "<p><svg width=\"0\" height=\"0\"><symbol id=\"dot\" viewBox=\"0 0 2 2\"><circle cx=\"1\" cy=\"1\" r=\"1\"/>"
+      "</symbol></svg><svg width=\"8\" height=\"8\" aria-label=\"Dot\"><use href=\"#dot\"/></svg></p>\n"
       "</body></html>");
   Save(folder + "more.htm", std::string("<p id=\"m\">") + kRedSquare + "</p>");
   Save(folder + "Svg.opf",

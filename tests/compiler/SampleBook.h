@@ -24,9 +24,9 @@ struct SampleBook {
 // Two pages with inline SVG pictures: "svg.htm" holds twice a red
 // rectangle titled "A red square" (40 x 30 pixels, its gradient's id
 // given twice), in a list a picture that links to the other page, shows
-// the book's "pic.png" and holds a script, and a picture with an attribute
-// of SVG 2 (paint-order); "more.htm" the red rectangle again. Returns the
-// package path.
+// the book's "pic.png" and holds a script, a picture with an attribute of
+// SVG 2 (paint-order), and a symbol defined in one picture and used in the
+// next; "more.htm" the red rectangle again. Returns the package path.
 struct InlineSvgBook {
   static std::string Write(const std::string& folder);
   static constexpr const char* kRedSquare =
