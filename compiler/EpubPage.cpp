@@ -791,16 +791,22 @@ void EpubPage::EndSvg() {
   for (const std::string& name : svg.localReferences())
     if (problem.empty() && !pageSvgIds_.contains(name))
       problem = "a reference to " + Quoted("#" + name) + ", which no SVG picture of the page defines";
-  if (problem.empty()) {
+  if (!problem.empty()) {
+    // The ids of a picture not kept as SVG are given to nothing.
+    for (const std::string& id : svgIds_) {
+      ids_.erase(id);
+      usedIds_.erase(id);
+      pageSvgIds_.erase(id);
+    }
+  }
+  if (!problem.empty() && svg.ShowsNothing()) {
+    shown = false;  // nothing to draw, nor to keep
+  } else if (problem.empty()) {
     out_.append(svg.markup());
     facts_.hasSvg = true;
     for (const std::string& part : svg.leftOut()) WarnLeftOut(part + " inside an SVG picture", svg.line());
   } else {
     // What EPUB does not take as SVG goes in as the ebook's drawing of it.
-    for (const std::string& id : svgIds_) {
-      ids_.erase(id);
-      pageSvgIds_.erase(id);
-    }
     const std::optional<StoredPicture> picture = links_.StoreInlineSvg(svg);
     shown = picture.has_value();
     if (picture) {
