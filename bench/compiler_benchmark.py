@@ -330,7 +330,8 @@ def layout(lit_path, lit_listing):
 def check_with_calibre(lit_path, needles, work):
     """Converts a LIT file to EPUB with calibre; returns the names of the needles missing from it.
 
-    A needle is found in a file of the EPUB as it is or with its runs of white space made single spaces.
+    A needle is found in a file of the EPUB as it is, with its runs of white space made single spaces, or
+    with its tags taken out the way the closing words of a folder's documents were found.
     """
     epub = os.path.join(work, "check.epub")
     subprocess.run(["ebook-convert", lit_path, epub], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
@@ -339,7 +340,8 @@ def check_with_calibre(lit_path, needles, work):
     with zipfile.ZipFile(epub) as archive:
         files = [archive.read(name) for name in archive.namelist()]
     os.remove(epub)
-    files += [re.sub(rb"\s+", b" ", data) for data in files]
+    files += [re.sub(rb"\s+", b" ", data) for data in files] + \
+        [re.sub(rb"\s+", b" ", re.sub(rb"<[^>]*>", b" ", data)) for data in files]
     return [name for name, needle in needles.items() if not any(needle in data for data in files)]
 
 
