@@ -382,12 +382,18 @@ TEST_F(CompilerTest, DrawsSvgPicturesAsPngAtTheirOwnSize) {
   folders_.Write(folders_.work() + "huge.svg",
                  "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"100000\" height=\"50000\">" + rect);
   folders_.Write(folders_.work() + "broken.svg", "<svg xmlns=\"http://www.w3.org/2000/svg\"><rect");
+  // Drawing every one of many elements would cost the drawing library a
+  // few kilobytes each: a picture of too many is left out before it starts.
+  std::string crowded = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"10\" height=\"10\">";
+  for (size_t i = 0; i < kMaxDrawnElements; ++i) crowded += "<path d=\"M0 0h1\"/>";
+  folders_.Write(folders_.work() + "crowded.svg", crowded + "</svg>");
   folders_.Write(folders_.work() + "page.htm", "<p><img src=\"sized.svg\"><img src=\"boxed.svg\"></p>");
   Compile(WritePackage({"<item id=\"p\" href=\"page.htm\" media-type=\"text/html\" />",
                         "<item id=\"a\" href=\"sized.svg\" media-type=\"image/svg+xml\" />",
                         "<item id=\"b\" href=\"boxed.svg\" media-type=\"image/svg+xml\" />",
                         "<item id=\"c\" href=\"huge.svg\" media-type=\"image/svg+xml\" />",
-                        "<item id=\"d\" href=\"broken.svg\" media-type=\"image/svg+xml\" />"},
+                        "<item id=\"d\" href=\"broken.svg\" media-type=\"image/svg+xml\" />",
+                        "<item id=\"e\" href=\"crowded.svg\" media-type=\"image/svg+xml\" />"},
                        {"<itemref idref=\"p\" />"}));
   ASSERT_EQ(log_.kind(), ErrorKind::kNone) << log_.Text();
   const std::string text = log_.Text();
@@ -396,6 +402,9 @@ TEST_F(CompilerTest, DrawsSvgPicturesAsPngAtTheirOwnSize) {
             std::string::npos)
       << text;
   EXPECT_NE(text.find("\"broken.svg\" is an SVG picture that could not be drawn ("), std::string::npos) << text;
+  EXPECT_NE(text.find("\"crowded.svg\" is an SVG picture that could not be drawn (it has more than 50000 elements"),
+            std::string::npos)
+      << text;
   const LitFile lit = testing::ReadLitFile(folders_.work() + "Book.lit");
   const auto groups = ReadManifest(lit.Stream("/manifest"));
   EXPECT_EQ(PngSize(lit.Stream("/data/" + IdOf(groups, "sized.svg.png"))), std::make_pair(200u, 100u));
@@ -403,6 +412,7 @@ TEST_F(CompilerTest, DrawsSvgPicturesAsPngAtTheirOwnSize) {
   EXPECT_EQ(PngSize(lit.Stream("/data/" + IdOf(groups, "huge.svg.png"))),
             std::make_pair(static_cast<uint32_t>(kMaxDrawnSide), static_cast<uint32_t>(kMaxDrawnSide / 2)));
   EXPECT_EQ(IdOf(groups, "broken.svg"), "");
+  EXPECT_EQ(IdOf(groups, "crowded.svg"), "");
   const std::string page = DecodeMarkup(lit.Stream("/data/" + IdOf(groups, "page.htm") + "/content"), MarkupTables::kHtml);
   EXPECT_NE(page.find("src=\"id:" + IdOf(groups, "sized.svg.png") + "\""), std::string::npos) << page;
 }
