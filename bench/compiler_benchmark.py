@@ -14,8 +14,11 @@ copied and listed in such a package, documents in name order.
 
 The script runs `Tessarc book.opf` (the default, full form; three times,
 the median counts), `Tessarc --plain book.opf` likewise, and
-`ebook-convert book.opf out.lit` once, and prints wall times, the ratio,
-file sizes and peak memory. It compares the compressed (LZX) sections of
+`ebook-convert book.opf out.lit` once, and prints processor times (user
+and system, every thread and child process counted) with wall times beside
+them, the ratio of processor times, file sizes and peak memory. Ratios are
+never taken from wall times: on a shared machine those say more about the
+other programs than about the two compilers. It compares the compressed (LZX) sections of
 the two full-form files, with gzip -6 of the same markup as a yardstick.
 
 It then checks that calibre reads both of Tessarc's ebooks completely: each
@@ -45,12 +48,12 @@ import os
 import random
 import re
 import shutil
-import statistics
 import struct
 import subprocess
 import sys
 import tempfile
 import time
+import typing
 import zipfile
 
 from PIL import Image
@@ -250,20 +253,31 @@ def one_page_memory(program, work, with_calibre):
     package = os.path.join(folder, "page.opf")
     mb = 1024 * 1024
     lines = [f"One page of {page_bytes / mb:.1f} MB:"]
-    for label, command in (("Tessarc", [program, package]), ("Tessarc plain", [program, "--plain", package]),
-                           ("Tessarc --epub", [program, "--epub", package])):
-        seconds, memory = timed_runs(command, folder, work)
-        lines.append(f"  {label + ':':14} {seconds:8.3f} s  peak memory {memory / mb:7.1f} MB, "
-                     f"{memory / page_bytes:.2f} times the page (target: below 4)")
+    for label, command in (("Tessarc", program + [package]), ("Tessarc plain", program + ["--plain", package]),
+                           ("Tessarc --epub", program + ["--epub", package])):
+        run = timed_runs(command, folder, work)
+        lines.append(f"  {label + ':':14} {run.describe()}  peak memory {run.memory / mb:7.1f} MB, "
+                     f"{run.memory / page_bytes:.2f} times the page (target: below 4)")
     if with_calibre:
-        seconds, memory, code = timed(["ebook-convert", package, os.path.join(work, "one-page-calibre.lit")], folder)
-        lines.append(f"  {'ebook-convert:':14} {seconds:8.3f} s  peak memory {memory / mb:7.1f} MB, "
-                     f"{memory / page_bytes:.2f} times the page" + ("" if code == 0 else " (failed)"))
+        run = timed(["ebook-convert", package, os.path.join(work, "one-page-calibre.lit")], folder)
+        lines.append(f"  {'ebook-convert:':14} {run.describe()}  peak memory {run.memory / mb:7.1f} MB, "
+                     f"{run.memory / page_bytes:.2f} times the page" + ("" if run.code == 0 else " (failed)"))
     return lines
 
 
+class Run(typing.NamedTuple):
+    """One timed run: processor seconds (user and system), wall seconds, peak memory in bytes, exit code."""
+    cpu: float
+    wall: float
+    memory: int
+    code: int
+
+    def describe(self):
+        return f"{self.cpu:8.3f} s CPU ({self.wall:7.3f} s wall)"
+
+
 def timed(command, cwd):
-    """Runs a command; returns (seconds, peak resident memory in bytes, exit code).
+    """Runs a command; returns its Run.
 
     The peak memory comes from GNU time: a child started straight from this
     script would report this script's own (larger) peak, which Linux carries
@@ -271,23 +285,25 @@ def timed(command, cwd):
     """
     report = os.path.join(cwd, ".peak-memory")
     start = time.perf_counter()
-    code = subprocess.call([GNU_TIME, "-f", "%M", "-o", report] + command, cwd=cwd,
+    code = subprocess.call([GNU_TIME, "-f", "%M %U %S", "-o", report] + command, cwd=cwd,
                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     seconds = time.perf_counter() - start
     with open(report) as lines:
-        peak_kb = int(lines.read().split()[-1])
+        peak_kb, user, system = lines.read().split()[-3:]
     os.remove(report)
-    return seconds, peak_kb * 1024, code
+    return Run(float(user) + float(system), seconds, int(peak_kb) * 1024, code)
 
 
 def timed_runs(command, cwd, log_folder):
-    """Runs Tessarc three times; returns (median seconds, peak memory). Exits when it fails."""
+    """Runs Tessarc three times; returns the run of median processor time, with the highest peak memory
+    of the three. Exits when it fails."""
     runs = [timed(command, cwd) for _ in range(3)]
     with open(os.path.join(log_folder, "Tessarc.log"), encoding="utf-8") as log:
         first = log.readline().rstrip("\r\n")
-    if first != "[ERROR_NONE]" or any(code != 0 for _, _, code in runs):
+    if first != "[ERROR_NONE]" or any(run.code != 0 for run in runs):
         sys.exit(f"Tessarc failed: {first}")
-    return statistics.median(seconds for seconds, _, _ in runs), max(memory for _, memory, _ in runs)
+    median = sorted(runs, key=lambda run: run.cpu)[len(runs) // 2]
+    return median._replace(memory=max(run.memory for run in runs))
 
 
 def layout(lit_path, lit_listing):
@@ -314,7 +330,8 @@ def layout(lit_path, lit_listing):
 def check_with_calibre(lit_path, needles, work):
     """Converts a LIT file to EPUB with calibre; returns the names of the needles missing from it.
 
-    A needle is found in a file of the EPUB as it is or with its runs of white space made single spaces.
+    A needle is found in a file of the EPUB as it is, with its runs of white space made single spaces, or
+    with its tags taken out the way the closing words of a folder's documents were found.
     """
     epub = os.path.join(work, "check.epub")
     subprocess.run(["ebook-convert", lit_path, epub], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
@@ -323,7 +340,8 @@ def check_with_calibre(lit_path, needles, work):
     with zipfile.ZipFile(epub) as archive:
         files = [archive.read(name) for name in archive.namelist()]
     os.remove(epub)
-    files += [re.sub(rb"\s+", b" ", data) for data in files]
+    files += [re.sub(rb"\s+", b" ", data) for data in files] + \
+        [re.sub(rb"\s+", b" ", re.sub(rb"<[^>]*>", b" ", data)) for data in files]
     return [name for name, needle in needles.items() if not any(needle in data for data in files)]
 
 
@@ -356,20 +374,20 @@ def epubcheck(epub, work):
 def epub_comparison(program, book, work):
     """Times LIT and EPUB made together against calibre's EPUB 3 conversion alone; returns report lines."""
     package = os.path.join(book, "book.opf")
-    ours_seconds, ours_memory = timed_runs([program, "--epub", package], book, work)
-    ours = os.path.join(book, "book.epub")
-    theirs = os.path.join(work, "calibre.epub")
-    calibre_seconds, _, code = timed(["ebook-convert", "book.opf", theirs, "--epub-version", "3"], book)
-    if code != 0 or not os.path.exists(theirs):
+    ours = timed_runs(program + ["--epub", package], book, work)
+    ours_epub = os.path.join(book, "book.epub")
+    theirs_epub = os.path.join(work, "calibre.epub")
+    theirs = timed(["ebook-convert", "book.opf", theirs_epub, "--epub-version", "3"], book)
+    if theirs.code != 0 or not os.path.exists(theirs_epub):
         return ["EPUB: ebook-convert failed"]
     mb = 1024 * 1024
-    ours_size, theirs_size = os.path.getsize(ours), os.path.getsize(theirs)
+    ours_size, theirs_size = os.path.getsize(ours_epub), os.path.getsize(theirs_epub)
     return [
-        f"LIT + EPUB:    {ours_seconds:8.3f} s (median of 3)  peak memory {ours_memory / mb:7.1f} MB"
-        f"  EPUB {ours_size:,} bytes, epubcheck: {epubcheck(ours, work)}",
-        f"calibre EPUB:  {calibre_seconds:8.3f} s               "
-        f"  EPUB {theirs_size:,} bytes, epubcheck: {epubcheck(theirs, work)}",
-        f"LIT and EPUB together are {calibre_seconds / ours_seconds:.0f} times faster than calibre's EPUB alone "
+        f"LIT + EPUB:    {ours.describe()} (median of 3)  peak memory {ours.memory / mb:7.1f} MB"
+        f"  EPUB {ours_size:,} bytes, epubcheck: {epubcheck(ours_epub, work)}",
+        f"calibre EPUB:  {theirs.describe()}               peak memory {theirs.memory / mb:7.1f} MB"
+        f"  EPUB {theirs_size:,} bytes, epubcheck: {epubcheck(theirs_epub, work)}",
+        f"LIT and EPUB together take {theirs.cpu / ours.cpu:.0f} times less processor time than calibre's EPUB alone "
         f"(target: at least 20); our EPUB is {ours_size / theirs_size:.2f} times calibre's size (target: at most 1)",
     ]
 
@@ -405,21 +423,20 @@ def main():
                 with open(os.path.join(book, "images", name), "rb") as picture:
                     needles[name] = picture.read()
             described = f"{CHAPTERS} chapters"
-        # Tessarc writes its log beside itself: run a copy in the scratch folder.
-        program = os.path.join(work, "Tessarc")
-        shutil.copy2(tessarc, program)
+        # Its log goes to the scratch folder, where each run is checked.
+        program = [tessarc, "--log", os.path.join(work, "Tessarc.log")]
 
         ebook = os.path.join(book, "book.lit")
-        plain_seconds, plain_memory = timed_runs([program, "--plain", os.path.join(book, "book.opf")], book, work)
+        plain = timed_runs(program + ["--plain", os.path.join(book, "book.opf")], book, work)
         plain_size = os.path.getsize(ebook)
         plain_ebook = os.path.join(work, "plain.lit")
         shutil.move(ebook, plain_ebook)
-        tessarc_seconds, tessarc_memory = timed_runs([program, os.path.join(book, "book.opf")], book, work)
+        full = timed_runs(program + [os.path.join(book, "book.opf")], book, work)
         tessarc_size = os.path.getsize(ebook)
 
         calibre_out = os.path.join(work, "calibre.lit")
-        calibre_seconds, calibre_memory, code = timed(["ebook-convert", "book.opf", calibre_out], book)
-        if code != 0 or not os.path.exists(calibre_out):
+        calibre = timed(["ebook-convert", "book.opf", calibre_out], book)
+        if calibre.code != 0 or not os.path.exists(calibre_out):
             sys.exit("ebook-convert failed")
         calibre_size = os.path.getsize(calibre_out)
 
@@ -435,19 +452,20 @@ def main():
 
     mb = 1024 * 1024
     print(f"Book: {described}, {html_bytes:,} bytes of HTML, {book_bytes:,} bytes in all")
-    print(f"Tessarc:       {tessarc_seconds:8.3f} s (median of 3)  peak memory {tessarc_memory / mb:7.1f} MB"
+    print(f"Tessarc:       {full.describe()} (median of 3)  peak memory {full.memory / mb:7.1f} MB"
           f"  output {tessarc_size:,} bytes")
-    print(f"Tessarc plain: {plain_seconds:8.3f} s (median of 3)  peak memory {plain_memory / mb:7.1f} MB"
+    print(f"Tessarc plain: {plain.describe()} (median of 3)  peak memory {plain.memory / mb:7.1f} MB"
           f"  output {plain_size:,} bytes")
-    print(f"ebook-convert: {calibre_seconds:8.3f} s               peak memory {calibre_memory / mb:7.1f} MB"
+    print(f"ebook-convert: {calibre.describe()}               peak memory {calibre.memory / mb:7.1f} MB"
           f"  output {calibre_size:,} bytes")
     print(f"Tessarc's ebook is {tessarc_size / calibre_size:.2f} times calibre's size (target: at most 0.9)")
     if markup is not None:
         print(f"LZX section: Tessarc {sections[0]:,} bytes for {len(markup):,} bytes of markup "
               f"({sections[0] / sections[1]:.2f} times calibre's {sections[1]:,}); "
               f"gzip -6 of the same markup: {len(gzip.compress(markup, 6)):,} bytes")
-    print(f"Tessarc is {calibre_seconds / tessarc_seconds:.0f} times faster than calibre (target: at least 30)")
-    print(f"Tessarc's peak memory is {tessarc_memory / book_bytes:.2f} times the book's size (target: below 4)")
+    print(f"Tessarc takes {calibre.cpu / full.cpu:.0f} times less processor time than calibre "
+          f"(target: at least 30; wall times {calibre.wall / full.wall:.0f} times, for what they say)")
+    print(f"Tessarc's peak memory is {full.memory / book_bytes:.2f} times the book's size (target: below 4)")
     print(f"Full form: {full_layout}")
     print("Our reader decodes the full form's LZX section: " +
           ("yes" if markup is not None else "NO: " + decoded.stderr.decode(errors="replace").strip()))

@@ -31,6 +31,7 @@ struct BookItem {
   ItemKind kind = ItemKind::kDocument;
   ItemGroup group = ItemGroup::kOtherDocuments;
   bool drawnFromSvg = false;  // an SVG picture, held in the ebook drawn as PNG
+  bool drawnInline = false;   // a page's inline SVG picture drawn; EPUB pages show it as SVG where they can
   bool inSpine = false;
   size_t spinePosition = 0;
   long packageLine = 0;    // of its <item> in the package file

@@ -11,10 +11,11 @@
 #include <unordered_set>
 
 #include "compiler/Bytes.h"
-#include "compiler/DataPictures.h"
 #include "compiler/EpubBook.h"
 #include "compiler/FormatLimits.h"
+#include "compiler/GeneratedPictures.h"
 #include "compiler/HtmlEncoder.h"
+#include "compiler/InlineSvg.h"
 #include "compiler/LitContainer.h"
 #include "compiler/MarkupWriter.h"
 #include "compiler/MetaEncoder.h"
@@ -49,33 +50,6 @@ struct Failure {
   std::string message;
 };
 
-// Joins a relative link to the folder of the document it is in, resolving
-// "." and ".." parts. Empty when ".." climbs above the package folder.
-std::string JoinedPath(std::string_view documentHref, std::string_view link) {
-  std::vector<std::string> parts;
-  const std::string base = NormalizedHref(lumevra::FolderPart(NormalizedHref(documentHref)));
-  const std::string whole = base.empty() ? std::string(link) : base + "/" + std::string(link);
-  std::string text = whole;
-  for (char& c : text)
-    if (c == '\\') c = '/';
-  size_t start = 0;
-  while (start <= text.size()) {
-    size_t end = text.find('/', start);
-    if (end == std::string::npos) end = text.size();
-    const std::string part = text.substr(start, end - start);
-    if (part == "..") {
-      if (parts.empty()) return "";
-      parts.pop_back();
-    } else if (!part.empty() && part != ".") {
-      parts.push_back(part);
-    }
-    start = end + 1;
-  }
-  std::string joined;
-  for (const std::string& part : parts) joined += (joined.empty() ? "" : "/") + part;
-  return joined;
-}
-
 // A link to an anchor, noted while its document is encoded and checked
 // once the anchors of every document are known.
 struct AnchorLink {
@@ -100,7 +74,7 @@ std::string DecodedFragment(std::string_view fragment) {
 class BookLinks : public LinkResolver {
  public:
   BookLinks(const Book& book, const BookItem& document, RepeatedProblems& missing, std::vector<AnchorLink>& anchorLinks,
-            DataPictures& pictures, Warnings& warnings)
+            GeneratedPictures& pictures, Warnings& warnings)
       : book_(book),
         document_(document),
         missing_(missing),
@@ -150,8 +124,8 @@ class BookLinks : public LinkResolver {
   // A picture the URL holds becomes a picture of the ebook.
   std::string DataUrl(const std::string& link, long line) {
     std::string why;
-    const bool known = pictures_.Known(link);
-    const DataPictures::Picture* picture = pictures_.Take(link, why);
+    bool known = false;
+    const GeneratedPictures::Picture* picture = pictures_.Take(link, why, known);
     if (picture == nullptr) {
       if (!known)
         warnings_.Warn(WarningKind::kMarkup, {document_.href, line},
@@ -165,11 +139,50 @@ class BookLinks : public LinkResolver {
     return markup::kInternalReference + picture->internalId;
   }
 
+ public:
+  // LIT readers show no SVG: the picture goes in drawn as PNG.
+  std::optional<StoredPicture> StoreInlineSvg(const SvgMarkup& svg) override {
+    const Place place{document_.href, svg.line()};
+    if (svg.tooLarge()) {
+      warnings_.Warn(WarningKind::kMarkup, place,
+                     "an SVG picture written into the page is larger than " +
+                         std::to_string(lumevra::kLargestOtherFile >> 20) +
+                         " MB, more than an ebook takes for one picture; it was left out.");
+      return std::nullopt;
+    }
+    std::string why;
+    bool known = false;
+    const GeneratedPictures::Picture* picture = pictures_.Draw(svg.PlainMarkup(), why, known);
+    if (picture == nullptr) {
+      if (!known) {
+        while (!why.empty() && (why.back() == ' ' || why.back() == '\n' || why.back() == '.')) why.pop_back();
+        warnings_.Warn(WarningKind::kMarkup, place,
+                       "an SVG picture written into the page could not be drawn (" + why + "); it was left out.");
+      }
+      return std::nullopt;
+    }
+    if (!known) {
+      std::string note = "an SVG picture written into the page, which LIT readers do not show, was drawn as a PNG "
+                         "picture of " + std::to_string(picture->width) + " x " + std::to_string(picture->height) +
+                         " pixels" + (picture->scaledDown ? " (smaller than its own size, which is more than a "
+                                                            "reader's screen)" : "") +
+                         " and stored in the ebook as " + Quoted(picture->href);
+      for (const std::string& part : svg.leftOut()) note += "; " + part + " in it was not drawn";
+      if (svg.hasLinks()) note += "; its links cannot be followed in a picture";
+      if (!svg.outsideReference().empty())
+        note += "; its reference to " + Quoted(svg.outsideReference()) +
+                " was not drawn, as a picture in a page draws nothing outside itself";
+      warnings_.Warn(WarningKind::kMarkup, place, note + ".");
+    }
+    return StoredPicture{markup::kInternalReference + picture->internalId, picture->width, picture->height};
+  }
+
+ private:
   const Book& book_;
   const BookItem& document_;
   RepeatedProblems& missing_;
   std::vector<AnchorLink>& anchorLinks_;
-  DataPictures& pictures_;
+  GeneratedPictures& pictures_;
   Warnings& warnings_;
   std::unordered_set<std::string> noted_;  // anchor links, each noted once
 };
@@ -260,7 +273,7 @@ class BookCompiler {
   void AddRawItems();
   void WarnAboutStyle(const BookItem& item, const lumevra::UserFile& file);
   void AddSvgPicture(const BookItem& item, const lumevra::UserFile& file);
-  void AddDataPictures();
+  void AddGeneratedPictures();
   void AddDocuments();
   void AddDocument(const BookItem& item);
   void CheckAnchorLinks();
@@ -289,7 +302,7 @@ class BookCompiler {
   std::map<std::string, PageStart> pageStarts_;
   std::vector<AnchorLink> anchorLinks_;
   RepeatedProblems missingFiles_;
-  DataPictures dataPictures_;
+  GeneratedPictures generatedPictures_;
   std::unordered_map<std::string, std::unordered_set<std::string>> anchorsByDocument_;  // by internal id
   std::unordered_map<std::string, std::string> firstDocumentWith_;                      // anchor -> href
   const bool makeEpub_;
@@ -392,13 +405,13 @@ void BookCompiler::AddDocument(const BookItem& item) {
   // The markup goes to its stream as it is written.
   const std::string folder = "/data/" + item.internalId + "/";
   EncodedHtml encoded;
-  BookLinks links(book_, item, missingFiles_, anchorLinks_, dataPictures_, log_);
+  BookLinks links(book_, item, missingFiles_, anchorLinks_, generatedPictures_, log_);
   // The EPUB's page reads the same parts; its links resolve the same way,
   // their problems already reported by the ebook's reading.
   RepeatedProblems epubMissingFiles;
   WarningList epubLinkWarnings;
   std::vector<AnchorLink> epubAnchorLinks;
-  BookLinks epubLinks(book_, item, epubMissingFiles, epubAnchorLinks, dataPictures_, epubLinkWarnings);
+  BookLinks epubLinks(book_, item, epubMissingFiles, epubAnchorLinks, generatedPictures_, epubLinkWarnings);
   EpubPage* page = epub_ ? &epub_->StartPage(item, epubLinks) : nullptr;
   const uint32_t section = full_ ? kCompressedSection : kUncompressedSection;
   writer_.AddStreamInPieces(folder + "content", section, [&](const LitWriter::StreamPieces& sink) {
@@ -407,7 +420,7 @@ void BookCompiler::AddDocument(const BookItem& item) {
                   : EncodeHtmlPage(std::move(bytes), item.href, links, log_, sink, item.charset, page);
   });
   if (epub_) epub_->FinishPage(item);
-  AddDataPictures();
+  AddGeneratedPictures();
   contentLengths_[item.internalId] = encoded.length;
   contentLength_ += encoded.length;
   // Fail as soon as the book passes the limit, not after compressing it all.
@@ -426,16 +439,18 @@ void BookCompiler::AddDocument(const BookItem& item) {
   }
 }
 
-// The pictures the last document held as data: URLs join the book.
-void BookCompiler::AddDataPictures() {
-  for (const DataPictures::Picture* picture : dataPictures_.TakeFresh()) {
-    writer_.AddStream("/data/" + picture->internalId, picture->bytes);
-    if (epub_) epub_->AddFileBytes(picture->internalId, picture->bytes);
+// The pictures the last document held as data: URLs or drew inline join
+// the book. The EPUB keeps inline SVG pictures as SVG where it can.
+void BookCompiler::AddGeneratedPictures() {
+  for (GeneratedPictures::Picture& picture : generatedPictures_.TakeFresh()) {
+    writer_.AddStream("/data/" + picture.internalId, picture.bytes);
+    if (epub_) epub_->AddFileBytes(picture.internalId, std::move(picture.bytes));
     BookItem item;
-    item.internalId = picture->internalId;
-    item.opfId = "\n" + picture->internalId;  // no package id can hold a line break
-    item.href = picture->href;
-    item.mediaType = picture->mediaType;
+    item.internalId = picture.internalId;
+    item.opfId = "\n" + picture.internalId;  // no package id can hold a line break
+    item.href = picture.href;
+    item.mediaType = picture.mediaType;
+    item.drawnInline = picture.drawn;
     item.kind = ItemKind::kImage;
     item.group = ItemGroup::kImages;
     book_.Add(std::move(item));
@@ -504,7 +519,7 @@ bool HasSpineDocument(const Book& book) {
 
 void BookCompiler::Run() {
   const std::string ebookPath = EbookPathFor(packagePath_);
-  if (lumevra::EqualsIgnoreCase(lumevra::ExtensionOf(packagePath_), ".lit"))
+  if (lumevra::EqualsIgnoreCase(lumevra::ExtensionOf(packagePath_), lumevra::kEbookExtension))
     throw Failure{ErrorKind::kPackage, Quoted(packagePath_) + " is an ebook, not a package file."};
   try {
     package_ = ReadPackage(ReadPackageFile(packagePath_));
@@ -575,12 +590,12 @@ bool BookCompiler::WriteEpub(const std::string& path) {
 
 std::string EbookPathFor(const std::string& packagePath) {
   const std::string extension = lumevra::ExtensionOf(packagePath);
-  return packagePath.substr(0, packagePath.size() - extension.size()) + ".lit";
+  return packagePath.substr(0, packagePath.size() - extension.size()) + lumevra::kEbookExtension;
 }
 
 std::string EpubPathFor(const std::string& packagePath) {
   const std::string extension = lumevra::ExtensionOf(packagePath);
-  return packagePath.substr(0, packagePath.size() - extension.size()) + ".epub";
+  return packagePath.substr(0, packagePath.size() - extension.size()) + lumevra::kEpubExtension;
 }
 
 std::string ManifestStream(const Book& book, const std::map<std::string, uint64_t>& contentLengths) {

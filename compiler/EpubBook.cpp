@@ -160,30 +160,6 @@ time_t ModificationTime(const std::string& path) {
   return stat(path.c_str(), &info) == 0 ? info.st_mtime : 0;
 }
 
-// Joins a relative link to the folder of the file it is in; empty when it
-// climbs out of the book's folder.
-std::string JoinedLink(std::string_view fileHref, std::string_view link) {
-  std::vector<std::string> parts;
-  const std::string folder = lumevra::FolderPart(std::string(fileHref));
-  const std::string whole = folder + std::string(link);
-  size_t start = 0;
-  while (start <= whole.size()) {
-    size_t end = whole.find_first_of("/\\", start);
-    if (end == std::string::npos) end = whole.size();
-    const std::string part = whole.substr(start, end - start);
-    if (part == "..") {
-      if (parts.empty()) return "";
-      parts.pop_back();
-    } else if (!part.empty() && part != ".") {
-      parts.push_back(part);
-    }
-    start = end + 1;
-  }
-  std::string joined;
-  for (const std::string& part : parts) joined += (joined.empty() ? "" : "/") + part;
-  return joined;
-}
-
 bool StartsWithIgnoringCase(std::string_view text, std::string_view prefix) {
   return text.size() >= prefix.size() && lumevra::EqualsIgnoreCase(text.substr(0, prefix.size()), prefix);
 }
@@ -290,6 +266,8 @@ void EpubBook::AssignNames() {
   for (const BookItem& item : book_.items()) {
     if (item.IsDocument() && !pages_.contains(item.internalId)) continue;
     if (pocketCovers.contains(item.internalId)) continue;
+    // A drawing of an inline SVG picture only where a page shows it.
+    if (item.drawnInline && !shown.contains(item.internalId)) continue;
     std::string name = SafePath(item.lookupHref.empty() ? item.href : item.lookupHref);
     if (item.drawnFromSvg) name += ".png";
     std::string extension = lumevra::ExtensionOf(name);
@@ -462,9 +440,12 @@ std::string EpubBook::PackageDocument(const std::vector<NavEntry>& toc) {
   for (const BookItem& item : book_.items()) {
     const auto name = names_.find(item.internalId);
     if (name == names_.end()) continue;
+    // A page with inline SVG says so.
+    const auto page = pages_.find(item.internalId);
+    const bool svg = item.IsDocument() && page != pages_.end() && page->second->facts().hasSvg;
+    const char* properties = cover != nullptr && &item == cover ? " properties=\"cover-image\"" : svg ? " properties=\"svg\"" : "";
     opf += "    <item" + Attribute("id", item.internalId) + Attribute("href", name->second) +
-           Attribute("media-type", MediaTypeInEpub(item)) +
-           (cover != nullptr && &item == cover ? " properties=\"cover-image\"" : "") + "/>\n";
+           Attribute("media-type", MediaTypeInEpub(item)) + properties + "/>\n";
   }
   opf += "  </manifest>\n  <spine toc=\"ncx\">\n";
   for (const BookItem& item : book_.items()) {
@@ -605,7 +586,7 @@ std::string EpubBook::StyleSheet(const BookItem& item, std::string_view css) {
     if (StartsWithIgnoringCase(value, "data:")) {
       replacement = std::string(css.substr(i, close + 1 - i));
     } else {
-      const std::string joined = HasUrlScheme(value) || value.starts_with("//") ? "" : JoinedLink(item.lookupHref, path);
+      const std::string joined = HasUrlScheme(value) || value.starts_with("//") ? "" : JoinedPath(item.lookupHref, path);
       const BookItem* target = joined.empty() ? nullptr : book_.FindByHref(joined);
       if (target == nullptr && !joined.empty() && joined.find('%') != std::string::npos)
         target = book_.FindByHref(PercentDecoded(joined));
@@ -627,7 +608,7 @@ std::string EpubBook::StyleSheet(const BookItem& item, std::string_view css) {
 void EpubBook::WriteTo(ZipWriter& zip) {
   AssignNames();
   const std::vector<NavEntry> toc = TableOfContents();
-  zip.Add("mimetype", "application/epub+zip", ZipWriter::Method::kStored);
+  zip.Add("mimetype", lumevra::kEpubMediaType, ZipWriter::Method::kStored);
   zip.Add("META-INF/container.xml",
           "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
           "<container version=\"1.0\" xmlns=\"urn:oasis:names:tc:opendocument:xmlns:container\">\n"

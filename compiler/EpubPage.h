@@ -8,6 +8,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <set>
 #include <span>
 #include <string>
@@ -16,6 +17,7 @@
 
 #include "compiler/Book.h"
 #include "compiler/HtmlEncoder.h"
+#include "compiler/InlineSvg.h"
 #include "compiler/Warnings.h"
 #include "compiler/Xml.h"
 
@@ -47,6 +49,7 @@ struct PageFacts {
   bool hasHeadings = false;
   size_t pictures = 0;
   size_t picturesWithoutAlt = 0;
+  bool hasSvg = false;       // inline SVG pictures
 };
 
 class EpubPage : public HtmlHandler {
@@ -121,6 +124,11 @@ class EpubPage : public HtmlHandler {
   std::string IdAttribute(std::string_view wanted);
   void WarnLeftOut(std::string_view what, long line);
   Content CurrentContent() const;
+  // An inline SVG picture stays SVG, in the SVG namespace.
+  void StartSvg(std::span<const HtmlAttribute> attributes, long line);
+  void EndSvg();
+  std::optional<std::string> SvgAttribute(std::string_view element, std::string_view name, std::string_view value,
+                                          long line);
 
   const Book& book_;
   const BookItem item_;  // a copy: the book's items move when one is left out
@@ -144,6 +152,9 @@ class EpubPage : public HtmlHandler {
   std::set<std::string, std::less<>> usedIds_;
   std::set<std::string, std::less<>> warned_;  // what was left out, each said once
   PageFacts facts_;
+  std::optional<SvgMarkup> svg_;  // the inline SVG picture being read
+  std::vector<std::string> svgIds_;  // the ids it gave
+  std::set<std::string, std::less<>> pageSvgIds_;  // the ids the page's SVG pictures gave
 };
 
 template <typename HrefOf, typename Sink>

@@ -6,9 +6,11 @@
 #include <span>
 
 #include "compiler/CodeTables.h"
+#include "compiler/InlineSvg.h"
 #include "compiler/StyleCheck.h"
 #include "compiler/TextDecoding.h"
 #include "compiler/Xml.h"
+#include "util/EbookFiles.h"
 #include "util/Text.h"
 
 namespace tessarc {
@@ -189,6 +191,8 @@ class Encoder : public HtmlHandler {
   void EndRun(Layout next);
   void WriteText(std::string_view text);
   void NotePageStart(std::string_view tagName, uint64_t offset, bool empty);
+  // Writes the picture stored for the inline SVG picture that just ended.
+  void WriteSvgPicture();
 
   std::string_view name_;
   LinkResolver& links_;
@@ -209,6 +213,7 @@ class Encoder : public HtmlHandler {
   std::string style_;  // of the <style> element being read
   long styleLine_ = 0;
   Ignored ignoredStyle_;  // of all its <style> elements
+  std::optional<SvgMarkup> svg_;  // the inline SVG picture being read
 };
 
 std::vector<Encoder::Attribute> Encoder::AttributesOf(std::span<const HtmlAttribute> attributes,
@@ -272,6 +277,10 @@ bool ShowsPicture(std::span<const HtmlAttribute> attributes) {
 }
 
 void Encoder::StartElement(std::string_view name, std::span<const HtmlAttribute> attributes, long line) {
+  if (svg_) {
+    svg_->StartElement(name, attributes, line);
+    return;
+  }
   if (skipped_ > 0 || (!open_.empty() && open_.back().dropContent)) {
     ++skipped_;
     return;
@@ -310,6 +319,10 @@ void Encoder::StartElement(std::string_view name, std::span<const HtmlAttribute>
     skipped_ = 1;
     return;
   }
+  if (lowerName == "svg") {
+    svg_.emplace(attributes, line, lumevra::kLargestOtherFile);
+    return;
+  }
 
   Element element;
   element.tag = HtmlTagCode(lowerName);
@@ -326,6 +339,10 @@ void Encoder::StartElement(std::string_view name, std::span<const HtmlAttribute>
 }
 
 void Encoder::EndElement() {
+  if (svg_) {
+    if (!svg_->EndElement()) WriteSvgPicture();
+    return;
+  }
   if (skipped_ > 0) {
     --skipped_;
     return;
@@ -350,6 +367,10 @@ void Encoder::EndElement() {
 }
 
 void Encoder::Text(std::string_view text) {
+  if (svg_) {
+    svg_->Text(text);
+    return;
+  }
   if (skipped_ > 0 || text.empty() || (!open_.empty() && open_.back().dropContent)) return;
   if (!open_.empty() && open_.back().name == "style") style_.append(text);
   if (!open_.empty() && open_.back().preformatted) {
@@ -435,7 +456,41 @@ void Encoder::NotePageStart(std::string_view tagName, uint64_t offset, bool empt
   }
 }
 
+void Encoder::WriteSvgPicture() {
+  const SvgMarkup svg = std::move(*svg_);
+  svg_.reset();
+  if (svg.ShowsNothing()) return;  // nothing to draw
+  const std::optional<StoredPicture> picture = links_.StoreInlineSvg(svg);
+  if (!picture) return;
+  Element element;
+  element.name = "img";
+  element.tag = HtmlTagCode("img");
+  element.layout = Layout::kInline;
+  element.preformatted = !open_.empty() && open_.back().preformatted;
+  if (!open_.empty() && (open_.back().flags & markup::kHead) != 0) element.flags |= markup::kHead;
+  const auto attribute = [&](std::string name, std::string value, bool isNumber = false, bool isAnchor = false) {
+    const std::optional<uint16_t> code = HtmlAttributeCode(element.tag, name);
+    element.attributes.push_back({std::move(name), code, std::move(value), isNumber, isAnchor});
+  };
+  // Links to the picture lead to what stands in its place.
+  if (const std::string_view id = svg.RootAttribute("id"); !id.empty() && MarkupWriter::FitsSizedString(id))
+    attribute("id", std::string(id), false, true);
+  attribute("src", picture->reference);
+  attribute("width", std::to_string(picture->width), true);
+  attribute("height", std::to_string(picture->height), true);
+  std::string label = svg.Label();
+  if (!MarkupWriter::FitsSizedString(label)) label.clear();
+  attribute("alt", std::move(label));
+  open_.push_back(std::move(element));
+  WriteWaitingStart(true);
+}
+
 EncodedHtml Encoder::Finish() {
+  if (svg_) {
+    while (svg_->EndElement()) {
+    }
+    WriteSvgPicture();
+  }
   skipped_ = 0;
   while (!open_.empty()) EndElement();
   if (ignoredElements_.Any())

@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,6 +17,15 @@
 
 namespace tessarc {
 
+class SvgMarkup;
+
+// An inline SVG picture as the ebook holds it: drawn, a picture of the book.
+struct StoredPicture {
+  std::string reference;  // as Resolve gives it
+  int width = 0;
+  int height = 0;
+};
+
 // Turns the value of an "href" or "src" attribute into its ebook form: a
 // reference to a manifest item ("\x02" + internal id, "#fragment" kept) or
 // a URL kept as written ("\x03" + URL).
@@ -24,6 +34,13 @@ class LinkResolver {
   virtual ~LinkResolver() = default;
   // `line` is the line of the element in its document.
   virtual std::string Resolve(std::string_view url, long line) = 0;
+  // Stores an inline <svg> picture of the page as a picture of the book;
+  // nothing when it cannot be, and then the resolver says why. Without a
+  // book to hold them, pages keep no inline pictures.
+  virtual std::optional<StoredPicture> StoreInlineSvg(const SvgMarkup& svg) {
+    (void)svg;
+    return std::nullopt;
+  }
 };
 
 // Elements nested deeper than this are cut off with a warning.
@@ -58,6 +75,10 @@ struct EncodedHtml {
 // about, once per page. A <meta> declaration of the encoding says UTF-8 in
 // the ebook, as its text is. `name` names the page in warnings. With a sink the
 // markup goes there piece by piece; otherwise it is returned in `content`.
+//
+// An inline <svg> element becomes an <img> of the picture the resolver
+// stores for it, at its size, its alternative text the picture's own label
+// (SvgMarkup::Label).
 //
 // Comments, processing instructions and the document type are left out;
 // CDATA sections are text. Outside preformatted elements runs of white

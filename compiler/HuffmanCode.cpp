@@ -5,10 +5,26 @@
 
 namespace tessarc {
 
-std::vector<uint8_t> HuffmanLengths(const std::vector<uint32_t>& frequencies, int maxLength) {
+namespace {
+
+// The working tables of HuffmanLengths, kept by each thread: the encoder
+// builds six codes for every block it writes, and fresh tables each time
+// would cost more than the construction itself on small blocks.
+struct Scratch {
+  std::vector<uint32_t> weights, leaves, perLength;
+  std::vector<uint64_t> weight;
+  std::vector<size_t> parent;
+  std::vector<int> depth;
+};
+
+}  // namespace
+
+std::vector<uint8_t> HuffmanLengths(std::span<const uint32_t> frequencies, int maxLength) {
   if (frequencies.size() < 2 || frequencies.size() > (size_t{1} << maxLength))
     throw std::invalid_argument("a Huffman code needs 2 to 2^maxLength symbols");
-  std::vector<uint32_t> weights = frequencies;
+  thread_local Scratch scratch;
+  std::vector<uint32_t>& weights = scratch.weights;
+  weights.assign(frequencies.begin(), frequencies.end());
   size_t used = std::count_if(weights.begin(), weights.end(), [](uint32_t f) { return f > 0; });
   for (size_t symbol = 0; used < 2 && symbol < weights.size(); ++symbol)
     if (weights[symbol] == 0) {
@@ -18,7 +34,8 @@ std::vector<uint8_t> HuffmanLengths(const std::vector<uint32_t>& frequencies, in
 
   // Leaves in ascending weight (ties in symbol order, so that the result
   // never depends on the sort).
-  std::vector<uint32_t> leaves;
+  std::vector<uint32_t>& leaves = scratch.leaves;
+  leaves.clear();
   for (uint32_t symbol = 0; symbol < weights.size(); ++symbol)
     if (weights[symbol] > 0) leaves.push_back(symbol);
   std::sort(leaves.begin(), leaves.end(), [&](uint32_t a, uint32_t b) {
@@ -29,8 +46,10 @@ std::vector<uint8_t> HuffmanLengths(const std::vector<uint32_t>& frequencies, in
   // inner nodes, which are made in ascending weight. Node i < m is leaf i;
   // a parent always has a higher number than its children.
   const size_t m = leaves.size();
-  std::vector<uint64_t> weight(2 * m - 1);
-  std::vector<size_t> parent(2 * m - 1);
+  std::vector<uint64_t>& weight = scratch.weight;
+  std::vector<size_t>& parent = scratch.parent;
+  weight.assign(2 * m - 1, 0);
+  parent.assign(2 * m - 1, 0);
   for (size_t i = 0; i < m; ++i) weight[i] = weights[leaves[i]];
   size_t nextLeaf = 0, nextInner = m;
   for (size_t made = m; made < 2 * m - 1; ++made) {
@@ -42,7 +61,8 @@ std::vector<uint8_t> HuffmanLengths(const std::vector<uint32_t>& frequencies, in
     weight[made] = weight[a] + weight[b];
     parent[a] = parent[b] = made;
   }
-  std::vector<int> depth(2 * m - 1, 0);
+  std::vector<int>& depth = scratch.depth;
+  depth.assign(2 * m - 1, 0);
   for (size_t i = 2 * m - 1; i-- > 1;) depth[i - 1] = depth[parent[i - 1]] + 1;
 
   // Leaves deeper than the limit move up to it; the code is then
@@ -50,7 +70,8 @@ std::vector<uint8_t> HuffmanLengths(const std::vector<uint32_t>& frequencies, in
   // pushing a shallower leaf one level down beside a new one, which keeps
   // the number of leaves and lowers the Kraft sum by one unit of
   // 2^-maxLength, until the code is exactly complete.
-  std::vector<uint32_t> perLength(maxLength + 1, 0);
+  std::vector<uint32_t>& perLength = scratch.perLength;
+  perLength.assign(maxLength + 1, 0);
   for (size_t i = 0; i < m; ++i) ++perLength[std::min(depth[i], maxLength)];
   uint64_t kraft = 0;
   for (int length = 1; length <= maxLength; ++length) kraft += uint64_t{perLength[length]} << (maxLength - length);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 namespace tessarc {
@@ -13,7 +14,7 @@ namespace tessarc {
 // starts a code): when fewer than two symbols occur, the first unused ones
 // take the missing places, since decoders may refuse a code of one symbol
 // or of none. Needs 2 to 2^maxLength symbols.
-std::vector<uint8_t> HuffmanLengths(const std::vector<uint32_t>& frequencies, int maxLength);
+std::vector<uint8_t> HuffmanLengths(std::span<const uint32_t> frequencies, int maxLength);
 
 // The canonical code of every symbol with a length (bits read from the
 // most significant end); 0 for unused symbols.

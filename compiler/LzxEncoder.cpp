@@ -1,10 +1,12 @@
 #include "compiler/LzxEncoder.h"
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <cmath>
 #include <exception>
 #include <functional>
+#include <span>
 #include <stdexcept>
 #include <thread>
 
@@ -48,10 +50,10 @@ struct Code {
   std::vector<uint8_t> lengths;
   std::vector<uint16_t> codes;
 
-  Code(const std::vector<uint32_t>& frequencies, int maxLength)
+  Code(std::span<const uint32_t> frequencies, int maxLength)
       : lengths(HuffmanLengths(frequencies, maxLength)), codes(CanonicalCodes(lengths)) {}
   void Put(BitWriter& bits, uint32_t symbol) const { bits.Put(codes[symbol], lengths[symbol]); }
-  uint64_t Cost(const std::vector<uint32_t>& frequencies) const {
+  uint64_t Cost(std::span<const uint32_t> frequencies) const {
     uint64_t total = 0;
     for (size_t s = 0; s < frequencies.size(); ++s) total += uint64_t{frequencies[s]} * lengths[s];
     return total;
@@ -74,11 +76,13 @@ Footer FooterOf(const Token& token) {
 // bits are coded with the aligned-offset tree.
 constexpr uint32_t kAlignedBits = 3;
 
-// How often a run of tokens uses each symbol.
+// How often a run of tokens uses each symbol. Fixed arrays: the block
+// planner makes one for every piece of a window and copies them as it
+// joins pieces.
 struct Statistics {
-  std::vector<uint32_t> main = std::vector<uint32_t>(lzx::kMainSymbols, 0);
-  std::vector<uint32_t> length = std::vector<uint32_t>(lzx::kLengthSymbols, 0);
-  std::vector<uint32_t> aligned = std::vector<uint32_t>(lzx::kAlignedSymbols, 0);
+  std::array<uint32_t, lzx::kMainSymbols> main{};
+  std::array<uint32_t, lzx::kLengthSymbols> length{};
+  std::array<uint32_t, lzx::kAlignedSymbols> aligned{};
   uint64_t footerBits = 0;         // all footers sent as plain bits
   uint64_t plainBitsIfAligned = 0;  // the footer bits left plain in an aligned block
   uint32_t bytes = 0;
@@ -109,7 +113,7 @@ struct Statistics {
 // A quick estimate, in bits, of a block coding these tokens: the entropy
 // of its symbols, its footers, and about what its trees cost to send.
 double EstimatedBlockBits(const Statistics& stats) {
-  auto entropy = [](const std::vector<uint32_t>& frequencies, uint32_t& used) {
+  auto entropy = [](std::span<const uint32_t> frequencies, uint32_t& used) {
     uint64_t total = 0;
     for (uint32_t f : frequencies) total += f;
     double bits = 0;
@@ -173,7 +177,7 @@ std::vector<PretreeItem> PretreeItems(const uint8_t* lengths, const uint8_t* pre
 void PutLengths(BitWriter& bits, const std::vector<uint8_t>& lengths, std::vector<uint8_t>& previous, size_t begin,
                 size_t end) {
   const std::vector<PretreeItem> items = PretreeItems(&lengths[begin], &previous[begin], end - begin);
-  std::vector<uint32_t> frequencies(lzx::kPretreeSymbols, 0);
+  std::array<uint32_t, lzx::kPretreeSymbols> frequencies{};
   for (const PretreeItem& item : items) ++frequencies[item.symbol];
   const Code pretree(frequencies, lzx::kMaxPretreeLength);
   for (uint8_t length : pretree.lengths) bits.Put(length, 4);

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <system_error>
+#include <vector>
 
 #include "compiler/Warnings.h"
 #include "util/Text.h"
@@ -13,13 +14,6 @@ namespace tessarc {
 namespace fs = std::filesystem;
 
 namespace {
-
-int HexValue(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
 
 bool IsInside(const fs::path& file, const fs::path& folder) {
   auto f = file.begin();
@@ -95,28 +89,31 @@ std::string NormalizedHref(std::string_view href) {
   return out;
 }
 
-std::string PercentDecoded(std::string_view text) {
-  std::string out;
-  for (size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '%' && i + 2 < text.size() && HexValue(text[i + 1]) >= 0 && HexValue(text[i + 2]) >= 0) {
-      out.push_back(static_cast<char>(HexValue(text[i + 1]) * 16 + HexValue(text[i + 2])));
-      i += 2;
-    } else {
-      out.push_back(text[i]);
+// Joins a relative link to the folder of the document it is in, resolving
+// "." and ".." parts. Empty when ".." climbs above the package folder.
+std::string JoinedPath(std::string_view documentHref, std::string_view link) {
+  std::vector<std::string> parts;
+  const std::string base = NormalizedHref(lumevra::FolderPart(NormalizedHref(documentHref)));
+  const std::string whole = base.empty() ? std::string(link) : base + "/" + std::string(link);
+  std::string text = whole;
+  for (char& c : text)
+    if (c == '\\') c = '/';
+  size_t start = 0;
+  while (start <= text.size()) {
+    size_t end = text.find('/', start);
+    if (end == std::string::npos) end = text.size();
+    const std::string part = text.substr(start, end - start);
+    if (part == "..") {
+      if (parts.empty()) return "";
+      parts.pop_back();
+    } else if (!part.empty() && part != ".") {
+      parts.push_back(part);
     }
+    start = end + 1;
   }
-  return out;
-}
-
-bool HasUrlScheme(std::string_view url) {
-  const size_t colon = url.find(':');
-  if (colon == std::string_view::npos || colon < 2) return false;
-  for (size_t i = 0; i < colon; ++i) {
-    const char c = url[i];
-    const bool letter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-    if (!letter && (i == 0 || !((c >= '0' && c <= '9') || c == '+' || c == '-' || c == '.'))) return false;
-  }
-  return true;
+  std::string joined;
+  for (const std::string& part : parts) joined += (joined.empty() ? "" : "/") + part;
+  return joined;
 }
 
 FileLookup FindPackageFile(const std::string& folder, std::string_view href) {

@@ -8,18 +8,21 @@
 #include <string>
 #include <string_view>
 
+#include "util/Urls.h"
+
 namespace tessarc {
 
 // A listed name in the form used for lookups: "\" turned into "/", "."
 // parts and doubled separators removed. Case is kept.
 std::string NormalizedHref(std::string_view href);
 
-// Percent-decodes "%XX" sequences; other text is kept.
-std::string PercentDecoded(std::string_view text);
+// Joins a relative link to the folder of the document it is in, resolving
+// "." and ".." parts and reading "\" as "/". Empty when ".." climbs above
+// the package folder.
+std::string JoinedPath(std::string_view documentHref, std::string_view link);
 
-// True for a URL with a scheme ("http:", "mailto:"); a single letter
-// before the colon is a drive, not a scheme.
-bool HasUrlScheme(std::string_view url);
+using lumevra::HasUrlScheme;
+using lumevra::PercentDecoded;
 
 struct FileLookup {
   // kBrokenLink: a symbolic link that leads nowhere: to nothing, or round

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <string>
 
 namespace tessarc {
 
@@ -30,6 +31,17 @@ struct ContextDestroy {
 
 DrawnPicture DrawSvg(std::string_view svg, std::string& error) {
   DrawnPicture picture;
+  // Every element starts with "<" and a letter; so do a few other things
+  // (a comment's text, CDATA), which only makes the count err on the safe side.
+  size_t elements = 0;
+  for (size_t at = svg.find('<'); at != std::string_view::npos; at = svg.find('<', at + 1)) {
+    const char next = at + 1 < svg.size() ? svg[at + 1] : '\0';
+    if (((next >= 'a' && next <= 'z') || (next >= 'A' && next <= 'Z')) && ++elements > kMaxDrawnElements) {
+      error = "it has more than " + std::to_string(kMaxDrawnElements) +
+              " elements, more than a picture of an ebook is drawn from";
+      return picture;
+    }
+  }
   GError* failure = nullptr;
   // No base file: references to other files cannot be resolved, so the
   // picture cannot reach outside itself.

@@ -12,6 +12,8 @@
 #include <string_view>
 #include <vector>
 
+#include "util/HtmlAttributes.h"
+
 namespace tessarc {
 
 struct XmlDocFree {
@@ -53,22 +55,9 @@ class HtmlHandler {
   virtual void Text(std::string_view utf8) = 0;
 };
 
-// Tags with more attributes than this keep only the first ones: the
-// parsers compare every attribute of a tag with every other, which would
-// take hours for a tag of a million.
-inline constexpr size_t kMaxAttributesPerTag = 1000;
-
-// A start tag cut down to kMaxAttributesPerTag attributes.
-struct CutTag {
-  long line;          // where the tag starts
-  size_t attributes;  // how many it had
-};
-
-// Drops the attributes after the first kMaxAttributesPerTag from every
-// start tag of an HTML page, finding tags, comments, scripts and attribute
-// values as the HTML parser does; line breaks are kept, so that lines stay
-// where they were. Returns the tags cut, in order.
-std::vector<CutTag> CapHtmlAttributes(std::string& html);
+using lumevra::CapHtmlAttributes;
+using lumevra::CutTag;
+using lumevra::kMaxAttributesPerTag;
 
 // Reads an HTML page in valid UTF-8 the way browsers read malformed pages,
 // without building a tree: the handler gets each part as soon as it is

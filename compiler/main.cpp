@@ -94,7 +94,7 @@ std::optional<Arguments> ParseArguments(int argc, char** argv, std::string& prob
     } else if (options && argument.size() > 1 && argument.front() == '-') {
       if (argument == "--plain") {
         arguments.form = tessarc::EbookForm::kPlain;
-      } else if (argument == "--epub") {
+      } else if (argument == lumevra::kEpubOption) {
         arguments.epub = true;
       } else if (argument == "--log") {
         if (i + 1 >= argc || argv[i + 1][0] == '\0') {

@@ -17,6 +17,11 @@ class QtDesktop final : public DesktopSeam {
     std::string error;
     if (!LaunchEbookApplication(path, error)) Open(QUrl::fromLocalFile(QString::fromStdString(path)));
   }
+  bool EpubReaderInstalled() override { return !EpubApplication().empty(); }
+  void OpenEpub(const std::string& path) override {
+    std::string error;
+    if (!LaunchEpubApplication(path, error)) Open(QUrl::fromLocalFile(QString::fromStdString(path)));
+  }
 };
 
 DesktopSeam* installed = nullptr;
@@ -37,5 +42,9 @@ void OpenPath(const std::string& path) {
 void OpenWebAddress(const QString& address) { Desktop().Open(QUrl(address)); }
 
 void OpenEbook(const std::string& path) { Desktop().OpenEbook(path); }
+
+bool EpubReaderInstalled() { return Desktop().EpubReaderInstalled(); }
+
+void OpenEpub(const std::string& path) { Desktop().OpenEpub(path); }
 
 }  // namespace lumevra::platform

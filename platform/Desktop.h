@@ -19,6 +19,9 @@ class DesktopSeam {
   // Opens an ebook with that application (with the desktop's default for
   // the file when there is none).
   virtual void OpenEbook(const std::string& path) = 0;
+  // The same for EPUB books (platform/EbookApplication.h).
+  virtual bool EpubReaderInstalled() = 0;
+  virtual void OpenEpub(const std::string& path) = 0;
 };
 
 DesktopSeam& Desktop();
@@ -31,5 +34,9 @@ void OpenPath(const std::string& path);
 void OpenWebAddress(const QString& address);
 // Opens an ebook with the desktop's ebook application.
 void OpenEbook(const std::string& path);
+// True when the desktop has an application for EPUB books.
+bool EpubReaderInstalled();
+// Opens an EPUB book with that application.
+void OpenEpub(const std::string& path);
 
 }  // namespace lumevra::platform

@@ -3,6 +3,8 @@
 
 #include <gio/gio.h>
 
+#include "util/EbookFiles.h"
+
 namespace lumevra::platform {
 
 namespace {
@@ -33,10 +35,26 @@ GAppInfo* FindEbookApplication() {
   return first ? first : FindKnownReader();
 }
 
-}  // namespace
+// The default application for EPUB books when it takes them as EPUB books:
+// one of the applications recommended for the type itself (those that
+// declare it or were added or chosen for it), not one that GIO falls back on
+// for a type the EPUB type derives from (ZIP archives). The caller owns the
+// result; null when there is none.
+GAppInfo* FindEpubApplication() {
+  GAppInfo* chosen = g_app_info_get_default_for_type(lumevra::kEpubMediaType, FALSE);
+  if (!chosen) return nullptr;
+  GList* recommended = g_app_info_get_recommended_for_type(lumevra::kEpubMediaType);
+  bool forTheType = false;
+  for (GList* item = recommended; item && !forTheType; item = item->next)
+    forTheType = g_app_info_equal(chosen, G_APP_INFO(item->data));
+  g_list_free_full(recommended, g_object_unref);
+  if (forTheType) return chosen;
+  g_object_unref(chosen);
+  return nullptr;
+}
 
-std::string EbookApplication() {
-  GAppInfo* application = FindEbookApplication();
+// The id of an application found (owned), or "" for none.
+std::string IdOf(GAppInfo* application) {
   if (!application) return {};
   const char* id = g_app_info_get_id(application);
   std::string name = id ? id : g_app_info_get_name(application);
@@ -44,10 +62,10 @@ std::string EbookApplication() {
   return name;
 }
 
-bool LaunchEbookApplication(const std::string& path, std::string& error) {
-  GAppInfo* application = FindEbookApplication();
+// Starts `application` (owned; null: none was found) on the file at `path`.
+bool Launch(GAppInfo* application, const std::string& path, const char* noneInstalled, std::string& error) {
   if (!application) {
-    error = "No application for ebooks is installed.";
+    error = noneInstalled;
     return false;
   }
   GFile* file = g_file_new_for_path(path.c_str());
@@ -59,6 +77,20 @@ bool LaunchEbookApplication(const std::string& path, std::string& error) {
   g_object_unref(file);
   g_object_unref(application);
   return launched;
+}
+
+}  // namespace
+
+std::string EbookApplication() { return IdOf(FindEbookApplication()); }
+
+bool LaunchEbookApplication(const std::string& path, std::string& error) {
+  return Launch(FindEbookApplication(), path, "No application for ebooks is installed.", error);
+}
+
+std::string EpubApplication() { return IdOf(FindEpubApplication()); }
+
+bool LaunchEpubApplication(const std::string& path, std::string& error) {
+  return Launch(FindEpubApplication(), path, "No application for EPUB books is installed.", error);
 }
 
 }  // namespace lumevra::platform

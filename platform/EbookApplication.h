@@ -1,9 +1,16 @@
-// The desktop's application for ".lit" ebooks, found the way the desktop
-// itself finds it (GIO): the user's or the system's default or added
+// The desktop's applications for the two kinds of book a publication makes,
+// found the way the desktop itself finds them (GIO). GIO reads the XDG
+// folders once per process.
+//
+// For ".lit" ebooks: the user's or the system's default or added
 // application for the type in mimeapps.list, or an application whose
 // desktop entry declares the type; failing those, an installed reader known
-// to read ".lit" files although its desktop entry does not say so. GIO
-// reads the XDG folders once per process.
+// to read ".lit" files although its desktop entry does not say so.
+//
+// For EPUB books: the desktop's default application for the EPUB media type
+// (util/EbookFiles.h), as long as it takes EPUB books as such. The type is a
+// kind of ZIP archive to the desktop, whose default would otherwise fall
+// back to an archive manager; that one does not count.
 #pragma once
 
 #include <string>
@@ -27,5 +34,9 @@ std::string EbookApplication();
 // desktop would open the file with) at `path`. False, with the reason in
 // `error`, when there is none or it could not be started.
 bool LaunchEbookApplication(const std::string& path, std::string& error);
+
+// The same for EPUB books.
+std::string EpubApplication();
+bool LaunchEpubApplication(const std::string& path, std::string& error);
 
 }  // namespace lumevra::platform

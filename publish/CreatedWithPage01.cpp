@@ -44,8 +44,10 @@ std::vector<std::string> CreatedWithPageLines(const std::string& pictureName) {
       "<div style=\"text-align:center\">",
       "<table width=\"100%\" cellpadding=\"0\" cellspacing=\"0\">",
       "  <tr>",
+      // The picture only decorates the page: its empty alternative text
+      // tells readers that speak the book to pass over it.
       "    <td align=\"left\"><img src=\"" + pictureName +
-          "\" border=\"0\" hspace=\"4\" /></td>",
+          "\" alt=\"\" border=\"0\" hspace=\"4\" /></td>",
       "    <td align=\"center\">",
       "      <span style=\"font-size:x-small;font-family:'sans-serif';\">Created with the "
       "</span><br />",

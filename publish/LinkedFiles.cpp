@@ -16,7 +16,10 @@
 #include "util/ConfinedFolder.h"
 #include "util/EbookFiles.h"
 #include "util/Files.h"
+#include "util/HtmlAttributes.h"
 #include "util/Text.h"
+#include "util/Urls.h"
+#include "util/UserFile.h"
 
 namespace fs = std::filesystem;
 
@@ -240,31 +243,11 @@ class PageReader {
   std::string styleText_;
 };
 
-// "http:", "mailto:", "data:" ...: a scheme of two or more characters (one
-// letter followed by a colon is a drive, which leads outside).
-bool HasScheme(std::string_view url) {
-  const size_t colon = url.find(':');
-  if (colon == std::string_view::npos || colon < 2) return false;
-  for (size_t i = 0; i < colon; ++i) {
-    const char c = url[i];
-    const bool letter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-    if (!letter && (i == 0 || !((c >= '0' && c <= '9') || c == '+' || c == '-' || c == '.'))) return false;
-  }
-  return true;
-}
-
 std::string_view TrimmedUrl(std::string_view url) {
   // Browsers strip leading and trailing C0 controls and spaces.
   while (!url.empty() && static_cast<unsigned char>(url.front()) <= ' ') url.remove_prefix(1);
   while (!url.empty() && static_cast<unsigned char>(url.back()) <= ' ') url.remove_suffix(1);
   return url;
-}
-
-int HexValue(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
 }
 
 bool IsPage(std::string_view name) {
@@ -365,14 +348,20 @@ class Scan {
   }
 
   void ScanFile(const std::string& name) {
+    // Opened once and read through that one descriptor, its kind and size
+    // judged first: a name swapped for a pipe, a device or a link to an
+    // outside file after Find is not read. The copy step, which opens it
+    // again the same way, reports what it finds there.
     std::string bytes;
     try {
-      bytes = ReadFileBytes(source_.path() + name);
+      const UserFile file = UserFile::Open(source_.path(), name, LargestFileOfKind(name));
+      if (!file.IsOpen()) return;
+      bytes = file.ReadAll();
     } catch (const FileError&) {
-      return;  // the copy step reports a file it cannot read
+      return;
     }
     const std::vector<Reference> references =
-        IsStyleSheet(name) ? ReferencesInStyleSheet(bytes) : ReferencesInPage(bytes);
+        IsStyleSheet(name) ? ReferencesInStyleSheet(bytes) : ReferencesInPage(std::move(bytes));
     std::string().swap(bytes);
     for (const Reference& reference : references) Follow(name, reference);
   }
@@ -447,8 +436,9 @@ class Scan {
 
 }  // namespace
 
-std::vector<Reference> ReferencesInPage(std::string_view html) {
+std::vector<Reference> ReferencesInPage(std::string html) {
   if (html.size() > static_cast<size_t>(INT_MAX)) throw std::length_error("page too large to read");
+  CapHtmlAttributes(html);
   std::vector<Reference> references;
   PageReader(references).Read(html);
   return references;
@@ -460,25 +450,11 @@ std::vector<Reference> ReferencesInStyleSheet(std::string_view css, long firstLi
   return references;
 }
 
-std::string PercentDecoded(std::string_view text) {
-  std::string out;
-  out.reserve(text.size());
-  for (size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '%' && i + 2 < text.size() && HexValue(text[i + 1]) >= 0 && HexValue(text[i + 2]) >= 0) {
-      out.push_back(static_cast<char>(HexValue(text[i + 1]) * 16 + HexValue(text[i + 2])));
-      i += 2;
-    } else {
-      out.push_back(text[i]);
-    }
-  }
-  return out;
-}
-
 ResolvedReference ResolveReference(std::string_view referrer, std::string_view url) {
   url = TrimmedUrl(url);
   if (const size_t fragment = url.find('#'); fragment != std::string_view::npos) url = url.substr(0, fragment);
   if (const size_t query = url.find('?'); query != std::string_view::npos) url = url.substr(0, query);
-  if (url.empty() || HasScheme(url)) return {};
+  if (url.empty() || HasUrlScheme(url)) return {};
 
   std::string text(url);
   for (char& c : text)

@@ -33,8 +33,10 @@ struct Reference {
 // The references a page makes to files a browser would load or follow: the
 // href of a, area and link rel=stylesheet, the src of img, the background
 // of any element, and url() and @import in style elements and style
-// attributes. In document order.
-std::vector<Reference> ReferencesInPage(std::string_view html);
+// attributes. In document order. Tags keep only their first
+// kMaxAttributesPerTag attributes (util/HtmlAttributes.h), as in the
+// compiler, so that a tag of a million attributes reads in linear time.
+std::vector<Reference> ReferencesInPage(std::string html);
 
 // The url() and @import references of a style sheet, in order; lines count
 // from `firstLine`.
@@ -57,9 +59,6 @@ struct ResolvedReference {
 // the folder lead outside. The name keeps its percent escapes; the scanner
 // tries it as written first and then decoded.
 ResolvedReference ResolveReference(std::string_view referrer, std::string_view url);
-
-// "%20" and the like decoded to their bytes; invalid escapes stay as written.
-std::string PercentDecoded(std::string_view text);
 
 // A file that a document asked for and the ebook does not hold, with the
 // first place that asked for it.

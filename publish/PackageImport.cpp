@@ -13,6 +13,7 @@
 #include "util/ConfinedFolder.h"
 #include "util/EbookFiles.h"
 #include "util/Text.h"
+#include "util/Urls.h"
 
 namespace lumevra {
 

@@ -80,7 +80,8 @@ void SaveSources(const std::string& workFolder, const std::string& documentsFold
                     (ec ? " (" + ec.message() + ")." : "."));
   std::string failed;
   for (const auto& name : files) {
-    if (IsUnsafeListedName(name) || AsciiLower(ExtensionOf(name)) == ".lit") continue;
+    const std::string extension = AsciiLower(ExtensionOf(name));
+    if (IsUnsafeListedName(name) || extension == kEbookExtension || extension == kEpubExtension) continue;
     try {
       if (const std::string folder = FolderPart(name); !folder.empty()) {
         fs::create_directories(fs::path(target + folder), ec);
@@ -95,17 +96,32 @@ void SaveSources(const std::string& workFolder, const std::string& documentsFold
     throw FileError("These sources could not be saved in \"" + target + "\": " + failed + ".");
 }
 
-void CopyEbookToLibrary(const std::string& workFolder, const std::string& libraryFolder,
-                        const std::string& fileName) {
+namespace {
+
+// Copies `name` from the work folder into the library in one step; `what`
+// names it in the message of a failure.
+void CopyToLibrary(const std::string& workFolder, const std::string& libraryFolder, const std::string& name,
+                   const std::string& what) {
   std::error_code ec;
   fs::create_directories(fs::path(libraryFolder), ec);
-  const std::string ebook = fileName + ".lit";
   try {
-    CopyFileSafely(workFolder + ebook, libraryFolder + ebook);
+    CopyFileSafely(workFolder + name, libraryFolder + name);
   } catch (const FileError& failure) {
-    throw FileError("The ebook could not be copied into the library folder \"" + libraryFolder + "\". " +
+    throw FileError(what + " could not be copied into the library folder \"" + libraryFolder + "\". " +
                     failure.what());
   }
+}
+
+}  // namespace
+
+void CopyEbookToLibrary(const std::string& workFolder, const std::string& libraryFolder,
+                        const std::string& fileName) {
+  CopyToLibrary(workFolder, libraryFolder, fileName + kEbookExtension, "The ebook");
+}
+
+void CopyEpubToLibrary(const std::string& workFolder, const std::string& libraryFolder,
+                       const std::string& fileName) {
+  CopyToLibrary(workFolder, libraryFolder, fileName + kEpubExtension, "The EPUB edition");
 }
 
 bool CompilerReportedSuccess(const std::vector<std::string>& logLines) {

@@ -34,8 +34,10 @@ void CopyFilesToWorkFolder(std::vector<std::string>& fileList, const ConfinedFol
 // with its parents when missing: each of `files` (names relative to
 // `workFolder`, sub-folders included) is copied there under the same name,
 // replacing a file of that name in one step. Other files in that folder
-// stay. Throws FileError for a file name that is not a plain name, and,
-// after trying every file, when the folder or a file could not be made.
+// stay. The compiler's own products (the ebook and its EPUB edition) are
+// never sources and are passed over. Throws FileError for a file name that
+// is not a plain name, and, after trying every file, when the folder or a
+// file could not be made.
 void SaveSources(const std::string& workFolder, const std::string& documentsFolder,
                  const std::string& fileName, const std::vector<std::string>& files);
 
@@ -44,6 +46,10 @@ void SaveSources(const std::string& workFolder, const std::string& documentsFold
 // failure the old ebook stays as it was and FileError says why.
 void CopyEbookToLibrary(const std::string& workFolder, const std::string& libraryFolder,
                         const std::string& fileName);
+
+// The same for its EPUB edition, `fileName` + ".epub".
+void CopyEpubToLibrary(const std::string& workFolder, const std::string& libraryFolder,
+                       const std::string& fileName);
 
 // True when the compiler's log says the ebook was made: its first line is
 // exactly "[ERROR_NONE]".

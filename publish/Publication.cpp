@@ -163,12 +163,14 @@ class Run {
     Idle();
     Tick(ProgressItem::kCompiling);
 
-    // Neither a log nor an ebook left from an earlier run may decide this
-    // run's outcome.
+    // Neither a log nor an ebook or EPUB left from an earlier run may decide
+    // this run's outcome.
     DeleteFileQuiet(folders_.compilerLog);
     DeleteFileQuiet(EbookInWorkFolder());
+    DeleteFileQuiet(EpubInWorkFolder());
     const std::string program = folders_.program + kCompilerProgram;
-    const CompilerOutcome compiled = compiler_.Run(program, packagePath_, folders_.work, folders_.compilerLog);
+    const CompilerOutcome compiled =
+        compiler_.Run(program, packagePath_, folders_.work, folders_.compilerLog, request_.makeEpub);
     additions_.Remove();
     if (compiled.stopped) {
       cancelled_ = true;
@@ -183,6 +185,8 @@ class Run {
     }
     Idle();
     ebookMade_ = FileExists(EbookInWorkFolder());
+    // The compiler writes the EPUB before it ends, or not at all.
+    epubWritten_ = request_.makeEpub && FileExists(EpubInWorkFolder());
     if (!compiled.started)
       report_.push_back("The ebook compiler \"" + program + "\" could not be started: " + compiled.error);
     else if (compiled.crashed)
@@ -208,10 +212,24 @@ class Run {
     Idle();
     if (ebookMade_) {
       RemoveStaleTemporaryFiles(folders_.library);
+      bool filed = false;
       try {
         CopyEbookToLibrary(folders_.work, folders_.library, outcome_.fileName);
+        filed = true;
       } catch (const FileError& failure) {
         report_.push_back(failure.what());
+      }
+      // The EPUB goes beside the ebook, never in place of it: when the
+      // ebook could not be filed, the library keeps the older pair. Filing
+      // it can fail alone; the ebook is then made all the same.
+      if (filed && epubWritten_) {
+        Idle();
+        try {
+          CopyEpubToLibrary(folders_.work, folders_.library, outcome_.fileName);
+          outcome_.epubMade = true;
+        } catch (const FileError& failure) {
+          epubProblem_ = failure.what();
+        }
       }
     }
     Idle();
@@ -245,6 +263,7 @@ class Run {
     }
     if (report_.empty() && CompilerReportedSuccess(log)) {
       outcome_.result = PublicationResult::kFinished;
+      outcome_.epubFailed = request_.makeEpub && !outcome_.epubMade;
       outcome_.warningCount = CompilerWarningCount(log) + leftOut_.size();
       WritePublishingLog(log);
       return;
@@ -280,9 +299,20 @@ class Run {
     return lines;
   }
 
+  // The run's own line about an EPUB asked for and not filed, for the
+  // publishing log.
+  std::vector<std::string> EpubLines() const {
+    if (!outcome_.epubFailed) return {};
+    if (!epubProblem_.empty()) return {"", epubProblem_};
+    return {"", "The EPUB edition \"" + outcome_.fileName + kEpubExtension +
+                    "\" was not made; the compiler's log above says why."};
+  }
+
   void WritePublishingLog(std::vector<std::string> lines) {
     const std::vector<std::string> own = LeftOutLines();
     lines.insert(lines.end(), own.begin(), own.end());
+    const std::vector<std::string> epub = EpubLines();
+    lines.insert(lines.end(), epub.begin(), epub.end());
     const std::string path = PublishingLogPath(folders_, outcome_.fileName, sourcesSaved_);
     try {
       std::error_code ec;
@@ -327,8 +357,10 @@ class Run {
     }
   }
 
-  // The compiler writes the ebook beside the package, named like it.
-  std::string EbookInWorkFolder() const { return packagePath_.substr(0, packagePath_.rfind('.')) + ".lit"; }
+  // The compiler writes the ebook and the EPUB beside the package, named
+  // like it.
+  std::string EbookInWorkFolder() const { return packagePath_.substr(0, packagePath_.rfind('.')) + kEbookExtension; }
+  std::string EpubInWorkFolder() const { return packagePath_.substr(0, packagePath_.rfind('.')) + kEpubExtension; }
 
   const PublicationRequest& request_;
   const PublicationFolders& folders_;
@@ -343,6 +375,8 @@ class Run {
   bool tocPageWritten_ = false;
   bool sourcesSaved_ = false;
   bool ebookMade_ = false;
+  bool epubWritten_ = false;  // the compiler wrote the EPUB asked for
+  std::string epubProblem_;   // why the EPUB written could not be filed
   bool cancelled_ = false;
   std::vector<std::string> report_;  // our own words, above the compiler's log
 };
@@ -376,8 +410,10 @@ std::string LengthProblem(const std::string& fileName, const PublicationFolders&
   const std::string temporary(kTemporaryNameExtra, 'x');
   std::vector<std::pair<std::string, std::string>> made = {
       {folders.work, fileName + ".opf" + temporary},
-      {folders.work, fileName + ".lit.part-XXXXXX"},
-      {folders.library, fileName + ".lit" + temporary},
+      {folders.work, fileName + kEbookExtension + ".part-XXXXXX"},
+      {folders.work, fileName + kEpubExtension + ".part-XXXXXX"},
+      {folders.library, fileName + kEbookExtension + temporary},
+      {folders.library, fileName + kEpubExtension + temporary},
       {folders.documents, ErrorLogPath("", fileName) + temporary},
       {folders.data, FileNamePart(PublishingLogPath(folders, fileName, false)) + temporary},
   };

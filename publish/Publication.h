@@ -3,14 +3,16 @@
 //
 // The run gathers the package file and every file of the ebook in the work
 // folder, adds the created-with page for the compiler's run only, runs the
-// compiler, saves the sources when asked, puts the ebook into the library
-// and judges the outcome from the compiler's log. It works on plain data and
+// compiler, saves the sources when asked, puts the ebook (and its EPUB
+// edition when asked for) into the library and judges the outcome from the
+// compiler's log. It works on plain data and
 // reports its progress through callbacks, so it runs the same under the
 // window and in tests; the compiler is reached through an interface.
 //
 // Every file step touches only the folder it names: the work folder, the
 // saved-sources folder (only the files of this publication are replaced),
-// the library (the ebook is replaced in one step), the error log and the
+// the library (the ebook and the EPUB are each replaced in one step), the
+// error log and the
 // compiler's log. Nothing in the program folder or the source folder is ever
 // written or deleted.
 #pragma once
@@ -55,6 +57,9 @@ struct PublicationRequest {
   std::optional<NewEbook> newEbook;
   std::string packagePath;
   bool saveSources = true;
+  // Also make the EPUB edition and file it in the library beside the ebook.
+  // The sources saved never include it: they are what the ebook is made of.
+  bool makeEpub = true;
   std::string createdWithPicture;  // the created-with page's JPEG bytes
   PackageDate date;
   // How long to wait for the ebook file once the compiler has ended.
@@ -82,14 +87,15 @@ class CompilerRunner {
  public:
   virtual ~CompilerRunner() = default;
   // Runs `program` on the package file with `workingFolder` as its current
-  // folder, its log going to `logPath`, and waits for its end. A runner that
-  // lets the user stop the program reports that as `stopped`.
+  // folder, its log going to `logPath`, and waits for its end; with `epub`
+  // it asks for the EPUB edition too (kEpubOption). A runner that lets the
+  // user stop the program reports that as `stopped`.
   virtual CompilerOutcome Run(const std::string& program, const std::string& packagePath,
-                              const std::string& workingFolder, const std::string& logPath) = 0;
+                              const std::string& workingFolder, const std::string& logPath, bool epub) = 0;
 };
 
 enum class PublicationResult {
-  kFinished,  // the ebook was made and filed
+  kFinished,  // the ebook was made and filed (its EPUB edition may have failed)
   kErrors,    // something failed: the error log says what
   kRefused,   // an existing package failed a check: `refusal` says which
   kCancelled,  // the user stopped the compiler: nothing was filed, the work folder is empty
@@ -118,6 +124,12 @@ struct PublicationOutcome {
   // not be written.
   size_t warningCount = 0;
   std::string publishingLog;
+  // A finished run's EPUB edition: made and filed in the library beside the
+  // ebook, or asked for and not there (the compiler could not make it, or it
+  // could not be filed; the publishing log says why, and the library keeps
+  // any older EPUB of that name as it was). Neither when it was not asked for.
+  bool epubMade = false;
+  bool epubFailed = false;
 };
 
 // Where a finished run keeps its publishing log: in the saved sources, or

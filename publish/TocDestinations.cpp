@@ -215,15 +215,22 @@ std::vector<std::string> DefaultTocTitles(const std::vector<std::string>& destin
     const size_t hash = destination.find('#');
     const std::string file = destination.substr(0, hash);
     const std::string extension = AsciiLower(ExtensionOf(file));
-    if ((extension != ".htm" && extension != ".html") || !source.Holds(file) ||
-        !FileExists(sourceFolder + file)) {
+    auto found = documents.find(file);
+    if (found == documents.end() && (extension == ".htm" || extension == ".html") && source.Holds(file)) {
+      // Opened once and read through that descriptor: a name swapped for a
+      // pipe or a link after the check is not read.
+      const UserFile opened = UserFile::Open(sourceFolder, file, LargestFileOfKind(file));
+      if (opened.IsOpen()) {
+        try {
+          found = documents.emplace(file, ReadDocumentTocTitles(opened.ReadAll(), DefaultTocTitle(file))).first;
+        } catch (const FileError&) {
+        }
+      }
+    }
+    if (found == documents.end()) {
       titles.push_back(DefaultTocTitle(destination));
       continue;
     }
-    auto found = documents.find(file);
-    if (found == documents.end())
-      found = documents.emplace(file, ReadDocumentTocTitles(ReadFileBytes(sourceFolder + file), DefaultTocTitle(file)))
-                  .first;
     titles.push_back(hash == std::string::npos ? found->second.title
                                                : found->second.AnchorTitle(std::string_view(destination).substr(hash + 1)));
   }

@@ -14,6 +14,15 @@ inline constexpr const char* kCompilerProgram = "Tessarc";
 inline constexpr const char* kCompilerLog = "Tessarc.log";
 inline constexpr const char* kCompilerSuccess = "[ERROR_NONE]";
 
+// The files the compiler makes beside the package, named like it: the
+// ebook, and with its "--epub" option the EPUB edition too, whose
+// container declares the EPUB media type (readers and desktops know EPUB
+// books by it).
+inline constexpr const char* kEbookExtension = ".lit";
+inline constexpr const char* kEpubExtension = ".epub";
+inline constexpr const char* kEpubOption = "--epub";
+inline constexpr const char* kEpubMediaType = "application/epub+zip";
+
 // The generated table-of-contents page.
 inline constexpr const char* kTocPageFile = "toc.htm";
 

@@ -197,15 +197,61 @@ void WriteFileBytes(const std::string& path, std::string_view bytes) {
 std::vector<std::string> ReadTextLines(const std::string& path, uint64_t limit) {
   const UserFile file = UserFile::OpenNamed(path, limit);
   if (!file.IsOpen()) throw FileError("Cannot read file \"" + path + "\": it " + file.reason() + ".");
-  const std::string bytes = file.ReadAll();
-  // Each line costs its own bytes plus a string of its own; lines so short
-  // that the strings would outweigh the text are not taken in.
+  // Read twice through the one descriptor and never held whole: the first
+  // pass counts the lines, so that a file of tiny lines is refused before
+  // any is kept and the list is made once at its size; the second keeps
+  // them. Memory is then the lines alone, each its bytes plus a string.
+  uint64_t bytes = 0, lines = 0;
+  bool afterCr = false, lineOpen = false;
+  file.ReadInPieces([&](std::string_view piece) {
+    bytes += piece.size();
+    for (const char c : piece) {
+      const bool secondHalfOfCrLf = c == '\n' && afterCr;
+      afterCr = c == '\r';
+      if (secondHalfOfCrLf) continue;
+      lineOpen = c != '\r' && c != '\n';
+      if (!lineOpen) ++lines;
+    }
+  });
+  if (lineOpen) ++lines;
+  // Lines so short that their strings would outweigh the text are not
+  // taken in.
   constexpr uint64_t kAllowance = 1 << 20;
-  const uint64_t lines = CountLines(bytes);
-  if (lines * sizeof(std::string) > bytes.size() + kAllowance)
-    throw FileError("Cannot read file \"" + path + "\": it holds " + std::to_string(lines) +
-                    " lines in " + std::to_string(bytes.size()) + " bytes, too many short lines to be a text of ours.");
-  return SplitLines(bytes);
+  if (lines * sizeof(std::string) > bytes + kAllowance)
+    throw FileError("Cannot read file \"" + path + "\": it holds " + std::to_string(lines) + " lines in " +
+                    std::to_string(bytes) + " bytes, too many short lines to be a text of ours.");
+
+  std::vector<std::string> result;
+  result.reserve(static_cast<size_t>(lines));
+  std::string line;
+  afterCr = lineOpen = false;
+  auto keep = [&] {
+    if (result.size() == lines) throw FileError("Cannot read file \"" + path + "\": it changed while it was read.");
+    result.push_back(std::move(line));
+    line = std::string();
+  };
+  file.ReadInPieces([&](std::string_view piece) {
+    size_t begin = 0;
+    for (size_t i = 0; i < piece.size(); ++i) {
+      const char c = piece[i];
+      const bool secondHalfOfCrLf = c == '\n' && afterCr;
+      afterCr = c == '\r';
+      if (secondHalfOfCrLf) {
+        begin = i + 1;
+      } else if (c == '\r' || c == '\n') {
+        line.append(piece, begin, i - begin);
+        keep();
+        lineOpen = false;
+        begin = i + 1;
+      }
+    }
+    if (begin < piece.size()) {
+      line.append(piece, begin);
+      lineOpen = true;
+    }
+  });
+  if (lineOpen) keep();
+  return result;
 }
 
 void SaveTextLines(const std::string& path, const std::vector<std::string>& lines) {

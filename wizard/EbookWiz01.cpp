@@ -61,9 +61,10 @@ TForm1::TForm1(const WizardOptions& options, QWidget* parent)
   // The design's layouts give the window its default size, which is also
   // its smallest; the lists and fields grow with it.
   ui_->setupUi(this);
-  // The finished page keeps its lines in place when the warning or the
-  // reader's picture is left out.
-  for (QWidget* kept : {static_cast<QWidget*>(ui_->lblFinishedWarnings), static_cast<QWidget*>(ui_->ImageReader)}) {
+  // The finished page keeps its lines in place when the warning, the reader's
+  // picture or the EPUB's link is left out.
+  for (QWidget* kept : {static_cast<QWidget*>(ui_->lblFinishedWarnings), static_cast<QWidget*>(ui_->ImageReader),
+                        static_cast<QWidget*>(ui_->lblReadEpub)}) {
     QSizePolicy policy = kept->sizePolicy();
     policy.setRetainSizeWhenHidden(true);
     kept->setSizePolicy(policy);
@@ -173,7 +174,9 @@ void TForm1::FormCreate() {
     const std::string settingsPath = DataFolder + lumevra::kSettingsFileName;
     if (!lumevra::FileExists(settingsPath))
       lumevra::SaveTextLines(settingsPath, lumevra::FirstRunSettings(AppFolder));
-    SourceFolder = lumevra::ReadSourcePath(lumevra::ReadTextLines(settingsPath, lumevra::kLargestSettingsFile)).value_or("");
+    const std::vector<std::string> settings = lumevra::ReadTextLines(settingsPath, lumevra::kLargestSettingsFile);
+    SourceFolder = lumevra::ReadSourcePath(settings).value_or("");
+    ui_->chkMakeEpub->setChecked(lumevra::ReadMakeEpub(settings));
   } catch (const std::exception& failure) {
     // The window opens with the values set so far.
     lumevra::platform::ShowFailure(QString::fromUtf8(failure.what()));
@@ -205,11 +208,12 @@ void TForm1::FormClose() {
   TocDefaultTitles.Clear();
   TocUnchecked.clear();
   try {
-    lumevra::SaveTextLines(DataFolder + lumevra::kSettingsFileName, lumevra::ClosingSettings(SourceFolder));
+    lumevra::SaveTextLines(DataFolder + lumevra::kSettingsFileName,
+                           lumevra::ClosingSettings(SourceFolder, ui_->chkMakeEpub->isChecked()));
   } catch (const std::exception&) {
     // A settings file that cannot be written (a data folder that could not
-    // be made, say) only loses the remembered source folder; the window
-    // still closes and the work folder still goes.
+    // be made, say) only loses the remembered settings; the window still
+    // closes and the work folder still goes.
   }
   workFolder_.Remove();
 }

@@ -88,9 +88,12 @@ class TForm1 : public QWidget {
   bool Publishing = false;
   // Set once the user agreed to stop the run; the compiler is then ended.
   bool StopPublishing = false;
-  // What the last finished run left to read: its warnings and its log.
+  // What the last finished run left to read: its warnings and its log, and
+  // whether its EPUB edition was made (and filed) or asked for and not made.
   size_t PublishingWarnings = 0;
   std::string PublishingLog;
+  bool PublishingEpubMade = false;
+  bool PublishingEpubFailed = false;
   // How long a publishing run waits for the ebook file once the compiler
   // has ended.
   int EbookGracePeriodMs = 2000;
@@ -152,6 +155,7 @@ class TForm1 : public QWidget {
   void lblFinishedViewMySourcesClick();
   void lblFaileViewErrorLogClick();
   void lblFinishedViewLogClick();
+  void lblReadEpubClick();
   void lblDownloadReaderURLClick();
   void lblGetLicense1Click();
 

@@ -2,6 +2,7 @@
 // to the desktop. Nothing is reported when the desktop cannot open it.
 #include "platform/Desktop.h"
 #include "ui_EbookWiz01.h"
+#include "util/EbookFiles.h"
 #include "wizard/EbookWiz01.h"
 
 using lumevra::platform::OpenPath;
@@ -17,6 +18,7 @@ const QString kReaderLicensingPage = QStringLiteral("https://www.microsoft.com/r
 
 void TForm1::WireFinishLinks() {
   Wire(ui_->lblFinishedReadEbook, &TLinkLabel::clicked, &TForm1::lblFinishedReadEbookClick);
+  Wire(ui_->lblReadEpub, &TLinkLabel::clicked, &TForm1::lblReadEpubClick);
   Wire(ui_->lblFinishedViewMyLibrary, &TLinkLabel::clicked, &TForm1::lblFinishedViewMyLibraryClick);
   Wire(ui_->lblFinishedViewMySources, &TLinkLabel::clicked, &TForm1::lblFinishedViewMySourcesClick);
   Wire(ui_->lblFailedViewMySources, &TLinkLabel::clicked, &TForm1::lblFinishedViewMySourcesClick);
@@ -32,7 +34,11 @@ std::string FileNameOf(const Ui::TForm1& ui) { return ui.ebFN->text().toStdStrin
 }  // namespace
 
 void TForm1::lblFinishedReadEbookClick() {
-  lumevra::platform::OpenEbook(LibraryFolder + FileNameOf(*ui_) + ".lit");
+  lumevra::platform::OpenEbook(LibraryFolder + FileNameOf(*ui_) + lumevra::kEbookExtension);
+}
+
+void TForm1::lblReadEpubClick() {
+  lumevra::platform::OpenEpub(LibraryFolder + FileNameOf(*ui_) + lumevra::kEpubExtension);
 }
 
 void TForm1::lblFinishedViewMyLibraryClick() { OpenPath(LibraryFolder); }

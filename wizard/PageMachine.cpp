@@ -3,6 +3,7 @@
 #include <QPixmap>
 #include <QRadioButton>
 
+#include "platform/Desktop.h"
 #include "ui_EbookWiz01.h"
 #include "util/Files.h"
 #include "wizard/EbookWiz01.h"
@@ -185,11 +186,23 @@ void TForm1::ShowFinishLinks() {
   ui_->lblFinishedViewMySources->setVisible(saved);
   ui_->lblFailedViewMySources->setVisible(saved);
 
-  // A book made with warnings says so, and offers the log that lists them.
-  const bool warned = CurrentPage == "finished" && PublishingWarnings > 0;
-  ui_->lblFinishedWarnings->setText(PublishingWarnings == 1
-                                        ? QStringLiteral("The ebook was made with 1 warning.")
-                                        : QStringLiteral("The ebook was made with %1 warnings.").arg(PublishingWarnings));
+  // The EPUB edition, when the run asked for one: it is read with the
+  // desktop's application for EPUB books, and there is nothing to read when
+  // it was not made or the desktop has none.
+  ui_->lblReadEpub->setVisible(PublishingEpubMade || PublishingEpubFailed);
+  ui_->lblReadEpub->setEnabled(PublishingEpubMade && lumevra::platform::EpubReaderInstalled());
+
+  // A book made with warnings, or without the EPUB asked for, says so, and
+  // offers the log that tells why.
+  const bool warned = CurrentPage == "finished" && (PublishingWarnings > 0 || PublishingEpubFailed);
+  const QString warnings = PublishingWarnings == 1 ? QStringLiteral("1 warning")
+                                                   : QStringLiteral("%1 warnings").arg(PublishingWarnings);
+  if (PublishingEpubFailed)
+    ui_->lblFinishedWarnings->setText(PublishingWarnings == 0
+                                          ? QStringLiteral("The ebook was made; its EPUB was not.")
+                                          : QStringLiteral("The ebook was made with %1; its EPUB was not.").arg(warnings));
+  else
+    ui_->lblFinishedWarnings->setText(QStringLiteral("The ebook was made with %1.").arg(warnings));
   ui_->lblFinishedWarnings->setVisible(warned);
   ui_->lblFinishedViewLog->setVisible(warned && !PublishingLog.empty());
 }

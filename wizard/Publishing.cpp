@@ -12,6 +12,7 @@
 #include "publish/Pipeline.h"
 #include "publish/Publication.h"
 #include "ui_EbookWiz01.h"
+#include "util/EbookFiles.h"
 #include "util/Files.h"
 #include "wizard/ControlText.h"
 #include "wizard/EbookWiz01.h"
@@ -39,10 +40,12 @@ class ProcessCompilerRunner : public lumevra::CompilerRunner {
   explicit ProcessCompilerRunner(lumevra::platform::ProcessWatch watch) : watch_(std::move(watch)) {}
 
   lumevra::CompilerOutcome Run(const std::string& program, const std::string& packagePath,
-                               const std::string& workingFolder, const std::string& logPath) override {
-    const lumevra::platform::ProcessOutcome process = lumevra::platform::RunAndWait(
-        lumevra::ToQ(program), {QStringLiteral("--log"), lumevra::ToQ(logPath), lumevra::ToQ(packagePath)},
-        lumevra::ToQ(workingFolder), watch_);
+                               const std::string& workingFolder, const std::string& logPath, bool epub) override {
+    QStringList arguments;
+    if (epub) arguments << QString::fromLatin1(lumevra::kEpubOption);
+    arguments << QStringLiteral("--log") << lumevra::ToQ(logPath) << lumevra::ToQ(packagePath);
+    const lumevra::platform::ProcessOutcome process =
+        lumevra::platform::RunAndWait(lumevra::ToQ(program), arguments, lumevra::ToQ(workingFolder), watch_);
     lumevra::CompilerOutcome outcome;
     outcome.started = process.started;
     outcome.crashed = process.crashed;
@@ -139,6 +142,7 @@ lumevra::PublicationRequest TForm1::GatherPublicationRequest() const {
     request.packagePath = ui_->ebSourceOPF->text().toStdString();
   }
   request.saveSources = ui_->cbPublishSaveSources->isChecked();
+  request.makeEpub = ui_->chkMakeEpub->isChecked();
   request.createdWithPicture = WelcomePictureJpeg();
   request.date = lumevra::TodaysDate();
   request.ebookGracePeriod = std::chrono::milliseconds(EbookGracePeriodMs);
@@ -176,6 +180,7 @@ bool TForm1::PublishEbook() {
   ui_->lblPublishingStep->clear();
   PublishingWarnings = 0;
   PublishingLog.clear();
+  PublishingEpubMade = PublishingEpubFailed = false;
   lumevra::platform::ProcessWatch watch;
   watch.outputLine = [this](const QString& line) { ShowCompilerProgress(line); };
   // The user's Cancel, or a signal asking the program to end.
@@ -229,6 +234,8 @@ bool TForm1::PublishEbook() {
   closeWhenStopped_ = false;  // the run ended before the stop reached the compiler
   PublishingWarnings = outcome.warningCount;
   PublishingLog = outcome.publishingLog;
+  PublishingEpubMade = outcome.epubMade;
+  PublishingEpubFailed = outcome.epubFailed;
   if (outcome.result == lumevra::PublicationResult::kErrors) {
     CurrentPage = "errors";
     // Without a log to read, the user is told here what happened.

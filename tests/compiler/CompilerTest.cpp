@@ -382,12 +382,18 @@ TEST_F(CompilerTest, DrawsSvgPicturesAsPngAtTheirOwnSize) {
   folders_.Write(folders_.work() + "huge.svg",
                  "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"100000\" height=\"50000\">" + rect);
   folders_.Write(folders_.work() + "broken.svg", "<svg xmlns=\"http://www.w3.org/2000/svg\"><rect");
+  // Drawing every one of many elements would cost the drawing library a
+  // few kilobytes each: a picture of too many is left out before it starts.
+  std::string crowded = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"10\" height=\"10\">";
+  for (size_t i = 0; i < kMaxDrawnElements; ++i) crowded += "<path d=\"M0 0h1\"/>";
+  folders_.Write(folders_.work() + "crowded.svg", crowded + "</svg>");
   folders_.Write(folders_.work() + "page.htm", "<p><img src=\"sized.svg\"><img src=\"boxed.svg\"></p>");
   Compile(WritePackage({"<item id=\"p\" href=\"page.htm\" media-type=\"text/html\" />",
                         "<item id=\"a\" href=\"sized.svg\" media-type=\"image/svg+xml\" />",
                         "<item id=\"b\" href=\"boxed.svg\" media-type=\"image/svg+xml\" />",
                         "<item id=\"c\" href=\"huge.svg\" media-type=\"image/svg+xml\" />",
-                        "<item id=\"d\" href=\"broken.svg\" media-type=\"image/svg+xml\" />"},
+                        "<item id=\"d\" href=\"broken.svg\" media-type=\"image/svg+xml\" />",
+                        "<item id=\"e\" href=\"crowded.svg\" media-type=\"image/svg+xml\" />"},
                        {"<itemref idref=\"p\" />"}));
   ASSERT_EQ(log_.kind(), ErrorKind::kNone) << log_.Text();
   const std::string text = log_.Text();
@@ -396,6 +402,9 @@ TEST_F(CompilerTest, DrawsSvgPicturesAsPngAtTheirOwnSize) {
             std::string::npos)
       << text;
   EXPECT_NE(text.find("\"broken.svg\" is an SVG picture that could not be drawn ("), std::string::npos) << text;
+  EXPECT_NE(text.find("\"crowded.svg\" is an SVG picture that could not be drawn (it has more than 50000 elements"),
+            std::string::npos)
+      << text;
   const LitFile lit = testing::ReadLitFile(folders_.work() + "Book.lit");
   const auto groups = ReadManifest(lit.Stream("/manifest"));
   EXPECT_EQ(PngSize(lit.Stream("/data/" + IdOf(groups, "sized.svg.png"))), std::make_pair(200u, 100u));
@@ -403,8 +412,72 @@ TEST_F(CompilerTest, DrawsSvgPicturesAsPngAtTheirOwnSize) {
   EXPECT_EQ(PngSize(lit.Stream("/data/" + IdOf(groups, "huge.svg.png"))),
             std::make_pair(static_cast<uint32_t>(kMaxDrawnSide), static_cast<uint32_t>(kMaxDrawnSide / 2)));
   EXPECT_EQ(IdOf(groups, "broken.svg"), "");
+  EXPECT_EQ(IdOf(groups, "crowded.svg"), "");
   const std::string page = DecodeMarkup(lit.Stream("/data/" + IdOf(groups, "page.htm") + "/content"), MarkupTables::kHtml);
   EXPECT_NE(page.find("src=\"id:" + IdOf(groups, "sized.svg.png") + "\""), std::string::npos) << page;
+}
+
+std::string Repeated(std::string_view text, int times) {
+  std::string out;
+  for (int i = 0; i < times; ++i) out += text;
+  return out;
+}
+
+// Inline SVG pictures, which LIT readers do not show, go in drawn as PNG at
+// their own size, each distinct drawing once, with an <img> at their place;
+// a file the picture refers to is never read, and a picture that cannot be
+// drawn (here: nested deeper than the drawing library reads) is left out
+// with a word.
+TEST_F(CompilerTest, DrawsInlineSvgPicturesAsPicturesOfTheEbook) {
+  // A red square drawn through a gradient and a viewBox, which SVG writes
+  // with capitals the HTML parser does not keep.
+  const std::string square =
+      "<svg width=\"40\" height=\"30\" viewBox=\"0 0 4 3\"><title>A red square</title>"
+      "<linearGradient id=\"g\"><stop offset=\"0\" stop-color=\"red\"/></linearGradient>"
+      "<rect width=\"4\" height=\"3\" fill=\"url(#g)\"/></svg>";
+  const std::string broken = "<svg>" + Repeated("<g>", 300) + Repeated("</g>", 300) + "</svg>";
+  folders_.Write(folders_.work() + "secret.png", std::string(testing::kPng));
+  folders_.Write(folders_.work() + "a.htm",
+                 "<p>Before " + square + " after</p>\n"
+                 "<p><svg viewBox=\"0 0 20 10\"><a href=\"b.htm\"><image href=\"secret.png\" width=\"20\" height=\"10\"/>"
+                 "</a></svg></p>\n"
+                 "<p>" + broken + "</p>\n<p>" + square + "</p>");
+  folders_.Write(folders_.work() + "b.htm", "<p>" + square + "</p>");
+  Compile(WritePackage({"<item id=\"a\" href=\"a.htm\" media-type=\"text/html\" />",
+                        "<item id=\"b\" href=\"b.htm\" media-type=\"text/html\" />"},
+                       {"<itemref idref=\"a\" />", "<itemref idref=\"b\" />"}));
+  ASSERT_EQ(log_.kind(), ErrorKind::kNone) << log_.Text();
+  const std::vector<std::string> lines = log_.Lines();
+  ASSERT_EQ(lines.size(), 6u) << log_.Text();
+  EXPECT_EQ(lines[3], "Warning: a.htm, line 1: an SVG picture written into the page, which LIT readers do not show, "
+                      "was drawn as a PNG picture of 40 x 30 pixels and stored in the ebook as \"svg-picture-1.png\".");
+  EXPECT_EQ(lines[4], "Warning: a.htm, line 2: an SVG picture written into the page, which LIT readers do not show, "
+                      "was drawn as a PNG picture of 20 x 10 pixels and stored in the ebook as \"svg-picture-2.png\"; "
+                      "its links cannot be followed in a picture; its reference to \"secret.png\" was not drawn, as a picture in a page draws nothing outside "
+                      "itself.");
+  EXPECT_TRUE(lines[5].starts_with("Warning: a.htm, line 3: an SVG picture written into the page could not be drawn ("))
+      << lines[5];
+  EXPECT_TRUE(lines[5].ends_with("); it was left out.")) << lines[5];
+
+  const LitFile lit = testing::ReadLitFile(folders_.work() + "Book.lit");
+  const auto groups = ReadManifest(lit.Stream("/manifest"));
+  EXPECT_EQ(IdOf(groups, "svg-picture-1.png"), "s0001");
+  EXPECT_EQ(IdOf(groups, "svg-picture-2.png"), "s0002");
+  EXPECT_EQ(groups[3].size(), 2u);
+  std::string error;
+  const std::string svgStart = "<svg xmlns=\"http://www.w3.org/2000/svg\" ";
+  EXPECT_EQ(lit.Stream("/data/s0001"),
+            DrawSvg(svgStart + "width=\"40\" height=\"30\"><rect width=\"40\" height=\"30\" fill=\"red\"/></svg>", error).png);
+  EXPECT_EQ(PngSize(lit.Stream("/data/s0001")), std::make_pair(40u, 30u));
+  EXPECT_EQ(lit.Stream("/data/s0002"), DrawSvg(svgStart + "width=\"20\" height=\"10\"/>", error).png);
+  const std::string picture = "<img src=\"id:s0001\" width=40 height=30 alt=\"A red square\"/>";
+  const std::string a = DecodeMarkup(lit.Stream("/data/i0000/content"), MarkupTables::kHtml);
+  EXPECT_NE(a.find("<p>Before " + picture + " after</p>"), std::string::npos) << a;
+  EXPECT_NE(a.find("<p><img src=\"id:s0002\" width=20 height=10 alt=\"\"/></p>"), std::string::npos) << a;
+  EXPECT_NE(a.find("<p></p>"), std::string::npos) << a;
+  EXPECT_EQ(a.find("secret"), std::string::npos) << a;
+  const std::string b = DecodeMarkup(lit.Stream("/data/i0001/content"), MarkupTables::kHtml);
+  EXPECT_NE(b.find("<p>" + picture + "</p>"), std::string::npos) << b;
 }
 
 TEST_F(CompilerTest, QuotesAtMostAFewHundredCharactersOfALink) {

@@ -125,6 +125,13 @@ TEST(EpubInterop, LegacyPagesBecomeCleanContentDocuments) {
   CompileAndCheck(package, folders.root() + "check.txt");
 }
 
+// Inline SVG pictures: kept as SVG, or drawn where EPUB does not take them.
+TEST(EpubInterop, InlineSvgPicturesPassEpubCheck) {
+  if (!HasEpubCheck()) GTEST_SKIP() << "epubcheck is not installed";
+  lumevra::testing::TestFolders folders;
+  CompileAndCheck(testing::InlineSvgBook::Write(folders.work()), folders.root() + "check.txt");
+}
+
 // A real book, the Debian New Maintainers' Guide (Debian package
 // maint-guide): clean for epubcheck, and the same words from the EPUB as
 // from the LIT.

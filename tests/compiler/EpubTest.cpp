@@ -444,6 +444,42 @@ TEST_F(EpubCompileTest, PicturesInDataUrlsGoInAsFiles) {
   EXPECT_EQ(files.at("OEBPS/data-picture-1.png"), std::string(testing::kPng));
 }
 
+// EPUB readers show SVG: an inline picture stays SVG, its links and
+// pictures leading to the EPUB's files and each id given once; a picture
+// EPUB does not take as SVG shows the LIT's drawing of it.
+TEST_F(EpubCompileTest, InlineSvgPicturesStaySvg) {
+  const auto files = CompileEpub(testing::InlineSvgBook::Write(folders_.work()));
+  const std::string page = files.at("OEBPS/svg.xhtml");
+  const std::string svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\"";
+  const std::string square = " width=\"40\" height=\"30\" viewBox=\"0 0 4 3\"><title>A red square</title><linearGradient";
+  EXPECT_TRUE(Has(page, "<p>Before " + svg + square + " id=\"g\"><stop offset=\"0\" stop-color=\"red\"/>"
+                        "</linearGradient><rect width=\"4\" height=\"3\" fill=\"url(#g)\"/></svg> after " +
+                        svg + square + "><stop"))
+      << page;
+  EXPECT_TRUE(Has(page, "<ul><li>x</li><li style=\"list-style-type:none\">" + svg +
+                            " viewBox=\"0 0 20 10\" aria-label=\"To more\"><a xlink:href=\"more.xhtml#m\"><title>More"
+                            "</title><image href=\"pic.png\" width=\"20\" height=\"10\"/></a></svg></li></ul>"))
+      << page;
+  EXPECT_TRUE(Has(page, "<p><img src=\"svg-picture-3.png\" width=\"10\" height=\"10\" alt=\"\"/></p>")) << page;
+  EXPECT_FALSE(Has(page, "script")) << page;
+  EXPECT_TRUE(Has(page, "<symbol id=\"dot\" viewBox=\"0 0 2 2\">")) << page;
+  EXPECT_TRUE(Has(page, " aria-label=\"Dot\"><use href=\"#dot\"/></svg></p>")) << page;
+  EXPECT_TRUE(Has(files.at("OEBPS/content.opf"),
+                  "<item id=\"i0000\" href=\"svg.xhtml\" media-type=\"application/xhtml+xml\" properties=\"svg\"/>"));
+  // Only the drawing a page shows goes in.
+  EXPECT_FALSE(files.contains("OEBPS/svg-picture-1.png"));
+  EXPECT_FALSE(files.contains("OEBPS/svg-picture-2.png"));
+  EXPECT_EQ(files.count("OEBPS/svg-picture-3.png"), 1u);
+  const std::string text = log_.Text();
+  EXPECT_TRUE(Has(text, "svg.htm, line 3: the page holds a script inside an SVG picture; it was left out of the EPUB"))
+      << text;
+  EXPECT_TRUE(Has(text, "svg.htm, line 4: an SVG picture written into the page uses the attribute paint-order (of "
+                        "<path>); an EPUB cannot hold that as SVG, so it holds the picture drawn as a PNG picture, as "
+                        "the ebook does."))
+      << text;
+  EXPECT_TRUE(Has(text, "svg.htm, line 4: an SVG picture written into the page has no title")) << text;
+}
+
 TEST_F(EpubCompileTest, RemovesTheTemporariesOfKilledRunsAndNothingElse) {
   const std::string package = SampleBook::Write(folders_.work());
   folders_.Write(folders_.work() + "Emma.epub.part-a1B2c3", std::string("PK\x03\x04\x14\x00\x00\x08", 8));

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "compiler/HtmlEncoder.h"
+#include "compiler/InlineSvg.h"
 #include "compiler/MarkupDecoder.h"
 #include "compiler/MarkupWriter.h"
 #include "compiler/Xml.h"
@@ -337,6 +338,75 @@ TEST(HtmlEncoder, AnObjectThatShowsAPictureIsThePicture) {
        "<p><object data=\"x.png\" type=\"application/pdf\">f</object></p>"},
   };
   for (const auto& [html, expected] : cases) EXPECT_EQ(Body(html), expected) << html;
+}
+
+// Keeps the markup of each inline SVG picture and stores it as a picture of
+// 40 x 30 pixels; "<svg id=refused>" cannot be stored.
+class PictureLinks : public FakeLinks {
+ public:
+  std::optional<StoredPicture> StoreInlineSvg(const SvgMarkup& svg) override {
+    markups.push_back(svg.markup());
+    lines.push_back(svg.line());
+    if (svg.RootAttribute("id") == "refused") return std::nullopt;
+    return StoredPicture{"\x02s0001", 40, 30};
+  }
+  std::vector<std::string> markups;
+};
+
+TEST(HtmlEncoder, AnInlineSvgPictureBecomesThePictureStoredForIt) {
+  const std::pair<const char*, const char*> cases[] = {
+      // the title gives the alternative text, white space collapsed
+      {"<p>Before <svg id=\"pic\" width=\"40\"><title> A red\n square </title><rect/></svg> after</p>",
+       "<p>Before <img id=\"pic\" src=\"id:s0001\" width=40 height=30 alt=\"A red square\"/> after</p>"},
+      // an aria-label before the title, as in browsers
+      {"<p><svg aria-label=\"Label\"><title>Title</title></svg></p>",
+       "<p><img src=\"id:s0001\" width=40 height=30 alt=\"Label\"/></p>"},
+      // no text alternative is made up; a <title> deeper in does not name the picture
+      {"<p><svg><g><title>part</title></g></svg></p>", "<p><img src=\"id:s0001\" width=40 height=30 alt=\"\"/></p>"},
+      // what cannot be stored is left out, the text around it kept
+      {"<p>a <svg id=\"refused\"><rect/></svg> b</p>", "<p>a  b</p>"},
+      // a store of symbols for other pictures, which browsers do not show
+      {"<p>a <svg width=\"0\" height=\"0\"><symbol id=\"s\"/></svg><svg style=\"DISPLAY: none\"></svg> b</p>",
+       "<p>a  b</p>"},
+  };
+  for (const auto& [html, expected] : cases) {
+    WarningList warnings;
+    PictureLinks links;
+    const std::string body = DecodeMarkup(EncodeHtmlPage(html, "page.htm", links, warnings).content, MarkupTables::kHtml);
+    EXPECT_NE(body.find(expected), std::string::npos) << html << "\n" << body;
+    EXPECT_LE(links.markups.size(), 1u) << html;
+  }
+}
+
+// The HTML parser reads SVG's names in lower case and without namespaces;
+// the picture's markup is SVG again, for drawing on its own.
+TEST(HtmlEncoder, WritesAnInlineSvgPictureBackAsSvg) {
+  const std::string svgStart = "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\"";
+  const std::pair<const char*, std::string> cases[] = {
+      // SVG's capitals back, self-closed elements, text escaped
+      {"<svg viewbox=\"0 0 4 3\" preserveAspectRatio=\"none\"><linearGradient id=g gradientunits=userSpaceOnUse>"
+       "<stop offset=0 stop-color=red /></lineargradient><text x=1>a &lt; b &amp; \"c\"</text></svg>",
+       svgStart + " viewBox=\"0 0 4 3\" preserveAspectRatio=\"none\"><linearGradient id=\"g\" "
+                  "gradientUnits=\"userSpaceOnUse\"><stop offset=\"0\" stop-color=\"red\"/></linearGradient>"
+                  "<text x=\"1\">a &lt; b &amp; \"c\"</text></svg>"},
+      // the page's namespaces give way to SVG's; XLink's attributes stay,
+      // an editor's do not, nor do scripts and event handlers
+      {"<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:ed=\"urn:ed\" ed:zoom=\"2\" onload=\"go()\">"
+       "<ed:view/><use xlink:href=\"#g\" xml:space=\"preserve\"/><script>go()</script>"
+       "<foreignObject><p>html</p></foreignObject></svg>",
+       svgStart + "><use xlink:href=\"#g\" xml:space=\"preserve\"/></svg>"},
+      // a style sheet written as CDATA is the style sheet
+      {"<svg><style><![CDATA[ rect > a { fill: red } ]]></style></svg>",
+       svgStart + "><style> rect &gt; a { fill: red } </style></svg>"},
+  };
+  for (const auto& [html, expected] : cases) {
+    WarningList warnings;
+    PictureLinks links;
+    EncodeHtmlPage(std::string("<div>\n") + html + "</div>", "page.htm", links, warnings);
+    ASSERT_EQ(links.markups.size(), 1u) << html;
+    EXPECT_EQ(links.markups[0], expected) << html;
+    EXPECT_EQ(links.lines.back(), 2) << html;
+  }
 }
 
 }  // namespace

@@ -180,7 +180,7 @@ TEST(HuffmanCode, LengthsMakeCompleteCodesWithinTheLimit) {
           EXPECT_LE(lengths[a], lengths[b]);
         }
   }
-  EXPECT_EQ(HuffmanLengths({5, 5, 5, 5}, 16), (std::vector<uint8_t>{2, 2, 2, 2}));
+  EXPECT_EQ(HuffmanLengths(std::vector<uint32_t>{5, 5, 5, 5}, 16), (std::vector<uint8_t>{2, 2, 2, 2}));
 }
 
 TEST(HuffmanCode, CanonicalCodesCountUpInLengthThenSymbolOrder) {

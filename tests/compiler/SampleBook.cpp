@@ -15,6 +15,28 @@ void Save(const std::string& path, std::string_view bytes) {
 
 }  // namespace
 
+std::string InlineSvgBook::Write(const std::string& folder) {
+  Save(folder + "pic.png", std::string(kPng));
+  Save(
+      folder + "svg.htm",
+      std::string("<html><body><h1>Pictures</h1>\n<p>Before ") + kRedSquare + " after " + kRedSquare + "</p>\n"
+      "<ul><li>x</li><svg viewBox=\"0 0 20 10\" aria-label=\"To more\"><a xlink:href=\"more.htm#m\">"
+      "<title>More</title><image href=\"pic.png\" width=\"20\" height=\"10\"/></a>"
+      "<script>go()</script></svg></ul>\n"
+      "<p><svg width=\"10\" height=\"10\"><path d=\"M0 0h10v10\" stroke=\"blue\" paint-order=\"stroke\"/></svg></p>\n"
+      "<p><svg width=\"0\" height=\"0\"><symbol id=\"dot\" viewBox=\"0 0 2 2\"><circle cx=\"1\" cy=\"1\" r=\"1\"/>"
+      "</symbol></svg><svg width=\"8\" height=\"8\" aria-label=\"Dot\"><use href=\"#dot\"/></svg></p>\n"
+      "</body></html>");
+  Save(folder + "more.htm", std::string("<p id=\"m\">") + kRedSquare + "</p>");
+  Save(folder + "Svg.opf",
+                          WizardPackage("Svg",
+                                        {"<item id=\"s\" href=\"svg.htm\" media-type=\"text/html\" />",
+                                         "<item id=\"m\" href=\"more.htm\" media-type=\"text/html\" />",
+                                         "<item id=\"p\" href=\"pic.png\" media-type=\"image/png\" />"},
+                                        {"<itemref idref=\"s\" />", "<itemref idref=\"m\" />"}, {}));
+  return folder + "Svg.opf";
+}
+
 std::string WizardPackage(const std::string& title, const std::vector<std::string>& manifest,
                           const std::vector<std::string>& spine, const std::vector<std::string>& guide) {
   std::vector<std::string> lines = {

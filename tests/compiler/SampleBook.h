@@ -21,6 +21,20 @@ struct SampleBook {
   static const std::vector<std::string>& Markers();
 };
 
+// Two pages with inline SVG pictures: "svg.htm" holds twice a red
+// rectangle titled "A red square" (40 x 30 pixels, its gradient's id
+// given twice), in a list a picture that links to the other page, shows
+// the book's "pic.png" and holds a script, a picture with an attribute of
+// SVG 2 (paint-order), and a symbol defined in one picture and used in the
+// next; "more.htm" the red rectangle again. Returns the package path.
+struct InlineSvgBook {
+  static std::string Write(const std::string& folder);
+  static constexpr const char* kRedSquare =
+      "<svg width=\"40\" height=\"30\" viewBox=\"0 0 4 3\"><title>A red square</title>"
+      "<linearGradient id=\"g\"><stop offset=\"0\" stop-color=\"red\"/></linearGradient>"
+      "<rect width=\"4\" height=\"3\" fill=\"url(#g)\"/></svg>";
+};
+
 // The lines of the wizard's package around the given manifest, spine and
 // guide lines; every line ends with CR LF.
 std::string WizardPackage(const std::string& title, const std::vector<std::string>& manifest,

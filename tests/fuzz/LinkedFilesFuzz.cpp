@@ -19,7 +19,7 @@ namespace {
 using lumevra::fuzz::Check;
 
 void CheckResolvedReferences(std::string_view document) {
-  for (const lumevra::Reference& reference : lumevra::ReferencesInPage(document)) {
+  for (const lumevra::Reference& reference : lumevra::ReferencesInPage(std::string(document))) {
     const lumevra::ResolvedReference resolved = lumevra::ResolveReference("sub/page.htm", reference.url);
     if (resolved.kind != lumevra::ResolvedReference::Kind::kFile) continue;
     Check(!resolved.name.empty() && !lumevra::IsUnsafeListedName(resolved.name),

@@ -5,13 +5,12 @@
 // encoder's threads and windows after the first are fuzz_lzx_section's.
 //
 // Input: a byte k, then a piece of data (its first 256 bytes count: the
-// fuzzer's coverage instrumentation makes every byte encoded cost about a
-// microsecond, and a thousand inputs a second need small windows). The
-// window is the piece followed by more bytes made of copies of it, each
-// with its first byte counted up: k * 2 bytes for k below 248, so that
-// most inputs stay small and quick, and (k - 247) * 4.5 KiB above, so
-// that matches also meet the first frame end. (Whole windows, and
-// sections of many on several threads, are fuzz_lzx_section's.)
+// fuzzer's coverage instrumentation makes every byte encoded cost about two
+// microseconds, and a thousand inputs a second need small windows). The
+// window is the piece followed by k * 2 more bytes made of copies of it,
+// each with its first byte counted up, so that matches of every length and
+// the repeated offsets come up. Windows that reach a frame end are
+// fuzz_lzx_section's: one costs as much as fifty of these.
 #include <algorithm>
 #include <string>
 
@@ -39,10 +38,11 @@ std::string ResetTableOf(const tessarc::EncodedLzxWindow& encoded, size_t window
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   lumevra::fuzz::FuzzInput input(data, size);
   const size_t k = input.Byte();
-  const size_t extra = k < 248 ? k * 2 : (k - 247) * 4608;
-  const std::string piece(input.Bytes(256));
+  const size_t extra = k * 2;
+  const std::string_view piece = input.Bytes(256);
   if (piece.empty()) return 0;
-  std::string window = piece;
+  static std::string window;
+  window = piece;
   for (size_t copy = 1; window.size() < piece.size() + extra; ++copy) {
     window += piece;
     window[window.size() - piece.size()] = static_cast<char>(piece[0] + copy);

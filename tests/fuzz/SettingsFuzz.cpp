@@ -1,6 +1,6 @@
 // The reading of the settings file over arbitrary bytes: the file's lines,
-// the SourcePath value against a reference, and the round trip of that
-// value through the lines written at close.
+// the SourcePath value against a reference, and the round trip of both
+// settings through the lines written at close.
 #include <optional>
 #include <string>
 #include <vector>
@@ -33,11 +33,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::optional<std::string> sourcePath = lumevra::ReadSourcePath(lines);
   Check(sourcePath == ReferenceSourcePath(lines), "ReadSourcePath differs from the reference");
 
-  // The folder saved at close is the folder read at the next start.
+  // The folder and the EPUB choice saved at close are those read at the
+  // next start.
+  const bool makeEpub = lumevra::ReadMakeEpub(lines);
   if (sourcePath) {
-    const std::string saved = lumevra::JoinLinesCrLf(lumevra::ClosingSettings(*sourcePath));
-    Check(lumevra::ReadSourcePath(lumevra::SplitLines(saved)) == sourcePath, "SourcePath does not survive a save",
-          *sourcePath);
+    const std::vector<std::string> saved =
+        lumevra::SplitLines(lumevra::JoinLinesCrLf(lumevra::ClosingSettings(*sourcePath, makeEpub)));
+    Check(lumevra::ReadSourcePath(saved) == sourcePath, "SourcePath does not survive a save", *sourcePath);
+    Check(lumevra::ReadMakeEpub(saved) == makeEpub, "MakeEpub does not survive a save", *sourcePath);
   }
   return 0;
 }

@@ -192,7 +192,7 @@ wait_for '! kill -0 $wizard 2>/dev/null' || { kill -KILL $wizard; fail "the wiza
 status=0
 wait $wizard || status=$?
 [ $status -eq 0 ] || { cat "$scratch/wizard.out"; fail "the wizard ended with exit code $status"; }
-expect_equal "settings at close" "$(cat "$settings")" "SourcePath=$programs/"$'\r'
+expect_equal "settings at close" "$(cat "$settings")" "SourcePath=$programs/"$'\r\n'"MakeEpub=1"$'\r'
 [ ! -e "$work" ] || fail "the work folder is still there after closing"
 expect_equal "programs afterwards" "$(ls -A "$programs" | tr '\n' ' ')" "Tessarc lumevra "
 

@@ -36,12 +36,15 @@ TEST(Registry, DocumentsFolderFromUserDirs) {
 // What a fresh process finds as the ebook application once the desktop's
 // index of the application folders is brought up to date, as installing an
 // application does.
-std::string EbookApplicationFound(const testing::TestFolders& world, const std::string& ebookToOpen = "") {
+// With `epub`, the application for EPUB books.
+std::string EbookApplicationFound(const testing::TestFolders& world, const std::string& ebookToOpen = "",
+                                  bool epub = false) {
   for (const char* folder : {"share/applications", "data/applications"})
     if (FolderExists(world.root() + folder))
       std::system(("update-desktop-database " + testing::Quote(world.root() + folder)).c_str());
   const std::string probe = QCoreApplication::applicationDirPath().toStdString() + "/ebook_application_probe";
-  const std::string arguments = ebookToOpen.empty() ? std::string() : testing::Quote(ebookToOpen);
+  std::string arguments = epub ? "--epub " : "";
+  if (!ebookToOpen.empty()) arguments += testing::Quote(ebookToOpen);
   return testing::RunCommand(testing::Quote(probe) + " " + arguments, world.root() + "probe.txt");
 }
 
@@ -136,6 +139,69 @@ TEST(Registry, ReadingAnEbookStartsThatApplicationOnIt) {
     ASSERT_TRUE(FileExists(opened)) << c.what;
     EXPECT_EQ(ReadFileBytes(opened), ebook) << c.what;
   }
+}
+
+// The EPUB type is a kind of ZIP archive to the desktop (the system's MIME
+// database says so): an archive manager is no application for EPUB books,
+// though the desktop's default for the type falls back on it.
+TEST(Registry, TheEpubApplicationIsTheDesktopsDefaultForEpubBooksAsSuch) {
+  if (!testing::HasProgram("update-desktop-database")) GTEST_SKIP() << "desktop-file-utils is not installed";
+  const std::string systemMime = "/usr/share/mime/mime.cache";
+  if (!FileExists(systemMime)) GTEST_SKIP() << "shared-mime-info is not installed";
+  auto entry = [](const std::string& name, const std::string& types) {
+    return "[Desktop Entry]\nType=Application\nName=" + name + "\nExec=true %f\nMimeType=" + types + "\n";
+  };
+  const std::string archives = entry("Archives", "application/zip;application/x-tar;");
+  const std::string reader = entry("Reader", "application/epub+zip;");
+  const std::string viewer = entry("Viewer", "application/epub+zip;application/pdf;");
+  const struct {
+    const char* what;
+    std::vector<std::pair<std::string, std::string>> files;  // below the test's root
+    const char* found;
+  } cases[] = {
+      {"nothing installed", {}, ""},
+      {"only an archive manager", {{"share/applications/archives.desktop", archives}}, ""},
+      {"an archive manager chosen for ZIP archives",
+       {{"share/applications/archives.desktop", archives},
+        {"config/mimeapps.list", "[Default Applications]\napplication/zip=archives.desktop\n"}},
+       ""},
+      {"a reader that declares the type",
+       {{"share/applications/archives.desktop", archives}, {"share/applications/reader.desktop", reader}},
+       "reader.desktop"},
+      {"the user's default among two readers",
+       {{"share/applications/reader.desktop", reader}, {"data/applications/viewer.desktop", viewer},
+        {"config/mimeapps.list", "[Default Applications]\napplication/epub+zip=viewer.desktop\n"}},
+       "viewer.desktop"},
+      {"the user chose the archive manager for EPUB books",
+       {{"share/applications/archives.desktop", archives},
+        {"config/mimeapps.list", "[Default Applications]\napplication/epub+zip=archives.desktop\n"
+                                 "[Added Associations]\napplication/epub+zip=archives.desktop;\n"}},
+       "archives.desktop"},
+  };
+  for (const auto& c : cases) {
+    testing::TestFolders world;
+    std::filesystem::create_directories(world.root() + "share");
+    std::filesystem::create_directory_symlink("/usr/share/mime", world.root() + "share/mime");
+    for (const auto& [path, text] : c.files) world.Write(world.root() + path, text);
+    EXPECT_EQ(EbookApplicationFound(world, "", /*epub=*/true), c.found) << c.what;
+  }
+
+  // Reading starts that application on the book.
+  testing::TestFolders world;
+  const std::string opened = world.root() + "opened.txt";
+  const std::string script = "#!/bin/sh\nprintf '%s' \"$1\" > \"$0.part\" && mv \"$0.part\" " + testing::Quote(opened);
+  const std::string program = world.Write(world.root() + "bin/reader", script + "\n");
+  std::filesystem::permissions(program, std::filesystem::perms::owner_all);
+  world.Write(world.root() + "share/applications/reader.desktop",
+              "[Desktop Entry]\nType=Application\nName=Reader\nExec=" + program + " %f\nMimeType=application/epub+zip;\n");
+  const std::string book = world.Write(world.library() + "My Book.epub", "PK");
+  EXPECT_EQ(EbookApplicationFound(world, book, /*epub=*/true), "launched");
+  for (int waited = 0; waited < 10000 && !FileExists(opened); waited += 20)
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  ASSERT_TRUE(FileExists(opened));
+  EXPECT_EQ(ReadFileBytes(opened), book);
+  std::filesystem::remove(world.root() + "share/applications/reader.desktop");
+  EXPECT_EQ(EbookApplicationFound(world, book, /*epub=*/true), "No application for EPUB books is installed.");
 }
 
 }  // namespace

@@ -30,7 +30,7 @@ TEST(CreatedWithPage, WritesTheTwentySevenLinesWithCrLf) {
   EXPECT_EQ(bytes, JoinLinesCrLf(lines));
   EXPECT_EQ(lines[0], "<html>");
   EXPECT_EQ(lines[8],
-            "    <td align=\"left\"><img src=\"Lumevra_ad.jpg\" border=\"0\" hspace=\"4\" /></td>");
+            "    <td align=\"left\"><img src=\"Lumevra_ad.jpg\" alt=\"\" border=\"0\" hspace=\"4\" /></td>");
   EXPECT_EQ(lines[11], "      <a href=\"" + ProductWebPage() + "\"><span");
   EXPECT_NE(lines[11].find("/view.php?software=Lumevra\"><span"), std::string::npos);
   EXPECT_EQ(lines[16], "      The easy way for anyone to create Reader ebooks.<br />");

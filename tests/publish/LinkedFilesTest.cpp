@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <set>
 
 #include "publish/LinkedFiles.h"
+#include "support/SwappingThread.h"
 #include "support/TestFolders.h"
 #include "util/Files.h"
 
@@ -58,6 +60,17 @@ TEST(ReferencesInPage, GivesTheLineOfEachReference) {
   ASSERT_EQ(found.size(), 2u);
   EXPECT_EQ(found[0].line, 3);
   EXPECT_EQ(found[1].line, 6);
+}
+
+TEST(ReferencesInPage, KeepsTheFirstThousandAttributesOfATagInLinearTime) {
+  // Unbounded, the parser's duplicate check makes 200,000 attributes take
+  // minutes; capped, the page reads at once and the early links still count.
+  std::string page = "<p>\n<img src=\"first.png\"";
+  for (int i = 0; i < 200000; ++i) page += " a" + std::to_string(i) + "=x";
+  page += " background=\"late.png\"><a href=\"after.htm\">";
+  const std::vector<Reference> found = ReferencesInPage(page);
+  EXPECT_EQ(Urls(found), (Lines{"first.png", "after.htm"}));
+  EXPECT_EQ(found[1].line, 2);
 }
 
 TEST(ReferencesInStyleSheet, ReadsUrlAndImportAndSkipsCommentsAndStrings) {
@@ -169,6 +182,26 @@ TEST_F(CollectLinkedFilesTest, NeverReadsThroughLinksLeadingOutOfTheFolder) {
   EXPECT_EQ(std::set<std::string>(list.begin(), list.end()), (std::set<std::string>{"../outside.htm", "a.htm"}));
   ASSERT_EQ(leftOut.size(), 1u);
   EXPECT_EQ(leftOut[0].name, "escape.htm");
+}
+
+TEST_F(CollectLinkedFilesTest, PagesSwappedWhileTheyAreScannedNeverBringInWhatAnOutsidePageLinks) {
+  // The outside page links a picture that does lie in the source folder: if
+  // the scanner ever read the page through the swapped name, the picture
+  // would join the book. Pipes swapped in must not block it either.
+  const std::string outside = world.Write(world.root() + "private/outside.htm", "<img src=\"books/leak.png\">");
+  world.Write(world.source() + "leak.png", "p");
+  Files({{"index.htm", "<a href=\"ch1.htm\">1</a>"}, {"ch1.htm", "<img src=\"fig.png\">"}, {"fig.png", "p"}});
+  int rounds = 0;
+  {
+    testing::SwappingThread page(world.source() + "ch1.htm", outside, 3000);
+    while (!page.Done() || rounds == 0) {
+      const Lines list = Collect({"index.htm"});
+      ++rounds;
+      ASSERT_EQ(std::count(list.begin(), list.end(), "leak.png"), 0) << "round " << rounds;
+    }
+  }
+  EXPECT_GT(rounds, 0);
+  EXPECT_EQ(Collect({"index.htm"}), (Lines{"ch1.htm", "fig.png", "index.htm"}));
 }
 
 TEST_F(CollectLinkedFilesTest, WebAddressesAndFragmentsAreNeverFiles) {

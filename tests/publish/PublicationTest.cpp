@@ -33,25 +33,30 @@ using testing::WriteSmallBook;
 const std::string kName = "Jane Austen - Emma";
 
 // Does what the compiler does with the files (the ebook beside the package,
-// the log where the run expects it) and records what it saw.
+// and the EPUB when asked for; the log where the run expects it) and
+// records what it saw.
 class FakeCompiler : public CompilerRunner {
  public:
   explicit FakeCompiler(std::string logPath) : logPath_(std::move(logPath)) {}
 
   CompilerOutcome outcome{true, false, 0, ""};
   bool writesEbook = true;
+  bool writesEpub = true;  // when asked for
   std::string log = "[ERROR_NONE]\r\nThe ebook was made.\r\n";
   std::string ebook = "ITOLITLS a new ebook";
+  std::string epub = "PK an EPUB";
 
   // What it saw.
   int runs = 0;
+  bool askedForEpub = false;
   std::string program, package, workingFolder, packageText, picture;
   std::set<std::string> filesBesidePackage;
 
   CompilerOutcome Run(const std::string& programPath, const std::string& packagePath,
-                      const std::string& folder, const std::string& logPath) override {
+                      const std::string& folder, const std::string& logPath, bool epubToo) override {
     EXPECT_EQ(logPath, logPath_);
     ++runs;
+    askedForEpub = epubToo;
     program = programPath;
     package = packagePath;
     workingFolder = folder;
@@ -60,6 +65,7 @@ class FakeCompiler : public CompilerRunner {
     if (FileExists(folder + kCreatedWithPictureFile)) picture = ReadFileBytes(folder + kCreatedWithPictureFile);
     if (!outcome.started) return outcome;
     if (writesEbook) WriteFileBytes(packagePath.substr(0, packagePath.rfind('.')) + ".lit", ebook);
+    if (writesEbook && epubToo && writesEpub) WriteFileBytes(packagePath.substr(0, packagePath.rfind('.')) + ".epub", epub);
     if (!log.empty()) WriteFileBytes(logPath_, log);
     return outcome;
   }
@@ -124,6 +130,7 @@ TEST_F(PublicationTest, ANewEbookFromStartToFinish) {
   EXPECT_EQ(compiler.program, world.app() + "Tessarc");
   EXPECT_EQ(compiler.package, package);
   EXPECT_EQ(compiler.workingFolder, world.work());
+  EXPECT_TRUE(compiler.askedForEpub);
   const std::set<std::string> files = {kName + ".opf", "ch1.htm", "ch2.txt", "notes.htm", "style.css", "toc.htm"};
   std::set<std::string> duringCompile = files;
   duringCompile.insert({kCreatedWithPageFile, kCreatedWithPictureFile, "images"});
@@ -138,14 +145,18 @@ TEST_F(PublicationTest, ANewEbookFromStartToFinish) {
 
   // Where the results went.
   std::set<std::string> afterwards = files;
-  afterwards.insert({kName + ".lit", "images"});
+  afterwards.insert({kName + ".lit", kName + ".epub", "images"});
   EXPECT_EQ(NamesIn(world.work()), afterwards);
   std::set<std::string> savedSources = files;
   savedSources.insert({"images", "publishing log.txt"});
-  EXPECT_EQ(NamesIn(sources()), savedSources) << "no .lit and no created-with files";
+  EXPECT_EQ(NamesIn(sources()), savedSources) << "no .lit, no .epub and no created-with files";
   EXPECT_EQ(ReadFileBytes(sources() + "images/pic.png"), "PNG");
   EXPECT_EQ(ReadFileBytes(sources() + kName + ".opf"), saved);
+  EXPECT_EQ(NamesIn(world.library()), (std::set<std::string>{kName + ".lit", kName + ".epub"}));
   EXPECT_EQ(ReadFileBytes(world.library() + kName + ".lit"), compiler.ebook);
+  EXPECT_EQ(ReadFileBytes(world.library() + kName + ".epub"), compiler.epub);
+  EXPECT_TRUE(outcome.epubMade);
+  EXPECT_FALSE(outcome.epubFailed);
   EXPECT_FALSE(fs::exists(errorLog()));
 
   // The two files the book asked for and cannot hold are in the log, with
@@ -158,6 +169,82 @@ TEST_F(PublicationTest, ANewEbookFromStartToFinish) {
       << log;
   EXPECT_NE(log.find("Warning: ch1.htm, line 2: \"../up.htm\" leads out of the source folder"), std::string::npos)
       << log;
+}
+
+// The EPUB goes into the library beside the ebook when it is asked for and
+// made. Without it the ebook is still finished: the run says why in the
+// publishing log, and an older EPUB in the library stays as it was.
+TEST_F(PublicationTest, TheEpubIsFiledBesideTheEbookAndItsFailureAloneStillFinishes) {
+  const std::string compilerWarned =
+      "[ERROR_NONE]\r\nThe ebook was made; its EPUB edition was not (see the warning).\r\n"
+      "1 warning: 1 note on the EPUB.\r\n"
+      "Warning: Jane Austen - Emma.opf: the EPUB could not be made: No space left on device.\r\n";
+  const struct {
+    const char* what;
+    bool makeEpub;
+    bool compilerWritesIt;
+    bool libraryRefusesIt;  // a folder in the EPUB's place in the library
+    const char* log;
+    bool made, failed;
+    size_t warnings;
+    const char* logSays;  // words of the publishing log
+  } cases[] = {
+      {"made and filed", true, true, false, "[ERROR_NONE]\r\nThe ebook was made.\r\n", true, false, 0, ""},
+      {"not asked for", false, true, false, "[ERROR_NONE]\r\nThe ebook was made.\r\n", false, false, 0, ""},
+      {"the compiler could not make it", true, false, false, compilerWarned.c_str(), false, true, 1,
+       "the EPUB could not be made: No space left on device."},
+      {"the compiler wrote none and said nothing", true, false, false, "[ERROR_NONE]\r\nThe ebook was made.\r\n",
+       false, true, 0, "The EPUB edition \"Jane Austen - Emma.epub\" was not made"},
+      {"the library cannot take it", true, true, true, "[ERROR_NONE]\r\nThe ebook was made.\r\n", false, true, 0,
+       "The EPUB edition could not be copied into the library folder"},
+  };
+  for (const auto& c : cases) {
+    fs::remove_all(world.library());
+    fs::remove_all(world.work());
+    fs::create_directories(world.work());
+    // An EPUB an earlier run left in the work folder is never filed as this run's.
+    world.Write(world.work() + kName + ".epub", "PK an earlier run's EPUB");
+    if (c.libraryRefusesIt)
+      fs::create_directories(world.library() + kName + ".epub/");
+    else
+      world.Write(world.library() + kName + ".epub", "PK the older EPUB");
+    WriteSmallBook(world, world.source());
+    world.Write(world.source() + "ch1.htm", "<html>one</html>");  // no warnings of the run's own
+    DescribeNewEbook({"ch1.htm"});
+    request.saveSources = false;
+    request.makeEpub = c.makeEpub;
+    compiler.writesEpub = c.compilerWritesIt;
+    compiler.log = c.log;
+
+    const PublicationOutcome outcome = Publish();
+    ASSERT_EQ(outcome.result, PublicationResult::kFinished) << c.what;
+    EXPECT_EQ(compiler.askedForEpub, c.makeEpub) << c.what;
+    EXPECT_EQ(outcome.epubMade, c.made) << c.what;
+    EXPECT_EQ(outcome.epubFailed, c.failed) << c.what;
+    EXPECT_EQ(outcome.warningCount, c.warnings) << c.what;
+    EXPECT_EQ(ReadFileBytes(world.library() + kName + ".lit"), compiler.ebook) << c.what;
+    if (c.libraryRefusesIt)
+      EXPECT_TRUE(fs::is_directory(world.library() + kName + ".epub")) << c.what;
+    else
+      EXPECT_EQ(ReadFileBytes(world.library() + kName + ".epub"), c.made ? compiler.epub : "PK the older EPUB")
+          << c.what;
+    EXPECT_EQ(NamesIn(world.library()), (std::set<std::string>{kName + ".lit", kName + ".epub"}))
+        << c.what << ": no partial copy left";
+    EXPECT_EQ(fs::exists(world.work() + kName + ".epub"), c.makeEpub && c.compilerWritesIt) << c.what;
+    const std::string log = ReadFileBytes(outcome.publishingLog);
+    EXPECT_TRUE(log.starts_with(c.log)) << c.what << "\n" << log;
+    EXPECT_NE(log.find(c.logSays), std::string::npos) << c.what << "\n" << log;
+    EXPECT_FALSE(fs::exists(errorLog())) << c.what;
+  }
+
+  // When the ebook itself cannot be filed the run fails as before, and the
+  // EPUB is not filed without it.
+  fs::remove_all(world.library());
+  fs::create_directories(world.library() + kName + ".lit/");
+  request.makeEpub = true;
+  compiler.writesEpub = true;
+  ASSERT_EQ(Publish().result, PublicationResult::kErrors);
+  EXPECT_EQ(NamesIn(world.library()), (std::set<std::string>{kName + ".lit"}));
 }
 
 TEST_F(PublicationTest, SourcesAreNeverSavedWhereTheyCameFrom) {
@@ -316,7 +403,7 @@ TEST_F(PublicationTest, PartialCopiesOfAKilledRunAreRemovedFromTheLibraryAndTheS
   world.Write(sources() + ".diary.txt", "a hidden file of the user's");
   DescribeNewEbook();
   ASSERT_EQ(Publish().result, PublicationResult::kFinished);
-  EXPECT_EQ(NamesIn(world.library()), (std::set<std::string>{kName + ".lit"}));
+  EXPECT_EQ(NamesIn(world.library()), (std::set<std::string>{kName + ".lit", kName + ".epub"}));
   EXPECT_TRUE(fs::exists(sources() + ".diary.txt"));
   EXPECT_FALSE(fs::exists(sources() + ".ch1.htm.tmp-" + std::to_string(child) + "-4"));
 }

@@ -1,12 +1,15 @@
 // A stand-in for the ebook compiler, for the publishing tests. It honours
 // the compiler's contract (the package path as the last argument, after
-// "--log LOGFILE" or not; the ebook beside the package; the log where --log
-// says, else "Tessarc.log" in its data folder: its own folder, or the
-// user's data folder when its own cannot be written) and does what the
-// file "fake_tessarc.mode" in its own folder says:
+// "--epub" and "--log LOGFILE" or not; the ebook beside the package, and
+// with --epub the EPUB too; the log where --log says, else "Tessarc.log" in
+// its data folder: its own folder, or the user's data folder when its own
+// cannot be written) and does what the file "fake_tessarc.mode" in its own
+// folder says:
 //   succeed   write the ebook and a log starting with [ERROR_NONE] (default)
 //   fail      write the ebook and a log reporting an error
 //   noebook   write a successful log but no ebook
+//   noepub    like succeed, but with --epub the log warns that the EPUB
+//             could not be made, and there is none
 //   warn      like succeed, with two warnings in the log
 //   crash     abort without writing anything
 //   hold      like succeed, once the file "fake_tessarc.release" appears
@@ -68,8 +71,17 @@ int main(int argc, char** argv) {
   prctl(PR_GET_PDEATHSIG, &deathSignal);
   WriteAll(record / "pdeathsig.txt", std::to_string(deathSignal) + "\n");
   fs::path logPath = data / lumevra::kCompilerLog;
-  if (argc == 4 && std::string(argv[1]) == "--log") logPath = argv[2];
-  else if (argc != 2) return 2;
+  bool epub = false;
+  int argument = 1;
+  for (; argument < argc - 1; ++argument) {
+    if (std::string(argv[argument]) == lumevra::kEpubOption)
+      epub = true;
+    else if (std::string(argv[argument]) == "--log" && argument + 1 < argc - 1)
+      logPath = argv[++argument];
+    else
+      return 2;
+  }
+  if (argument != argc - 1) return 2;
 
   const fs::path package = argv[argc - 1];
   WriteAll(record / "package.opf", ReadAll(package));
@@ -94,10 +106,16 @@ int main(int argc, char** argv) {
     while (!fs::exists(data / "fake_tessarc.release")) std::this_thread::sleep_for(std::chrono::milliseconds(5));
   }
 
-  const fs::path ebook = package.parent_path() / (package.stem().string() + ".lit");
+  const fs::path ebook = package.parent_path() / (package.stem().string() + lumevra::kEbookExtension);
   if (mode != "noebook") WriteAll(ebook, "ITOLITLS fake ebook of " + package.filename().string());
+  const fs::path epubBook = package.parent_path() / (package.stem().string() + lumevra::kEpubExtension);
+  if (epub && mode != "noebook" && mode != "fail" && mode != "noepub")
+    WriteAll(epubBook, "PK fake EPUB of " + package.filename().string());
   std::string log = mode == "fail" ? "[ERROR_PACKAGE]\r\nThe package could not be read.\r\n"
                                    : "[ERROR_NONE]\r\nThe ebook was made.\r\n";
+  if (mode == "noepub" && epub)
+    log += "1 warning: 1 note on the EPUB.\r\nWarning: " + package.filename().string() +
+           ": the EPUB could not be made: No space left on device.\r\n";
   if (mode == "warn")
     log += "2 warnings: 2 links to files that are not in the ebook.\r\n"
            "Warning: ch1.htm, line 3: the link \"a.htm\" leads to a file that is not in the ebook.\r\n"

@@ -56,16 +56,23 @@ class RecordingDesktop final : public platform::DesktopSeam {
   RecordingDesktop(const RecordingDesktop&) = delete;
   RecordingDesktop& operator=(const RecordingDesktop&) = delete;
 
-  // Whether the desktop knows an ebook application.
+  // Whether the desktop knows an ebook application, and one for EPUB books.
   bool readerInstalled = false;
+  bool epubReaderInstalled = false;
 
-  // Every target opened, ebooks included, in order, and the ebooks alone.
+  // Every target opened, books included, in order, and the books alone.
   std::vector<QUrl> opened;
   std::vector<std::string> ebooksOpened;
+  std::vector<std::string> epubsOpened;
   void Open(const QUrl& target) override { opened.push_back(target); }
   bool ReaderInstalled() override { return readerInstalled; }
   void OpenEbook(const std::string& path) override {
     ebooksOpened.push_back(path);
+    Open(QUrl::fromLocalFile(QString::fromStdString(path)));
+  }
+  bool EpubReaderInstalled() override { return epubReaderInstalled; }
+  void OpenEpub(const std::string& path) override {
+    epubsOpened.push_back(path);
     Open(QUrl::fromLocalFile(QString::fromStdString(path)));
   }
 };

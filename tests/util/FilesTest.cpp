@@ -9,6 +9,7 @@
 #include "support/TestFolders.h"
 #include "util/ConfinedFolder.h"
 #include "util/Files.h"
+#include "util/Text.h"
 
 namespace fs = std::filesystem;
 
@@ -136,6 +137,15 @@ TEST(ReadAndWrite, TextLinesAreReadWithinTwiceTheFileOrRefused) {
     FAIL() << "a flood of empty lines was taken in";
   } catch (const FileError& error) {
     EXPECT_NE(std::string(error.what()).find("too many short lines"), std::string::npos) << error.what();
+  }
+  // Files are read in pieces of 64 KiB: lines and CR LF pairs that span
+  // two pieces, and every way a file can end, split as the whole text does.
+  const std::string piece(65535, 'a');
+  for (const std::string& tail : {std::string("\r\nb"), std::string("\r\r\n"), std::string("b\r"), std::string("\n"),
+                                  std::string("bc\n\nd"), std::string("")}) {
+    const std::string bytes = piece + tail + "\r\n" + piece + piece + "e";
+    const std::string spanning = world.Write(world.root() + "spanning.txt", bytes);
+    EXPECT_EQ(ReadTextLines(spanning), SplitLines(bytes)) << "tail " << tail.size();
   }
   // Over the limit, a pipe: refused before a byte is read.
   EXPECT_THROW(ReadTextLines(ordinary, 1000), FileError);

@@ -8,7 +8,30 @@ namespace {
 TEST(Settings, FirstRunAndClosingLines) {
   EXPECT_EQ(FirstRunSettings("/opt/lumevra/"),
             (std::vector<std::string>{"ProductName=Lumevra 1.0", "SourcePath=/opt/lumevra/"}));
-  EXPECT_EQ(ClosingSettings("/books/"), (std::vector<std::string>{"SourcePath=/books/"}));
+  EXPECT_EQ(ClosingSettings("/books/", true), (std::vector<std::string>{"SourcePath=/books/", "MakeEpub=1"}));
+  EXPECT_EQ(ClosingSettings("/books/", false), (std::vector<std::string>{"SourcePath=/books/", "MakeEpub=0"}));
+}
+
+TEST(Settings, TheEpubIsMadeUnlessTheFileSaysMakeEpubIsZero) {
+  const struct {
+    std::vector<std::string> lines;
+    bool expected;
+  } cases[] = {
+      {{}, true},                                   // a first run, or a file from before the setting
+      {{"SourcePath=/a/", "MakeEpub=0"}, false},
+      {{"SourcePath=/a/", "MakeEpub=1"}, true},
+      {{"makeepub=0"}, false},                      // any case
+      {{"MakeEpub=0", "MakeEpub=1"}, false},        // first wins
+      {{"MakeEpub= 0"}, true},                      // not a value written: the default
+      {{"MakeEpub=no"}, true},
+      {{"MakeEpub =0"}, true},                      // a blank before "=" is another name
+      {{"SourcePath=/MakeEpub=0/"}, true},
+  };
+  for (const auto& c : cases) {
+    std::string shown;
+    for (const auto& line : c.lines) shown += line + "|";
+    EXPECT_EQ(ReadMakeEpub(c.lines), c.expected) << shown;
+  }
 }
 
 struct SourcePathCase {

@@ -55,7 +55,7 @@ TEST_F(DescriptionPages, BrowseSetsThePathAndTheRememberedSourceFolder) {
   EXPECT_EQ(form->SourceFolder, world.source());
 
   form->close();
-  EXPECT_EQ(ReadFileBytes(world.app() + "Lumevra.ini"), "SourcePath=" + world.source() + "\r\n");
+  EXPECT_EQ(ReadFileBytes(world.app() + "Lumevra.ini"), "SourcePath=" + world.source() + "\r\nMakeEpub=1\r\n");
 }
 
 TEST_F(DescriptionPages, DefaultFileNameFollowsTitleAndNames) {

@@ -71,6 +71,7 @@ TEST_F(ExistingPackage, APackageThatPassesTheChecksIsPublished) {
   EXPECT_FALSE(fs::exists(world.work() + "toc.htm"));
   EXPECT_TRUE(fs::exists(world.work() + "ch1.htm"));
   EXPECT_TRUE(fs::exists(world.library() + "Emma.lit"));
+  EXPECT_TRUE(fs::exists(world.library() + "Emma.epub")) << "an existing package gets its EPUB too";
   EXPECT_EQ(ui().lblFinishedReadEbook->text(), "Read \"Emma & Friends\"");
 }
 

@@ -63,7 +63,7 @@ TEST_F(InstalledCopy, SettingsAndWorkFolderLiveInTheUserDataFolder) {
 
   form->SourceFolder = world.source();
   EXPECT_TRUE(form->close());
-  EXPECT_EQ(ReadFileBytes(Settings()), "SourcePath=" + world.source() + "\r\n");
+  EXPECT_EQ(ReadFileBytes(Settings()), "SourcePath=" + world.source() + "\r\nMakeEpub=1\r\n");
   EXPECT_FALSE(fs::exists(form->WorkFolder));
   mount_.reset();
   EXPECT_EQ(NamesIn(world.app()), (std::set<std::string>{"lumevra", kBuildFolderMarker}))

@@ -63,6 +63,9 @@ TEST_F(PageTour, EveryPageShowsItsTitleSidebarAndButtons) {
     Snap(QString::asprintf("%02d-%s", number, step.page));
     ++number;
   }
+  // The finished page of a run that made the EPUB too, with the warning line.
+  form->PublishingEpubMade = true;
+  form->PublishingWarnings = 2;
   for (const char* page : {"finished", "errors"}) {
     form->CurrentPage = page;
     form->ShowCurrentPage();

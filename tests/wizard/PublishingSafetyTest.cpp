@@ -134,7 +134,8 @@ TEST_F(PublishingSafety, AnEbookNamedLikeTheLibraryIsRefusedAndTheLibraryKept) {
   }
   // Without saving the sources nothing goes into that folder: the name is fine.
   Click(ui().cbPublishSaveSources);
-  PublishChangingOnly({world.library() + "Shelf.lit", errorLog(), form->DataFolder + "publishing log - Shelf.txt"});
+  PublishChangingOnly({world.library() + "Shelf.lit", world.library() + "Shelf.epub", errorLog(),
+                       form->DataFolder + "publishing log - Shelf.txt"});
   EXPECT_EQ(form->CurrentPage, "finished") << ReadFileBytes(world.app() + "Tessarc.log");
   EXPECT_EQ(ReadFileBytes(world.library() + "Persuasion.lit"), "an older ebook");
   EXPECT_EQ(ReadFileBytes(world.library() + "Sanditon.lit"), "another older ebook");

@@ -61,7 +61,7 @@ TEST_F(Publishing, ANewEbookFromStartToFinish) {
 
   // The compiler's contract.
   const std::string package = work() + kName + ".opf";
-  EXPECT_EQ(Recorded("arguments.txt"), "--log\n" + world.app() + "Tessarc.log\n" + package + "\n");
+  EXPECT_EQ(Recorded("arguments.txt"), "--epub\n--log\n" + world.app() + "Tessarc.log\n" + package + "\n");
   EXPECT_EQ(Recorded("cwd.txt"), work().substr(0, work().size() - 1) + "\n");
   EXPECT_EQ(Recorded("pdeathsig.txt"), std::to_string(SIGTERM) + "\n") << "the compiler dies with the wizard";
   const std::set<std::string> duringCompile = [&] {
@@ -86,15 +86,16 @@ TEST_F(Publishing, ANewEbookFromStartToFinish) {
   EXPECT_NE(saved.find("cover_image.jpg"), std::string::npos) << "the title cover is listed";
 
   std::set<std::string> afterwards = expected;
-  afterwards.insert({kName + ".lit", "images", WorkFolder::kLockFile});
+  afterwards.insert({kName + ".lit", kName + ".epub", "images", WorkFolder::kLockFile});
   EXPECT_EQ(NamesIn(work()), afterwards) << "nothing missing or outside copied";
   EXPECT_TRUE(fs::exists(work() + "images/pic.png"));
 
   std::set<std::string> savedSources = expected;
   savedSources.insert({"images", "publishing log.txt"});
-  EXPECT_EQ(NamesIn(sources()), savedSources) << "no .lit and no created-with files";
+  EXPECT_EQ(NamesIn(sources()), savedSources) << "no .lit, no .epub and no created-with files";
   EXPECT_EQ(ReadFileBytes(sources() + kName + ".opf"), saved);
   EXPECT_EQ(ReadFileBytes(world.library() + kName + ".lit"), ReadFileBytes(work() + kName + ".lit"));
+  EXPECT_EQ(ReadFileBytes(world.library() + kName + ".epub"), ReadFileBytes(work() + kName + ".epub"));
   EXPECT_FALSE(fs::exists(errorLog()));
   EXPECT_FALSE(fs::exists(world.root() + "Temporary Ebook Files"));
   EXPECT_TRUE(fs::exists(world.source() + "ch1.htm")) << "sources stay where they were";
@@ -310,7 +311,7 @@ TEST_F(Publishing, TwoWizardsSideBySideEachPublishTheirOwnEbook) {
   Next();
   ASSERT_EQ(form->CurrentPage, "finished");
   EXPECT_EQ(Recorded("arguments.txt"),
-            "--log\n" + world.app() + "Tessarc 2.log\n" + world.app() + "Temporary Ebook Files 2/Second.opf\n");
+            "--epub\n--log\n" + world.app() + "Tessarc 2.log\n" + world.app() + "Temporary Ebook Files 2/Second.opf\n");
   form->close();
   EXPECT_FALSE(fs::exists(world.app() + "Temporary Ebook Files 2"));
 
@@ -319,7 +320,7 @@ TEST_F(Publishing, TwoWizardsSideBySideEachPublishTheirOwnEbook) {
   ASSERT_EQ(form->CurrentPage, "finished");
   EXPECT_NE(Recorded("files.txt").find("cover_image.jpg"), std::string::npos);
   EXPECT_EQ(Recorded("arguments.txt"),
-            "--log\n" + world.app() + "Tessarc.log\n" + world.app() + "Temporary Ebook Files/First.opf\n");
+            "--epub\n--log\n" + world.app() + "Tessarc.log\n" + world.app() + "Temporary Ebook Files/First.opf\n");
   EXPECT_TRUE(fs::exists(world.library() + "First.lit"));
   EXPECT_TRUE(fs::exists(world.library() + "Second.lit"));
 }
@@ -329,6 +330,92 @@ TEST_F(StoppingARun, TheCloseButtonAsksTheSameAndThenCloses) {
   ExpectNothingLeft();
   EXPECT_FALSE(form->isVisible());
   EXPECT_FALSE(fs::exists(work())) << "closing removes the work folder";
+}
+
+// The EPUB edition: a box on the "publish" page, on unless the user turned
+// it off at an earlier start (the settings file remembers), and a link on
+// the finished page that reads the EPUB with the desktop's application for
+// EPUB books.
+TEST_F(Publishing, TheEpubBoxIsOnByDefaultAndRememberedInTheSettings) {
+  const std::string settings = world.app() + "Lumevra.ini";
+  WriteSmallBook(world, world.source());
+  InstallCompiler("succeed");
+  PrepareNewEbook(world.source());
+  EXPECT_TRUE(Showing(ui().chkMakeEpub));
+  EXPECT_EQ(ui().chkMakeEpub->text(), "Also make an &EPUB for other ebook readers.");
+  EXPECT_TRUE(ui().chkMakeEpub->isChecked()) << "on at the first start";
+  Click(ui().chkMakeEpub);
+  ASSERT_FALSE(ui().chkMakeEpub->isChecked());
+  Next();
+  ASSERT_EQ(form->CurrentPage, "finished");
+  EXPECT_EQ(Recorded("arguments.txt").find("--epub"), std::string::npos) << Recorded("arguments.txt");
+  EXPECT_EQ(NamesIn(world.library()), (std::set<std::string>{kName + ".lit"}));
+  EXPECT_FALSE(ui().lblReadEpub->isVisibleTo(form.get())) << "no EPUB asked for, none to read";
+  EXPECT_FALSE(ui().lblFinishedWarnings->isVisibleTo(form.get()) &&
+               ui().lblFinishedWarnings->text().contains("EPUB"));
+  EXPECT_TRUE(form->close());
+  EXPECT_NE(ReadFileBytes(settings).find("\r\nMakeEpub=0\r\n"), std::string::npos) << ReadFileBytes(settings);
+
+  // The next start keeps it off, until the user turns it on again.
+  PrepareNewEbook(world.source());
+  EXPECT_FALSE(ui().chkMakeEpub->isChecked());
+  Click(ui().chkMakeEpub);
+  dialogs.answers.push_back(platform::Answer::Yes);  // leave without publishing
+  EXPECT_TRUE(form->close());
+  EXPECT_NE(ReadFileBytes(settings).find("\r\nMakeEpub=1\r\n"), std::string::npos) << ReadFileBytes(settings);
+  Open();
+  EXPECT_TRUE(ui().chkMakeEpub->isChecked());
+}
+
+TEST_F(Publishing, ReadTheEpubOpensItWithTheDesktopsApplicationForEpubBooks) {
+  WriteSmallBook(world, world.source());
+  InstallCompiler("succeed");
+  for (const bool installed : {true, false}) {
+    SCOPED_TRACE(installed ? "an application for EPUB books" : "none");
+    desktop.epubReaderInstalled = installed;
+    desktop.epubsOpened.clear();
+    PrepareNewEbook(world.source());
+    Next();
+    ASSERT_EQ(form->CurrentPage, "finished");
+    EXPECT_TRUE(FileExists(world.library() + kName + ".lit"));
+    EXPECT_TRUE(FileExists(world.library() + kName + ".epub"));
+    EXPECT_TRUE(ui().lblReadEpub->isVisibleTo(form.get()));
+    EXPECT_EQ(ui().lblReadEpub->text(), "Read the EPUB");
+    EXPECT_EQ(ui().lblReadEpub->isEnabled(), installed) << "greyed out without an application";
+    EXPECT_FALSE(ui().lblFinishedWarnings->text().contains("EPUB")) << ui().lblFinishedWarnings->text().toStdString();
+    Click(ui().lblReadEpub);
+    EXPECT_EQ(desktop.epubsOpened,
+              installed ? std::vector<std::string>{world.library() + kName + ".epub"} : std::vector<std::string>{});
+    EXPECT_TRUE(form->close());
+  }
+}
+
+TEST_F(Publishing, AFailedEpubAloneEndsOnTheFinishedPageWithTheLogsWarning) {
+  WriteSmallBook(world, world.source());
+  InstallCompiler("noepub");
+  desktop.epubReaderInstalled = true;
+  PrepareNewEbook(world.source());
+  Next();
+  ASSERT_EQ(form->CurrentPage, "finished");
+  EXPECT_TRUE(dialogs.messages.empty());
+  EXPECT_FALSE(fs::exists(errorLog()));
+  EXPECT_TRUE(FileExists(world.library() + kName + ".lit"));
+  EXPECT_FALSE(FileExists(world.library() + kName + ".epub"));
+
+  // The compiler's warning about the EPUB and the two files the wizard left out.
+  QLabel* warning = ui().lblFinishedWarnings;
+  EXPECT_TRUE(warning->isVisibleTo(form.get()));
+  EXPECT_EQ(warning->text(), "The ebook was made with 3 warnings; its EPUB was not.");
+  EXPECT_LE(warning->fontMetrics().horizontalAdvance(warning->text()), warning->width()) << "fits its line";
+  EXPECT_TRUE(ui().lblReadEpub->isVisibleTo(form.get()));
+  EXPECT_FALSE(ui().lblReadEpub->isEnabled()) << "no EPUB to read";
+  ASSERT_TRUE(ui().lblFinishedViewLog->isVisibleTo(form.get()));
+  Click(ui().lblFinishedViewLog);
+  ASSERT_FALSE(desktop.opened.empty());
+  EXPECT_EQ(desktop.opened.back(), QUrl::fromLocalFile(QString::fromStdString(form->PublishingLog)));
+  const std::string log = ReadFileBytes(form->PublishingLog);
+  EXPECT_NE(log.find("the EPUB could not be made: No space left on device."), std::string::npos) << log;
+  EXPECT_NE(log.find("was not made"), std::string::npos) << log;
 }
 
 }  // namespace

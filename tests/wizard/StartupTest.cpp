@@ -111,14 +111,14 @@ TEST_F(Startup, AFailureShowsItsTextAndTheWindowOpensWithTheValuesSetSoFar) {
   EXPECT_EQ(form->CurrentPage, "intro");
 }
 
-TEST_F(Startup, CancelOnTheIntroPageClosesAtOnceKeepingOnlySourcePath) {
+TEST_F(Startup, CancelOnTheIntroPageClosesAtOnceKeepingOnlyItsSettings) {
   world.Write(Settings(), "SourcePath=/books/\r\nOther=1\r\n");
   Open();
   world.Write(form->WorkFolder + "scratch.htm", "x");
   Click(ui().btnCancel);
   EXPECT_FALSE(form->isVisible());
   EXPECT_TRUE(dialogs.messages.empty());
-  EXPECT_EQ(ReadFileBytes(Settings()), "SourcePath=/books/\r\n");
+  EXPECT_EQ(ReadFileBytes(Settings()), "SourcePath=/books/\r\nMakeEpub=1\r\n");
   EXPECT_FALSE(fs::exists(world.work()));
 }
 

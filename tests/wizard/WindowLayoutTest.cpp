@@ -268,7 +268,8 @@ TEST_F(WindowLayout, NoPageCutsOffOrOverlapsAControlAtTheSmallestOrALargeSize) {
     ShowPage(page);
     if (std::string(page) == "finished") {
       for (QWidget* line : std::initializer_list<QWidget*>{ui().lblFinishedWarnings, ui().ImageReader,
-                                                           ui().lblFinishedViewMySources, ui().lblFinishedViewLog})
+                                                           ui().lblReadEpub, ui().lblFinishedViewMySources,
+                                                           ui().lblFinishedViewLog})
         line->setVisible(true);
     }
     if (std::string(page) == "errors") ui().lblFailedViewMySources->setVisible(true);

@@ -1,10 +1,12 @@
-#include "compiler/DataPictures.h"
+#include "compiler/GeneratedPictures.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
 
+#include "compiler/LitSha1.h"
 #include "compiler/PackageFolder.h"
+#include "compiler/SvgPicture.h"
 #include "compiler/Warnings.h"
 #include "util/Text.h"
 
@@ -47,24 +49,61 @@ bool DecodeBase64(std::string& text) {
   return true;
 }
 
+// A digest that tells pictures' sources apart.
+std::string Digest(std::string_view source) {
+  const LitSha1Digest digest = LitSha1(source);
+  return std::string(digest.begin(), digest.end()) + std::to_string(source.size());
+}
+
 }  // namespace
 
-const DataPictures::Picture* DataPictures::Take(std::string_view url, std::string& why) {
-  if (const auto known = byUrl_.find(std::string(url)); known != byUrl_.end()) return &pictures_[known->second];
-  if (refused_.contains(std::string(url))) return nullptr;
-  const Picture* picture = Read(url, why);
-  if (picture == nullptr) refused_.insert(std::string(url));
+const GeneratedPictures::Picture* GeneratedPictures::Take(std::string_view url, std::string& why, bool& known) {
+  const std::string key = "data:" + Digest(url);
+  known = byKey_.contains(key) || refused_.contains(key);
+  if (const auto found = byKey_.find(key); found != byKey_.end()) return &pictures_[found->second];
+  if (refused_.contains(key)) return nullptr;
+  const Picture* picture = Read(url, why, key);
+  if (picture == nullptr) refused_.insert(key);
   return picture;
 }
 
-std::vector<const DataPictures::Picture*> DataPictures::TakeFresh() {
-  std::vector<const Picture*> fresh;
-  for (size_t index : fresh_) fresh.push_back(&pictures_[index]);
+const GeneratedPictures::Picture* GeneratedPictures::Draw(std::string_view svg, std::string& why, bool& known) {
+  const std::string key = "svg:" + Digest(svg);
+  known = byKey_.contains(key) || refused_.contains(key);
+  if (const auto found = byKey_.find(key); found != byKey_.end()) return &pictures_[found->second];
+  if (refused_.contains(key)) return nullptr;
+  const DrawnPicture drawn = DrawSvg(svg, why);
+  if (drawn.png.empty()) {
+    refused_.insert(key);
+    return nullptr;
+  }
+  const size_t number = ++drawnCount_;
+  char id[24];
+  std::snprintf(id, sizeof id, "s%04zu", number);
+  return Add({id, "svg-picture-" + std::to_string(number) + ".png", "image/png", std::move(drawn.png), drawn.width,
+              drawn.height, drawn.scaledDown, true},
+             key);
+}
+
+std::vector<GeneratedPictures::Picture> GeneratedPictures::TakeFresh() {
+  std::vector<Picture> fresh;
+  for (size_t index : fresh_) {
+    fresh.push_back(pictures_[index]);
+    // The ebook holds the bytes from now on.
+    std::string().swap(pictures_[index].bytes);
+  }
   fresh_.clear();
   return fresh;
 }
 
-const DataPictures::Picture* DataPictures::Read(std::string_view url, std::string& why) {
+const GeneratedPictures::Picture* GeneratedPictures::Add(Picture picture, const std::string& key) {
+  pictures_.push_back(std::move(picture));
+  byKey_.emplace(key, pictures_.size() - 1);
+  fresh_.push_back(pictures_.size() - 1);
+  return &pictures_.back();
+}
+
+const GeneratedPictures::Picture* GeneratedPictures::Read(std::string_view url, std::string& why, const std::string& key) {
   const size_t comma = url.find(',');
   if (comma == std::string_view::npos) {
     why = "it is not a complete data: URL";
@@ -90,14 +129,15 @@ const DataPictures::Picture* DataPictures::Read(std::string_view url, std::strin
     return nullptr;
   }
   const std::string extension = mediaType == "image/png" ? ".png" : mediaType == "image/gif" ? ".gif" : ".jpg";
-  const size_t number = pictures_.size() + 1;
+  const size_t number = ++dataCount_;
   char id[24];
   std::snprintf(id, sizeof id, "d%04zu", number);
-  pictures_.push_back({id, "data-picture-" + std::to_string(number) + extension, std::string(mediaType),
-                       std::move(bytes)});
-  byUrl_.emplace(std::string(url), pictures_.size() - 1);
-  fresh_.push_back(pictures_.size() - 1);
-  return &pictures_.back();
+  Picture picture;
+  picture.internalId = id;
+  picture.href = "data-picture-" + std::to_string(number) + extension;
+  picture.mediaType = mediaType;
+  picture.bytes = std::move(bytes);
+  return Add(std::move(picture), key);
 }
 
 }  // namespace tessarc
