@@ -1,7 +1,5 @@
 #include "ui/Controls.h"
 
-#include <algorithm>
-
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QEvent>
@@ -10,6 +8,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyleOptionFocusRect>
+#include <algorithm>
 
 #include "ui/Theme.h"
 
