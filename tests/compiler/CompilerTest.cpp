@@ -60,6 +60,16 @@ class CompilerTest : public ::testing::Test {
     return folders_.Write(folders_.work() + "Book.opf", WizardPackage("Book", manifest, spine, guide));
   }
 
+  // Compiles a book of the two pages a.htm and b.htm, in that order, and
+  // returns its log's lines; the compilation must succeed.
+  std::vector<std::string> CompilePagesAAndB() {
+    Compile(WritePackage({"<item id=\"a\" href=\"a.htm\" media-type=\"text/html\" />",
+                          "<item id=\"b\" href=\"b.htm\" media-type=\"text/html\" />"},
+                         {"<itemref idref=\"a\" />", "<itemref idref=\"b\" />"}));
+    EXPECT_EQ(log_.kind(), ErrorKind::kNone) << log_.Text();
+    return log_.Lines();
+  }
+
   lumevra::testing::TestFolders folders_;
   CompileLog log_;
 };
@@ -341,11 +351,7 @@ TEST_F(CompilerTest, StoresDataUrlPicturesAsPicturesOfTheEbook) {
   folders_.Write(folders_.work() + "a.htm", "<p><img src=\"" + png + "\">\n<img src=\"" + gif + "\"></p>\n"
                                             "<p><img src=\"data:image/svg+xml,%3Csvg%3E%3C/svg%3E\"></p>");
   folders_.Write(folders_.work() + "b.htm", "<p><img src=\"" + png + "\"></p>");
-  Compile(WritePackage({"<item id=\"a\" href=\"a.htm\" media-type=\"text/html\" />",
-                        "<item id=\"b\" href=\"b.htm\" media-type=\"text/html\" />"},
-                       {"<itemref idref=\"a\" />", "<itemref idref=\"b\" />"}));
-  ASSERT_EQ(log_.kind(), ErrorKind::kNone) << log_.Text();
-  const std::vector<std::string> lines = log_.Lines();
+  const std::vector<std::string> lines = CompilePagesAAndB();
   ASSERT_EQ(lines.size(), 6u) << log_.Text();
   EXPECT_EQ(lines[3], "Warning: a.htm, line 1: a picture written into the page as a data: URL was stored in the ebook "
                       "as \"data-picture-1.png\".");
@@ -443,11 +449,7 @@ TEST_F(CompilerTest, DrawsInlineSvgPicturesAsPicturesOfTheEbook) {
                  "</a></svg></p>\n"
                  "<p>" + broken + "</p>\n<p>" + square + "</p>");
   folders_.Write(folders_.work() + "b.htm", "<p>" + square + "</p>");
-  Compile(WritePackage({"<item id=\"a\" href=\"a.htm\" media-type=\"text/html\" />",
-                        "<item id=\"b\" href=\"b.htm\" media-type=\"text/html\" />"},
-                       {"<itemref idref=\"a\" />", "<itemref idref=\"b\" />"}));
-  ASSERT_EQ(log_.kind(), ErrorKind::kNone) << log_.Text();
-  const std::vector<std::string> lines = log_.Lines();
+  const std::vector<std::string> lines = CompilePagesAAndB();
   ASSERT_EQ(lines.size(), 6u) << log_.Text();
   EXPECT_EQ(lines[3], "Warning: a.htm, line 1: an SVG picture written into the page, which LIT readers do not show, "
                       "was drawn as a PNG picture of 40 x 30 pixels and stored in the ebook as \"svg-picture-1.png\".");
