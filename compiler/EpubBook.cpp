@@ -462,7 +462,7 @@ std::string EpubBook::NavigationDocument(const std::vector<NavEntry>& toc) {
   nav += "<html xmlns=\"http://www.w3.org/1999/xhtml\" xmlns:epub=\"http://www.idpf.org/2007/ops\"" +
          Attribute("lang", metadata_.language) + Attribute("xml:lang", metadata_.language) + ">\n";
   nav += "<head>" + Element("title", metadata_.title) + "</head>\n<body>\n";
-  nav += "<nav epub:type=\"toc\" id=\"toc\">\n" + Element("h1", "Contents") + "\n<ol>\n";
+  nav += "<nav epub:type=\"toc\" role=\"doc-toc\" id=\"toc\">\n" + Element("h1", "Contents") + "\n<ol>\n";
   for (const NavEntry& entry : toc) nav += "<li>" + Element("a", entry.title, Attribute("href", entry.href)) + "</li>\n";
   nav += "</ol>\n</nav>\n";
   std::string landmarks;

@@ -356,8 +356,10 @@ TEST_F(EpubCompileTest, WritesTheEpubBesideTheEbookAndLeavesTheEbookAsItWas) {
     EXPECT_TRUE(Has(opf, part)) << part << "\n" << opf;
   EXPECT_FALSE(Has(opf, "person3")) << "the author again as contributor";
 
-  // The table of contents is the toc page's; the guide gives the landmarks.
+  // The table of contents is the toc page's, with the role assistive
+  // technology knows it by; the guide gives the landmarks.
   const std::string& nav = files.at("OEBPS/nav.xhtml");
+  EXPECT_TRUE(Has(nav, "<nav epub:type=\"toc\" role=\"doc-toc\" id=\"toc\">")) << nav;
   EXPECT_TRUE(Has(nav, "<ol>\n<li><a href=\"ch1.xhtml\">Chapter one</a></li>\n<li><a href=\"ch2.xhtml#part2\">Part "
                        "two</a></li>\n</ol>"))
       << nav;
