@@ -281,17 +281,21 @@ def timed(command, cwd):
 
     The peak memory comes from GNU time: a child started straight from this
     script would report this script's own (larger) peak, which Linux carries
-    across exec.
+    across exec. The processor time comes from the kernel's account of the
+    child and everything it waited for, to the microsecond: GNU time prints
+    only hundredths, too coarse for a small book.
     """
     report = os.path.join(cwd, ".peak-memory")
     start = time.perf_counter()
-    code = subprocess.call([GNU_TIME, "-f", "%M %U %S", "-o", report] + command, cwd=cwd,
-                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    child = subprocess.Popen([GNU_TIME, "-f", "%M", "-o", report] + command, cwd=cwd,
+                             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    _, status, usage = os.wait4(child.pid, 0)
     seconds = time.perf_counter() - start
+    child.returncode = os.waitstatus_to_exitcode(status)
     with open(report) as lines:
-        peak_kb, user, system = lines.read().split()[-3:]
+        peak_kb = int(lines.read().split()[-1])
     os.remove(report)
-    return Run(float(user) + float(system), seconds, int(peak_kb) * 1024, code)
+    return Run(usage.ru_utime + usage.ru_stime, seconds, peak_kb * 1024, child.returncode)
 
 
 def timed_runs(command, cwd, log_folder):
