@@ -483,6 +483,8 @@ ResolvedReference ResolveReference(std::string_view referrer, std::string_view u
   if (parts.empty()) return {};
   std::string name;
   for (const auto& part : parts) name += (name.empty() ? "" : "/") + part;
+  // "sub/../C:x.htm" comes to "C:x.htm", which names a drive.
+  if (IsUnsafeListedName(name)) return {ResolvedReference::Kind::kOutside, {}};
   return {ResolvedReference::Kind::kFile, std::move(name)};
 }
 

@@ -113,6 +113,7 @@ TEST(ResolveReference, ResolvesAgainstTheReferringFileAndRefusesWhatLeadsOut) {
       {"a.htm", "/etc/passwd", Kind::kOutside, ""},
       {"a.htm", "//host/share/x.htm", Kind::kOutside, ""},
       {"a.htm", "C:\\books\\x.htm", Kind::kOutside, ""},
+      {"doc/a.htm", "../C:x.htm", Kind::kOutside, ""},
   };
   for (const auto& c : cases) {
     const ResolvedReference resolved = ResolveReference(c.referrer, c.url);
