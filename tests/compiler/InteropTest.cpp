@@ -221,30 +221,13 @@ TEST(ReadBack, SmallDocumentsKeepWhatTheySayInMarkupAndInCalibre) {
 // maint-guide, which scripts/setup installs): calibre must read from our
 // ebook, word for word, what it reads from the book's own HTML.
 TEST(ReadBack, ARealBookReadsAsCalibreReadsTheOriginal) {
-  const std::string original = "/usr/share/doc/maint-guide/html/";
   if (!HasProgram("ebook-convert")) GTEST_SKIP() << "calibre is not installed";
-  if (!lumevra::FileExists(original + "index.en.html")) GTEST_SKIP() << "maint-guide is not installed";
+  if (!testing::MaintGuideBook::Installed()) GTEST_SKIP() << "maint-guide is not installed";
   lumevra::testing::TestFolders folders;
   const std::string book = folders.work();
-  std::filesystem::copy(original, book, std::filesystem::copy_options::recursive);
-
-  // The reading order follows each page's link to the next one.
-  std::vector<std::string> manifest, spine;
-  const std::regex next("<link rel=\"next\" href=\"([^\"]+)\"");
-  for (std::string page = "index.en.html"; !page.empty() && spine.size() < 100;) {
-    manifest.push_back("<item id=\"" + page + "\" href=\"" + page + "\" media-type=\"text/html\" />");
-    spine.push_back("<itemref idref=\"" + page + "\" />");
-    const std::string html = lumevra::ReadFileBytes(book + page);
-    std::smatch found;
-    page = std::regex_search(html, found, next) ? found[1].str() : "";
-  }
-  manifest.push_back("<item id=\"debian.css\" href=\"debian.css\" media-type=\"text/css\" />");
-  for (const auto& entry : std::filesystem::directory_iterator(book + "images")) {
-    const std::string href = "images/" + entry.path().filename().string();
-    manifest.push_back("<item id=\"" + href + "\" href=\"" + href + "\" media-type=\"image/png\" />");
-  }
-  ASSERT_GT(spine.size(), 5u);
-  const std::string package = folders.Write(book + "Guide.opf", testing::WizardPackage("Guide", manifest, spine, {}));
+  size_t pages = 0;
+  const std::string package = testing::MaintGuideBook::Write(book, pages);
+  ASSERT_GT(pages, 5u);
   CompileLog log;
   CompilePackage(package, log);
   ASSERT_EQ(log.kind(), ErrorKind::kNone) << log.Text();

@@ -1,5 +1,8 @@
 #include "compiler/SampleBook.h"
 
+#include <filesystem>
+#include <regex>
+
 #include "compiler/SampleImages.h"
 #include "util/Files.h"
 #include "util/Text.h"
@@ -13,7 +16,33 @@ void Save(const std::string& path, std::string_view bytes) {
   lumevra::WriteFileBytes(path, bytes);
 }
 
+const std::string kMaintGuide = "/usr/share/doc/maint-guide/html/";
+
 }  // namespace
+
+bool MaintGuideBook::Installed() { return lumevra::FileExists(kMaintGuide + "index.en.html"); }
+
+std::string MaintGuideBook::Write(const std::string& folder, size_t& pages) {
+  std::filesystem::copy(kMaintGuide, folder, std::filesystem::copy_options::recursive);
+  std::vector<std::string> manifest, spine;
+  const std::regex next("<link rel=\"next\" href=\"([^\"]+)\"");
+  for (std::string page = "index.en.html"; !page.empty() && spine.size() < 100;) {
+    manifest.push_back("<item id=\"" + page + "\" href=\"" + page + "\" media-type=\"text/html\" />");
+    spine.push_back("<itemref idref=\"" + page + "\" />");
+    const std::string html = lumevra::ReadFileBytes(folder + page);
+    std::smatch found;
+    page = std::regex_search(html, found, next) ? found[1].str() : "";
+  }
+  manifest.push_back("<item id=\"debian.css\" href=\"debian.css\" media-type=\"text/css\" />");
+  for (const auto& entry : std::filesystem::directory_iterator(folder + "images")) {
+    const std::string href = "images/" + entry.path().filename().string();
+    manifest.push_back("<item id=\"" + href + "\" href=\"" + href + "\" media-type=\"image/png\" />");
+  }
+  pages = spine.size();
+  const std::string package = folder + "Guide.opf";
+  Save(package, WizardPackage("Guide", manifest, spine, {}));
+  return package;
+}
 
 std::string InlineSvgBook::Write(const std::string& folder) {
   Save(folder + "pic.png", std::string(kPng));

@@ -35,6 +35,16 @@ struct InlineSvgBook {
       "<rect width=\"4\" height=\"3\" fill=\"url(#g)\"/></svg>";
 };
 
+// The Debian New Maintainers' Guide in English (Debian package maint-guide,
+// which scripts/setup installs) as a real book: its pages, style sheet and
+// pictures copied into `folder` and listed in `folder` + "Guide.opf", the
+// pages in the reading order of their links to the next page.
+struct MaintGuideBook {
+  static bool Installed();
+  // Returns the package's path; `pages` is how many pages the spine lists.
+  static std::string Write(const std::string& folder, size_t& pages);
+};
+
 // The lines of the wizard's package around the given manifest, spine and
 // guide lines; every line ends with CR LF.
 std::string WizardPackage(const std::string& title, const std::vector<std::string>& manifest,
