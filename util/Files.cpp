@@ -194,6 +194,44 @@ void WriteFileBytes(const std::string& path, std::string_view bytes) {
   file.Commit();
 }
 
+namespace {
+
+// Reads the file through its descriptor and splits it into lines as
+// SplitLines does: `text` gets each line's text in runs (a line may span
+// two pieces of the file) and `end` is called where the line ends (CR, LF,
+// or CR LF even when the pair spans two pieces; the last line also ends
+// without one). Returns how many bytes were read.
+template <typename Text, typename End>
+uint64_t SplitLinesInPieces(const UserFile& file, Text text, End end) {
+  uint64_t bytes = 0;
+  bool afterCr = false, lineOpen = false;
+  file.ReadInPieces([&](std::string_view piece) {
+    bytes += piece.size();
+    size_t begin = 0;
+    for (size_t i = 0; i < piece.size(); ++i) {
+      const char c = piece[i];
+      const bool secondHalfOfCrLf = c == '\n' && afterCr;
+      afterCr = c == '\r';
+      if (secondHalfOfCrLf) {
+        begin = i + 1;
+      } else if (c == '\r' || c == '\n') {
+        text(piece.substr(begin, i - begin));
+        end();
+        lineOpen = false;
+        begin = i + 1;
+      }
+    }
+    if (begin < piece.size()) {
+      text(piece.substr(begin));
+      lineOpen = true;
+    }
+  });
+  if (lineOpen) end();
+  return bytes;
+}
+
+}  // namespace
+
 std::vector<std::string> ReadTextLines(const std::string& path, uint64_t limit) {
   const UserFile file = UserFile::OpenNamed(path, limit);
   if (!file.IsOpen()) throw FileError("Cannot read file \"" + path + "\": it " + file.reason() + ".");
@@ -201,19 +239,8 @@ std::vector<std::string> ReadTextLines(const std::string& path, uint64_t limit) 
   // pass counts the lines, so that a file of tiny lines is refused before
   // any is kept and the list is made once at its size; the second keeps
   // them. Memory is then the lines alone, each its bytes plus a string.
-  uint64_t bytes = 0, lines = 0;
-  bool afterCr = false, lineOpen = false;
-  file.ReadInPieces([&](std::string_view piece) {
-    bytes += piece.size();
-    for (const char c : piece) {
-      const bool secondHalfOfCrLf = c == '\n' && afterCr;
-      afterCr = c == '\r';
-      if (secondHalfOfCrLf) continue;
-      lineOpen = c != '\r' && c != '\n';
-      if (!lineOpen) ++lines;
-    }
-  });
-  if (lineOpen) ++lines;
+  uint64_t lines = 0;
+  const uint64_t bytes = SplitLinesInPieces(file, [](std::string_view) {}, [&] { ++lines; });
   // Lines so short that their strings would outweigh the text are not
   // taken in.
   constexpr uint64_t kAllowance = 1 << 20;
@@ -224,33 +251,14 @@ std::vector<std::string> ReadTextLines(const std::string& path, uint64_t limit) 
   std::vector<std::string> result;
   result.reserve(static_cast<size_t>(lines));
   std::string line;
-  afterCr = lineOpen = false;
-  auto keep = [&] {
-    if (result.size() == lines) throw FileError("Cannot read file \"" + path + "\": it changed while it was read.");
-    result.push_back(std::move(line));
-    line = std::string();
-  };
-  file.ReadInPieces([&](std::string_view piece) {
-    size_t begin = 0;
-    for (size_t i = 0; i < piece.size(); ++i) {
-      const char c = piece[i];
-      const bool secondHalfOfCrLf = c == '\n' && afterCr;
-      afterCr = c == '\r';
-      if (secondHalfOfCrLf) {
-        begin = i + 1;
-      } else if (c == '\r' || c == '\n') {
-        line.append(piece, begin, i - begin);
-        keep();
-        lineOpen = false;
-        begin = i + 1;
-      }
-    }
-    if (begin < piece.size()) {
-      line.append(piece, begin);
-      lineOpen = true;
-    }
-  });
-  if (lineOpen) keep();
+  SplitLinesInPieces(
+      file, [&](std::string_view run) { line.append(run); },
+      [&] {
+        if (result.size() == lines)
+          throw FileError("Cannot read file \"" + path + "\": it changed while it was read.");
+        result.push_back(std::move(line));
+        line = std::string();
+      });
   return result;
 }
 
