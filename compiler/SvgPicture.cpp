@@ -1,6 +1,7 @@
 #include "compiler/SvgPicture.h"
 
 #include <cairo.h>
+#include <dlfcn.h>
 #include <librsvg/rsvg.h>
 
 #include <algorithm>
@@ -12,19 +13,73 @@ namespace tessarc {
 
 namespace {
 
+// librsvg, and cairo and GLib with it, are loaded when the first picture is
+// drawn rather than when the program starts: loading and relocating their
+// forty-odd libraries takes longer than compiling a small book, and most
+// books have no SVG picture. Only their headers are used at build time; the
+// functions below are looked up by name in the loaded library, whose
+// dependencies (cairo, GObject, GLib) dlsym searches as well.
+#define TESSARC_DRAWING_FUNCTIONS(F)                                                                       \
+  F(rsvg_handle_new_from_data)                                                                             \
+  F(rsvg_handle_set_dpi)                                                                                   \
+  F(rsvg_handle_get_intrinsic_size_in_pixels)                                                              \
+  F(rsvg_handle_get_intrinsic_dimensions)                                                                  \
+  F(rsvg_handle_render_document)                                                                           \
+  F(g_object_unref)                                                                                        \
+  F(g_error_free)                                                                                          \
+  F(cairo_image_surface_create)                                                                            \
+  F(cairo_surface_destroy)                                                                                 \
+  F(cairo_surface_flush)                                                                                   \
+  F(cairo_surface_write_to_png_stream)                                                                     \
+  F(cairo_create)                                                                                          \
+  F(cairo_destroy)
+
+struct DrawingLibrary {
+#define TESSARC_DECLARE(name) decltype(&::name) name = nullptr;
+  TESSARC_DRAWING_FUNCTIONS(TESSARC_DECLARE)
+#undef TESSARC_DECLARE
+  std::string failure;  // why the library cannot be used; empty when it can
+};
+
+DrawingLibrary LoadDrawingLibrary() {
+  DrawingLibrary library;
+  const std::string cannot = "the SVG drawing library (librsvg) could not be loaded: ";
+  void* handle = dlopen("librsvg-2.so.2", RTLD_NOW | RTLD_LOCAL);
+  if (!handle) {
+    library.failure = cannot + dlerror();
+    return library;
+  }
+#define TESSARC_FIND(name)                                                        \
+  if (library.failure.empty()) {                                                  \
+    library.name = reinterpret_cast<decltype(&::name)>(dlsym(handle, #name));     \
+    if (!library.name) library.failure = cannot + dlerror();                      \
+  }
+  TESSARC_DRAWING_FUNCTIONS(TESSARC_FIND)
+#undef TESSARC_FIND
+  if (!library.failure.empty()) dlclose(handle);
+  // Otherwise the library stays loaded until the program ends.
+  return library;
+}
+
+// Loaded once, by the first caller; later and concurrent callers wait for it.
+const DrawingLibrary& Drawing() {
+  static const DrawingLibrary library = LoadDrawingLibrary();
+  return library;
+}
+
 cairo_status_t AppendPng(void* closure, const unsigned char* data, unsigned int length) {
   static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
   return CAIRO_STATUS_SUCCESS;
 }
 
 struct GObjectUnref {
-  void operator()(void* object) const { g_object_unref(object); }
+  void operator()(void* object) const { Drawing().g_object_unref(object); }
 };
 struct SurfaceDestroy {
-  void operator()(cairo_surface_t* surface) const { cairo_surface_destroy(surface); }
+  void operator()(cairo_surface_t* surface) const { Drawing().cairo_surface_destroy(surface); }
 };
 struct ContextDestroy {
-  void operator()(cairo_t* context) const { cairo_destroy(context); }
+  void operator()(cairo_t* context) const { Drawing().cairo_destroy(context); }
 };
 
 }  // namespace
@@ -42,23 +97,28 @@ DrawnPicture DrawSvg(std::string_view svg, std::string& error) {
       return picture;
     }
   }
+  const DrawingLibrary& draw = Drawing();
+  if (!draw.failure.empty()) {
+    error = draw.failure;
+    return picture;
+  }
   GError* failure = nullptr;
   // No base file: references to other files cannot be resolved, so the
   // picture cannot reach outside itself.
   std::unique_ptr<RsvgHandle, GObjectUnref> handle(
-      rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), &failure));
+      draw.rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), &failure));
   if (!handle) {
     error = failure ? failure->message : "it is not an SVG picture";
-    if (failure) g_error_free(failure);
+    if (failure) draw.g_error_free(failure);
     return picture;
   }
-  rsvg_handle_set_dpi(handle.get(), 96);
+  draw.rsvg_handle_set_dpi(handle.get(), 96);
   double width = 0, height = 0;
-  if (!rsvg_handle_get_intrinsic_size_in_pixels(handle.get(), &width, &height) || width <= 0 || height <= 0) {
+  if (!draw.rsvg_handle_get_intrinsic_size_in_pixels(handle.get(), &width, &height) || width <= 0 || height <= 0) {
     gboolean hasWidth, hasHeight, hasViewBox;
     RsvgLength w, h;
     RsvgRectangle viewBox;
-    rsvg_handle_get_intrinsic_dimensions(handle.get(), &hasWidth, &w, &hasHeight, &h, &hasViewBox, &viewBox);
+    draw.rsvg_handle_get_intrinsic_dimensions(handle.get(), &hasWidth, &w, &hasHeight, &h, &hasViewBox, &viewBox);
     if (hasViewBox && viewBox.width > 0 && viewBox.height > 0) {
       width = viewBox.width;
       height = viewBox.height;
@@ -75,16 +135,16 @@ DrawnPicture DrawSvg(std::string_view svg, std::string& error) {
   picture.width = std::max(1, static_cast<int>(std::lround(width * scale)));
   picture.height = std::max(1, static_cast<int>(std::lround(height * scale)));
   std::unique_ptr<cairo_surface_t, SurfaceDestroy> surface(
-      cairo_image_surface_create(CAIRO_FORMAT_ARGB32, picture.width, picture.height));
-  std::unique_ptr<cairo_t, ContextDestroy> context(cairo_create(surface.get()));
+      draw.cairo_image_surface_create(CAIRO_FORMAT_ARGB32, picture.width, picture.height));
+  std::unique_ptr<cairo_t, ContextDestroy> context(draw.cairo_create(surface.get()));
   const RsvgRectangle viewport{0, 0, static_cast<double>(picture.width), static_cast<double>(picture.height)};
-  if (!rsvg_handle_render_document(handle.get(), context.get(), &viewport, &failure)) {
+  if (!draw.rsvg_handle_render_document(handle.get(), context.get(), &viewport, &failure)) {
     error = failure ? failure->message : "it could not be drawn";
-    if (failure) g_error_free(failure);
+    if (failure) draw.g_error_free(failure);
     return {};
   }
-  cairo_surface_flush(surface.get());
-  if (cairo_surface_write_to_png_stream(surface.get(), AppendPng, &picture.png) != CAIRO_STATUS_SUCCESS) {
+  draw.cairo_surface_flush(surface.get());
+  if (draw.cairo_surface_write_to_png_stream(surface.get(), AppendPng, &picture.png) != CAIRO_STATUS_SUCCESS) {
     error = "it could not be written as PNG";
     return {};
   }
