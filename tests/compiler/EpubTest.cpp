@@ -359,6 +359,14 @@ class EpubCompileTest : public ::testing::Test {
   CompileLog log_;
 };
 
+// The ebook's bytes less the time it was made, which the ITSF header holds
+// to the second.
+std::string WithoutMakingTime(std::string lit) {
+  const size_t itsf = lit.find("ITSF");
+  if (itsf != std::string::npos && itsf + 28 <= lit.size()) lit.replace(itsf + 24, 4, 4, '\0');
+  return lit;
+}
+
 TEST_F(EpubCompileTest, WritesTheEpubBesideTheEbookAndLeavesTheEbookAsItWas) {
   const std::string package = SampleBook::Write(folders_.work());
   CompileLog plain;
@@ -367,7 +375,9 @@ TEST_F(EpubCompileTest, WritesTheEpubBesideTheEbookAndLeavesTheEbookAsItWas) {
   EXPECT_FALSE(lumevra::FileExists(folders_.work() + "Emma.epub"));
 
   const auto files = CompileEpub(package, EbookForm::kPlain);
-  EXPECT_EQ(lumevra::ReadFileBytes(folders_.work() + "Emma.lit"), litAlone);
+  // Compared whole, the two would differ whenever a second passed between the runs.
+  EXPECT_TRUE(WithoutMakingTime(lumevra::ReadFileBytes(folders_.work() + "Emma.lit")) == WithoutMakingTime(litAlone))
+      << "the ebook made with its EPUB differs from the ebook made alone";
   EXPECT_EQ(log_.Lines()[1], "The ebook \"Caf\xC3\xA9 & Cr\xC3\xA8me\" was made: \"" + folders_.work() +
                                  "Emma.lit\", and its EPUB edition: \"" + folders_.work() + "Emma.epub\".");
   // The same package gives the same bytes.
