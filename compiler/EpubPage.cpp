@@ -1,6 +1,7 @@
 #include "compiler/EpubPage.h"
 
 #include <algorithm>
+#include <array>
 #include <limits>
 #include <optional>
 
@@ -216,10 +217,30 @@ bool Has(std::span<const HtmlAttribute> attributes, std::string_view name) {
 
 }  // namespace
 
+namespace {
+
+// The bytes EscapedXml may have to change: markup characters, controls,
+// and 0xEF, which leads U+FFFE and U+FFFF.
+constexpr std::array<bool, 256> kMayEscape = [] {
+  std::array<bool, 256> table{};
+  for (int c = 0; c < 0x20; ++c) table[c] = true;
+  for (unsigned char c : {'&', '<', '>', '"', '\xEF'}) table[c] = true;
+  return table;
+}();
+
+}  // namespace
+
 std::string EscapedXml(std::string_view text, bool attribute) {
   std::string out;
   out.reserve(text.size() + text.size() / 16);
-  for (size_t i = 0; i < text.size(); ++i) {
+  size_t i = 0;
+  while (i < text.size()) {
+    // Copy the run of bytes that stay as they are in one step.
+    size_t plain = i;
+    while (plain < text.size() && !kMayEscape[static_cast<unsigned char>(text[plain])]) ++plain;
+    out.append(text, i, plain - i);
+    if (plain == text.size()) break;
+    i = plain;
     const char c = text[i];
     switch (c) {
       case '&': out += "&amp;"; break;
@@ -245,8 +266,9 @@ std::string EscapedXml(std::string_view text, bool attribute) {
         }
         break;
       default:
-        if (static_cast<unsigned char>(c) >= 0x20 || c < 0) out.push_back(c);
+        break;  // the other controls are no XML characters
     }
+    ++i;
   }
   return out;
 }

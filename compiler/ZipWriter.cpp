@@ -1,11 +1,11 @@
 #include "compiler/ZipWriter.h"
 
+#include <libdeflate.h>
 #include <zlib.h>
-
-#include <memory>
 
 #include <algorithm>
 #include <limits>
+#include <memory>
 
 namespace tessarc {
 
@@ -18,9 +18,11 @@ constexpr uint16_t kDosDate = (0 << 9) | (1 << 5) | 1;
 constexpr uint16_t kVersionNeeded = 20;  // deflate
 constexpr uint16_t kUtf8Names = 1 << 11;
 constexpr uint32_t kLimit = std::numeric_limits<uint32_t>::max();
-// zlib's default level: nearly the size of the best level at a fraction of
-// its time on long pages.
-constexpr int kLevel = 6;
+// libdeflate's level 7: on manuals and on generated books alike, smaller
+// than zlib's default level in less time.
+constexpr int kLevel = 7;
+// zlib's default level, for the rare entry too large to deflate whole.
+constexpr int kStreamLevel = 6;
 
 void Put16(std::string& out, uint16_t value) {
   out.push_back(static_cast<char>(value & 0xFF));
@@ -31,36 +33,24 @@ void Put32(std::string& out, uint32_t value) {
   for (int shift = 0; shift < 32; shift += 8) out.push_back(static_cast<char>((value >> shift) & 0xFF));
 }
 
-uint32_t Crc32(std::string_view data) {
-  uLong crc = crc32(0L, Z_NULL, 0);
-  // zlib takes lengths as uInt; feed large data in parts.
-  while (!data.empty()) {
-    const uInt part = static_cast<uInt>(std::min<size_t>(data.size(), 1u << 30));
-    crc = crc32(crc, reinterpret_cast<const Bytef*>(data.data()), part);
-    data.remove_prefix(part);
-  }
-  return static_cast<uint32_t>(crc);
+uint32_t Crc32(uint32_t crc, std::string_view data) { return libdeflate_crc32(crc, data.data(), data.size()); }
+
+// The raw DEFLATE form of `data` (no zlib header).
+std::string DeflatedBy(libdeflate_compressor* compressor, std::string_view data) {
+  std::string out(libdeflate_deflate_compress_bound(compressor, data.size()), '\0');
+  const size_t written = libdeflate_deflate_compress(compressor, data.data(), data.size(), out.data(), out.size());
+  if (written == 0) throw ZipError("the compression library failed");
+  out.resize(written);
+  return out;
 }
 
 }  // namespace
 
-std::string Deflated(std::string_view data) {
-  z_stream stream{};
-  if (deflateInit2(&stream, kLevel, Z_DEFLATED, -MAX_WBITS, 9, Z_DEFAULT_STRATEGY) != Z_OK)
-    throw ZipError("the compression library could not start");
-  std::string out;
-  out.resize(deflateBound(&stream, static_cast<uLong>(data.size())));
-  stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data.data()));
-  stream.avail_in = static_cast<uInt>(data.size());
-  stream.next_out = reinterpret_cast<Bytef*>(out.data());
-  stream.avail_out = static_cast<uInt>(out.size());
-  const int result = deflate(&stream, Z_FINISH);
-  const size_t written = stream.total_out;
-  deflateEnd(&stream);
-  if (result != Z_STREAM_END) throw ZipError("the compression library failed");
-  out.resize(written);
-  return out;
+ZipWriter::ZipWriter(std::FILE* out) : out_(out), compressor_(libdeflate_alloc_compressor(kLevel)) {
+  if (compressor_ == nullptr) throw ZipError("the compression library could not start");
 }
+
+ZipWriter::~ZipWriter() { libdeflate_free_compressor(compressor_); }
 
 void ZipWriter::Write(std::string_view bytes) {
   if (!bytes.empty() && std::fwrite(bytes.data(), 1, bytes.size(), out_) != bytes.size())
@@ -72,11 +62,11 @@ void ZipWriter::Add(std::string_view name, std::string_view data, Method method)
   if (data.size() >= kLimit || position_ >= kLimit) throw ZipError("the EPUB would be larger than 4 GB");
   Entry entry;
   entry.name = std::string(name);
-  entry.crc = Crc32(data);
+  entry.crc = Crc32(0, data);
   entry.size = static_cast<uint32_t>(data.size());
   entry.offset = static_cast<uint32_t>(position_);
   std::string deflated;
-  if (method == Method::kDeflated) deflated = Deflated(data);
+  if (method == Method::kDeflated) deflated = DeflatedBy(compressor_, data);
   // A stored entry needs no decompression; deflating tiny data can grow it.
   const bool store = method == Method::kStored || deflated.size() >= data.size();
   const std::string_view body = store ? data : std::string_view(deflated);
@@ -105,56 +95,98 @@ std::string ZipWriter::LocalHeader(const Entry& entry) const {
   return header;
 }
 
-void ZipWriter::AddInPieces(std::string_view name, const std::function<void(const Pieces&)>& produce) {
-  if (position_ >= kLimit) throw ZipError("the EPUB would be larger than 4 GB");
-  Entry entry;
-  entry.name = std::string(name);
-  entry.method = 8;
-  entry.offset = static_cast<uint32_t>(position_);
-  const long headerAt = std::ftell(out_);
-  Write(LocalHeader(entry));  // the sizes follow once known
+// An entry deflated by zlib as its pieces come, for an entry too large to
+// gather whole. The local header is written first and its sizes once known.
+class ZipWriter::StreamedEntry {
+ public:
+  StreamedEntry(ZipWriter& zip, std::string_view name) : zip_(zip) {
+    if (zip_.position_ >= kLimit) throw ZipError("the EPUB would be larger than 4 GB");
+    entry_.name = std::string(name);
+    entry_.method = 8;
+    entry_.offset = static_cast<uint32_t>(zip_.position_);
+    headerAt_ = std::ftell(zip_.out_);
+    zip_.Write(zip_.LocalHeader(entry_));
+    if (deflateInit2(&stream_, kStreamLevel, Z_DEFLATED, -MAX_WBITS, 9, Z_DEFAULT_STRATEGY) != Z_OK)
+      throw ZipError("the compression library could not start");
+  }
+  ~StreamedEntry() { deflateEnd(&stream_); }
+  StreamedEntry(const StreamedEntry&) = delete;
+  StreamedEntry& operator=(const StreamedEntry&) = delete;
 
-  z_stream stream{};
-  if (deflateInit2(&stream, kLevel, Z_DEFLATED, -MAX_WBITS, 9, Z_DEFAULT_STRATEGY) != Z_OK)
-    throw ZipError("the compression library could not start");
-  std::unique_ptr<z_stream, int (*)(z_stream*)> guard(&stream, deflateEnd);
-  uLong crc = crc32(0L, Z_NULL, 0);
-  uint64_t size = 0, packed = 0;
-  std::string buffer(1 << 16, '\0');
-  const auto pump = [&](std::string_view piece, int flush) {
-    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(piece.data()));
-    stream.avail_in = static_cast<uInt>(piece.size());
-    int result;
-    do {
-      stream.next_out = reinterpret_cast<Bytef*>(buffer.data());
-      stream.avail_out = static_cast<uInt>(buffer.size());
-      result = deflate(&stream, flush);
-      if (result == Z_STREAM_ERROR) throw ZipError("the compression library failed");
-      const size_t produced = buffer.size() - stream.avail_out;
-      Write(std::string_view(buffer.data(), produced));
-      packed += produced;
-    } while (stream.avail_out == 0 || (flush == Z_FINISH && result != Z_STREAM_END));
-  };
-  produce([&](std::string_view piece) {
+  void Put(std::string_view piece) {
     while (!piece.empty()) {
+      // zlib takes lengths as uInt; feed large pieces in parts.
       const std::string_view part = piece.substr(0, std::min<size_t>(piece.size(), 1u << 30));
-      crc = crc32(crc, reinterpret_cast<const Bytef*>(part.data()), static_cast<uInt>(part.size()));
-      size += part.size();
-      pump(part, Z_NO_FLUSH);
+      crc_ = Crc32(crc_, part);
+      size_ += part.size();
+      Pump(part, Z_NO_FLUSH);
       piece.remove_prefix(part.size());
     }
+  }
+
+  void Finish() {
+    Pump({}, Z_FINISH);
+    if (size_ >= kLimit || packed_ >= kLimit || zip_.position_ >= kLimit)
+      throw ZipError("the EPUB would be larger than 4 GB");
+    entry_.crc = crc_;
+    entry_.size = static_cast<uint32_t>(size_);
+    entry_.compressedSize = static_cast<uint32_t>(packed_);
+    const long endAt = std::ftell(zip_.out_);
+    const std::string header = zip_.LocalHeader(entry_);
+    if (headerAt_ < 0 || endAt < 0 || std::fseek(zip_.out_, headerAt_, SEEK_SET) != 0 ||
+        std::fwrite(header.data(), 1, header.size(), zip_.out_) != header.size() ||
+        std::fseek(zip_.out_, endAt, SEEK_SET) != 0)
+      throw ZipError("the EPUB could not be written");
+    zip_.entries_.push_back(std::move(entry_));
+  }
+
+ private:
+  void Pump(std::string_view piece, int flush) {
+    stream_.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(piece.data()));
+    stream_.avail_in = static_cast<uInt>(piece.size());
+    int result;
+    do {
+      stream_.next_out = reinterpret_cast<Bytef*>(buffer_.data());
+      stream_.avail_out = static_cast<uInt>(buffer_.size());
+      result = deflate(&stream_, flush);
+      if (result == Z_STREAM_ERROR) throw ZipError("the compression library failed");
+      const size_t produced = buffer_.size() - stream_.avail_out;
+      zip_.Write(std::string_view(buffer_.data(), produced));
+      packed_ += produced;
+    } while (stream_.avail_out == 0 || (flush == Z_FINISH && result != Z_STREAM_END));
+  }
+
+  ZipWriter& zip_;
+  Entry entry_;
+  long headerAt_ = -1;
+  z_stream stream_{};
+  uint32_t crc_ = 0;
+  uint64_t size_ = 0, packed_ = 0;
+  std::string buffer_ = std::string(1 << 16, '\0');
+};
+
+void ZipWriter::AddInPieces(std::string_view name, const std::function<void(const Pieces&)>& produce) {
+  // Pieces are gathered until the entry proves larger than kWholeEntryBytes;
+  // an entry that stays below is deflated whole, by the faster compressor.
+  std::string gathered;
+  std::unique_ptr<StreamedEntry> streamed;
+  produce([&](std::string_view piece) {
+    if (!streamed && gathered.size() + piece.size() <= kWholeEntryBytes) {
+      gathered.append(piece);
+      return;
+    }
+    if (!streamed) {
+      streamed = std::make_unique<StreamedEntry>(*this, name);
+      streamed->Put(gathered);
+      std::string().swap(gathered);
+    }
+    streamed->Put(piece);
   });
-  pump({}, Z_FINISH);
-  if (size >= kLimit || packed >= kLimit || position_ >= kLimit) throw ZipError("the EPUB would be larger than 4 GB");
-  entry.crc = static_cast<uint32_t>(crc);
-  entry.size = static_cast<uint32_t>(size);
-  entry.compressedSize = static_cast<uint32_t>(packed);
-  const long endAt = std::ftell(out_);
-  if (headerAt < 0 || endAt < 0 || std::fseek(out_, headerAt, SEEK_SET) != 0 ||
-      std::fwrite(LocalHeader(entry).data(), 1, 30 + entry.name.size(), out_) != 30 + entry.name.size() ||
-      std::fseek(out_, endAt, SEEK_SET) != 0)
-    throw ZipError("the EPUB could not be written");
-  entries_.push_back(std::move(entry));
+  if (streamed) {
+    streamed->Finish();
+  } else {
+    Add(name, gathered);
+  }
 }
 
 void ZipWriter::Finish() {

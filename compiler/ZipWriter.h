@@ -1,6 +1,7 @@
 // A small writer of ZIP archives, as EPUB needs them: entries in the order
-// they are added, each stored or deflated (zlib), every time stamp the same
-// fixed date, no extra fields. The same entries always give the same bytes.
+// they are added, each stored or deflated (libdeflate; zlib for an entry too
+// large to hold whole), every time stamp the same fixed date, no extra
+// fields. The same entries always give the same bytes.
 #pragma once
 
 #include <cstdint>
@@ -10,6 +11,8 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+struct libdeflate_compressor;
 
 namespace tessarc {
 
@@ -24,14 +27,20 @@ class ZipWriter {
 
   // Entries are written to `out` as they are added; the central directory
   // follows at Finish.
-  explicit ZipWriter(std::FILE* out) : out_(out) {}
+  explicit ZipWriter(std::FILE* out);
+  ~ZipWriter();
+  ZipWriter(const ZipWriter&) = delete;
+  ZipWriter& operator=(const ZipWriter&) = delete;
 
   // Adds an entry named `name` (UTF-8, "/" between folders). Throws
   // ZipError when writing fails or the archive would pass 4 GiB.
   void Add(std::string_view name, std::string_view data, Method method = Method::kDeflated);
   // Adds a deflated entry whose data `produce` hands, piece by piece, to
-  // the function it is given: no whole copy of the data is kept. The output
-  // must be seekable (the sizes are written into the header afterwards).
+  // the function it is given. Up to kWholeEntryBytes are gathered and
+  // deflated whole; a larger entry is deflated as it comes, and no whole
+  // copy of it is kept. The output must be seekable (the sizes are written
+  // into the header afterwards).
+  static constexpr size_t kWholeEntryBytes = 4 << 20;
   using Pieces = std::function<void(std::string_view)>;
   void AddInPieces(std::string_view name, const std::function<void(const Pieces&)>& produce);
   // Writes the central directory; the archive is complete after this.
@@ -46,15 +55,14 @@ class ZipWriter {
     uint16_t method = 0;
     uint32_t offset = 0;
   };
+  class StreamedEntry;
   void Write(std::string_view bytes);
   std::string LocalHeader(const struct Entry& entry) const;
 
   std::FILE* out_;
+  libdeflate_compressor* compressor_;
   uint64_t position_ = 0;
   std::vector<Entry> entries_;
 };
-
-// The raw DEFLATE form of `data` (no zlib header).
-std::string Deflated(std::string_view data);
 
 }  // namespace tessarc

@@ -109,6 +109,61 @@ TEST(ZipWriterTest, WritesEntriesInOrderStoredOrDeflatedAndTheSameEveryTime) {
   }
 }
 
+// Entries handed over in pieces are gathered and deflated whole up to a
+// limit, and deflated as they come beyond it; both read back the same.
+TEST(ZipWriterTest, EntriesInPiecesReadBackWholeOnEitherSideOfTheGatheringLimit) {
+  std::string line;
+  for (int word = 0; word < 4000; ++word) line += "word" + std::to_string(word * 7919 % 1000) + ' ';
+  const size_t sizes[] = {0, 100, ZipWriter::kWholeEntryBytes, ZipWriter::kWholeEntryBytes + 1,
+                          ZipWriter::kWholeEntryBytes + 3 * line.size()};
+  std::FILE* file = std::tmpfile();
+  ZipWriter zip(file);
+  std::vector<std::string> texts;
+  for (const size_t size : sizes) {
+    std::string text;
+    while (text.size() < size) text += line;
+    text.resize(size);
+    zip.AddInPieces("entry" + std::to_string(texts.size()), [&](const ZipWriter::Pieces& pieces) {
+      for (size_t at = 0; at < text.size(); at += line.size()) pieces(std::string_view(text).substr(at, line.size()));
+    });
+    texts.push_back(std::move(text));
+  }
+  zip.Add("after", "the entry after the streamed ones");
+  zip.Finish();
+  std::string bytes(static_cast<size_t>(std::ftell(file)), '\0');
+  std::rewind(file);
+  ASSERT_EQ(std::fread(bytes.data(), 1, bytes.size(), file), bytes.size());
+  std::fclose(file);
+  const std::vector<ZipEntry> entries = ReadZip(bytes);
+  ASSERT_EQ(entries.size(), texts.size() + 1);
+  for (size_t i = 0; i < texts.size(); ++i) {
+    EXPECT_EQ(entries[i].name, "entry" + std::to_string(i));
+    EXPECT_TRUE(entries[i].data == texts[i]) << "entry " << i << " of " << texts[i].size() << " bytes";
+  }
+  EXPECT_EQ(entries.back().data, "the entry after the streamed ones");
+}
+
+TEST(EscapedXmlTest, EscapesMarkupAndDropsWhatXmlCannotHold) {
+  struct Case {
+    std::string text;
+    bool attribute;
+    std::string xml;
+  };
+  const Case cases[] = {
+      {"", false, ""},
+      {"plain words", false, "plain words"},
+      {"a<b & c>d \"q\"", false, "a&lt;b &amp; c&gt;d \"q\""},
+      {"say \"hi\"", true, "say &quot;hi&quot;"},
+      {"line\tone\r\ntwo", false, "line\tone\r\ntwo"},
+      {"line\tone\r\ntwo", true, "line&#9;one&#13;&#10;two"},
+      {std::string("bell\x07 nul") + '\0' + "end", false, "bell nulend"},
+      {"\xEF\xBF\xBE\xEF\xBF\xBF\xEF\xBB\xBF", false, "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBB\xBF"},
+      {"ends in \xEF\xBF", false, "ends in \xEF\xBF"},
+      {std::string(100, 'x') + "&" + std::string(100, 'y'), false, std::string(100, 'x') + "&amp;" + std::string(100, 'y')},
+  };
+  for (const Case& c : cases) EXPECT_EQ(EscapedXml(c.text, c.attribute), c.xml) << c.text;
+}
+
 TEST(LanguageTagTest, WritesTagsInTheirUsualCase) {
   const std::pair<const char*, const char*> cases[] = {
       {"en-us", "en-US"}, {"EN", "en"}, {"zh-hant-tw", "zh-Hant-TW"}, {"de_DE", "de-DE"},
@@ -304,6 +359,14 @@ class EpubCompileTest : public ::testing::Test {
   CompileLog log_;
 };
 
+// The ebook's bytes less the time it was made, which the ITSF header holds
+// to the second.
+std::string WithoutMakingTime(std::string lit) {
+  const size_t itsf = lit.find("ITSF");
+  if (itsf != std::string::npos && itsf + 28 <= lit.size()) lit.replace(itsf + 24, 4, 4, '\0');
+  return lit;
+}
+
 TEST_F(EpubCompileTest, WritesTheEpubBesideTheEbookAndLeavesTheEbookAsItWas) {
   const std::string package = SampleBook::Write(folders_.work());
   CompileLog plain;
@@ -312,7 +375,9 @@ TEST_F(EpubCompileTest, WritesTheEpubBesideTheEbookAndLeavesTheEbookAsItWas) {
   EXPECT_FALSE(lumevra::FileExists(folders_.work() + "Emma.epub"));
 
   const auto files = CompileEpub(package, EbookForm::kPlain);
-  EXPECT_EQ(lumevra::ReadFileBytes(folders_.work() + "Emma.lit"), litAlone);
+  // Compared whole, the two would differ whenever a second passed between the runs.
+  EXPECT_TRUE(WithoutMakingTime(lumevra::ReadFileBytes(folders_.work() + "Emma.lit")) == WithoutMakingTime(litAlone))
+      << "the ebook made with its EPUB differs from the ebook made alone";
   EXPECT_EQ(log_.Lines()[1], "The ebook \"Caf\xC3\xA9 & Cr\xC3\xA8me\" was made: \"" + folders_.work() +
                                  "Emma.lit\", and its EPUB edition: \"" + folders_.work() + "Emma.epub\".");
   // The same package gives the same bytes.
