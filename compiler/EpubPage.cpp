@@ -203,6 +203,17 @@ bool IsJavaScript(std::string_view url) {
   return AsciiLower(Trimmed(url.substr(0, std::min<size_t>(url.size(), 40)))).starts_with("javascript:");
 }
 
+// Whether an EPUB may link to `url`, a URL with a scheme: the schemes of
+// the web, mail, telephone and news that EPUB readers hand to the system.
+// Others (a browser's own pages, "file:" on the author's computer, program
+// links) lead nowhere from a reader, and checkers warn of them.
+bool ReadersFollow(std::string_view url) {
+  static constexpr std::string_view kSchemes[] = {"http",  "https", "ftp", "mailto", "tel",  "news", "nntp",
+                                                  "irc",   "sip",   "xmpp", "gopher", "rtsp", "urn",  "info"};
+  const std::string scheme = AsciiLower(Trimmed(url.substr(0, url.find(':'))));
+  return std::find(std::begin(kSchemes), std::end(kSchemes), scheme) != std::end(kSchemes);
+}
+
 std::string_view ValueOf(std::span<const HtmlAttribute> attributes, std::string_view name) {
   for (const HtmlAttribute& attribute : attributes)
     if (attribute.name == name) return attribute.value;
@@ -317,6 +328,14 @@ void EpubPage::WarnLeftOut(std::string_view what, long line) {
   warnings_.Warn(WarningKind::kEpub, {item_.href, line},
                  "the page holds " + std::string(what) + "; it was left out of the EPUB" +
                      " (and so were more of its kind on this page, if any).");
+}
+
+bool EpubPage::Followed(std::string_view url, long line) {
+  if (ReadersFollow(url)) return true;
+  warnings_.Warn(WarningKind::kEpub, {item_.href, line},
+                 "the link to " + Quoted(Trimmed(url)) +
+                     " is of a kind EPUB readers do not open; in the EPUB it keeps its text and loses its link.");
+  return false;
 }
 
 void EpubPage::Push(const std::string& name, Content content, const std::string& attributes, Origin origin) {
@@ -712,7 +731,8 @@ void EpubPage::StartKnown(std::string original, std::span<const HtmlAttribute> a
       const std::string url = Trimmed(std::string_view(resolved).substr(1));
       // A URL of the web or mail stays; a file the book does not hold
       // (reported by the LIT's reading of the page) loses its link.
-      if (HasUrlScheme(url) && !IsJavaScript(url)) attributeText += " href=\"" + EscapedXml(url, true) + "\"";
+      if (HasUrlScheme(url) && !IsJavaScript(url) && Followed(url, line))
+        attributeText += " href=\"" + EscapedXml(url, true) + "\"";
     }
   }
   if (!pictureId.empty()) {
@@ -896,7 +916,7 @@ std::optional<std::string> EpubPage::SvgAttribute(std::string_view element, std:
   const std::string url = resolved.empty() ? "" : Trimmed(std::string_view(resolved).substr(1));
   // A link to the web or mail stays; a file the book does not hold (reported
   // by the LIT's reading of the page) is left out.
-  if (hyperlink && HasUrlScheme(url) && !IsJavaScript(url)) return attribute(url);
+  if (hyperlink && HasUrlScheme(url) && !IsJavaScript(url) && Followed(url, line)) return attribute(url);
   return "";
 }
 

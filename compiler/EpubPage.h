@@ -123,6 +123,8 @@ class EpubPage : public HtmlHandler {
                          std::span<const HtmlAttribute> attributes, long line, std::string style);
   std::string IdAttribute(std::string_view wanted);
   void WarnLeftOut(std::string_view what, long line);
+  // Whether the EPUB keeps a link to `url`, a URL with a scheme; warns when not.
+  bool Followed(std::string_view url, long line);
   Content CurrentContent() const;
   // An inline SVG picture stays SVG, in the SVG namespace.
   void StartSvg(std::span<const HtmlAttribute> attributes, long line);

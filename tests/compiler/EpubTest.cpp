@@ -436,7 +436,10 @@ TEST_F(EpubCompileTest, LinksToWhatTheBookDoesNotHoldKeepTheirTextAndLoseTheirLi
   folders_.Write(folders_.work() + "a.htm",
                  "<p><a href=\"b.htm#nowhere\">no anchor</a> <a href=\"gone.htm\">no file</a> "
                  "<a href=\"b.htm#here\">fine</a> <a href=\"http://example.org/\">web</a> "
-                 "<a href=\"pic.png\">picture</a></p>");
+                 "<a href=\"pic.png\">picture</a></p>\n"
+                 "<p><a href=\"MAILTO:a@example.org\">mail</a> <a href=\"tel:+3212\">call</a> "
+                 "<a href=\"chrome://net-internals/\">browser page</a> <a href=\"file:///etc/hosts\">local file</a> "
+                 "<a href=\"ssh://example.org\">program</a></p>");
   folders_.Write(folders_.work() + "b.htm", "<title>B</title><h1 id=here>B</h1>");
   folders_.Write(folders_.work() + "pic.png", "not really a picture");
   const std::string package = folders_.Write(
@@ -451,7 +454,15 @@ TEST_F(EpubCompileTest, LinksToWhatTheBookDoesNotHoldKeepTheirTextAndLoseTheirLi
                   "<p><a>no anchor</a> <a>no file</a> <a href=\"b.xhtml#here\">fine</a> "
                   "<a href=\"http://example.org/\">web</a> <a>picture</a></p>"))
       << files.at("OEBPS/a.xhtml");
+  // Addresses that EPUB readers do not open lose their link too.
+  EXPECT_TRUE(Has(files.at("OEBPS/a.xhtml"),
+                  "<p><a href=\"MAILTO:a@example.org\">mail</a> <a href=\"tel:+3212\">call</a> "
+                  "<a>browser page</a> <a>local file</a> <a>program</a></p>"))
+      << files.at("OEBPS/a.xhtml");
   const std::string text = log_.Text();
+  for (const char* url : {"chrome://net-internals/", "file:///etc/hosts", "ssh://example.org"})
+    EXPECT_TRUE(Has(text, std::string("a.htm, line 2: the link to \"") + url + "\" is of a kind EPUB readers do not open"))
+        << text;
   EXPECT_TRUE(Has(text, "a.htm, line 1: the link \"b.htm#nowhere\" leads to an anchor")) << text;
   EXPECT_TRUE(Has(text, "a.htm, line 1: the link to \"gone.htm\" leads to a file")) << text;
   EXPECT_TRUE(Has(text, "a.htm, line 1: the link \"pic.png\" leads to a file that is not a page")) << text;
