@@ -9,6 +9,7 @@
 #include "compiler/PackageFolder.h"
 #include "util/Files.h"
 #include "util/Text.h"
+#include "util/Urls.h"
 
 namespace tessarc {
 
@@ -732,7 +733,7 @@ void EpubPage::StartKnown(std::string original, std::span<const HtmlAttribute> a
       // A URL of the web or mail stays; a file the book does not hold
       // (reported by the LIT's reading of the page) loses its link.
       if (HasUrlScheme(url) && !IsJavaScript(url) && Followed(url, line))
-        attributeText += " href=\"" + EscapedXml(url, true) + "\"";
+        attributeText += " href=\"" + EscapedXml(lumevra::CleanUrl(url), true) + "\"";
     }
   }
   if (!pictureId.empty()) {
@@ -916,7 +917,8 @@ std::optional<std::string> EpubPage::SvgAttribute(std::string_view element, std:
   const std::string url = resolved.empty() ? "" : Trimmed(std::string_view(resolved).substr(1));
   // A link to the web or mail stays; a file the book does not hold (reported
   // by the LIT's reading of the page) is left out.
-  if (hyperlink && HasUrlScheme(url) && !IsJavaScript(url) && Followed(url, line)) return attribute(url);
+  if (hyperlink && HasUrlScheme(url) && !IsJavaScript(url) && Followed(url, line))
+    return attribute(lumevra::CleanUrl(url));
   return "";
 }
 

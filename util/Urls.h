@@ -1,6 +1,6 @@
-// The two facts about a URL that the scanner, the package reader and the
-// compiler all need to agree on: whether it names a file at all, and the
-// bytes its percent escapes stand for.
+// The facts about a URL that the scanner, the package reader and the
+// compiler all need to agree on: whether it names a file at all, the bytes
+// its percent escapes stand for, and the form a browser reads it in.
 #pragma once
 
 #include <string>
@@ -15,5 +15,10 @@ bool HasUrlScheme(std::string_view url);
 
 // "%20" and the like decoded to their bytes; invalid escapes stay as written.
 std::string PercentDecoded(std::string_view text);
+
+// `url` as a browser reads it from a link: tabs and line breaks taken out,
+// and spaces, other control characters and the characters a URL cannot
+// hold ("<>^`{|}) percent-encoded. Escapes already written stay.
+std::string CleanUrl(std::string_view url);
 
 }  // namespace lumevra

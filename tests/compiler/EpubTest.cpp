@@ -439,7 +439,8 @@ TEST_F(EpubCompileTest, LinksToWhatTheBookDoesNotHoldKeepTheirTextAndLoseTheirLi
                  "<a href=\"pic.png\">picture</a></p>\n"
                  "<p><a href=\"MAILTO:a@example.org\">mail</a> <a href=\"tel:+3212\">call</a> "
                  "<a href=\"chrome://net-internals/\">browser page</a> <a href=\"file:///etc/hosts\">local file</a> "
-                 "<a href=\"ssh://example.org\">program</a></p>");
+                 "<a href=\"ssh://example.org\">program</a> "
+                 "<a href=\"http://example.org/man?q=a&amp;\n  s=9\">broken line</a></p>");
   folders_.Write(folders_.work() + "b.htm", "<title>B</title><h1 id=here>B</h1>");
   folders_.Write(folders_.work() + "pic.png", "not really a picture");
   const std::string package = folders_.Write(
@@ -457,7 +458,9 @@ TEST_F(EpubCompileTest, LinksToWhatTheBookDoesNotHoldKeepTheirTextAndLoseTheirLi
   // Addresses that EPUB readers do not open lose their link too.
   EXPECT_TRUE(Has(files.at("OEBPS/a.xhtml"),
                   "<p><a href=\"MAILTO:a@example.org\">mail</a> <a href=\"tel:+3212\">call</a> "
-                  "<a>browser page</a> <a>local file</a> <a>program</a></p>"))
+                  "<a>browser page</a> <a>local file</a> <a>program</a> "
+                  // As browsers read it: the line break out, the spaces escaped.
+                  "<a href=\"http://example.org/man?q=a&amp;%20%20s=9\">broken line</a></p>"))
       << files.at("OEBPS/a.xhtml");
   const std::string text = log_.Text();
   for (const char* url : {"chrome://net-internals/", "file:///etc/hosts", "ssh://example.org"})
