@@ -229,8 +229,11 @@ class WindowParser::Parser {
     repeats_ = {1, 1, 1};
     for (Found& found : found_) found.pos = std::numeric_limits<uint32_t>::max();
     tokens.clear();
+    next_ = {};
     for (uint32_t pos = 0; pos < size_;) {
-      Choice current = Best(pos);
+      // BestEnd has often weighed this position already, under the same
+      // repeated offsets.
+      Choice current = next_.pos == pos ? next_.choice : Best(pos);
       // A match one byte later that gains more wins over this one.
       while (current.length > 0 && pos + 1 < size_) {
         const Choice next = Best(pos + 1);
@@ -317,12 +320,15 @@ class WindowParser::Parser {
     const uint32_t shortest = std::max(kMinMatch, current.length - std::min(current.length, kEndAdjustment));
     int32_t bestTotal = std::numeric_limits<int32_t>::min();
     uint32_t bestLength = current.length;
+    next_ = {};
     for (uint32_t length = shortest; length <= current.length; ++length) {
-      const int32_t next = pos + length < size_ ? Best(pos + length).gain : 0;
-      const int32_t total = prices_.Gain(pos, length, current.value) + next;
+      const uint32_t after = pos + length;
+      const Choice next = after < size_ ? Best(after) : Choice{};
+      const int32_t total = prices_.Gain(pos, length, current.value) + next.gain;
       if (total >= bestTotal) {
         bestTotal = total;
         bestLength = length;
+        next_ = after < size_ ? Pending{after, next} : Pending{};
       }
     }
     repeats_ = before;
@@ -336,6 +342,13 @@ class WindowParser::Parser {
   uint32_t inserted_ = 0;  // positions below are in the finder
   std::array<uint32_t, kRepeats> repeats_ = {1, 1, 1};
   std::array<Found, 8> found_;
+  // The choice BestEnd found at the end of the match it settled on, made
+  // under the repeated offsets that follow that match.
+  struct Pending {
+    uint32_t pos = std::numeric_limits<uint32_t>::max();
+    Choice choice;
+  };
+  Pending next_;
 };
 
 // A window has at most as many tokens as bytes.
