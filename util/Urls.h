@@ -17,8 +17,9 @@ bool HasUrlScheme(std::string_view url);
 std::string PercentDecoded(std::string_view text);
 
 // `url` as a browser reads it from a link: tabs and line breaks taken out,
-// and spaces, other control characters and the characters a URL cannot
-// hold ("<>^`{|}) percent-encoded. Escapes already written stay.
+// and spaces, other control characters, the characters a URL cannot hold
+// ("<>^`{|}) and a "%" that starts no escape percent-encoded. Escapes
+// already written stay.
 std::string CleanUrl(std::string_view url);
 
 }  // namespace lumevra
