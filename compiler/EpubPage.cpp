@@ -769,6 +769,10 @@ void EpubPage::EndElement() {
     return;
   }
   while (open_.size() > 1 && open_.back().origin == Origin::kAuto) Pop();
+  // The root stays open until Finish, which gives it its body: a page can
+  // end its html element before any body, and what follows the end still
+  // belongs in the body, as browsers read it.
+  if (open_.size() == 1) return;
   Pop();
   while (!open_.empty() && open_.back().origin == Origin::kWrapper) Pop();
 }

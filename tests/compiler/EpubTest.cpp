@@ -237,6 +237,19 @@ TEST_F(PageTest, WritesAWellFormedDocumentWithLanguageAndTitle) {
   EXPECT_TRUE(facts_.hasHeadings);
 }
 
+TEST_F(PageTest, APageWithoutABodyStillGetsOneRootWithABody) {
+  const std::string empty =
+      "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!DOCTYPE html>\n"
+      "<html xmlns=\"http://www.w3.org/1999/xhtml\" lang=\"en-US\" xml:lang=\"en-US\"><head><title>ch1.htm"
+      "</title></head><body></body></html>";
+  EXPECT_EQ(Convert(""), empty);
+  EXPECT_EQ(Convert("<html></html>"), empty);
+  EXPECT_EQ(Convert("   \n"), empty);
+  // What follows the end of the html element still goes into the body.
+  EXPECT_TRUE(Has(Convert("<html><head><title>T</title></head></html><p>after</p>"),
+                  "<head><title>T</title></head><body><p>after</p></body></html>"));
+}
+
 TEST_F(PageTest, MapsPresentationToStyleAndDropsWhatEpubDoesNotAllow) {
   const std::pair<const char*, const char*> cases[] = {
       {"<center>c</center>", "<div style=\"text-align:center\">c</div>"},
