@@ -768,13 +768,14 @@ void EpubPage::EndElement() {
     open_.pop_back();
     return;
   }
-  while (open_.size() > 1 && open_.back().origin == Origin::kAuto) Pop();
-  // The root stays open until Finish, which gives it its body: a page can
-  // end its html element before any body, and what follows the end still
+  // The root, and the body once open, stay open until Finish: a page can
+  // end them before anything else, and what follows their end still
   // belongs in the body, as browsers read it.
-  if (open_.size() == 1) return;
+  const size_t kept = bodyOpen_ ? 2 : 1;
+  while (open_.size() > kept && open_.back().origin == Origin::kAuto) Pop();
+  if (open_.size() <= kept) return;
   Pop();
-  while (!open_.empty() && open_.back().origin == Origin::kWrapper) Pop();
+  while (open_.size() > kept && open_.back().origin == Origin::kWrapper) Pop();
 }
 
 void EpubPage::Text(std::string_view text) {

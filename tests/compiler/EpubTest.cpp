@@ -237,7 +237,7 @@ TEST_F(PageTest, WritesAWellFormedDocumentWithLanguageAndTitle) {
   EXPECT_TRUE(facts_.hasHeadings);
 }
 
-TEST_F(PageTest, APageWithoutABodyStillGetsOneRootWithABody) {
+TEST_F(PageTest, EveryPageGetsOneRootWithOneBody) {
   const std::string empty =
       "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!DOCTYPE html>\n"
       "<html xmlns=\"http://www.w3.org/1999/xhtml\" lang=\"en-US\" xml:lang=\"en-US\"><head><title>ch1.htm"
@@ -245,9 +245,11 @@ TEST_F(PageTest, APageWithoutABodyStillGetsOneRootWithABody) {
   EXPECT_EQ(Convert(""), empty);
   EXPECT_EQ(Convert("<html></html>"), empty);
   EXPECT_EQ(Convert("   \n"), empty);
-  // What follows the end of the html element still goes into the body.
+  // What follows the end of the html element, or of the body, still goes
+  // into the body.
   EXPECT_TRUE(Has(Convert("<html><head><title>T</title></head></html><p>after</p>"),
                   "<head><title>T</title></head><body><p>after</p></body></html>"));
+  EXPECT_TRUE(Has(Convert("<body><p>a</p></body></html><p>b</p>c"), "<body><p>a</p><p>b</p><p>c</p></body></html>"));
 }
 
 TEST_F(PageTest, MapsPresentationToStyleAndDropsWhatEpubDoesNotAllow) {
