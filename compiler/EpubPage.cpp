@@ -580,8 +580,9 @@ void EpubPage::StartElement(std::string_view name, std::span<const HtmlAttribute
     Push("head", Content::kHead, "", Origin::kPage);
     return;
   }
-  if (content == Content::kHead || (content == Content::kHtml && !bodyOpen_ &&
-                                    OneOf(lower, {"title", "meta", "link", "style", "base", "script"}))) {
+  const bool headElement = OneOf(lower, {"title", "meta", "link", "style", "base", "script"});
+  if ((content == Content::kHead && (headElement || !headEnded_)) ||
+      (content == Content::kHtml && !bodyOpen_ && !headDone_ && headElement)) {
     if (content == Content::kHtml) Push("head", Content::kHead, "", Origin::kAuto);
     if (lower == "title" && !titleSeen_) {
       titleSeen_ = inTitle_ = true;
@@ -771,11 +772,19 @@ void EpubPage::EndElement() {
   // The root, and the body once open, stay open until Finish: a page can
   // end them before anything else, and what follows their end still
   // belongs in the body, as browsers read it.
-  const size_t kept = bodyOpen_ ? 2 : 1;
-  while (open_.size() > kept && open_.back().origin == Origin::kAuto) Pop();
-  if (open_.size() <= kept) return;
+  // So does the head until the body starts: elements of the head that a
+  // page writes after </head> still go into it, again as browsers read them.
+  const auto kept = [&] {
+    return open_.size() <= (bodyOpen_ ? 2u : 1u) ||
+           (!bodyOpen_ && open_.size() == 2 && open_.back().content == Content::kHead);
+  };
+  while (!kept() && open_.back().origin == Origin::kAuto) Pop();
+  if (kept()) {
+    if (open_.back().content == Content::kHead) headEnded_ = true;
+    return;
+  }
   Pop();
-  while (open_.size() > kept && open_.back().origin == Origin::kWrapper) Pop();
+  while (!kept() && open_.back().origin == Origin::kWrapper) Pop();
 }
 
 void EpubPage::Text(std::string_view text) {

@@ -141,6 +141,7 @@ class EpubPage : public HtmlHandler {
   std::vector<Open> open_;
   size_t skipped_ = 0;         // depth inside an element left out
   bool headDone_ = false;      // </head> written
+  bool headEnded_ = false;     // the page ended its head; it stays open until the body starts
   bool bodyOpen_ = false;
   bool inTitle_ = false;
   bool titleSeen_ = false;

@@ -250,6 +250,12 @@ TEST_F(PageTest, EveryPageGetsOneRootWithOneBody) {
   EXPECT_TRUE(Has(Convert("<html><head><title>T</title></head></html><p>after</p>"),
                   "<head><title>T</title></head><body><p>after</p></body></html>"));
   EXPECT_TRUE(Has(Convert("<body><p>a</p></body></html><p>b</p>c"), "<body><p>a</p><p>b</p><p>c</p></body></html>"));
+  // Elements of the head written after </head> still go into the head, and
+  // the page's content stays.
+  EXPECT_TRUE(Has(Convert("<html><head><title>T</title></head><style>p{}</style><script>x()</script><body><p>kept</p>"),
+                  "<head><style type=\"text/css\">p{}</style><title>T</title></head><body><p>kept</p></body></html>"));
+  EXPECT_TRUE(Has(Convert("<head><title>T</title></head><meta name=a content=b><p>kept</p>"),
+                  "<head><meta name=\"a\" content=\"b\"/><title>T</title></head><body><p>kept</p></body>"));
 }
 
 TEST_F(PageTest, MapsPresentationToStyleAndDropsWhatEpubDoesNotAllow) {
