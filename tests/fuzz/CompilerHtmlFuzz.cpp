@@ -8,30 +8,10 @@
 
 #include "compiler/HtmlEncoder.h"
 #include "compiler/MarkupDecoder.h"
-#include "compiler/MarkupWriter.h"
-#include "compiler/PackageFolder.h"
 #include "fuzz/FuzzSupport.h"
-#include "util/Text.h"
+#include "fuzz/SmallBookLinks.h"
 
 namespace {
-
-// Links to "#..." and to "chapter2.htm" (any case, percent-encoded or not)
-// become references to items; every other link stays a URL, as in a book
-// of two documents.
-class TwoDocumentLinks : public tessarc::LinkResolver {
- public:
-  std::string Resolve(std::string_view url, long) override {
-    const std::string link(url);
-    if (link.starts_with("#")) return tessarc::markup::kInternalReference + std::string("i0000") + link;
-    const size_t hash = link.find('#');
-    const std::string path = link.substr(0, hash);
-    const std::string fragment = hash == std::string::npos ? "" : link.substr(hash);
-    if (!tessarc::HasUrlScheme(link) &&
-        lumevra::EqualsIgnoreCase(tessarc::NormalizedHref(tessarc::PercentDecoded(path)), "chapter2.htm"))
-      return tessarc::markup::kInternalReference + std::string("i0001") + fragment;
-    return tessarc::markup::kLiteralUrl + link;
-  }
-};
 
 using lumevra::fuzz::Check;
 
@@ -66,7 +46,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view bytes = input.Rest();
 
   tessarc::WarningList warnings;
-  TwoDocumentLinks links;
+  lumevra::fuzz::SmallBookLinks links;
   const tessarc::EncodedHtml encoded = textFile
                                            ? tessarc::EncodeTextDocument(std::string(bytes), "notes.txt")
                                            : tessarc::EncodeHtmlPage(std::string(bytes), "page.htm", links, warnings);

@@ -12,32 +12,15 @@
 #include "compiler/Book.h"
 #include "compiler/EpubPage.h"
 #include "compiler/HtmlEncoder.h"
-#include "compiler/MarkupWriter.h"
 #include "compiler/Warnings.h"
 #include "fuzz/FuzzSupport.h"
-#include "util/Text.h"
+#include "fuzz/SmallBookLinks.h"
 
 namespace {
 
 using lumevra::fuzz::Check;
 
-// A book of two pages and a picture: links to "#...", "chapter2.htm" and
-// "pic.png" (any case) lead into it, every other link stays a URL.
-class SmallBookLinks : public tessarc::LinkResolver {
- public:
-  std::string Resolve(std::string_view url, long) override {
-    const std::string link(url);
-    if (link.starts_with("#")) return tessarc::markup::kInternalReference + std::string("i0000") + link;
-    const size_t hash = link.find('#');
-    const std::string path = link.substr(0, hash);
-    const std::string fragment = hash == std::string::npos ? "" : link.substr(hash);
-    if (lumevra::EqualsIgnoreCase(path, "chapter2.htm"))
-      return tessarc::markup::kInternalReference + std::string("i0001") + fragment;
-    if (lumevra::EqualsIgnoreCase(path, "pic.png")) return tessarc::markup::kInternalReference + std::string("i0002");
-    return tessarc::markup::kLiteralUrl + link;
-  }
-};
-
+// The book SmallBookLinks leads into.
 const tessarc::Book& SmallBook() {
   static const tessarc::Book book = [] {
     tessarc::Book made;
@@ -81,7 +64,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string bytes(input.Rest());
 
   const tessarc::Book& book = SmallBook();
-  SmallBookLinks links;
+  lumevra::fuzz::SmallBookLinks links;
   tessarc::WarningList warnings, litWarnings;
   tessarc::EpubPage page(book, *book.FindByInternalId("i0000"), links, warnings, "en-US");
   if (textFile) tessarc::EncodeTextDocument(bytes, "notes.txt", nullptr, {}, &page);
