@@ -331,12 +331,13 @@ void EpubPage::WarnLeftOut(std::string_view what, long line) {
                      " (and so were more of its kind on this page, if any).");
 }
 
-bool EpubPage::Followed(std::string_view url, long line) {
-  if (ReadersFollow(url)) return true;
+std::optional<std::string> EpubPage::WebLink(std::string_view url, long line) {
+  if (!HasUrlScheme(url) || IsJavaScript(url)) return std::nullopt;
+  if (ReadersFollow(url)) return lumevra::CleanUrl(url);
   warnings_.Warn(WarningKind::kEpub, {item_.href, line},
                  "the link to " + Quoted(Trimmed(url)) +
                      " is of a kind EPUB readers do not open; in the EPUB it keeps its text and loses its link.");
-  return false;
+  return std::nullopt;
 }
 
 void EpubPage::Push(const std::string& name, Content content, const std::string& attributes, Origin origin) {
@@ -733,8 +734,8 @@ void EpubPage::StartKnown(std::string original, std::span<const HtmlAttribute> a
       const std::string url = Trimmed(std::string_view(resolved).substr(1));
       // A URL of the web or mail stays; a file the book does not hold
       // (reported by the LIT's reading of the page) loses its link.
-      if (HasUrlScheme(url) && !IsJavaScript(url) && Followed(url, line))
-        attributeText += " href=\"" + EscapedXml(lumevra::CleanUrl(url), true) + "\"";
+      if (const std::optional<std::string> web = WebLink(url, line))
+        attributeText += " href=\"" + EscapedXml(*web, true) + "\"";
     }
   }
   if (!pictureId.empty()) {
@@ -931,8 +932,8 @@ std::optional<std::string> EpubPage::SvgAttribute(std::string_view element, std:
   const std::string url = resolved.empty() ? "" : Trimmed(std::string_view(resolved).substr(1));
   // A link to the web or mail stays; a file the book does not hold (reported
   // by the LIT's reading of the page) is left out.
-  if (hyperlink && HasUrlScheme(url) && !IsJavaScript(url) && Followed(url, line))
-    return attribute(lumevra::CleanUrl(url));
+  if (hyperlink)
+    if (const std::optional<std::string> web = WebLink(url, line)) return attribute(*web);
   return "";
 }
 

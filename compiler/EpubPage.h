@@ -123,8 +123,10 @@ class EpubPage : public HtmlHandler {
                          std::span<const HtmlAttribute> attributes, long line, std::string style);
   std::string IdAttribute(std::string_view wanted);
   void WarnLeftOut(std::string_view what, long line);
-  // Whether the EPUB keeps a link to `url`, a URL with a scheme; warns when not.
-  bool Followed(std::string_view url, long line);
+  // The link the EPUB keeps for `url` when it is an address of the web, of
+  // mail or the like, as browsers read it; none for other URLs, with a
+  // warning for addresses EPUB readers do not open.
+  std::optional<std::string> WebLink(std::string_view url, long line);
   Content CurrentContent() const;
   // An inline SVG picture stays SVG, in the SVG namespace.
   void StartSvg(std::span<const HtmlAttribute> attributes, long line);
