@@ -154,11 +154,9 @@ class BookLinks : public LinkResolver {
     bool known = false;
     const GeneratedPictures::Picture* picture = pictures_.Draw(svg.PlainMarkup(), why, known);
     if (picture == nullptr) {
-      if (!known) {
-        while (!why.empty() && (why.back() == ' ' || why.back() == '\n' || why.back() == '.')) why.pop_back();
+      if (!known)
         warnings_.Warn(WarningKind::kMarkup, place,
                        "an SVG picture written into the page could not be drawn (" + why + "); it was left out.");
-      }
       return std::nullopt;
     }
     if (!known) {

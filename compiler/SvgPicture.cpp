@@ -82,6 +82,14 @@ struct ContextDestroy {
   void operator()(cairo_t* context) const { Drawing().cairo_destroy(context); }
 };
 
+// librsvg's reason for a failure, as a clause to go inside a sentence: its
+// messages may end with a full stop or a line break.
+std::string Reason(const GError* failure, const char* otherwise) {
+  std::string reason = failure != nullptr ? failure->message : otherwise;
+  while (!reason.empty() && (reason.back() == ' ' || reason.back() == '\n' || reason.back() == '.')) reason.pop_back();
+  return reason;
+}
+
 }  // namespace
 
 DrawnPicture DrawSvg(std::string_view svg, std::string& error) {
@@ -108,7 +116,7 @@ DrawnPicture DrawSvg(std::string_view svg, std::string& error) {
   std::unique_ptr<RsvgHandle, GObjectUnref> handle(
       draw.rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), &failure));
   if (!handle) {
-    error = failure ? failure->message : "it is not an SVG picture";
+    error = Reason(failure, "it is not an SVG picture");
     if (failure) draw.g_error_free(failure);
     return picture;
   }
@@ -139,7 +147,7 @@ DrawnPicture DrawSvg(std::string_view svg, std::string& error) {
   std::unique_ptr<cairo_t, ContextDestroy> context(draw.cairo_create(surface.get()));
   const RsvgRectangle viewport{0, 0, static_cast<double>(picture.width), static_cast<double>(picture.height)};
   if (!draw.rsvg_handle_render_document(handle.get(), context.get(), &viewport, &failure)) {
-    error = failure ? failure->message : "it could not be drawn";
+    error = Reason(failure, "it could not be drawn");
     if (failure) draw.g_error_free(failure);
     return {};
   }

@@ -26,8 +26,8 @@ struct DrawnPicture {
 // Draws an SVG picture at its intrinsic size (its width and height, or
 // else its viewBox; 300 x 150 pixels when it gives neither, as browsers
 // do). Nothing outside the picture is loaded. On failure (also for a
-// picture of more than kMaxDrawnElements elements) `error` says why and the
-// PNG is empty.
+// picture of more than kMaxDrawnElements elements) `error` says why, as a
+// clause without closing punctuation, and the PNG is empty.
 DrawnPicture DrawSvg(std::string_view svg, std::string& error);
 
 }  // namespace tessarc
