@@ -32,9 +32,9 @@ void DescribeProgram() {
 // (-platform, -style, ...) are taken out of the arguments by the application
 // object before the remaining ones are checked.
 void DeclareOptions(QCommandLineParser& parser) {
-  parser.setApplicationDescription(QStringLiteral(
-      "Opens the wizard that makes an ebook in the .lit format from HTML and text documents.\n"
-      "The standard options of Qt programs, such as -platform offscreen, are understood."));
+  parser.setApplicationDescription(
+      QStringLiteral("Opens the wizard that makes an ebook in the .lit format from HTML and text documents.\n"
+                     "The standard options of Qt programs, such as -platform offscreen, are understood."));
   parser.addHelpOption();
   parser.addVersionOption();
 }

@@ -37,12 +37,13 @@ Classification Classify(const ManifestEntry& entry) {
   if (type == "image/svg+xml" || (type.empty() && AsciiLower(lumevra::ExtensionOf(entry.href)) == ".svg"))
     return {ItemKind::kImage, "image/png", "", true};
   if (type.find("bmp") != std::string::npos)
-    return {std::nullopt, "", "is a BMP picture, which an ebook cannot hold; it was left out (save it as PNG, "
-                              "JPEG or GIF to include it)"};
+    return {std::nullopt, "",
+            "is a BMP picture, which an ebook cannot hold; it was left out (save it as PNG, "
+            "JPEG or GIF to include it)"};
   if (type.ends_with("/xml")) return {std::nullopt, "", "is an XML file, which an ebook cannot hold; it was left out"};
   if (type.empty()) return {std::nullopt, "", "is of a kind an ebook cannot hold; it was left out"};
-  return {std::nullopt, "", "has the media type " + Quoted(entry.mediaType) +
-                                ", which an ebook cannot hold; it was left out"};
+  return {std::nullopt, "",
+          "has the media type " + Quoted(entry.mediaType) + ", which an ebook cannot hold; it was left out"};
 }
 
 // The "charset" parameter of a media type ("text/html; charset=euc-jp").
@@ -96,9 +97,7 @@ const BookItem* Book::FindByHref(std::string_view href) const {
   return folded == byLowerHref_.end() || folded->second.empty() ? nullptr : &items_[folded->second.front()];
 }
 
-bool Book::WasLeftOut(std::string_view href) const {
-  return leftOut_.contains(AsciiLower(LookupForm(href)));
-}
+bool Book::WasLeftOut(std::string_view href) const { return leftOut_.contains(AsciiLower(LookupForm(href))); }
 
 void Book::LeaveOut(const BookItem& item) {
   NoteLeftOut(item.href);
@@ -199,8 +198,7 @@ void PlaceInReadingOrder(const Package& package, const std::string& packageName,
   book.SortIntoGroups();
 }
 
-Book PlanBook(const Package& package, const std::string& folder, const std::string& packageName,
-              Warnings& warnings) {
+Book PlanBook(const Package& package, const std::string& folder, const std::string& packageName, Warnings& warnings) {
   Book book;
   std::unordered_set<std::string> seenIds;
   std::map<std::string, std::string> fileToInternal;  // resolved path -> internal id
@@ -210,9 +208,9 @@ Book PlanBook(const Package& package, const std::string& folder, const std::stri
     const Place place{packageName, entry.line};
     const std::string label = Quoted(entry.href.empty() ? entry.id : entry.href);
     if (!entry.id.empty() && !seenIds.insert(entry.id).second) {
-      warnings.Warn(WarningKind::kPackage, place,
-                    "the package lists the id " + Quoted(entry.id) + " twice; the second item (" + label +
-                        ") was left out.");
+      warnings.Warn(
+          WarningKind::kPackage, place,
+          "the package lists the id " + Quoted(entry.id) + " twice; the second item (" + label + ") was left out.");
       continue;
     }
     const FileLookup lookup = FindPackageFile(folder, entry.href);
@@ -220,11 +218,19 @@ Book PlanBook(const Package& package, const std::string& folder, const std::stri
       book.NoteLeftOut(entry.href);
       std::string why;
       switch (lookup.status) {
-        case FileLookup::Status::kMissing: why = " is listed but is not in the package folder; it was left out."; break;
-        case FileLookup::Status::kNotAFile: why = " is not an ordinary file; it was left out."; break;
+        case FileLookup::Status::kMissing:
+          why = " is listed but is not in the package folder; it was left out.";
+          break;
+        case FileLookup::Status::kNotAFile:
+          why = " is not an ordinary file; it was left out.";
+          break;
         case FileLookup::Status::kBrokenLink:
-        case FileLookup::Status::kNoName: why = " " + lookup.reason + "; it was left out."; break;
-        default: why = " " + lookup.reason + "; for safety it was left out."; break;
+        case FileLookup::Status::kNoName:
+          why = " " + lookup.reason + "; it was left out.";
+          break;
+        default:
+          why = " " + lookup.reason + "; for safety it was left out.";
+          break;
       }
       warnings.Warn(WarningKind::kFileLeftOut, place, label + why);
       continue;

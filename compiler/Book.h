@@ -34,7 +34,7 @@ struct BookItem {
   bool drawnInline = false;   // a page's inline SVG picture drawn; EPUB pages show it as SVG where they can
   bool inSpine = false;
   size_t spinePosition = 0;
-  long packageLine = 0;    // of its <item> in the package file
+  long packageLine = 0;  // of its <item> in the package file
   bool IsDocument() const { return kind == ItemKind::kDocument || kind == ItemKind::kTextDocument; }
 };
 

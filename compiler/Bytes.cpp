@@ -47,8 +47,7 @@ void AppendEncint(std::string& out, uint64_t value) {
     groups[count++] = static_cast<char>(value & 0x7F);
     value >>= 7;
   } while (value != 0);
-  for (int i = count - 1; i >= 0; --i)
-    out.push_back(static_cast<char>(groups[i] | (i > 0 ? 0x80 : 0)));
+  for (int i = count - 1; i >= 0; --i) out.push_back(static_cast<char>(groups[i] | (i > 0 ? 0x80 : 0)));
 }
 
 size_t EncintSize(uint64_t value) {

@@ -27,9 +27,9 @@ constexpr KindNames kKindNames[] = {
 };
 static_assert(std::size(kKindNames) == kWarningKinds);
 
-constexpr WarningKind kListingOrder[] = {WarningKind::kPackage,    WarningKind::kDecoding,   WarningKind::kLinkToAnchor,
-                                         WarningKind::kFileLeftOut, WarningKind::kLinkToFile, WarningKind::kMarkup,
-                                         WarningKind::kStyle,      WarningKind::kEpub};
+constexpr WarningKind kListingOrder[] = {
+    WarningKind::kPackage,    WarningKind::kDecoding, WarningKind::kLinkToAnchor, WarningKind::kFileLeftOut,
+    WarningKind::kLinkToFile, WarningKind::kMarkup,   WarningKind::kStyle,        WarningKind::kEpub};
 static_assert(std::size(kListingOrder) == kWarningKinds);
 
 std::string Counted(size_t count, const KindNames& names) {
@@ -40,13 +40,20 @@ std::string Counted(size_t count, const KindNames& names) {
 
 std::string ErrorTag(ErrorKind kind) {
   switch (kind) {
-    case ErrorKind::kNone: return "[ERROR_NONE]";
-    case ErrorKind::kUsage: return "[ERROR_USAGE]";
-    case ErrorKind::kPackage: return "[ERROR_PACKAGE]";
-    case ErrorKind::kNoContent: return "[ERROR_NO_CONTENT]";
-    case ErrorKind::kTooLarge: return "[ERROR_TOO_LARGE]";
-    case ErrorKind::kWrite: return "[ERROR_WRITE]";
-    case ErrorKind::kInternal: break;
+    case ErrorKind::kNone:
+      return "[ERROR_NONE]";
+    case ErrorKind::kUsage:
+      return "[ERROR_USAGE]";
+    case ErrorKind::kPackage:
+      return "[ERROR_PACKAGE]";
+    case ErrorKind::kNoContent:
+      return "[ERROR_NO_CONTENT]";
+    case ErrorKind::kTooLarge:
+      return "[ERROR_TOO_LARGE]";
+    case ErrorKind::kWrite:
+      return "[ERROR_WRITE]";
+    case ErrorKind::kInternal:
+      break;
   }
   return "[ERROR_INTERNAL]";
 }

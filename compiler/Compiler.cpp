@@ -29,8 +29,8 @@
 #include "compiler/TextDecoding.h"
 #include "util/EbookFiles.h"
 #include "util/Files.h"
-#include "util/UserFile.h"
 #include "util/Text.h"
+#include "util/UserFile.h"
 
 namespace tessarc {
 
@@ -133,9 +133,9 @@ class BookLinks : public LinkResolver {
       return Literal(link);
     }
     if (!known)
-      warnings_.Warn(WarningKind::kMarkup, {document_.href, line},
-                     "a picture written into the page as a data: URL was stored in the ebook as " +
-                         Quoted(picture->href) + ".");
+      warnings_.Warn(
+          WarningKind::kMarkup, {document_.href, line},
+          "a picture written into the page as a data: URL was stored in the ebook as " + Quoted(picture->href) + ".");
     return markup::kInternalReference + picture->internalId;
   }
 
@@ -160,11 +160,14 @@ class BookLinks : public LinkResolver {
       return std::nullopt;
     }
     if (!known) {
-      std::string note = "an SVG picture written into the page, which LIT readers do not show, was drawn as a PNG "
-                         "picture of " + std::to_string(picture->width) + " x " + std::to_string(picture->height) +
-                         " pixels" + (picture->scaledDown ? " (smaller than its own size, which is more than a "
-                                                            "reader's screen)" : "") +
-                         " and stored in the ebook as " + Quoted(picture->href);
+      std::string note =
+          "an SVG picture written into the page, which LIT readers do not show, was drawn as a PNG "
+          "picture of " +
+          std::to_string(picture->width) + " x " + std::to_string(picture->height) + " pixels" +
+          (picture->scaledDown ? " (smaller than its own size, which is more than a "
+                                 "reader's screen)"
+                               : "") +
+          " and stored in the ebook as " + Quoted(picture->href);
       for (const std::string& part : svg.leftOut()) note += "; " + part + " in it was not drawn";
       if (svg.hasLinks()) note += "; its links cannot be followed in a picture";
       if (!svg.outsideReference().empty())
@@ -195,7 +198,8 @@ std::string ReadPackageFile(const std::string& path) {
   // its place never blocks the run or feeds it without end.
   const lumevra::UserFile file = lumevra::UserFile::OpenNamed(path, kMaxPackageSize);
   switch (file.status()) {
-    case lumevra::UserFile::Status::kOpen: break;
+    case lumevra::UserFile::Status::kOpen:
+      break;
     case lumevra::UserFile::Status::kNotFound:
       throw Failure{ErrorKind::kPackage, "The package file " + Quoted(path) + " does not exist."};
     case lumevra::UserFile::Status::kNotAFile:
@@ -245,8 +249,8 @@ std::string RandomGuid() {
   b[6] = static_cast<uint8_t>((b[6] & 0x0F) | 0x40);  // version 4: random
   b[8] = static_cast<uint8_t>((b[8] & 0x3F) | 0x80);  // the standard variant
   char text[40];
-  std::snprintf(text, sizeof text, "{%02X%02X%02X%02X-%02X%02X-%02X%02X-%02X%02X-%02X%02X%02X%02X%02X%02X}", b[0],
-                b[1], b[2], b[3], b[4], b[5], b[6], b[7], b[8], b[9], b[10], b[11], b[12], b[13], b[14], b[15]);
+  std::snprintf(text, sizeof text, "{%02X%02X%02X%02X-%02X%02X-%02X%02X-%02X%02X-%02X%02X%02X%02X%02X%02X}", b[0], b[1],
+                b[2], b[3], b[4], b[5], b[6], b[7], b[8], b[9], b[10], b[11], b[12], b[13], b[14], b[15]);
   return text;
 }
 
@@ -286,7 +290,7 @@ class BookCompiler {
   bool WriteEpub(const std::string& path);
 
   std::string packagePath_;
-  std::string packageName_;  // as messages name it
+  std::string packageName_;    // as messages name it
   std::string packageFolder_;  // where the listed files lie
   CompileLog& log_;
   const bool full_;
@@ -359,7 +363,8 @@ void BookCompiler::AddSvgPicture(const BookItem& item, const lumevra::UserFile& 
   writer_.AddStream("/data/" + item.internalId, picture.png);
   if (epub_) epub_->AddFileBytes(item.internalId, picture.png);
   log_.Warn(WarningKind::kMarkup, {packageName_, item.packageLine},
-            Quoted(item.href) + " is an SVG picture, which LIT readers do not show; the ebook holds it drawn as a PNG " +
+            Quoted(item.href) +
+                " is an SVG picture, which LIT readers do not show; the ebook holds it drawn as a PNG " +
                 "picture of " + std::to_string(picture.width) + " x " + std::to_string(picture.height) + " pixels" +
                 (picture.scaledDown ? " (smaller than its own size, which is more than a reader's screen)." : "."));
 }
@@ -369,10 +374,9 @@ void BookCompiler::AddRawItems() {
   for (const BookItem& item : book_.items())
     if (!item.IsDocument()) raw.push_back(item);
   for (const BookItem& item : raw) {
-    const lumevra::UserFile file =
-        OpenItem(item, kMaxPictureSize,
-                 std::string("is larger than 64 MB, more than an ebook takes for one ") +
-                     (item.kind == ItemKind::kImage ? "picture" : "style sheet"));
+    const lumevra::UserFile file = OpenItem(item, kMaxPictureSize,
+                                            std::string("is larger than 64 MB, more than an ebook takes for one ") +
+                                                (item.kind == ItemKind::kImage ? "picture" : "style sheet"));
     if (!file.IsOpen()) continue;
     if (item.drawnFromSvg) {
       AddSvgPicture(item, file);
@@ -522,8 +526,8 @@ void BookCompiler::Run() {
   try {
     package_ = ReadPackage(ReadPackageFile(packagePath_));
   } catch (const NotAPackage&) {
-    throw Failure{ErrorKind::kPackage, "The file " + Quoted(packagePath_) +
-                                           " is not an OEB package: it holds no <package> element."};
+    throw Failure{ErrorKind::kPackage,
+                  "The file " + Quoted(packagePath_) + " is not an OEB package: it holds no <package> element."};
   } catch (const XmlTooDeep& error) {
     throw Failure{ErrorKind::kPackage, "The package file " + Quoted(packagePath_) +
                                            " is nested too deeply: its elements go more than " +
@@ -540,8 +544,7 @@ void BookCompiler::Run() {
 
   book_ = PlanBook(package_, packageFolder_, packageName_, log_);
   if (makeEpub_) epub_ = std::make_unique<EpubBook>(package_, book_, packagePath_, log_);
-  const Failure noContent{ErrorKind::kNoContent,
-                          "None of the documents in the package's reading order could be read."};
+  const Failure noContent{ErrorKind::kNoContent, "None of the documents in the package's reading order could be read."};
   if (!HasSpineDocument(book_)) throw noContent;
   AddRawItems();
   AddDocuments();
@@ -599,8 +602,8 @@ std::string EpubPathFor(const std::string& packagePath) {
 std::string ManifestStream(const Book& book, const std::map<std::string, uint64_t>& contentLengths) {
   const std::map<std::string, uint64_t> positions = ContentPositions(book, contentLengths);
   std::string out = "\x01\\";
-  for (ItemGroup group : {ItemGroup::kReadingOrder, ItemGroup::kOtherDocuments, ItemGroup::kStyleSheets,
-                          ItemGroup::kImages}) {
+  for (ItemGroup group :
+       {ItemGroup::kReadingOrder, ItemGroup::kOtherDocuments, ItemGroup::kStyleSheets, ItemGroup::kImages}) {
     std::vector<const BookItem*> members;
     for (const BookItem& item : book.items())
       if (item.group == group) members.push_back(&item);
@@ -647,7 +650,8 @@ void CompilePackage(const std::string& packagePath, CompileLog& log, EbookForm f
   } catch (const std::bad_alloc&) {
     log.Fail(ErrorKind::kInternal, "No ebook was made. The computer ran out of memory.");
   } catch (const std::exception& error) {
-    log.Fail(ErrorKind::kInternal, std::string("No ebook was made because of an internal error: ") + error.what() + ".");
+    log.Fail(ErrorKind::kInternal,
+             std::string("No ebook was made because of an internal error: ") + error.what() + ".");
   }
 }
 

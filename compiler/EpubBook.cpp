@@ -38,8 +38,10 @@ std::string Collapsed(std::string_view text) {
   std::string out;
   for (char c : Trimmed(text)) {
     const bool space = c == ' ' || c == '\t' || c == '\r' || c == '\n';
-    if (!space) out.push_back(c);
-    else if (out.back() != ' ') out.push_back(' ');
+    if (!space)
+      out.push_back(c);
+    else if (out.back() != ' ')
+      out.push_back(' ');
   }
   return out;
 }
@@ -80,8 +82,7 @@ std::string W3cDate(std::string_view text) {
   if (date.size() >= 10 && AllDigits(date.substr(0, 4)) && date[4] == '-' && AllDigits(date.substr(5, 2)) &&
       date[7] == '-' && AllDigits(date.substr(8, 2)) && (date.size() == 10 || date[10] == 'T' || date[10] == ' '))
     return date.substr(0, 10);
-  if (date.size() == 7 && AllDigits(date.substr(0, 4)) && date[4] == '-' && AllDigits(date.substr(5, 2)))
-    return date;
+  if (date.size() == 7 && AllDigits(date.substr(0, 4)) && date[4] == '-' && AllDigits(date.substr(5, 2))) return date;
   if (date.size() == 4 && AllDigits(date)) return date;
   return "";
 }
@@ -95,8 +96,8 @@ std::string UuidFrom(std::string_view text) {
   b[6] = static_cast<uint8_t>((b[6] & 0x0F) | 0x80);
   b[8] = static_cast<uint8_t>((b[8] & 0x3F) | 0x80);
   char out[48];
-  std::snprintf(out, sizeof out, "urn:uuid:%02x%02x%02x%02x-%02x%02x-%02x%02x-%02x%02x-%02x%02x%02x%02x%02x%02x",
-                b[0], b[1], b[2], b[3], b[4], b[5], b[6], b[7], b[8], b[9], b[10], b[11], b[12], b[13], b[14], b[15]);
+  std::snprintf(out, sizeof out, "urn:uuid:%02x%02x%02x%02x-%02x%02x-%02x%02x-%02x%02x-%02x%02x%02x%02x%02x%02x", b[0],
+                b[1], b[2], b[3], b[4], b[5], b[6], b[7], b[8], b[9], b[10], b[11], b[12], b[13], b[14], b[15]);
   return out;
 }
 
@@ -137,8 +138,8 @@ std::string LandmarkType(std::string_view guideType) {
   if (type == "title-page") return "titlepage";
   if (type == "text" || type == "start") return "bodymatter";
   if (type == "copyright-page") return "copyright-page";
-  for (const char* same : {"preface", "foreword", "index", "glossary", "bibliography", "acknowledgements",
-                           "dedication", "colophon", "cover", "epigraph", "loi", "lot"})
+  for (const char* same : {"preface", "foreword", "index", "glossary", "bibliography", "acknowledgements", "dedication",
+                           "colophon", "cover", "epigraph", "loi", "lot"})
     if (type == same) return same;
   return "";
 }
@@ -192,18 +193,29 @@ EpubMetadata ReadEpubMetadata(const Package& package, const std::string& fallbac
       return p;
     };
     if (text.empty()) return;
-    if (LocalNameIs(n, "title") && metadata.title.empty()) metadata.title = text;
-    else if (LocalNameIs(n, "creator")) metadata.creators.push_back(person());
-    else if (LocalNameIs(n, "contributor")) metadata.contributors.push_back(person());
+    if (LocalNameIs(n, "title") && metadata.title.empty())
+      metadata.title = text;
+    else if (LocalNameIs(n, "creator"))
+      metadata.creators.push_back(person());
+    else if (LocalNameIs(n, "contributor"))
+      metadata.contributors.push_back(person());
 
-    else if (LocalNameIs(n, "subject")) metadata.subjects.push_back(text);
-    else if (LocalNameIs(n, "description") && metadata.description.empty()) metadata.description = text;
-    else if (LocalNameIs(n, "publisher") && metadata.publisher.empty()) metadata.publisher = text;
-    else if (LocalNameIs(n, "rights") && metadata.rights.empty()) metadata.rights = text;
-    else if (LocalNameIs(n, "coverage") && metadata.coverage.empty()) metadata.coverage = text;
-    else if (LocalNameIs(n, "source") && metadata.source.empty()) metadata.source = text;
-    else if (LocalNameIs(n, "date") && metadata.date.empty()) metadata.date = W3cDate(text);
-    else if (LocalNameIs(n, "language") && language.empty()) language = LanguageTag(text);
+    else if (LocalNameIs(n, "subject"))
+      metadata.subjects.push_back(text);
+    else if (LocalNameIs(n, "description") && metadata.description.empty())
+      metadata.description = text;
+    else if (LocalNameIs(n, "publisher") && metadata.publisher.empty())
+      metadata.publisher = text;
+    else if (LocalNameIs(n, "rights") && metadata.rights.empty())
+      metadata.rights = text;
+    else if (LocalNameIs(n, "coverage") && metadata.coverage.empty())
+      metadata.coverage = text;
+    else if (LocalNameIs(n, "source") && metadata.source.empty())
+      metadata.source = text;
+    else if (LocalNameIs(n, "date") && metadata.date.empty())
+      metadata.date = W3cDate(text);
+    else if (LocalNameIs(n, "language") && language.empty())
+      language = LanguageTag(text);
     else if (LocalNameIs(n, "identifier")) {
       if (firstIdentifier.empty()) firstIdentifier = text;
       if (!uniqueId.empty() && AttributeOf(n, "id") == uniqueId && metadata.identifier.empty())
@@ -297,9 +309,8 @@ std::string EpubBook::HrefOf(const EpubPage& from, const PageLink& link) {
                        "stays without the link.");
     return "";
   }
-  std::string href = link.targetId == from.item().internalId && !link.anchor.empty()
-                         ? ""
-                         : RelativeHref(fromName, name->second);
+  std::string href =
+      link.targetId == from.item().internalId && !link.anchor.empty() ? "" : RelativeHref(fromName, name->second);
   if (link.anchor.empty()) return href;
   const std::string id = pages_.at(link.targetId)->IdFor(link.anchor);
   if (id.empty()) return "";  // an anchor no document defines; the LIT's reading said so
@@ -373,7 +384,8 @@ std::string EpubBook::PackageDocument(const std::vector<NavEntry>& toc) {
         opf += "    " + Element("meta", person.fileAs, Attribute("refines", "#" + id) + " property=\"file-as\"") + "\n";
       if (!person.role.empty())
         opf += "    " +
-               Element("meta", person.role, Attribute("refines", "#" + id) + " property=\"role\" scheme=\"marc:relators\"") +
+               Element("meta", person.role,
+                       Attribute("refines", "#" + id) + " property=\"role\" scheme=\"marc:relators\"") +
                "\n";
     }
   };
@@ -409,10 +421,13 @@ std::string EpubBook::PackageDocument(const std::vector<NavEntry>& toc) {
   if (headings) schema("accessibilityFeature", "structuralNavigation");
   if (pictures > 0 && withoutAlt == 0) schema("accessibilityFeature", "alternativeText");
   schema("accessibilityHazard", "none");
-  std::string summary = "The text can be read aloud or enlarged and follows the reading order of the original; "
-                        "a table of contents leads to its parts.";
-  if (pictures == 0) summary += " The book holds no pictures in its text.";
-  else if (withoutAlt == 0) summary += " Every picture in the text has a text alternative.";
+  std::string summary =
+      "The text can be read aloud or enlarged and follows the reading order of the original; "
+      "a table of contents leads to its parts.";
+  if (pictures == 0)
+    summary += " The book holds no pictures in its text.";
+  else if (withoutAlt == 0)
+    summary += " Every picture in the text has a text alternative.";
   else
     summary += " " + std::to_string(withoutAlt) + " of its " + std::to_string(pictures) +
                " pictures have no text alternative.";
@@ -443,7 +458,9 @@ std::string EpubBook::PackageDocument(const std::vector<NavEntry>& toc) {
     // A page with inline SVG says so.
     const auto page = pages_.find(item.internalId);
     const bool svg = item.IsDocument() && page != pages_.end() && page->second->facts().hasSvg;
-    const char* properties = cover != nullptr && &item == cover ? " properties=\"cover-image\"" : svg ? " properties=\"svg\"" : "";
+    const char* properties = cover != nullptr && &item == cover ? " properties=\"cover-image\""
+                             : svg                              ? " properties=\"svg\""
+                                                                : "";
     opf += "    <item" + Attribute("id", item.internalId) + Attribute("href", name->second) +
            Attribute("media-type", MediaTypeInEpub(item)) + properties + "/>\n";
   }
@@ -463,7 +480,8 @@ std::string EpubBook::NavigationDocument(const std::vector<NavEntry>& toc) {
          Attribute("lang", metadata_.language) + Attribute("xml:lang", metadata_.language) + ">\n";
   nav += "<head>" + Element("title", metadata_.title) + "</head>\n<body>\n";
   nav += "<nav epub:type=\"toc\" role=\"doc-toc\" id=\"toc\">\n" + Element("h1", "Contents") + "\n<ol>\n";
-  for (const NavEntry& entry : toc) nav += "<li>" + Element("a", entry.title, Attribute("href", entry.href)) + "</li>\n";
+  for (const NavEntry& entry : toc)
+    nav += "<li>" + Element("a", entry.title, Attribute("href", entry.href)) + "</li>\n";
   nav += "</ol>\n</nav>\n";
   std::string landmarks;
   std::set<std::string> seen;
@@ -493,8 +511,9 @@ std::string EpubBook::Ncx(const std::vector<NavEntry>& toc) {
   ncx += "<ncx xmlns=\"http://www.daisy.org/z3986/2005/ncx/\" version=\"2005-1\"" +
          Attribute("xml:lang", metadata_.language) + ">\n<head>\n";
   ncx += "<meta name=\"dtb:uid\"" + Attribute("content", metadata_.identifier) + "/>\n";
-  ncx += "<meta name=\"dtb:depth\" content=\"1\"/>\n<meta name=\"dtb:totalPageCount\" content=\"0\"/>\n"
-         "<meta name=\"dtb:maxPageNumber\" content=\"0\"/>\n</head>\n";
+  ncx +=
+      "<meta name=\"dtb:depth\" content=\"1\"/>\n<meta name=\"dtb:totalPageCount\" content=\"0\"/>\n"
+      "<meta name=\"dtb:maxPageNumber\" content=\"0\"/>\n</head>\n";
   ncx += "<docTitle>" + Element("text", metadata_.title) + "</docTitle>\n<navMap>\n";
   int number = 0;
   for (const NavEntry& entry : toc) {
@@ -586,7 +605,8 @@ std::string EpubBook::StyleSheet(const BookItem& item, std::string_view css) {
     if (StartsWithIgnoringCase(value, "data:")) {
       replacement = std::string(css.substr(i, close + 1 - i));
     } else {
-      const std::string joined = HasUrlScheme(value) || value.starts_with("//") ? "" : JoinedPath(item.lookupHref, path);
+      const std::string joined =
+          HasUrlScheme(value) || value.starts_with("//") ? "" : JoinedPath(item.lookupHref, path);
       const BookItem* target = joined.empty() ? nullptr : book_.FindByHref(joined);
       if (target == nullptr && !joined.empty() && joined.find('%') != std::string::npos)
         target = book_.FindByHref(PercentDecoded(joined));

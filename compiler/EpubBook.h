@@ -27,7 +27,7 @@ struct EpubMetadata {
   };
   std::string identifier;  // the package's, else a urn:uuid derived from the package
   std::string title;
-  std::string language;    // BCP 47
+  std::string language;  // BCP 47
   std::vector<Person> creators;
   std::vector<Person> contributors;
   std::vector<std::string> subjects;
@@ -36,7 +36,7 @@ struct EpubMetadata {
   std::string rights;
   std::string coverage;
   std::string source;
-  std::string date;        // YYYY, YYYY-MM or YYYY-MM-DD; empty when the package has none in such a form
+  std::string date;  // YYYY, YYYY-MM or YYYY-MM-DD; empty when the package has none in such a form
 };
 
 // Reads the metadata of `package`; `fallbackTitle` names a book without a title.

@@ -64,19 +64,18 @@ struct Mapping {
 
 // Element names of HTML 5 written as they are.
 bool IsPhrasingElement(std::string_view name) {
-  return OneOf(name, {"abbr", "b", "bdi", "bdo", "cite", "code", "dfn", "em", "i", "kbd", "mark", "q", "s",
-                      "samp", "small", "span", "strong", "sub", "sup", "u", "var", "ruby", "rt", "rp"});
+  return OneOf(name, {"abbr", "b",    "bdi",   "bdo",  "cite",   "code", "dfn", "em", "i",   "kbd",  "mark", "q",
+                      "s",    "samp", "small", "span", "strong", "sub",  "sup", "u",  "var", "ruby", "rt",   "rp"});
 }
 bool IsTransparentElement(std::string_view name) { return OneOf(name, {"a", "ins", "del"}); }
 bool IsVoidElement(std::string_view name) { return OneOf(name, {"br", "wbr", "img", "hr", "col"}); }
-bool IsHeading(std::string_view name) {
-  return name.size() == 2 && name[0] == 'h' && name[1] >= '1' && name[1] <= '6';
-}
+bool IsHeading(std::string_view name) { return name.size() == 2 && name[0] == 'h' && name[1] >= '1' && name[1] <= '6'; }
 bool IsFlowElement(std::string_view name) {
   return IsHeading(name) ||
-         OneOf(name, {"div", "p", "pre", "blockquote", "address", "article", "aside", "section", "nav", "header",
-                      "footer", "main", "figure", "figcaption", "ul", "ol", "li", "dl", "dt", "dd", "table",
-                      "caption", "colgroup", "col", "thead", "tbody", "tfoot", "tr", "td", "th", "hr"});
+         OneOf(name, {"div",   "p",      "pre",    "blockquote", "address", "article",    "aside",    "section",
+                      "nav",   "header", "footer", "main",       "figure",  "figcaption", "ul",       "ol",
+                      "li",    "dl",     "dt",     "dd",         "table",   "caption",    "colgroup", "col",
+                      "thead", "tbody",  "tfoot",  "tr",         "td",      "th",         "hr"});
 }
 
 // What the page's parts are called in warnings about them.
@@ -93,8 +92,8 @@ std::optional<std::string> LeftOutNoun(std::string_view name) {
 }
 
 Mapping MapElement(std::string_view name) {
-  if (IsPhrasingElement(name) || IsTransparentElement(name) || IsFlowElement(name) || name == "br" ||
-      name == "wbr" || name == "img")
+  if (IsPhrasingElement(name) || IsTransparentElement(name) || IsFlowElement(name) || name == "br" || name == "wbr" ||
+      name == "img")
     return {Action::kWrite, std::string(name), ""};
   if (name == "center") return {Action::kWrite, "div", "text-align:center"};
   if (name == "font") return {Action::kWrite, "span", ""};
@@ -151,8 +150,9 @@ std::string CssLength(std::string_view text) {
 std::string CssColor(std::string_view text) {
   std::string value = Trimmed(text);
   const auto hex = [](std::string_view digits) {
-    return (digits.size() == 3 || digits.size() == 6) &&
-           std::all_of(digits.begin(), digits.end(), [](char c) { return std::isxdigit(static_cast<unsigned char>(c)); });
+    return (digits.size() == 3 || digits.size() == 6) && std::all_of(digits.begin(), digits.end(), [](char c) {
+             return std::isxdigit(static_cast<unsigned char>(c));
+           });
   };
   if (value.starts_with('#')) return hex(std::string_view(value).substr(1)) ? value : "";
   if (hex(value) && std::any_of(value.begin(), value.end(), IsDigit)) return "#" + value;
@@ -209,8 +209,8 @@ bool IsJavaScript(std::string_view url) {
 // Others (a browser's own pages, "file:" on the author's computer, program
 // links) lead nowhere from a reader, and checkers warn of them.
 bool ReadersFollow(std::string_view url) {
-  static constexpr std::string_view kSchemes[] = {"http",  "https", "ftp", "mailto", "tel",  "news", "nntp",
-                                                  "irc",   "sip",   "xmpp", "gopher", "rtsp", "urn",  "info"};
+  static constexpr std::string_view kSchemes[] = {"http", "https", "ftp",  "mailto", "tel",  "news", "nntp",
+                                                  "irc",  "sip",   "xmpp", "gopher", "rtsp", "urn",  "info"};
   const std::string scheme = AsciiLower(Trimmed(url.substr(0, url.find(':'))));
   return std::find(std::begin(kSchemes), std::end(kSchemes), scheme) != std::end(kSchemes);
 }
@@ -255,18 +255,28 @@ std::string EscapedXml(std::string_view text, bool attribute) {
     i = plain;
     const char c = text[i];
     switch (c) {
-      case '&': out += "&amp;"; break;
-      case '<': out += "&lt;"; break;
-      case '>': out += "&gt;"; break;
+      case '&':
+        out += "&amp;";
+        break;
+      case '<':
+        out += "&lt;";
+        break;
+      case '>':
+        out += "&gt;";
+        break;
       case '"':
-        if (attribute) out += "&quot;";
-        else out.push_back(c);
+        if (attribute)
+          out += "&quot;";
+        else
+          out.push_back(c);
         break;
       case '\t':
       case '\n':
       case '\r':
-        if (attribute) out += "&#" + std::to_string(static_cast<int>(c)) + ";";
-        else out.push_back(c);
+        if (attribute)
+          out += "&#" + std::to_string(static_cast<int>(c)) + ";";
+        else
+          out.push_back(c);
         break;
       case '\xEF':
         // U+FFFE and U+FFFF are no XML characters.
@@ -356,8 +366,10 @@ void EpubPage::Push(const std::string& name, Content content, const std::string&
 void EpubPage::Pop() {
   const Open& top = open_.back();
   if (top.content == Content::kDefinitions && top.lastTerm == 't') out_.append("<dd></dd>");
-  if (top.name == "head") WriteHeadEnd();  // with the title, known only at the end
-  else if (!top.name.empty() && top.content != Content::kVoid) out_.append("</").append(top.name).append(">");
+  if (top.name == "head")
+    WriteHeadEnd();  // with the title, known only at the end
+  else if (!top.name.empty() && top.content != Content::kVoid)
+    out_.append("</").append(top.name).append(">");
   if (top.heading && --headingDepth_ == 0) {
     const std::string heading = Collapsed(headingText_);
     if (facts_.firstHeading.empty()) facts_.firstHeading = heading;
@@ -380,8 +392,7 @@ void EpubPage::WrapFor(std::string_view child, Origin origin) {
     Push("dd", Content::kFlow, "", origin);
   } else if (content == Content::kTable && child == "col") {
     Push("colgroup", Content::kColumns, "", origin);
-  } else if (content == Content::kTable &&
-             !OneOf(child, {"caption", "colgroup", "thead", "tbody", "tfoot", "tr"})) {
+  } else if (content == Content::kTable && !OneOf(child, {"caption", "colgroup", "thead", "tbody", "tfoot", "tr"})) {
     Push("tr", Content::kRow, "", origin);
     if (!cell) Push("td", Content::kFlow, "", origin);
   } else if (content == Content::kRows && child != "tr") {
@@ -439,8 +450,10 @@ std::string EpubPage::Attributes(std::string_view element, std::string_view orig
   if (Has(attributes, "id")) id = IdAttribute(ValueOf(attributes, "id"));
   if (original == "a" && Has(attributes, "name")) {
     const std::string name = Trimmed(ValueOf(attributes, "name"));
-    if (id.empty()) id = IdAttribute(name);
-    else if (!name.empty()) ids_.emplace(name, id);
+    if (id.empty())
+      id = IdAttribute(name);
+    else if (!name.empty())
+      ids_.emplace(name, id);
   }
   if (!id.empty()) add("id", id);
   std::string pageStyle;
@@ -463,9 +476,12 @@ std::string EpubPage::Attributes(std::string_view element, std::string_view orig
     } else if (name == "align") {
       const std::string align = AsciiLower(Trimmed(value));
       if (element == "img" || original == "table") {
-        if (align == "left" || align == "right") AddStyle(style, "float", align);
-        else if (align == "center" && original == "table") style += std::string(style.empty() ? "" : ";") + "margin-left:auto;margin-right:auto";
-        else if (OneOf(align, {"top", "middle", "bottom"})) AddStyle(style, "vertical-align", align);
+        if (align == "left" || align == "right")
+          AddStyle(style, "float", align);
+        else if (align == "center" && original == "table")
+          style += std::string(style.empty() ? "" : ";") + "margin-left:auto;margin-right:auto";
+        else if (OneOf(align, {"top", "middle", "bottom"}))
+          AddStyle(style, "vertical-align", align);
       } else if (OneOf(align, {"left", "right", "center", "justify"})) {
         AddStyle(style, "text-align", align);
       }
@@ -500,8 +516,10 @@ std::string EpubPage::Attributes(std::string_view element, std::string_view orig
       if (const std::string length = CssLength(value); !length.empty())
         AddStyle(style, "margin-top", length), AddStyle(style, "margin-bottom", length);
     } else if (name == "width" || name == "height") {
-      if (element == "img" && WholeNumber(value)) add(name, std::to_string(*WholeNumber(value)));
-      else AddStyle(style, name, CssLength(value));
+      if (element == "img" && WholeNumber(value))
+        add(name, std::to_string(*WholeNumber(value)));
+      else
+        AddStyle(style, name, CssLength(value));
     } else if (name == "border" && element == "img") {
       const std::string length = CssLength(value);
       if (!length.empty()) AddStyle(style, "border", length == "0" ? "0" : length + " solid");
@@ -569,7 +587,8 @@ void EpubPage::StartElement(std::string_view name, std::span<const HtmlAttribute
     if (language.empty()) language = LanguageTag(ValueOf(attributes, "xml:lang"));
     if (language.empty()) language = language_;
     std::string start = "<html xmlns=\"http://www.w3.org/1999/xhtml\"";
-    if (!language.empty()) start += " lang=\"" + EscapedXml(language, true) + "\" xml:lang=\"" + EscapedXml(language, true) + "\"";
+    if (!language.empty())
+      start += " lang=\"" + EscapedXml(language, true) + "\" xml:lang=\"" + EscapedXml(language, true) + "\"";
     const std::string_view dir = ValueOf(attributes, "dir");
     if (OneOf(AsciiLower(Trimmed(dir)), {"ltr", "rtl"})) start += " dir=\"" + AsciiLower(Trimmed(dir)) + "\"";
     out_.append(start).append(">");
@@ -597,8 +616,7 @@ void EpubPage::StartElement(std::string_view name, std::span<const HtmlAttribute
           .append("\" content=\"")
           .append(EscapedXml(ValueOf(attributes, "content"), true))
           .append("\"/>");
-    } else if (lower == "link" &&
-               AsciiLower(ValueOf(attributes, "rel")).find("stylesheet") != std::string::npos &&
+    } else if (lower == "link" && AsciiLower(ValueOf(attributes, "rel")).find("stylesheet") != std::string::npos &&
                AsciiLower(ValueOf(attributes, "rel")).find("alternate") == std::string::npos) {
       const std::string resolved = links_.Resolve(ValueOf(attributes, "href"), line);
       if (resolved.starts_with(markup::kInternalReference)) {
@@ -652,8 +670,8 @@ void EpubPage::StartKnown(std::string original, std::span<const HtmlAttribute> a
     skipped_ = 1;
     return;
   }
-  if (mapping.action == Action::kSkip || (original == "col" && CurrentContent() != Content::kColumns &&
-                                          CurrentContent() != Content::kTable)) {
+  if (mapping.action == Action::kSkip ||
+      (original == "col" && CurrentContent() != Content::kColumns && CurrentContent() != Content::kTable)) {
     skipped_ = 1;
     return;
   }
@@ -696,8 +714,10 @@ void EpubPage::StartKnown(std::string original, std::span<const HtmlAttribute> a
   const auto needs = [&](std::initializer_list<Content> parents) {
     return std::find(parents.begin(), parents.end(), parent) == parents.end();
   };
-  if ((element == "li" && needs({Content::kList})) || ((element == "dt" || element == "dd") && needs({Content::kDefinitions})) ||
-      ((element == "td" || element == "th") && needs({Content::kRow})) || (element == "tr" && needs({Content::kTable, Content::kRows})) ||
+  if ((element == "li" && needs({Content::kList})) ||
+      ((element == "dt" || element == "dd") && needs({Content::kDefinitions})) ||
+      ((element == "td" || element == "th") && needs({Content::kRow})) ||
+      (element == "tr" && needs({Content::kTable, Content::kRows})) ||
       (OneOf(element, {"thead", "tbody", "tfoot", "caption", "colgroup"}) && needs({Content::kTable})))
     element = "div";
   bool link = false;
@@ -708,15 +728,24 @@ void EpubPage::StartKnown(std::string original, std::span<const HtmlAttribute> a
   }
 
   Content content = Content::kFlow;
-  if (IsVoidElement(element)) content = Content::kVoid;
-  else if (IsPhrasingElement(element) || element == "p" || element == "pre" || IsHeading(element)) content = Content::kPhrasing;
-  else if (IsTransparentElement(element)) content = parent == Content::kPhrasing ? Content::kPhrasing : Content::kFlow;
-  else if (element == "ul" || element == "ol") content = Content::kList;
-  else if (element == "dl") content = Content::kDefinitions;
-  else if (element == "table") content = Content::kTable;
-  else if (OneOf(element, {"thead", "tbody", "tfoot"})) content = Content::kRows;
-  else if (element == "tr") content = Content::kRow;
-  else if (element == "colgroup") content = Content::kColumns;
+  if (IsVoidElement(element))
+    content = Content::kVoid;
+  else if (IsPhrasingElement(element) || element == "p" || element == "pre" || IsHeading(element))
+    content = Content::kPhrasing;
+  else if (IsTransparentElement(element))
+    content = parent == Content::kPhrasing ? Content::kPhrasing : Content::kFlow;
+  else if (element == "ul" || element == "ol")
+    content = Content::kList;
+  else if (element == "dl")
+    content = Content::kDefinitions;
+  else if (element == "table")
+    content = Content::kTable;
+  else if (OneOf(element, {"thead", "tbody", "tfoot"}))
+    content = Content::kRows;
+  else if (element == "tr")
+    content = Content::kRow;
+  else if (element == "colgroup")
+    content = Content::kColumns;
 
   std::string attributeText = Attributes(element, original, attributes, line, mapping.style);
   if (pictureId.empty() && element == "a" && Has(attributes, "href")) {
@@ -724,8 +753,13 @@ void EpubPage::StartKnown(std::string original, std::span<const HtmlAttribute> a
     const std::string resolved = links_.Resolve(href, line);
     if (resolved.starts_with(markup::kInternalReference)) {
       const size_t hash = resolved.find('#');
-      PageLink pageLink{resolved.substr(1, hash - 1), "href", hash == std::string::npos ? "" : resolved.substr(hash + 1),
-                        Trimmed(href), line, true, {}};
+      PageLink pageLink{resolved.substr(1, hash - 1),
+                        "href",
+                        hash == std::string::npos ? "" : resolved.substr(hash + 1),
+                        Trimmed(href),
+                        line,
+                        true,
+                        {}};
       pageLinks_.push_back(std::move(pageLink));
       currentLink_ = pageLinks_.size() - 1;
       attributeText += std::string(1, kLinkMark) + std::to_string(currentLink_) + std::string(1, kLinkMark);
@@ -740,7 +774,8 @@ void EpubPage::StartKnown(std::string original, std::span<const HtmlAttribute> a
   }
   if (!pictureId.empty()) {
     pageLinks_.push_back({pictureId, "src", "", Trimmed(ValueOf(attributes, "src")), line, false, {}});
-    attributeText = std::string(1, kLinkMark) + std::to_string(pageLinks_.size() - 1) + std::string(1, kLinkMark) + attributeText;
+    attributeText =
+        std::string(1, kLinkMark) + std::to_string(pageLinks_.size() - 1) + std::string(1, kLinkMark) + attributeText;
   }
   Push(element, content, attributeText, Origin::kPage);
   if (link) {
@@ -810,9 +845,8 @@ void EpubPage::Text(std::string_view text) {
     EnsureBody();
     content = CurrentContent();
   }
-  if (content == Content::kList || content == Content::kDefinitions ||
-      content == Content::kTable || content == Content::kRows || content == Content::kRow ||
-      content == Content::kColumns) {
+  if (content == Content::kList || content == Content::kDefinitions || content == Content::kTable ||
+      content == Content::kRows || content == Content::kRow || content == Content::kColumns) {
     if (IsBlank(text)) {
       out_.append(text);
       return;
@@ -822,7 +856,8 @@ void EpubPage::Text(std::string_view text) {
   }
   out_.append(EscapedXml(text));
   if (headingDepth_ > 0) headingText_.append(text);
-  if (linkDepth_ > 0 && pageLinks_[currentLink_].text.size() < 1000) AppendCollapsed(pageLinks_[currentLink_].text, text);
+  if (linkDepth_ > 0 && pageLinks_[currentLink_].text.size() < 1000)
+    AppendCollapsed(pageLinks_[currentLink_].text, text);
 }
 
 void EpubPage::StartSvg(std::span<const HtmlAttribute> attributes, long line) {
@@ -905,10 +940,10 @@ std::optional<std::string> EpubPage::SvgAttribute(std::string_view element, std:
     // them. A second element of a name loses it: references lead to the
     // first, as in browsers.
     const std::string id = Trimmed(value);
-    const bool valid = !id.empty() && (IsLetter(id[0]) || id[0] == '_') &&
-                       std::all_of(id.begin(), id.end(), [](char c) {
-                         return IsLetter(c) || IsDigit(c) || c == '_' || c == '-' || c == '.';
-                       });
+    const bool valid =
+        !id.empty() && (IsLetter(id[0]) || id[0] == '_') && std::all_of(id.begin(), id.end(), [](char c) {
+          return IsLetter(c) || IsDigit(c) || c == '_' || c == '-' || c == '.';
+        });
     if (!valid || usedIds_.contains(id) || ids_.contains(id)) return "";
     usedIds_.insert(id);
     ids_.emplace(id, id);
@@ -925,8 +960,13 @@ std::optional<std::string> EpubPage::SvgAttribute(std::string_view element, std:
     const std::string id = resolved.substr(1, hash - 1);
     const BookItem* target = book_.FindByInternalId(id);
     if (!hyperlink && (target == nullptr || target->kind != ItemKind::kImage)) return "";
-    pageLinks_.push_back({id, std::string(name), hash == std::string::npos ? "" : resolved.substr(hash + 1),
-                          Trimmed(value), line, hyperlink, {}});
+    pageLinks_.push_back({id,
+                          std::string(name),
+                          hash == std::string::npos ? "" : resolved.substr(hash + 1),
+                          Trimmed(value),
+                          line,
+                          hyperlink,
+                          {}});
     return std::string(1, kLinkMark) + std::to_string(pageLinks_.size() - 1) + std::string(1, kLinkMark);
   }
   const std::string url = resolved.empty() ? "" : Trimmed(std::string_view(resolved).substr(1));

@@ -33,23 +33,23 @@ std::string LanguageTag(std::string_view text);
 // A link from a page to a file of the book, to be written once the
 // anchors of all documents are known.
 struct PageLink {
-  std::string targetId;  // internal id of the file it leads to
-  std::string attribute; // "href" or "src"
-  std::string anchor;    // decoded fragment; empty for the document itself
-  std::string written;   // the link as the page wrote it, for messages
+  std::string targetId;   // internal id of the file it leads to
+  std::string attribute;  // "href" or "src"
+  std::string anchor;     // decoded fragment; empty for the document itself
+  std::string written;    // the link as the page wrote it, for messages
   long line = 0;
   bool hyperlink = true;  // an <a>; false for a picture or style sheet
-  std::string text;      // the link's text, white space collapsed
+  std::string text;       // the link's text, white space collapsed
 };
 
 // What the book needs to know of a page to write its metadata.
 struct PageFacts {
-  std::string title;         // of the <title>, else the first heading
+  std::string title;  // of the <title>, else the first heading
   std::string firstHeading;
   bool hasHeadings = false;
   size_t pictures = 0;
   size_t picturesWithoutAlt = 0;
-  bool hasSvg = false;       // inline SVG pictures
+  bool hasSvg = false;  // inline SVG pictures
 };
 
 class EpubPage : public HtmlHandler {
@@ -94,7 +94,20 @@ class EpubPage : public HtmlHandler {
   static constexpr char kTitleMark = '\x02';
 
  private:
-  enum class Content { kFlow, kPhrasing, kText, kList, kDefinitions, kTable, kRows, kRow, kColumns, kHead, kHtml, kVoid };
+  enum class Content {
+    kFlow,
+    kPhrasing,
+    kText,
+    kList,
+    kDefinitions,
+    kTable,
+    kRows,
+    kRow,
+    kColumns,
+    kHead,
+    kHtml,
+    kVoid
+  };
 
   // How an open element came to be: from the page, or opened here around
   // a child (closing with it), around text (closing at the next tag), or
@@ -119,8 +132,8 @@ class EpubPage : public HtmlHandler {
   void WrapFor(std::string_view child, Origin origin);
   void EnsureBody();
   void WriteHeadEnd();
-  std::string Attributes(std::string_view element, std::string_view original,
-                         std::span<const HtmlAttribute> attributes, long line, std::string style);
+  std::string Attributes(std::string_view element, std::string_view original, std::span<const HtmlAttribute> attributes,
+                         long line, std::string style);
   std::string IdAttribute(std::string_view wanted);
   void WarnLeftOut(std::string_view what, long line);
   // The link the EPUB keeps for `url` when it is an address of the web, of
@@ -141,24 +154,24 @@ class EpubPage : public HtmlHandler {
   std::string language_;
   std::string out_;
   std::vector<Open> open_;
-  size_t skipped_ = 0;         // depth inside an element left out
-  bool headDone_ = false;      // </head> written
-  bool headEnded_ = false;     // the page ended its head; it stays open until the body starts
+  size_t skipped_ = 0;      // depth inside an element left out
+  bool headDone_ = false;   // </head> written
+  bool headEnded_ = false;  // the page ended its head; it stays open until the body starts
   bool bodyOpen_ = false;
   bool inTitle_ = false;
   bool titleSeen_ = false;
   std::string titleText_;
-  int headingDepth_ = 0;       // inside h1-h6
+  int headingDepth_ = 0;  // inside h1-h6
   std::string headingText_;
-  int linkDepth_ = 0;          // inside <a href>
+  int linkDepth_ = 0;  // inside <a href>
   size_t currentLink_ = 0;
   std::vector<PageLink> pageLinks_;
   std::map<std::string, std::string, std::less<>> ids_;  // anchor as written -> id given
   std::set<std::string, std::less<>> usedIds_;
   std::set<std::string, std::less<>> warned_;  // what was left out, each said once
   PageFacts facts_;
-  std::optional<SvgMarkup> svg_;  // the inline SVG picture being read
-  std::vector<std::string> svgIds_;  // the ids it gave
+  std::optional<SvgMarkup> svg_;                   // the inline SVG picture being read
+  std::vector<std::string> svgIds_;                // the ids it gave
   std::set<std::string, std::less<>> pageSvgIds_;  // the ids the page's SVG pictures gave
 };
 
@@ -175,8 +188,7 @@ void EpubPage::WriteResolved(HrefOf hrefOf, Sink sink) const {
     const size_t end = out_.find(kLinkMark, mark + 1);
     const size_t index = std::stoul(out_.substr(mark + 1, end - mark - 1));
     const std::string href = hrefOf(pageLinks_[index]);
-    if (!href.empty())
-      sink(" " + pageLinks_[index].attribute + "=\"" + EscapedXml(href, true) + "\"");
+    if (!href.empty()) sink(" " + pageLinks_[index].attribute + "=\"" + EscapedXml(href, true) + "\"");
     at = end + 1;
   }
 }

@@ -23,13 +23,20 @@ bool DecodeBase64(std::string& text) {
   int count = 0;
   for (char c : text) {
     int value;
-    if (c >= 'A' && c <= 'Z') value = c - 'A';
-    else if (c >= 'a' && c <= 'z') value = c - 'a' + 26;
-    else if (c >= '0' && c <= '9') value = c - '0' + 52;
-    else if (c == '+' || c == '-') value = 62;
-    else if (c == '/' || c == '_') value = 63;
-    else if (c == '=' || c == ' ' || c == '\t' || c == '\r' || c == '\n') continue;
-    else return false;
+    if (c >= 'A' && c <= 'Z')
+      value = c - 'A';
+    else if (c >= 'a' && c <= 'z')
+      value = c - 'a' + 26;
+    else if (c >= '0' && c <= '9')
+      value = c - '0' + 52;
+    else if (c == '+' || c == '-')
+      value = 62;
+    else if (c == '/' || c == '_')
+      value = 63;
+    else if (c == '=' || c == ' ' || c == '\t' || c == '\r' || c == '\n')
+      continue;
+    else
+      return false;
     bits = (bits << 6) | static_cast<uint32_t>(value);
     if (++count == 4) {
       out.push_back(static_cast<char>(bits >> 16));
@@ -103,7 +110,8 @@ const GeneratedPictures::Picture* GeneratedPictures::Add(Picture picture, const 
   return &pictures_.back();
 }
 
-const GeneratedPictures::Picture* GeneratedPictures::Read(std::string_view url, std::string& why, const std::string& key) {
+const GeneratedPictures::Picture* GeneratedPictures::Read(std::string_view url, std::string& why,
+                                                          const std::string& key) {
   const size_t comma = url.find(',');
   if (comma == std::string_view::npos) {
     why = "it is not a complete data: URL";

@@ -18,14 +18,13 @@ namespace tessarc {
 namespace {
 
 constexpr std::string_view kBlockTags[] = {
-    "address", "blockquote", "body", "caption", "center", "col", "colgroup", "dd",
-    "dir", "div", "dl", "dt", "fieldset", "form", "frameset", "h1", "h2", "h3", "h4", "h5", "h6",
-    "head", "hr", "html", "legend", "li", "listing", "menu", "noframes", "ol", "p", "plaintext", "pre",
-    "table", "tbody", "td", "tfoot", "th", "thead", "title", "tr", "ul", "xmp"};
+    "address", "blockquote", "body",   "caption",  "center",  "col",   "colgroup", "dd", "dir", "div",       "dl",
+    "dt",      "fieldset",   "form",   "frameset", "h1",      "h2",    "h3",       "h4", "h5",  "h6",        "head",
+    "hr",      "html",       "legend", "li",       "listing", "menu",  "noframes", "ol", "p",   "plaintext", "pre",
+    "table",   "tbody",      "td",     "tfoot",    "th",      "thead", "title",    "tr", "ul",  "xmp"};
 
 // Elements whose white space is part of their content.
-constexpr std::string_view kPreformattedTags[] = {"pre", "textarea", "plaintext", "listing",
-                                                 "xmp", "script", "style"};
+constexpr std::string_view kPreformattedTags[] = {"pre", "textarea", "plaintext", "listing", "xmp", "script", "style"};
 
 // Elements whose content the parser takes as it is, up to their end tag.
 constexpr std::string_view kRawTextTags[] = {"script", "style"};
@@ -122,10 +121,14 @@ void EscapeCdataSections(std::string& html) {
       const size_t close = in.find("]]>", start);
       const size_t end = close == std::string_view::npos ? in.size() : close;
       for (char c : in.substr(start, end - start)) {
-        if (c == '<') out.append("&lt;");
-        else if (c == '>') out.append("&gt;");
-        else if (c == '&') out.append("&amp;");
-        else out.push_back(c);
+        if (c == '<')
+          out.append("&lt;");
+        else if (c == '>')
+          out.append("&gt;");
+        else if (c == '&')
+          out.append("&amp;");
+        else
+          out.push_back(c);
       }
       i = close == std::string_view::npos ? in.size() : close + 3;
     } else if (const std::optional<std::string_view> raw = RawTextElementAt(rest)) {
@@ -212,7 +215,7 @@ class Encoder : public HtmlHandler {
   IgnoredElements ignoredElements_;
   std::string style_;  // of the <style> element being read
   long styleLine_ = 0;
-  Ignored ignoredStyle_;  // of all its <style> elements
+  Ignored ignoredStyle_;          // of all its <style> elements
   std::optional<SvgMarkup> svg_;  // the inline SVG picture being read
 };
 
@@ -292,7 +295,8 @@ void Encoder::StartElement(std::string_view name, std::span<const HtmlAttribute>
   const bool pictureObject = lumevra::EqualsIgnoreCase(name, "object") && ShowsPicture(attributes);
   if (pictureObject) {
     for (const HtmlAttribute& attribute : attributes) {
-      if (attribute.name == "data") asPicture.push_back({"src", attribute.value});
+      if (attribute.name == "data")
+        asPicture.push_back({"src", attribute.value});
       else if (attribute.name != "type" && attribute.name != "classid" && attribute.name != "codebase")
         asPicture.push_back(attribute);
     }
@@ -547,8 +551,10 @@ void ExpandTabs(std::string_view text, HtmlHandler& encoder) {
       column += spaces;
     } else {
       piece.push_back(c);
-      if (c == '\n') column = 0;
-      else if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++column;  // a character starts
+      if (c == '\n')
+        column = 0;
+      else if ((static_cast<unsigned char>(c) & 0xC0) != 0x80)
+        ++column;  // a character starts
     }
     if (piece.size() >= MarkupWriter::kPieceSize) {
       encoder.Text(piece);
@@ -558,8 +564,7 @@ void ExpandTabs(std::string_view text, HtmlHandler& encoder) {
   encoder.Text(piece);
 }
 
-void WarnAboutDecoding(const DecodedText& decoded, std::string_view name, long declarationLine,
-                       Warnings& warnings) {
+void WarnAboutDecoding(const DecodedText& decoded, std::string_view name, long declarationLine, Warnings& warnings) {
   const Place declaration{std::string(name), declarationLine};
   if (!decoded.unknownCharset.empty())
     warnings.Warn(WarningKind::kDecoding, declaration,
@@ -573,8 +578,8 @@ void WarnAboutDecoding(const DecodedText& decoded, std::string_view name, long d
   if (decoded.undecodable > 0)
     warnings.Warn(WarningKind::kDecoding, {std::string(name), LineAt(decoded.utf8, decoded.firstUndecodable)},
                   std::to_string(decoded.undecodable) +
-                      (decoded.undecodable == 1 ? " sequence of bytes is" : " sequences of bytes are") +
-                      " not valid " + decoded.encoding + " text (the first on this line); each became " +
+                      (decoded.undecodable == 1 ? " sequence of bytes is" : " sequences of bytes are") + " not valid " +
+                      decoded.encoding + " text (the first on this line); each became " +
                       "the replacement character U+FFFD.");
 }
 

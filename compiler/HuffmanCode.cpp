@@ -38,9 +38,8 @@ std::vector<uint8_t> HuffmanLengths(std::span<const uint32_t> frequencies, int m
   leaves.clear();
   for (uint32_t symbol = 0; symbol < weights.size(); ++symbol)
     if (weights[symbol] > 0) leaves.push_back(symbol);
-  std::sort(leaves.begin(), leaves.end(), [&](uint32_t a, uint32_t b) {
-    return weights[a] != weights[b] ? weights[a] < weights[b] : a < b;
-  });
+  std::sort(leaves.begin(), leaves.end(),
+            [&](uint32_t a, uint32_t b) { return weights[a] != weights[b] ? weights[a] < weights[b] : a < b; });
 
   // Huffman's construction with two queues: the sorted leaves, and the
   // inner nodes, which are made in ascending weight. Node i < m is leaf i;

@@ -22,8 +22,8 @@ const std::unordered_map<std::string, std::string_view>& ProperCase() {
           "feBlend", "feColorMatrix", "feComponentTransfer", "feComposite", "feConvolveMatrix", "feDiffuseLighting",
           "feDisplacementMap", "feDistantLight", "feDropShadow", "feFlood", "feFuncA", "feFuncB", "feFuncG", "feFuncR",
           "feGaussianBlur", "feImage", "feMerge", "feMergeNode", "feMorphology", "feOffset", "fePointLight",
-          "feSpecularLighting", "feSpotLight", "feTile", "feTurbulence", "foreignObject", "glyphRef",
-          "linearGradient", "radialGradient", "textPath",
+          "feSpecularLighting", "feSpotLight", "feTile", "feTurbulence", "foreignObject", "glyphRef", "linearGradient",
+          "radialGradient", "textPath",
           // attributes
           "attributeName", "attributeType", "baseFrequency", "baseProfile", "calcMode", "clipPathUnits",
           "diffuseConstant", "edgeMode", "filterUnits", "gradientTransform", "gradientUnits", "kernelMatrix",
@@ -58,8 +58,8 @@ bool IsPlainName(std::string_view name) {
 // Attributes with a prefix that keep their meaning once the namespaces are
 // put back: XLink's and XML's own.
 bool IsKnownPrefixed(std::string_view name) {
-  for (std::string_view known : {"xlink:href", "xlink:title", "xlink:show", "xlink:actuate", "xlink:type",
-                                 "xlink:role", "xlink:arcrole", "xml:lang", "xml:space"})
+  for (std::string_view known : {"xlink:href", "xlink:title", "xlink:show", "xlink:actuate", "xlink:type", "xlink:role",
+                                 "xlink:arcrole", "xml:lang", "xml:space"})
     if (name == known) return true;
   return false;
 }
@@ -68,8 +68,10 @@ std::string Collapsed(std::string_view text) {
   std::string out;
   for (char c : text) {
     const bool space = c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f';
-    if (!space) out.push_back(c);
-    else if (!out.empty() && out.back() != ' ') out.push_back(' ');
+    if (!space)
+      out.push_back(c);
+    else if (!out.empty() && out.back() != ' ')
+      out.push_back(' ');
   }
   if (!out.empty() && out.back() == ' ') out.pop_back();
   return out;
@@ -86,56 +88,121 @@ bool OneOf(std::string_view name, std::initializer_list<std::string_view> names)
 
 // The elements of SVG 1.1, which EPUB takes.
 bool IsSvg11Element(std::string_view name) {
-  return OneOf(name, {"a", "altGlyph", "altGlyphDef", "altGlyphItem", "animate", "animateColor", "animateMotion",
-                      "animateTransform", "circle", "clipPath", "color-profile", "cursor", "defs", "desc", "ellipse",
-                      "feBlend", "feColorMatrix", "feComponentTransfer", "feComposite", "feConvolveMatrix",
-                      "feDiffuseLighting", "feDisplacementMap", "feDistantLight", "feFlood", "feFuncA", "feFuncB",
-                      "feFuncG", "feFuncR", "feGaussianBlur", "feImage", "feMerge", "feMergeNode", "feMorphology",
-                      "feOffset", "fePointLight", "feSpecularLighting", "feSpotLight", "feTile", "feTurbulence",
-                      "filter", "font", "font-face", "font-face-format", "font-face-name", "font-face-src",
-                      "font-face-uri", "g", "glyph", "glyphRef", "hkern", "image", "line", "linearGradient",
-                      "marker", "mask", "metadata", "missing-glyph", "mpath", "path", "pattern", "polygon",
-                      "polyline", "radialGradient", "rect", "set", "stop", "style", "svg", "switch", "symbol",
-                      "text", "textPath", "title", "tref", "tspan", "use", "view", "vkern"});
+  return OneOf(name, {"a",
+                      "altGlyph",
+                      "altGlyphDef",
+                      "altGlyphItem",
+                      "animate",
+                      "animateColor",
+                      "animateMotion",
+                      "animateTransform",
+                      "circle",
+                      "clipPath",
+                      "color-profile",
+                      "cursor",
+                      "defs",
+                      "desc",
+                      "ellipse",
+                      "feBlend",
+                      "feColorMatrix",
+                      "feComponentTransfer",
+                      "feComposite",
+                      "feConvolveMatrix",
+                      "feDiffuseLighting",
+                      "feDisplacementMap",
+                      "feDistantLight",
+                      "feFlood",
+                      "feFuncA",
+                      "feFuncB",
+                      "feFuncG",
+                      "feFuncR",
+                      "feGaussianBlur",
+                      "feImage",
+                      "feMerge",
+                      "feMergeNode",
+                      "feMorphology",
+                      "feOffset",
+                      "fePointLight",
+                      "feSpecularLighting",
+                      "feSpotLight",
+                      "feTile",
+                      "feTurbulence",
+                      "filter",
+                      "font",
+                      "font-face",
+                      "font-face-format",
+                      "font-face-name",
+                      "font-face-src",
+                      "font-face-uri",
+                      "g",
+                      "glyph",
+                      "glyphRef",
+                      "hkern",
+                      "image",
+                      "line",
+                      "linearGradient",
+                      "marker",
+                      "mask",
+                      "metadata",
+                      "missing-glyph",
+                      "mpath",
+                      "path",
+                      "pattern",
+                      "polygon",
+                      "polyline",
+                      "radialGradient",
+                      "rect",
+                      "set",
+                      "stop",
+                      "style",
+                      "svg",
+                      "switch",
+                      "symbol",
+                      "text",
+                      "textPath",
+                      "title",
+                      "tref",
+                      "tspan",
+                      "use",
+                      "view",
+                      "vkern"});
 }
 
 // The attributes of SVG 1.1 (presentation attributes included) and those
 // of ARIA and HTML that EPUB takes on SVG elements.
 bool IsEpubSvgAttribute(std::string_view name) {
-  if (name.starts_with("aria-") || name.starts_with("data-") || name.starts_with("xlink:") ||
-      name.starts_with("xml:"))
+  if (name.starts_with("aria-") || name.starts_with("data-") || name.starts_with("xlink:") || name.starts_with("xml:"))
     return true;
   static const std::unordered_map<std::string_view, bool> kNames = [] {
     std::unordered_map<std::string_view, bool> names;
     for (std::string_view n :
          {"id", "class", "style", "role", "tabindex", "focusable", "href", "lang", "transform", "viewBox",
           "preserveAspectRatio", "zoomAndPan", "version", "baseProfile", "contentScriptType", "contentStyleType",
-          "requiredFeatures", "requiredExtensions", "systemLanguage", "externalResourcesRequired", "x", "y",
-          "width", "height", "rx", "ry", "cx", "cy", "r", "fx", "fy", "x1", "y1", "x2", "y2", "points", "d",
-          "pathLength", "gradientUnits", "gradientTransform", "spreadMethod", "offset", "patternUnits",
-          "patternContentUnits", "patternTransform", "clipPathUnits", "maskUnits", "maskContentUnits",
-          "markerUnits", "markerWidth", "markerHeight", "refX", "refY", "orient", "filterUnits", "primitiveUnits",
-          "filterRes", "in", "in2", "result", "stdDeviation", "mode", "type", "values", "operator", "k1", "k2",
-          "k3", "k4", "dx", "dy", "rotate", "lengthAdjust", "textLength", "startOffset", "method", "spacing",
-          "target", "media", "title", "baseFrequency", "numOctaves", "seed", "stitchTiles", "kernelMatrix",
-          "order", "divisor", "bias", "targetX", "targetY", "edgeMode", "kernelUnitLength", "preserveAlpha",
-          "surfaceScale", "diffuseConstant", "specularConstant", "specularExponent", "azimuth", "elevation",
-          "pointsAtX", "pointsAtY", "pointsAtZ", "limitingConeAngle", "scale", "xChannelSelector",
-          "yChannelSelector", "radius", "tableValues", "slope", "intercept", "amplitude", "exponent",
-          "attributeName", "attributeType", "begin", "dur", "end", "min", "max", "restart", "repeatCount",
-          "repeatDur", "calcMode", "keyTimes", "keySplines", "keyPoints", "from", "to", "by", "additive",
-          "accumulate", "path", "glyphRef", "format", "viewTarget",
+          "requiredFeatures", "requiredExtensions", "systemLanguage", "externalResourcesRequired", "x", "y", "width",
+          "height", "rx", "ry", "cx", "cy", "r", "fx", "fy", "x1", "y1", "x2", "y2", "points", "d", "pathLength",
+          "gradientUnits", "gradientTransform", "spreadMethod", "offset", "patternUnits", "patternContentUnits",
+          "patternTransform", "clipPathUnits", "maskUnits", "maskContentUnits", "markerUnits", "markerWidth",
+          "markerHeight", "refX", "refY", "orient", "filterUnits", "primitiveUnits", "filterRes", "in", "in2", "result",
+          "stdDeviation", "mode", "type", "values", "operator", "k1", "k2", "k3", "k4", "dx", "dy", "rotate",
+          "lengthAdjust", "textLength", "startOffset", "method", "spacing", "target", "media", "title", "baseFrequency",
+          "numOctaves", "seed", "stitchTiles", "kernelMatrix", "order", "divisor", "bias", "targetX", "targetY",
+          "edgeMode", "kernelUnitLength", "preserveAlpha", "surfaceScale", "diffuseConstant", "specularConstant",
+          "specularExponent", "azimuth", "elevation", "pointsAtX", "pointsAtY", "pointsAtZ", "limitingConeAngle",
+          "scale", "xChannelSelector", "yChannelSelector", "radius", "tableValues", "slope", "intercept", "amplitude",
+          "exponent", "attributeName", "attributeType", "begin", "dur", "end", "min", "max", "restart", "repeatCount",
+          "repeatDur", "calcMode", "keyTimes", "keySplines", "keyPoints", "from", "to", "by", "additive", "accumulate",
+          "path", "glyphRef", "format", "viewTarget",
           // presentation attributes
           "alignment-baseline", "baseline-shift", "clip", "clip-path", "clip-rule", "color", "color-interpolation",
           "color-interpolation-filters", "color-profile", "color-rendering", "cursor", "direction", "display",
           "dominant-baseline", "enable-background", "fill", "fill-opacity", "fill-rule", "filter", "flood-color",
-          "flood-opacity", "font-family", "font-size", "font-size-adjust", "font-stretch", "font-style",
-          "font-variant", "font-weight", "glyph-orientation-horizontal", "glyph-orientation-vertical",
-          "image-rendering", "kerning", "letter-spacing", "lighting-color", "marker-end", "marker-mid",
-          "marker-start", "mask", "opacity", "overflow", "pointer-events", "shape-rendering", "stop-color",
-          "stop-opacity", "stroke", "stroke-dasharray", "stroke-dashoffset", "stroke-linecap", "stroke-linejoin",
-          "stroke-miterlimit", "stroke-opacity", "stroke-width", "text-anchor", "text-decoration",
-          "text-rendering", "unicode-bidi", "visibility", "word-spacing", "writing-mode"})
+          "flood-opacity", "font-family", "font-size", "font-size-adjust", "font-stretch", "font-style", "font-variant",
+          "font-weight", "glyph-orientation-horizontal", "glyph-orientation-vertical", "image-rendering", "kerning",
+          "letter-spacing", "lighting-color", "marker-end", "marker-mid", "marker-start", "mask", "opacity", "overflow",
+          "pointer-events", "shape-rendering", "stop-color", "stop-opacity", "stroke", "stroke-dasharray",
+          "stroke-dashoffset", "stroke-linecap", "stroke-linejoin", "stroke-miterlimit", "stroke-opacity",
+          "stroke-width", "text-anchor", "text-decoration", "text-rendering", "unicode-bidi", "visibility",
+          "word-spacing", "writing-mode"})
       names.emplace(n, true);
     return names;
   }();
@@ -247,8 +314,8 @@ void SvgMarkup::WriteStart(std::string_view name, std::span<const HtmlAttribute>
       outside_ = attribute.value;
     if (hook_ && !local && (link || attributeName == "id")) {
       if (const std::optional<std::string> replaced = hook_(element, attributeName, attribute.value, line)) {
-        changes_.push_back({markup_.size(), replaced->size(),
-                            " " + attributeName + "=\"" + EscapedXml(attribute.value, true) + "\""});
+        changes_.push_back(
+            {markup_.size(), replaced->size(), " " + attributeName + "=\"" + EscapedXml(attribute.value, true) + "\""});
         if (link && replaced->empty() && element != "a")
           NoteEpubProblem("a reference to " + Quoted(attribute.value) + " (a file the book does not hold)");
         Append(*replaced);
@@ -358,7 +425,8 @@ bool SvgMarkup::ShowsNothing() const {
   };
   std::string style = lumevra::AsciiLower(RootAttribute("style"));
   std::erase_if(style, [](char c) { return c == ' ' || c == '\t' || c == '\n'; });
-  return zero(RootAttribute("width")) || zero(RootAttribute("height")) || style.find("display:none") != std::string::npos;
+  return zero(RootAttribute("width")) || zero(RootAttribute("height")) ||
+         style.find("display:none") != std::string::npos;
 }
 
 std::string_view SvgMarkup::RootAttribute(std::string_view name) const {

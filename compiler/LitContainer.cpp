@@ -4,8 +4,8 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 
@@ -101,9 +101,9 @@ void ListingChunkHeader(std::string& out, uint32_t chunkSize, size_t bodySize, u
   // Free space: what the entries, the quickref area and the final count leave.
   aoll.U32(0x04, static_cast<uint32_t>(chunkSize - kListingChunkHeader - bodySize - 2));
   aoll.U64(0x08, number);
-  aoll.U64(0x10, previous);        // all-ones for the first chunk
-  aoll.U64(0x18, next);            // all-ones for the last chunk
-  aoll.U64(0x20, entriesBefore);   // entries in all earlier chunks
+  aoll.U64(0x10, previous);       // all-ones for the first chunk
+  aoll.U64(0x18, next);           // all-ones for the last chunk
+  aoll.U64(0x20, entriesBefore);  // entries in all earlier chunks
   aoll.U64(0x28, 1);
   aoll.End(kListingChunkHeader);
 }
@@ -142,13 +142,12 @@ std::string IndexChunk(const std::vector<Chunk>& chunks) {
     body.append(chunks[k].firstName);
     AppendEncint(body, k);
   }
-  if (16 + body.size() + 2 > kDirectoryChunkSize)
-    throw ContainerError("The book holds too many files for one ebook.");
+  if (16 + body.size() + 2 > kDirectoryChunkSize) throw ContainerError("The book holds too many files for one ebook.");
   std::string out;
   Fields aoli(out);
   aoli.Tag(0x00, "AOLI");
   aoli.U32(0x04, static_cast<uint32_t>(kDirectoryChunkSize - 16 - body.size()));  // free space
-  aoli.U64(0x08, chunks.size());  // the listing chunks it indexes
+  aoli.U64(0x08, chunks.size());                                                  // the listing chunks it indexes
   aoli.Bytes(0x10, body);
   out.resize(kDirectoryChunkSize - 2, '\0');
   AppendU16(out, static_cast<uint16_t>(chunks.size()));
@@ -464,8 +463,8 @@ void LitWriter::WriteTo(std::FILE* out) {
   const Directory directory = BuildDirectory(entries_);
 
   // The pieces follow the headers in order; section 0 follows the pieces.
-  const uint64_t pieceLengths[kPieceCount] = {kPiece0Size, directory.listing.size(), directory.count.size(),
-                                              kGuidSize, kGuidSize};
+  const uint64_t pieceLengths[kPieceCount] = {kPiece0Size, directory.listing.size(), directory.count.size(), kGuidSize,
+                                              kGuidSize};
   uint64_t pieceOffsets[kPieceCount];
   pieceOffsets[0] = kPrimaryHeaderSize + kPieceTableSize + kSecondaryHeaderSize;
   for (uint32_t i = 1; i < kPieceCount; ++i) pieceOffsets[i] = pieceOffsets[i - 1] + pieceLengths[i - 1];
@@ -475,8 +474,8 @@ void LitWriter::WriteTo(std::FILE* out) {
   std::string head;
   Fields primary(head);
   primary.Tag(0x00, "ITOLITLS");
-  primary.U32(0x08, 1);                      // version
-  primary.U32(0x0C, kPrimaryHeaderSize);     // where the piece table starts
+  primary.U32(0x08, 1);                   // version
+  primary.U32(0x0C, kPrimaryHeaderSize);  // where the piece table starts
   primary.U32(0x10, kPieceCount);
   primary.U32(0x14, kSecondaryHeaderSize);
   primary.Guid(0x18, kLitFileGuid);
@@ -493,10 +492,10 @@ void LitWriter::WriteTo(std::FILE* out) {
   // CAOL and ITSF blocks.
   Fields secondary(head);
   secondary.U32(0x00, 2);
-  secondary.U32(0x04, kCaolOffset);  // where the CAOL block starts
+  secondary.U32(0x04, kCaolOffset);                                           // where the CAOL block starts
   secondary.U64(0x08, directory.hasIndex ? directory.listingChunks : kNone);  // the index chunk
-  secondary.U64(0x10, 0);                                                      // first listing chunk
-  secondary.U64(0x18, directory.listingChunks - 1);                            // last listing chunk
+  secondary.U64(0x10, 0);                                                     // first listing chunk
+  secondary.U64(0x18, directory.listingChunks - 1);                           // last listing chunk
   secondary.U64(0x20, 0);
   secondary.U32(0x28, kDirectoryChunkSize);
   secondary.U32(0x2C, 2);  // quickref density: a slot every 1 + 2^2 entries

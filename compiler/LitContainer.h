@@ -118,8 +118,7 @@ class LitWriter {
   // to the function it is given, so that the stream never has to be in
   // memory whole. When `write` throws, nothing of the stream is kept.
   using StreamPieces = std::function<void(std::string_view)>;
-  void AddStreamInPieces(std::string name, uint32_t section,
-                         const std::function<void(const StreamPieces&)>& write);
+  void AddStreamInPieces(std::string name, uint32_t section, const std::function<void(const StreamPieces&)>& write);
 
   // Adds a folder entry (a name ending in "/", no data).
   void AddFolder(std::string name);

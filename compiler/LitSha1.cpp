@@ -18,13 +18,18 @@ uint32_t Majority(uint32_t b, uint32_t c, uint32_t d) { return (b & c) | (b & d)
 // rounds, except for the rounds the variant changes.
 uint32_t RoundFunction(int t, uint32_t b, uint32_t c, uint32_t d) {
   switch (t) {
-    case 3: case 10: case 15: case 51:
+    case 3:
+    case 10:
+    case 15:
+    case 51:
       return Parity(b, c, d);
-    case 26: case 68:
+    case 26:
+    case 68:
       return Choose(b, c, d);
     case 31:
       return Majority(b, c, d);
-    case 6: case 42:
+    case 6:
+    case 42:
       return (b + c) ^ c;
     default:
       break;
@@ -71,7 +76,8 @@ LitSha1Digest LitSha1(std::string_view data) {
   std::copy(std::begin(kInitialValues), std::end(kInitialValues), state);
 
   const size_t whole = data.size() / 64 * 64;
-  for (size_t at = 0; at < whole; at += 64) ProcessBlock(state, reinterpret_cast<const unsigned char*>(data.data() + at));
+  for (size_t at = 0; at < whole; at += 64)
+    ProcessBlock(state, reinterpret_cast<const unsigned char*>(data.data() + at));
 
   // The usual padding: 0x80, zeros, then the message length in bits as a
   // big-endian 64-bit number, filling one or two last blocks.

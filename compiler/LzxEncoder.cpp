@@ -83,7 +83,7 @@ struct Statistics {
   std::array<uint32_t, lzx::kMainSymbols> main{};
   std::array<uint32_t, lzx::kLengthSymbols> length{};
   std::array<uint32_t, lzx::kAlignedSymbols> aligned{};
-  uint64_t footerBits = 0;         // all footers sent as plain bits
+  uint64_t footerBits = 0;          // all footers sent as plain bits
   uint64_t plainBitsIfAligned = 0;  // the footer bits left plain in an aligned block
   uint32_t bytes = 0;
 

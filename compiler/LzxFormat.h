@@ -82,8 +82,7 @@ constexpr uint32_t PositionSlot(uint32_t formattedOffset) {
   return 2 * top + ((formattedOffset >> (top - 1)) & 1);
 }
 
-static_assert(kSlotBases[kPositionSlots - 1] + (uint32_t{1} << FooterBits(kPositionSlots - 1)) ==
-              kMaxDistance + 3);
+static_assert(kSlotBases[kPositionSlots - 1] + (uint32_t{1} << FooterBits(kPositionSlots - 1)) == kMaxDistance + 3);
 static_assert(PositionSlot(kMaxDistance + 2) == kPositionSlots - 1);
 
 }  // namespace lzx

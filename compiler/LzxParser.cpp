@@ -204,8 +204,7 @@ class Prices {
 
   // What coding [from, from + length) as a match saves against literals.
   int32_t Gain(uint32_t from, uint32_t length, uint32_t value) const {
-    return static_cast<int32_t>(literalSum_[from + length] - literalSum_[from]) -
-           match_[PositionSlot(value)][length];
+    return static_cast<int32_t>(literalSum_[from + length] - literalSum_[from]) - match_[PositionSlot(value)][length];
   }
 
  private:

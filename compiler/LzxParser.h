@@ -31,9 +31,9 @@ struct Token {
   uint32_t Size() const { return length == 0 ? 1 : length; }
   // The main-tree symbol that starts the token.
   uint32_t MainSymbol() const {
-    return length == 0 ? value
-                       : kLiterals + PositionSlot(value) * kLengthHeaders +
-                             std::min(length - kMinMatch, kLengthHeaders - 1);
+    return length == 0
+               ? value
+               : kLiterals + PositionSlot(value) * kLengthHeaders + std::min(length - kMinMatch, kLengthHeaders - 1);
   }
   bool HasLengthSymbol() const { return length >= kMinMatch + kLengthHeaders - 1; }
   uint32_t LengthSymbol() const { return length - kMinMatch - (kLengthHeaders - 1); }

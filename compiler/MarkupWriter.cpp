@@ -8,9 +8,7 @@
 
 namespace tessarc {
 
-bool MarkupWriter::FitsSizedString(std::string_view utf8) {
-  return CodePointCount(utf8) + 1 <= kMaxSafeMarkupValue;
-}
+bool MarkupWriter::FitsSizedString(std::string_view utf8) { return CodePointCount(utf8) + 1 <= kMaxSafeMarkupValue; }
 
 std::optional<uint32_t> MarkupWriter::PlainNumber(std::string_view value) {
   if (value.empty() || value.size() > 5) return std::nullopt;

@@ -101,8 +101,8 @@ std::optional<std::vector<Attribute>> MetaWriter::AttributesOf(const xmlNode* el
   std::vector<Attribute> attributes;
   for (const xmlNs* ns = element->nsDef; ns != nullptr; ns = ns->next) {
     const std::string prefix = ns->prefix ? reinterpret_cast<const char*>(ns->prefix) : "";
-    attributes.push_back({prefix.empty() ? "xmlns" : "xmlns:" + prefix,
-                          ns->href ? reinterpret_cast<const char*>(ns->href) : ""});
+    attributes.push_back(
+        {prefix.empty() ? "xmlns" : "xmlns:" + prefix, ns->href ? reinterpret_cast<const char*>(ns->href) : ""});
   }
   const bool isItem = LocalNameIs(element, "item");
   const bool isItemref = LocalNameIs(element, "itemref");
@@ -147,8 +147,8 @@ void MetaWriter::Write(MarkupName tag, const std::vector<Attribute>& attributes,
 void MetaWriter::AddCoverReferences() {
   for (const AddedReference& cover : covers_) {
     const std::string href = Reference(markup::kInternalReference, cover.internalId);
-    Write({PackageTag("reference")->code, "reference"},
-          {{"type", cover.type}, {"title", cover.title}, {"href", href}}, true);
+    Write({PackageTag("reference")->code, "reference"}, {{"type", cover.type}, {"title", cover.title}, {"href", href}},
+          true);
   }
 }
 

@@ -47,8 +47,8 @@ struct Package {
   std::vector<SpineEntry> spine;
   std::vector<GuideEntry> guide;
   std::string title;
-  std::string unknownCharset;  // a declared encoding that could not be used
-  std::string readAs;          // the encoding it was read in instead
+  std::string unknownCharset;   // a declared encoding that could not be used
+  std::string readAs;           // the encoding it was read in instead
   std::vector<CutTag> cutTags;  // tags cut down to kMaxAttributesPerTag attributes
 };
 

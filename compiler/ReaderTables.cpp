@@ -27,7 +27,7 @@ PageBreakIndex IndexPageBreaks(const std::vector<PageBreak>& breaks) {
   for (size_t i = 0; i < breaks.size(); ++i) {
     const PageBreak& pageBreak = breaks[i];
     AppendU32(index.positions, PositionField(pageBreak.position));
-    AppendU32(index.positions, static_cast<uint32_t>(index.elements.size()));  // a few bytes per document
+    AppendU32(index.positions, static_cast<uint32_t>(index.elements.size()));      // a few bytes per document
     AppendU32(index.elements, static_cast<uint32_t>(pageBreak.enclosing.size()));  // at most the nesting depth
     for (uint64_t position : pageBreak.enclosing) AppendU32(index.elements, PositionField(position));
     // The high bit tells whether more than one element encloses the break;

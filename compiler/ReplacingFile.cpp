@@ -89,7 +89,8 @@ bool SameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b
 
 // Whether the file open as `fd` at `path` is still that name's file.
 bool StillNamed(int fd, const std::string& path) {
-  struct stat opened {}, named {};
+  struct stat opened {
+  }, named{};
   return fstat(fd, &opened) == 0 && lstat(path.c_str(), &named) == 0 && SameFile(opened, named);
 }
 

@@ -17,9 +17,7 @@ std::string ListedWithAnd(const std::vector<std::string>& items) {
   return text;
 }
 
-bool IsNameChar(char c) {
-  return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '_';
-}
+bool IsNameChar(char c) { return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '_'; }
 
 // The style sheet in lower case with its comments made blanks (line
 // breaks kept, so offsets and lines stay those of the sheet).
@@ -54,8 +52,7 @@ size_t FindDeclaration(std::string_view text, std::string_view property, std::st
     if (i < text.size() && text[i] == ':') {
       ++i;
       while (i < text.size() && (text[i] == ' ' || text[i] == '\t' || text[i] == '\n' || text[i] == '\r')) ++i;
-      if (text.substr(i).starts_with(value) &&
-          (i + value.size() >= text.size() || !IsNameChar(text[i + value.size()])))
+      if (text.substr(i).starts_with(value) && (i + value.size() >= text.size() || !IsNameChar(text[i + value.size()])))
         return at;
     }
     const size_t next = FindWord(text.substr(at + 1), property);

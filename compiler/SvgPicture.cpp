@@ -19,19 +19,19 @@ namespace {
 // books have no SVG picture. Only their headers are used at build time; the
 // functions below are looked up by name in the loaded library, whose
 // dependencies (cairo, GObject, GLib) dlsym searches as well.
-#define TESSARC_DRAWING_FUNCTIONS(F)                                                                       \
-  F(rsvg_handle_new_from_data)                                                                             \
-  F(rsvg_handle_set_dpi)                                                                                   \
-  F(rsvg_handle_get_intrinsic_size_in_pixels)                                                              \
-  F(rsvg_handle_get_intrinsic_dimensions)                                                                  \
-  F(rsvg_handle_render_document)                                                                           \
-  F(g_object_unref)                                                                                        \
-  F(g_error_free)                                                                                          \
-  F(cairo_image_surface_create)                                                                            \
-  F(cairo_surface_destroy)                                                                                 \
-  F(cairo_surface_flush)                                                                                   \
-  F(cairo_surface_write_to_png_stream)                                                                     \
-  F(cairo_create)                                                                                          \
+#define TESSARC_DRAWING_FUNCTIONS(F)          \
+  F(rsvg_handle_new_from_data)                \
+  F(rsvg_handle_set_dpi)                      \
+  F(rsvg_handle_get_intrinsic_size_in_pixels) \
+  F(rsvg_handle_get_intrinsic_dimensions)     \
+  F(rsvg_handle_render_document)              \
+  F(g_object_unref)                           \
+  F(g_error_free)                             \
+  F(cairo_image_surface_create)               \
+  F(cairo_surface_destroy)                    \
+  F(cairo_surface_flush)                      \
+  F(cairo_surface_write_to_png_stream)        \
+  F(cairo_create)                             \
   F(cairo_destroy)
 
 struct DrawingLibrary {
@@ -49,10 +49,10 @@ DrawingLibrary LoadDrawingLibrary() {
     library.failure = cannot + dlerror();
     return library;
   }
-#define TESSARC_FIND(name)                                                        \
-  if (library.failure.empty()) {                                                  \
-    library.name = reinterpret_cast<decltype(&::name)>(dlsym(handle, #name));     \
-    if (!library.name) library.failure = cannot + dlerror();                      \
+#define TESSARC_FIND(name)                                                    \
+  if (library.failure.empty()) {                                              \
+    library.name = reinterpret_cast<decltype(&::name)>(dlsym(handle, #name)); \
+    if (!library.name) library.failure = cannot + dlerror();                  \
   }
   TESSARC_DRAWING_FUNCTIONS(TESSARC_FIND)
 #undef TESSARC_FIND

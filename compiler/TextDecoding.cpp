@@ -16,11 +16,10 @@ namespace {
 
 // Windows-1252 0x80-0x9F; the five unassigned bytes keep their C1 code
 // point, as Windows itself maps them.
-constexpr char16_t kCp1252High[32] = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
-    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+constexpr char16_t kCp1252High[32] = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                      0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+                                      0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                      0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
 constexpr std::string_view kReplacementCharacter = "\xEF\xBF\xBD";
 constexpr std::string_view kEuroSign = "\xE2\x82\xAC";
@@ -113,8 +112,8 @@ bool IsLeadByte(std::string_view encoding, unsigned char c) {
 // Converts with glibc's iconv, replacing undecodable bytes; what glibc
 // writes for code points beyond U+10FFFF is replaced too. Null when iconv
 // does not know the converter.
-std::optional<std::string> IconvToUtf8(std::string_view bytes, const std::string& converter,
-                                       std::string_view encoding, Undecodable& undecodable) {
+std::optional<std::string> IconvToUtf8(std::string_view bytes, const std::string& converter, std::string_view encoding,
+                                       Undecodable& undecodable) {
   iconv_t cd = iconv_open("UTF-8", converter.c_str());
   if (cd == reinterpret_cast<iconv_t>(-1)) return std::nullopt;
   const bool isGb = encoding == "GBK" || encoding == "gb18030";
@@ -225,11 +224,9 @@ std::string ValueAfterEquals(std::string_view text, size_t at) {
   while (at < text.size() && (text[at] == ' ' || text[at] == '\t')) ++at;
   if (at >= text.size() || text[at] != '=') return "";
   ++at;
-  while (at < text.size() && (text[at] == ' ' || text[at] == '\t' || text[at] == '"' || text[at] == '\''))
-    ++at;
+  while (at < text.size() && (text[at] == ' ' || text[at] == '\t' || text[at] == '"' || text[at] == '\'')) ++at;
   size_t end = at;
-  while (end < text.size() && std::string_view(" \t\r\n\"';>/").find(text[end]) == std::string_view::npos)
-    ++end;
+  while (end < text.size() && std::string_view(" \t\r\n\"';>/").find(text[end]) == std::string_view::npos) ++end;
   return std::string(text.substr(at, end - at));
 }
 
@@ -381,8 +378,8 @@ CharsetDeclaration ScanForMeta(std::string_view text, size_t from, bool skipRawT
       if (!charset.empty()) return {std::move(charset), tag, ""};
       if (!hadUnknown && !result.unknown.empty()) result.offset = tag;
       ++at;
-    } else if (at + 1 < text.size() &&
-               (IsAsciiLetter(text[at + 1]) || (text[at + 1] == '/' && at + 2 < text.size() && IsAsciiLetter(text[at + 2])))) {
+    } else if (at + 1 < text.size() && (IsAsciiLetter(text[at + 1]) ||
+                                        (text[at + 1] == '/' && at + 2 < text.size() && IsAsciiLetter(text[at + 2])))) {
       const size_t nameStart = at + (text[at + 1] == '/' ? 2 : 1);
       while (at < text.size() && !IsHtmlSpace(text[at]) && text[at] != '>') ++at;
       const std::string_view name = text.substr(nameStart, at - nameStart);
@@ -502,8 +499,10 @@ DecodedText DecodeToUtf8(std::string bytes, std::string_view declared, std::stri
         return finish(std::move(*decoded));
     }
     if (isDeclared) {
-      if (choice.unusable) result.unusableCharset = std::string(label);
-      else result.unknownCharset = std::string(label);
+      if (choice.unusable)
+        result.unusableCharset = std::string(label);
+      else
+        result.unknownCharset = std::string(label);
     }
   }
   // The default rule.

@@ -52,7 +52,7 @@ struct DecodedText {
   // A declared label whose encoding would turn ASCII bytes into other
   // characters, so the page cannot be in it; the default rule was used.
   std::string unusableCharset;
-  size_t undecodable = 0;              // sequences replaced by U+FFFD
+  size_t undecodable = 0;                       // sequences replaced by U+FFFD
   size_t firstUndecodable = std::string::npos;  // where the first U+FFFD is in utf8
 };
 

@@ -22,14 +22,14 @@ std::string Shortened(std::string_view text);
 std::string Quoted(std::string_view text);
 
 enum class WarningKind {
-  kFileLeftOut,     // a file the package lists that the ebook does not hold
-  kPackage,         // the package's manifest or reading order
-  kLinkToFile,      // a link to a file that is not in the ebook
-  kLinkToAnchor,    // a link to an anchor that its document does not define
-  kMarkup,          // markup of a document that the ebook cannot hold as written
-  kDecoding,        // text whose encoding is unknown or whose bytes it cannot decode
-  kStyle,           // style that ebook readers ignore
-  kEpub,            // what the EPUB cannot hold, or could not be made
+  kFileLeftOut,   // a file the package lists that the ebook does not hold
+  kPackage,       // the package's manifest or reading order
+  kLinkToFile,    // a link to a file that is not in the ebook
+  kLinkToAnchor,  // a link to an anchor that its document does not define
+  kMarkup,        // markup of a document that the ebook cannot hold as written
+  kDecoding,      // text whose encoding is unknown or whose bytes it cannot decode
+  kStyle,         // style that ebook readers ignore
+  kEpub,          // what the EPUB cannot hold, or could not be made
 };
 inline constexpr size_t kWarningKinds = static_cast<size_t>(WarningKind::kEpub) + 1;
 

@@ -34,8 +34,8 @@ XmlTooDeep::XmlTooDeep(unsigned int limit)
     : std::runtime_error("elements nested more than " + std::to_string(limit) + " deep"), limit_(limit) {}
 
 XmlDocument ParseXml(std::string_view utf8) {
-  const int options = XML_PARSE_RECOVER | XML_PARSE_NONET | XML_PARSE_NOERROR |
-                      XML_PARSE_NOWARNING | XML_PARSE_IGNORE_ENC | XML_PARSE_NOCDATA | XML_PARSE_BIG_LINES;
+  const int options = XML_PARSE_RECOVER | XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING |
+                      XML_PARSE_IGNORE_ENC | XML_PARSE_NOCDATA | XML_PARSE_BIG_LINES;
   const std::unique_ptr<xmlParserCtxt, decltype(&xmlFreeParserCtxt)> context(xmlNewParserCtxt(), xmlFreeParserCtxt);
   if (!context) throw std::bad_alloc();
   XmlDocument document(
@@ -133,8 +133,8 @@ struct HtmlContextFree {
 
 void ParseHtml(std::string utf8, HtmlHandler& handler) {
   const int size = SizeForLibxml(utf8);
-  std::unique_ptr<htmlParserCtxt, HtmlContextFree> context(
-      size == 0 ? nullptr : htmlCreateMemoryParserCtxt(utf8.data(), size));
+  std::unique_ptr<htmlParserCtxt, HtmlContextFree> context(size == 0 ? nullptr
+                                                                     : htmlCreateMemoryParserCtxt(utf8.data(), size));
   if (size > 0 && !context) throw std::bad_alloc();
   // The parser copied the text.
   std::string().swap(utf8);

@@ -205,10 +205,10 @@ void ZipWriter::Finish() {
     Put32(directory, entry.compressedSize);
     Put32(directory, entry.size);
     Put16(directory, static_cast<uint16_t>(entry.name.size()));
-    Put16(directory, 0);  // extra field
-    Put16(directory, 0);  // comment
-    Put16(directory, 0);  // disk
-    Put16(directory, 0);  // internal attributes
+    Put16(directory, 0);               // extra field
+    Put16(directory, 0);               // comment
+    Put16(directory, 0);               // disk
+    Put16(directory, 0);               // internal attributes
     Put32(directory, 0100644u << 16);  // a regular file, rw-r--r--
     Put32(directory, entry.offset);
     directory += entry.name;

@@ -14,9 +14,7 @@ bool TApplication::notify(QObject* receiver, QEvent* event) {
   return handled;
 }
 
-void ShowFailure(const QString& text) {
-  Dialogs().ShowMessage(QApplication::activeWindow(), MessageKind::Error, text);
-}
+void ShowFailure(const QString& text) { Dialogs().ShowMessage(QApplication::activeWindow(), MessageKind::Error, text); }
 
 void RunShowingFailures(const std::function<void()>& handler) {
   try {

@@ -35,9 +35,7 @@ DesktopSeam& Desktop() {
 
 void SetDesktop(DesktopSeam* seam) { installed = seam; }
 
-void OpenPath(const std::string& path) {
-  Desktop().Open(QUrl::fromLocalFile(QString::fromStdString(path)));
-}
+void OpenPath(const std::string& path) { Desktop().Open(QUrl::fromLocalFile(QString::fromStdString(path))); }
 
 void OpenWebAddress(const QString& address) { Desktop().Open(QUrl(address)); }
 

@@ -4,10 +4,10 @@
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QKeyEvent>
-#include <QPointer>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPixmap>
+#include <QPointer>
 
 namespace lumevra::platform {
 
@@ -15,10 +15,14 @@ namespace {
 
 QString CaptionOf(MessageKind kind) {
   switch (kind) {
-    case MessageKind::Information: return QStringLiteral("Information");
-    case MessageKind::Warning: return QStringLiteral("Warning");
-    case MessageKind::Error: return QStringLiteral("Error");
-    case MessageKind::Confirmation: return QStringLiteral("Confirm");
+    case MessageKind::Information:
+      return QStringLiteral("Information");
+    case MessageKind::Warning:
+      return QStringLiteral("Warning");
+    case MessageKind::Error:
+      return QStringLiteral("Error");
+    case MessageKind::Confirmation:
+      return QStringLiteral("Confirm");
   }
   return {};
 }
@@ -54,10 +58,18 @@ class QtDialogs final : public DialogSeam {
     // Screen readers read an alert's description as it appears.
     box.setAccessibleDescription(text);
     switch (kind) {
-      case MessageKind::Information: box.setIcon(QMessageBox::Information); break;
-      case MessageKind::Warning: box.setIcon(QMessageBox::Warning); break;
-      case MessageKind::Error: box.setIcon(QMessageBox::Critical); break;
-      case MessageKind::Confirmation: box.setIcon(QMessageBox::Question); break;
+      case MessageKind::Information:
+        box.setIcon(QMessageBox::Information);
+        break;
+      case MessageKind::Warning:
+        box.setIcon(QMessageBox::Warning);
+        break;
+      case MessageKind::Error:
+        box.setIcon(QMessageBox::Critical);
+        break;
+      case MessageKind::Confirmation:
+        box.setIcon(QMessageBox::Question);
+        break;
     }
     if (kind == MessageKind::Confirmation) {
       box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
@@ -89,9 +101,9 @@ class QtDialogs final : public DialogSeam {
       grid->addWidget(preview, 0, grid->columnCount(), grid->rowCount(), 1);
       QObject::connect(&dialog, &QFileDialog::currentChanged, preview, [preview](const QString& path) {
         const QPixmap picture(path);
-        preview->setPixmap(picture.isNull() ? QPixmap()
-                                            : picture.scaled(preview->size(), Qt::KeepAspectRatio,
-                                                             Qt::SmoothTransformation));
+        preview->setPixmap(picture.isNull()
+                               ? QPixmap()
+                               : picture.scaled(preview->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
       });
     }
     if (dialog.exec() != QDialog::Accepted) return {};

@@ -18,8 +18,8 @@ enum class MessageKind { Information, Warning, Error, Confirmation };
 enum class Answer { Ok, Yes, No };
 
 struct FileDialogRequest {
-  QString folder;        // initial folder
-  QString filter;        // "Label|*.a;*.b", patterns matched ignoring case
+  QString folder;  // initial folder
+  QString filter;  // "Label|*.a;*.b", patterns matched ignoring case
   bool multiSelect = false;
   bool picturePreview = false;  // the picture dialog shows the highlighted picture
 };

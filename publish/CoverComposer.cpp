@@ -5,9 +5,9 @@
 #include <utility>
 
 #include "util/Files.h"
-#include "util/UserFile.h"
 #include "util/Jpeg.h"
 #include "util/Png.h"
+#include "util/UserFile.h"
 
 namespace lumevra {
 
@@ -31,8 +31,7 @@ long long TruncatedExactProduct(int factor, double ratio) {
 
 // The fitted side: the exact product truncated, at most the cover's side.
 int FittedSide(int otherCoverSide, double ratio, int coverSide) {
-  return static_cast<int>(
-      std::min<long long>(TruncatedExactProduct(otherCoverSide, ratio), coverSide));
+  return static_cast<int>(std::min<long long>(TruncatedExactProduct(otherCoverSide, ratio), coverSide));
 }
 
 }  // namespace
@@ -62,8 +61,8 @@ std::string ComposeCover(Bitmap picture, const CoverFormat& cover, Rgb backgroun
   return EncodeJpeg(picture, quality);
 }
 
-std::string ComposeCover(std::string_view pictureBytes, const CoverFormat& cover, Rgb background,
-                         int quality, std::string_view pictureName) {
+std::string ComposeCover(std::string_view pictureBytes, const CoverFormat& cover, Rgb background, int quality,
+                         std::string_view pictureName) {
   if (LooksLikePng(pictureBytes))
     return ComposeCover(DecodePng(pictureBytes, pictureName, background), cover, background, quality);
   Bitmap picture = DecodeJpeg(pictureBytes, pictureName);
@@ -84,10 +83,9 @@ std::string ReadPicture(const std::string& path) {
 
 }  // namespace
 
-void ComposeCoverFile(const std::string& coverPath, const CoverFormat& cover, Rgb background,
-                      int quality, std::string_view pictureName) {
-  const std::string composed =
-      ComposeCover(ReadPicture(coverPath), cover, background, quality, pictureName);
+void ComposeCoverFile(const std::string& coverPath, const CoverFormat& cover, Rgb background, int quality,
+                      std::string_view pictureName) {
+  const std::string composed = ComposeCover(ReadPicture(coverPath), cover, background, quality, pictureName);
   WriteFileBytes(coverPath, composed);
 }
 

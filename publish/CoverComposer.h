@@ -59,14 +59,14 @@ std::string ComposeCover(Bitmap picture, const CoverFormat& cover, Rgb backgroun
 // the cover's size is returned byte for byte, whatever the quality and
 // background; any other picture is composed as above. Throws PngError or
 // JpegError, naming `pictureName`, when the bytes are not a readable picture.
-std::string ComposeCover(std::string_view pictureBytes, const CoverFormat& cover, Rgb background,
-                         int quality, std::string_view pictureName);
+std::string ComposeCover(std::string_view pictureBytes, const CoverFormat& cover, Rgb background, int quality,
+                         std::string_view pictureName);
 
 // Composes the cover file at `coverPath` in place: reads it, composes it as
 // ComposeCover does and writes the result back. Throws FileError when the
 // file cannot be read or written and PngError or JpegError (the file then
 // stays as it was) when it is not a readable picture.
-void ComposeCoverFile(const std::string& coverPath, const CoverFormat& cover, Rgb background,
-                      int quality, std::string_view pictureName);
+void ComposeCoverFile(const std::string& coverPath, const CoverFormat& cover, Rgb background, int quality,
+                      std::string_view pictureName);
 
 }  // namespace lumevra

@@ -18,9 +18,7 @@ std::string ManifestItems(const CreatedWithNames& names) {
 }
 std::string SpineItem(const CreatedWithNames& names) { return "    <itemref idref=\"" + names.pageId + "\" />"; }
 
-bool Holds(const std::string& line, std::string_view marker) {
-  return FindFrom(marker, line, 1, kIgnoreCase) != 0;
-}
+bool Holds(const std::string& line, std::string_view marker) { return FindFrom(marker, line, 1, kIgnoreCase) != 0; }
 
 }  // namespace
 
@@ -46,8 +44,7 @@ std::vector<std::string> CreatedWithPageLines(const std::string& pictureName) {
       "  <tr>",
       // The picture only decorates the page: its empty alternative text
       // tells readers that speak the book to pass over it.
-      "    <td align=\"left\"><img src=\"" + pictureName +
-          "\" alt=\"\" border=\"0\" hspace=\"4\" /></td>",
+      "    <td align=\"left\"><img src=\"" + pictureName + "\" alt=\"\" border=\"0\" hspace=\"4\" /></td>",
       "    <td align=\"center\">",
       "      <span style=\"font-size:x-small;font-family:'sans-serif';\">Created with the "
       "</span><br />",

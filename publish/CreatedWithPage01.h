@@ -55,8 +55,7 @@ class CreatedWithAdditions {
   // the package with the created-with lines and writes `pictureJpeg` to
   // `workFolder` + "Lumevra_ad.jpg" unchanged. Throws FileError when a file
   // cannot be read or written; Remove() then still undoes what was done.
-  void Insert(const std::string& packagePath, const std::string& workFolder,
-              std::string_view pictureJpeg);
+  void Insert(const std::string& packagePath, const std::string& workFolder, std::string_view pictureJpeg);
 
   // Deletes the picture and the page it wrote, then writes the package back
   // exactly as it was read, byte for byte. Does nothing when

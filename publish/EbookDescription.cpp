@@ -24,8 +24,7 @@ void MakeRandomId(std::string& value) {
   std::random_device entropy;
   const auto ticks = std::chrono::high_resolution_clock::now().time_since_epoch().count();
   std::seed_seq seed{entropy(), entropy(), static_cast<unsigned>(ticks),
-                     static_cast<unsigned>(static_cast<unsigned long long>(ticks) >> 32),
-                     calls.fetch_add(1)};
+                     static_cast<unsigned>(static_cast<unsigned long long>(ticks) >> 32), calls.fetch_add(1)};
   std::mt19937 generator(seed);
   std::uniform_int_distribution<int> digit(0, 9);
   for (int i = 0; i < 24; ++i) value += static_cast<char>('0' + digit(generator));

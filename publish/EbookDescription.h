@@ -21,11 +21,11 @@ struct EbookDescription {
   std::string title;
   std::string authorFirstName;
   std::string authorLastName;
-  std::string fileName;             // the ebook's file name, without extension
-  std::string docType;              // the type combo's text, e.g. "Manuscript.Novel"
-  std::string language;             // the language combo's text, e.g. "English [en]"
-  std::string identifierScheme;     // the scheme combo's text
-  std::string identifierValue;      // the value edit's text, even while it is disabled
+  std::string fileName;               // the ebook's file name, without extension
+  std::string docType;                // the type combo's text, e.g. "Manuscript.Novel"
+  std::string language;               // the language combo's text, e.g. "English [en]"
+  std::string identifierScheme;       // the scheme combo's text
+  std::string identifierValue;        // the value edit's text, even while it is disabled
   std::vector<std::string> subjects;  // the checked subjects, in list order
   std::string description;
   std::string coverage;

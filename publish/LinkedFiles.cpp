@@ -173,12 +173,10 @@ class PageReader {
     sax.cdataBlock = &PageReader::OnText;
     // The encoding comes from the page's own declaration, else libxml2's
     // guess: file names in links are compared in UTF-8, as on the disk.
-    htmlParserCtxtPtr context =
-        htmlCreatePushParserCtxt(&sax, this, nullptr, 0, nullptr, XML_CHAR_ENCODING_NONE);
+    htmlParserCtxtPtr context = htmlCreatePushParserCtxt(&sax, this, nullptr, 0, nullptr, XML_CHAR_ENCODING_NONE);
     if (context == nullptr) throw std::bad_alloc();
     context_ = context;
-    htmlCtxtUseOptions(context, HTML_PARSE_RECOVER | HTML_PARSE_NONET | HTML_PARSE_NOERROR |
-                                    HTML_PARSE_NOWARNING);
+    htmlCtxtUseOptions(context, HTML_PARSE_RECOVER | HTML_PARSE_NONET | HTML_PARSE_NOERROR | HTML_PARSE_NOWARNING);
     constexpr size_t kChunk = 1 << 20;
     for (size_t at = 0; at < html.size(); at += kChunk) {
       const size_t size = std::min(kChunk, html.size() - at);
@@ -204,15 +202,23 @@ class PageReader {
     for (size_t i = 0; attributes != nullptr && attributes[i] != nullptr; i += 2) {
       const std::string_view attribute = View(attributes[i]);
       const std::string_view value = View(attributes[i + 1]);
-      if (EqualsIgnoreCase(attribute, "href")) href = value;
-      else if (EqualsIgnoreCase(attribute, "src")) src = value;
-      else if (EqualsIgnoreCase(attribute, "rel")) rel = value;
-      else if (EqualsIgnoreCase(attribute, "background")) background = value;
-      else if (EqualsIgnoreCase(attribute, "style")) style = value;
+      if (EqualsIgnoreCase(attribute, "href"))
+        href = value;
+      else if (EqualsIgnoreCase(attribute, "src"))
+        src = value;
+      else if (EqualsIgnoreCase(attribute, "rel"))
+        rel = value;
+      else if (EqualsIgnoreCase(attribute, "background"))
+        background = value;
+      else if (EqualsIgnoreCase(attribute, "style"))
+        style = value;
     }
-    if (EqualsIgnoreCase(element, "a") || EqualsIgnoreCase(element, "area")) reader.Add(href);
-    else if (EqualsIgnoreCase(element, "img")) reader.Add(src);
-    else if (EqualsIgnoreCase(element, "link") && RelHolds(rel, "stylesheet")) reader.Add(href);
+    if (EqualsIgnoreCase(element, "a") || EqualsIgnoreCase(element, "area"))
+      reader.Add(href);
+    else if (EqualsIgnoreCase(element, "img"))
+      reader.Add(src);
+    else if (EqualsIgnoreCase(element, "link") && RelHolds(rel, "stylesheet"))
+      reader.Add(href);
     reader.Add(background);
     if (!style.empty()) CssReader(style, reader.Line(), reader.out_).Read();
     if (EqualsIgnoreCase(element, "style")) {
@@ -325,8 +331,7 @@ struct Lookup {
 // One run of the scanner over a source folder.
 class Scan {
  public:
-  Scan(const std::string& sourceFolder, std::vector<LeftOutFile>* leftOut)
-      : source_(sourceFolder), leftOut_(leftOut) {}
+  Scan(const std::string& sourceFolder, std::vector<LeftOutFile>* leftOut) : source_(sourceFolder), leftOut_(leftOut) {}
 
   std::vector<std::string> Run(const std::vector<std::string>& documents) {
     for (const auto& document : documents) {
@@ -504,9 +509,8 @@ void SortFileNames(std::vector<std::string>& names) {
   std::vector<Keyed> keyed;
   keyed.reserve(names.size());
   for (auto& name : names) keyed.push_back({CollationKey(name), std::move(name)});
-  std::sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) {
-    return a.key != b.key ? a.key < b.key : a.name < b.name;
-  });
+  std::sort(keyed.begin(), keyed.end(),
+            [](const Keyed& a, const Keyed& b) { return a.key != b.key ? a.key < b.key : a.name < b.name; });
   for (size_t i = 0; i < names.size(); ++i) names[i] = std::move(keyed[i].name);
 }
 

@@ -45,9 +45,9 @@ std::vector<Reference> ReferencesInStyleSheet(std::string_view css, long firstLi
 // What a reference names, seen from the file it stands in.
 struct ResolvedReference {
   enum class Kind {
-    kFile,         // `name`: a path relative to the source folder
-    kNotAFile,     // a web address, mailto:, a fragment alone, a folder, empty
-    kOutside,      // it leads out of the source folder
+    kFile,      // `name`: a path relative to the source folder
+    kNotAFile,  // a web address, mailto:, a fragment alone, a folder, empty
+    kOutside,   // it leads out of the source folder
   };
   Kind kind = Kind::kNotAFile;
   std::string name;

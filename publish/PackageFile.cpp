@@ -47,8 +47,8 @@ AuthorTexts AuthorOf(const EbookDescription& ebook) {
           EscapeXmlAttribute(ebook.authorLastName) + ", " + EscapeXmlAttribute(ebook.authorFirstName)};
 }
 
-void AddMetadata(std::vector<std::string>& lines, const EbookDescription& ebook,
-                 const PackageIdentifier& identifier, PackageDate date) {
+void AddMetadata(std::vector<std::string>& lines, const EbookDescription& ebook, const PackageIdentifier& identifier,
+                 PackageDate date) {
   const AuthorTexts author = AuthorOf(ebook);
   const std::string year = std::to_string(date.year);
   const std::string uid = EscapeXmlAttribute(identifier.Uid());
@@ -59,21 +59,19 @@ void AddMetadata(std::vector<std::string>& lines, const EbookDescription& ebook,
       "    <dc-metadata xmlns:dc=\"http://purl.org/metadata/dublin_core\" "
       "xmlns:oebpackage=\"http://openebook.org/namespaces/oeb-package/1.0/\">");
   lines.push_back("      <dc:Contributor file-as=\"Lumevra\" role=\"bkp\">Lumevra</dc:Contributor>");
-  lines.push_back("      <dc:Contributor file-as=\"" + author.fileAs + "\" role=\"aut\">" +
-                  author.fullName + "</dc:Contributor>");
-  lines.push_back("      <dc:Creator file-as=\"" + author.fileAs + "\" role=\"aut\">" +
-                  author.fullName + "</dc:Creator>");
+  lines.push_back("      <dc:Contributor file-as=\"" + author.fileAs + "\" role=\"aut\">" + author.fullName +
+                  "</dc:Contributor>");
+  lines.push_back("      <dc:Creator file-as=\"" + author.fileAs + "\" role=\"aut\">" + author.fullName +
+                  "</dc:Creator>");
   lines.push_back("      <dc:Coverage>" + EscapeXmlText(ebook.coverage) + "</dc:Coverage>");
   lines.push_back("      <dc:Date event=\"publication\">" + year + "-" + TwoDigits(date.month) + "-" +
                   TwoDigits(date.day) + "</dc:Date>");
   lines.push_back("      <dc:Description>" + EscapeXmlText(ebook.description) + "</dc:Description>");
   lines.push_back("      <dc:Format>text/html</dc:Format>");
   lines.push_back("      <dc:Type>Text." + EscapeXmlText(ebook.docType) + "</dc:Type>");
-  lines.push_back("      <dc:Identifier id=\"" + uid + "\" scheme=\"" +
-                  EscapeXmlAttribute(identifier.scheme) + "\">" + EscapeXmlText(identifier.value) +
-                  "</dc:Identifier>");
-  lines.push_back("      <dc:Language>" + EscapeXmlText(LanguageCode(ebook.language)) +
-                  "</dc:Language>");
+  lines.push_back("      <dc:Identifier id=\"" + uid + "\" scheme=\"" + EscapeXmlAttribute(identifier.scheme) + "\">" +
+                  EscapeXmlText(identifier.value) + "</dc:Identifier>");
+  lines.push_back("      <dc:Language>" + EscapeXmlText(LanguageCode(ebook.language)) + "</dc:Language>");
   lines.push_back("      <dc:Publisher>" + author.fullName + "</dc:Publisher>");
   for (const auto& subject : ebook.subjects)
     lines.push_back("      <dc:Subject>" + EscapeXmlText(subject) + "</dc:Subject>");
@@ -85,8 +83,7 @@ void AddMetadata(std::vector<std::string>& lines, const EbookDescription& ebook,
   lines.push_back("  </metadata>");
 }
 
-void AddManifest(std::vector<std::string>& lines, const std::vector<std::string>& fileList,
-                 CoverFiles covers) {
+void AddManifest(std::vector<std::string>& lines, const std::vector<std::string>& fileList, CoverFiles covers) {
   lines.push_back("");
   lines.push_back("  <manifest>");
   for (const auto& name : fileList) {
@@ -142,11 +139,10 @@ CoverFiles CoverFilesIn(const std::string& workFolder) {
   return {FileExists(workFolder + kStandardCoverFile), FileExists(workFolder + kPocketPcCoverFile)};
 }
 
-std::vector<std::string> PackageFileLines(const EbookDescription& ebook,
-                                          const PackageIdentifier& identifier,
+std::vector<std::string> PackageFileLines(const EbookDescription& ebook, const PackageIdentifier& identifier,
                                           const std::vector<std::string>& fileList,
-                                          const std::vector<std::string>& documents,
-                                          CoverFiles covers, PackageDate date) {
+                                          const std::vector<std::string>& documents, CoverFiles covers,
+                                          PackageDate date) {
   std::vector<std::string> lines;
   lines.reserve(45 + ebook.subjects.size() + fileList.size() + documents.size());
   AddMetadata(lines, ebook, identifier, date);
@@ -156,15 +152,12 @@ std::vector<std::string> PackageFileLines(const EbookDescription& ebook,
   return lines;
 }
 
-std::string WritePackageFile(const EbookDescription& ebook,
-                             const std::vector<std::string>& fileList,
-                             const std::vector<std::string>& documents,
-                             const std::string& workFolder, PackageDate date) {
-  const PackageIdentifier identifier =
-      ResolveIdentifier(ebook.identifierScheme, ebook.identifierValue);
+std::string WritePackageFile(const EbookDescription& ebook, const std::vector<std::string>& fileList,
+                             const std::vector<std::string>& documents, const std::string& workFolder,
+                             PackageDate date) {
+  const PackageIdentifier identifier = ResolveIdentifier(ebook.identifierScheme, ebook.identifierValue);
   const std::string path = workFolder + ebook.fileName + ".opf";
-  SaveTextLines(path, PackageFileLines(ebook, identifier, fileList, documents,
-                                       CoverFilesIn(workFolder), date));
+  SaveTextLines(path, PackageFileLines(ebook, identifier, fileList, documents, CoverFilesIn(workFolder), date));
   return path;
 }
 

@@ -41,20 +41,18 @@ CoverFiles CoverFilesIn(const std::string& workFolder);
 //    left out, every other entry is both id and href.
 //  - `documents`: the reading order; "toc.htm" in any case is left out, the
 //    generated contents page always comes first.
-std::vector<std::string> PackageFileLines(const EbookDescription& ebook,
-                                          const PackageIdentifier& identifier,
+std::vector<std::string> PackageFileLines(const EbookDescription& ebook, const PackageIdentifier& identifier,
                                           const std::vector<std::string>& fileList,
-                                          const std::vector<std::string>& documents,
-                                          CoverFiles covers, PackageDate date);
+                                          const std::vector<std::string>& documents, CoverFiles covers,
+                                          PackageDate date);
 
 // Writes `workFolder` + ebook.fileName + ".opf" in one piece (CR LF after
 // every line), replacing a file of that name, and returns its path. The
 // identifier is resolved from the description (a fresh random one when the
 // user has none) and the covers are those present in `workFolder`.
 // Throws FileError with a readable message when the file cannot be written.
-std::string WritePackageFile(const EbookDescription& ebook,
-                             const std::vector<std::string>& fileList,
-                             const std::vector<std::string>& documents,
-                             const std::string& workFolder, PackageDate date);
+std::string WritePackageFile(const EbookDescription& ebook, const std::vector<std::string>& fileList,
+                             const std::vector<std::string>& documents, const std::string& workFolder,
+                             PackageDate date);
 
 }  // namespace lumevra

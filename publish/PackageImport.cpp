@@ -108,16 +108,16 @@ ImportedPackage ReadPackageForImport(std::string_view packageBytes, const std::s
   ImportedPackage package;
   package.title = packageName;
   if (packageBytes.size() > kLargestPackageFile || packageBytes.size() > static_cast<size_t>(INT_MAX)) {
-    package.failure = "The package file is larger than a package can be (" +
-                      std::to_string(kLargestPackageFile >> 20) + " MB).";
+    package.failure =
+        "The package file is larger than a package can be (" + std::to_string(kLargestPackageFile >> 20) + " MB).";
     return package;
   }
   // No DTD is loaded, no entity expanded, nothing fetched; the encoding is
   // the package's own (UTF-8, UTF-16, or what its declaration names).
   const std::unique_ptr<xmlDoc, XmlDocFree> document(
       xmlReadMemory(packageBytes.data(), static_cast<int>(packageBytes.size()), "package.opf", nullptr,
-                    XML_PARSE_RECOVER | XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING |
-                        XML_PARSE_NOCDATA | XML_PARSE_BIG_LINES));
+                    XML_PARSE_RECOVER | XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING | XML_PARSE_NOCDATA |
+                        XML_PARSE_BIG_LINES));
   const xmlNode* root = document ? xmlDocGetRootElement(document.get()) : nullptr;
   if (root == nullptr) {
     package.failure = "The package file could not be read: it is not an XML file.";
@@ -189,13 +189,13 @@ ImportedPackage ReadPackageForImport(std::string_view packageBytes, const std::s
   if (tocPage) {
     const std::optional<std::string> wanted = ListedName(*tocPage);
     const bool listed = wanted && std::any_of(hrefs.begin(), hrefs.end(), [&](const std::string& href) {
-      const std::optional<std::string> name = ListedName(href);
-      return name && (EqualsIgnoreCase(*name, *wanted) ||
-                      EqualsIgnoreCase(PercentDecoded(*name), PercentDecoded(*wanted)));
-    });
+                          const std::optional<std::string> name = ListedName(href);
+                          return name && (EqualsIgnoreCase(*name, *wanted) ||
+                                          EqualsIgnoreCase(PercentDecoded(*name), PercentDecoded(*wanted)));
+                        });
     if (!listed) {
-      package.failure = "The Table of Contents page named \"" + (wanted ? *wanted : *tocPage) +
-                        "\" could not be found.";
+      package.failure =
+          "The Table of Contents page named \"" + (wanted ? *wanted : *tocPage) + "\" could not be found.";
       return package;
     }
   }

@@ -16,10 +16,8 @@ namespace lumevra {
 std::string FileNameProblem(std::string_view fileName) {
   if (fileName.empty()) return "The file name is empty.";
   if (fileName == "." || fileName == "..") return "A file name cannot be \".\" or \"..\".";
-  if (fileName.find_first_of("/\\") != std::string_view::npos)
-    return "A file name cannot hold \"/\" or \"\\\".";
-  if (StartsWithDrive(fileName))
-    return "A file name cannot start with a drive.";
+  if (fileName.find_first_of("/\\") != std::string_view::npos) return "A file name cannot hold \"/\" or \"\\\".";
+  if (StartsWithDrive(fileName)) return "A file name cannot start with a drive.";
   for (const char c : fileName)
     if (static_cast<unsigned char>(c) < 32 || c == 127) return "A file name cannot hold control characters.";
   return {};
@@ -68,8 +66,8 @@ void CopyFilesToWorkFolder(std::vector<std::string>& fileList, const ConfinedFol
   fileList.assign(std::make_move_iterator(copied.rbegin()), std::make_move_iterator(copied.rend()));
 }
 
-void SaveSources(const std::string& workFolder, const std::string& documentsFolder,
-                 const std::string& fileName, const std::vector<std::string>& files) {
+void SaveSources(const std::string& workFolder, const std::string& documentsFolder, const std::string& fileName,
+                 const std::vector<std::string>& files) {
   if (const std::string problem = FileNameProblem(fileName); !problem.empty())
     throw FileError("The sources cannot be saved under the file name \"" + fileName + "\": " + problem);
   const std::string target = documentsFolder + fileName + "/";
@@ -92,8 +90,7 @@ void SaveSources(const std::string& workFolder, const std::string& documentsFold
       failed += (failed.empty() ? "\"" : ", \"") + name + "\"";
     }
   }
-  if (!failed.empty())
-    throw FileError("These sources could not be saved in \"" + target + "\": " + failed + ".");
+  if (!failed.empty()) throw FileError("These sources could not be saved in \"" + target + "\": " + failed + ".");
 }
 
 namespace {
@@ -107,20 +104,17 @@ void CopyToLibrary(const std::string& workFolder, const std::string& libraryFold
   try {
     CopyFileSafely(workFolder + name, libraryFolder + name);
   } catch (const FileError& failure) {
-    throw FileError(what + " could not be copied into the library folder \"" + libraryFolder + "\". " +
-                    failure.what());
+    throw FileError(what + " could not be copied into the library folder \"" + libraryFolder + "\". " + failure.what());
   }
 }
 
 }  // namespace
 
-void CopyEbookToLibrary(const std::string& workFolder, const std::string& libraryFolder,
-                        const std::string& fileName) {
+void CopyEbookToLibrary(const std::string& workFolder, const std::string& libraryFolder, const std::string& fileName) {
   CopyToLibrary(workFolder, libraryFolder, fileName + kEbookExtension, "The ebook");
 }
 
-void CopyEpubToLibrary(const std::string& workFolder, const std::string& libraryFolder,
-                       const std::string& fileName) {
+void CopyEpubToLibrary(const std::string& workFolder, const std::string& libraryFolder, const std::string& fileName) {
   CopyToLibrary(workFolder, libraryFolder, fileName + kEpubExtension, "The EPUB edition");
 }
 

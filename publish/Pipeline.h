@@ -38,18 +38,16 @@ void CopyFilesToWorkFolder(std::vector<std::string>& fileList, const ConfinedFol
 // never sources and are passed over. Throws FileError for a file name that
 // is not a plain name, and, after trying every file, when the folder or a
 // file could not be made.
-void SaveSources(const std::string& workFolder, const std::string& documentsFolder,
-                 const std::string& fileName, const std::vector<std::string>& files);
+void SaveSources(const std::string& workFolder, const std::string& documentsFolder, const std::string& fileName,
+                 const std::vector<std::string>& files);
 
 // Puts the ebook `workFolder` + `fileName` + ".lit" into `libraryFolder`
 // (created when missing), replacing an ebook of that name in one step: on a
 // failure the old ebook stays as it was and FileError says why.
-void CopyEbookToLibrary(const std::string& workFolder, const std::string& libraryFolder,
-                        const std::string& fileName);
+void CopyEbookToLibrary(const std::string& workFolder, const std::string& libraryFolder, const std::string& fileName);
 
 // The same for its EPUB edition, `fileName` + ".epub".
-void CopyEpubToLibrary(const std::string& workFolder, const std::string& libraryFolder,
-                       const std::string& fileName);
+void CopyEpubToLibrary(const std::string& workFolder, const std::string& libraryFolder, const std::string& fileName);
 
 // True when the compiler's log says the ebook was made: its first line is
 // exactly "[ERROR_NONE]".

@@ -6,9 +6,9 @@
 #include <algorithm>
 #include <exception>
 #include <filesystem>
-#include <unordered_set>
 #include <stdexcept>
 #include <thread>
+#include <unordered_set>
 
 #include "publish/CreatedWithPage01.h"
 #include "publish/LinkedFiles.h"
@@ -81,8 +81,8 @@ class Run {
     outcome_.title = ebook.description.title;
     outcome_.fileName = ebook.description.fileName;
     if (const std::string problem = FileNameProblem(outcome_.fileName); !problem.empty())
-      throw std::runtime_error("The ebook cannot be published under the file name \"" + outcome_.fileName +
-                               "\". " + problem);
+      throw std::runtime_error("The ebook cannot be published under the file name \"" + outcome_.fileName + "\". " +
+                               problem);
     fileList_ = ebook.documents;
     CollectLinkedFiles(fileList_, folders_.source, &leftOut_);
     Idle();
@@ -128,15 +128,14 @@ class Run {
     // Opened once (the user chose it: links followed), its size checked and
     // copied from that descriptor: a pipe, a device or an oversized file in
     // its place is refused, never read.
-    const UserFile packageFile =
-        UserFile::OpenNamed(location.sourceFolder + location.packageFile, kLargestPackageFile);
+    const UserFile packageFile = UserFile::OpenNamed(location.sourceFolder + location.packageFile, kLargestPackageFile);
     if (packageFile.status() == UserFile::Status::kTooLarge)
       return refuse("The package file \"" + request_.packagePath + "\" is larger than a package can be (" +
                     std::to_string(kLargestPackageFile >> 20) + " MB).");
     if (!packageFile.IsOpen())
-      return refuse("The package file \"" + request_.packagePath + "\" " +
-                    (packageFile.status() == UserFile::Status::kNotFound ? "could not be found" : packageFile.reason()) +
-                    ".");
+      return refuse(
+          "The package file \"" + request_.packagePath + "\" " +
+          (packageFile.status() == UserFile::Status::kNotFound ? "could not be found" : packageFile.reason()) + ".");
     try {
       packageFile.CopyTo(packagePath_, /*flushToDisk=*/false);
     } catch (const FileError& failure) {
@@ -292,9 +291,9 @@ class Run {
     std::vector<std::string> lines;
     if (leftOut_.empty()) return lines;
     lines.emplace_back("");
-    lines.emplace_back(leftOut_.size() == 1 ? "1 file the wizard left out of the ebook:"
-                                            : std::to_string(leftOut_.size()) +
-                                                  " files the wizard left out of the ebook:");
+    lines.emplace_back(leftOut_.size() == 1
+                           ? "1 file the wizard left out of the ebook:"
+                           : std::to_string(leftOut_.size()) + " files the wizard left out of the ebook:");
     for (const auto& file : leftOut_) lines.push_back(file.LogLine());
     return lines;
   }
@@ -437,8 +436,7 @@ std::string LengthProblem(const std::string& fileName, const PublicationFolders&
   if (longestAllowed == std::string::npos) return {};
   return "The file name is too long: it has " + std::to_string(fileName.size()) +
          " bytes, and the files made from it (their temporary names included) may have names of at most " +
-         std::to_string(nameLimit) + " bytes, so it may have at most " +
-         std::to_string(longestAllowed) + " bytes.";
+         std::to_string(nameLimit) + " bytes, so it may have at most " + std::to_string(longestAllowed) + " bytes.";
 }
 
 // Why the sources of `fileName` cannot be saved beside the files they come
@@ -449,8 +447,7 @@ std::string SourcesFolderProblem(const std::string& fileName, const PublicationF
   if (SamePlace(sources, folders.library))
     return "Its sources would be saved in \"" + sources + "\", which is your ebook library folder.";
   if (!sourceFolder.empty() && FoldersOverlap(sources, sourceFolder))
-    return "Its sources would be saved in \"" + sources + "\", where the ebook's own files are (\"" +
-           sourceFolder +
+    return "Its sources would be saved in \"" + sources + "\", where the ebook's own files are (\"" + sourceFolder +
            "\"): saving could overwrite them. Uncheck \"Save all source files in My Documents.\", or choose "
            "another file name.";
   return {};
@@ -458,21 +455,20 @@ std::string SourcesFolderProblem(const std::string& fileName, const PublicationF
 
 }  // namespace
 
-std::string PublicationNameProblem(const std::string& fileName, const PublicationFolders& folders,
-                                   bool saveSources) {
+std::string PublicationNameProblem(const std::string& fileName, const PublicationFolders& folders, bool saveSources) {
   if (std::string problem = FileNameProblem(fileName); !problem.empty()) return problem;
   if (std::string problem = LengthProblem(fileName, folders, saveSources); !problem.empty()) return problem;
   if (saveSources) return SourcesFolderProblem(fileName, folders, folders.source);
   return {};
 }
 
-std::string PackageChoiceProblem(const std::string& packagePath, const PublicationFolders& folders,
-                                 bool saveSources) {
+std::string PackageChoiceProblem(const std::string& packagePath, const PublicationFolders& folders, bool saveSources) {
   const PackageLocation location = LocatePackage(packagePath);
   if (!IsPackageFileName(location.packageFile))
     return "\"" + packagePath + "\" is not an OEB package file: its name must end in \".opf\".";
   std::string problem = FileNameProblem(location.packageName);
-  if (problem.empty() && saveSources) problem = SourcesFolderProblem(location.packageName, folders, location.sourceFolder);
+  if (problem.empty() && saveSources)
+    problem = SourcesFolderProblem(location.packageName, folders, location.sourceFolder);
   if (!problem.empty())
     return "The ebook cannot be published under the file name \"" + location.packageName + "\". " + problem;
   return {};

@@ -32,13 +32,13 @@ namespace lumevra {
 
 // The folders of a run; each ends in "/".
 struct PublicationFolders {
-  std::string program;    // holds the compiler program
-  std::string work;       // where the ebook is put together
-  std::string source;     // the ebook's files (a new ebook; a package brings its own)
-  std::string documents;  // the saved sources and the error log go here
-  std::string library;    // the ebook's final place
+  std::string program;      // holds the compiler program
+  std::string work;         // where the ebook is put together
+  std::string source;       // the ebook's files (a new ebook; a package brings its own)
+  std::string documents;    // the saved sources and the error log go here
+  std::string library;      // the ebook's final place
   std::string compilerLog;  // the path of the log the compiler writes
-  std::string data;       // the program's own files: the publishing log when no sources are saved
+  std::string data;         // the program's own files: the publishing log when no sources are saved
 };
 
 // A new ebook as the wizard's pages describe it.
@@ -79,7 +79,7 @@ struct CompilerOutcome {
   bool started = false;  // false: it could not be started
   bool crashed = false;  // ended by a signal instead of exiting
   int exitCode = 0;
-  std::string error;  // why it could not be started, or how it ended
+  std::string error;     // why it could not be started, or how it ended
   bool stopped = false;  // ended because the user cancelled the run
 };
 
@@ -95,11 +95,11 @@ class CompilerRunner {
 };
 
 enum class PublicationResult {
-  kFinished,  // the ebook was made and filed (its EPUB edition may have failed)
-  kErrors,    // something failed: the error log says what
-  kRefused,   // an existing package failed a check: `refusal` says which
+  kFinished,   // the ebook was made and filed (its EPUB edition may have failed)
+  kErrors,     // something failed: the error log says what
+  kRefused,    // an existing package failed a check: `refusal` says which
   kCancelled,  // the user stopped the compiler: nothing was filed, the work folder is empty
-  kStopped,   // the program was asked to end: what the run made is removed
+  kStopped,    // the program was asked to end: what the run made is removed
 };
 
 // Thrown by a progress callback to stop the run at once (the program is
@@ -145,14 +145,12 @@ std::string ErrorLogPath(const std::string& documentsFolder, const std::string& 
 // sources folder would be the library folder itself, or would be (or hold,
 // or lie in) the folder the ebook's files come from: saving there could
 // overwrite the user's own files.
-std::string PublicationNameProblem(const std::string& fileName, const PublicationFolders& folders,
-                                   bool saveSources);
+std::string PublicationNameProblem(const std::string& fileName, const PublicationFolders& folders, bool saveSources);
 
 // Why the file at `packagePath` cannot be published as an existing package,
 // or "" when it can be tried: its name must end in ".opf" (any case) and the
 // rest must be a usable ebook file name.
-std::string PackageChoiceProblem(const std::string& packagePath, const PublicationFolders& folders,
-                                 bool saveSources);
+std::string PackageChoiceProblem(const std::string& packagePath, const PublicationFolders& folders, bool saveSources);
 
 PublicationOutcome Publish(const PublicationRequest& request, CompilerRunner& compiler,
                            const PublicationProgress& progress);

@@ -8,18 +8,16 @@ namespace {
 
 constexpr const char* kSmallSans = "<span style=\"font-size:small;font-family:'sans-serif';\">";
 
-void AddEntry(std::vector<std::string>& lines, const std::string& destination,
-              const std::string& title, const std::string& description) {
-  if (!title.empty())
-    lines.push_back("<a href=\"" + destination + "\">" + kSmallSans + title + "</span></a><br />");
+void AddEntry(std::vector<std::string>& lines, const std::string& destination, const std::string& title,
+              const std::string& description) {
+  if (!title.empty()) lines.push_back("<a href=\"" + destination + "\">" + kSmallSans + title + "</span></a><br />");
   if (!description.empty()) lines.push_back(kSmallSans + description + "</span><br />");
   if (!title.empty() || !description.empty()) lines.push_back("<br />");
 }
 
 }  // namespace
 
-std::vector<std::string> TocPageLines(const std::vector<TocEntry>& entries,
-                                      const NameValueList& titles,
+std::vector<std::string> TocPageLines(const std::vector<TocEntry>& entries, const NameValueList& titles,
                                       const NameValueList& descriptions) {
   std::vector<std::string> lines = {
       "<html>",
@@ -37,8 +35,7 @@ std::vector<std::string> TocPageLines(const std::vector<TocEntry>& entries,
   };
   for (const auto& entry : entries) {
     if (!entry.checked) continue;
-    AddEntry(lines, entry.destination, titles.Value(entry.destination),
-             descriptions.Value(entry.destination));
+    AddEntry(lines, entry.destination, titles.Value(entry.destination), descriptions.Value(entry.destination));
   }
   lines.insert(lines.end(), {"</span>", "</body>", "</html>"});
   return lines;

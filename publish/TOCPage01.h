@@ -24,8 +24,7 @@ struct TocEntry {
 // entry (in order) a link line when it has a title, a description line when
 // it has a description and a break line when it has either, then three
 // closing lines. Titles and descriptions are looked up by destination.
-std::vector<std::string> TocPageLines(const std::vector<TocEntry>& entries,
-                                      const NameValueList& titles,
+std::vector<std::string> TocPageLines(const std::vector<TocEntry>& entries, const NameValueList& titles,
                                       const NameValueList& descriptions);
 
 // Writes the page to `workFolder` + "toc.htm", replacing a file of that

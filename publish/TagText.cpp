@@ -35,8 +35,7 @@ size_t TagReader::ForwardFinder::From(size_t position) {
   // A hit found for an earlier position is still the first one at or after
   // this position as long as it lies ahead; "none" stays "none".
   if (!searched_ || (hit_ != std::string_view::npos && hit_ < position)) {
-    hit_ = pattern_.size() == 1 ? text_.find(pattern_[0], position)
-                                : FindForward(text_, pattern_, position);
+    hit_ = pattern_.size() == 1 ? text_.find(pattern_[0], position) : FindForward(text_, pattern_, position);
     searched_ = true;
   }
   return hit_;
@@ -50,8 +49,8 @@ TagReader::TagReader(std::string_view text)
       href_(text, kHref),
       hrefEnd_(text, "\"") {}
 
-std::optional<std::string_view> TagReader::QuotedUpTo(size_t openingQuote, size_t valueStart,
-                                                      ForwardFinder& closing, size_t end) const {
+std::optional<std::string_view> TagReader::QuotedUpTo(size_t openingQuote, size_t valueStart, ForwardFinder& closing,
+                                                      size_t end) const {
   if (openingQuote == std::string_view::npos || openingQuote >= end) return std::nullopt;
   const size_t closingQuote = closing.From(valueStart);
   if (closingQuote == std::string_view::npos || closingQuote >= end) return std::nullopt;

@@ -25,8 +25,7 @@ size_t FindForward(std::string_view text, std::string_view pattern, size_t from)
 // character after the last hit, so overlapping occurrences are visited too.
 template <typename Visit>
 void ForEachOpening(std::string_view text, std::string_view opening, Visit visit) {
-  for (size_t at = FindForward(text, opening, 0); at != std::string_view::npos;
-       at = FindForward(text, opening, at + 1))
+  for (size_t at = FindForward(text, opening, 0); at != std::string_view::npos; at = FindForward(text, opening, at + 1))
     visit(at);
 }
 
@@ -67,8 +66,8 @@ class TagReader {
   size_t TagEnd(size_t open) { return tagEnd_.From(open + 1); }
   // The text between an opening quote and the next double quote, when both
   // lie inside the tag text ending at `end`.
-  std::optional<std::string_view> QuotedUpTo(size_t openingQuote, size_t valueStart,
-                                             ForwardFinder& closing, size_t end) const;
+  std::optional<std::string_view> QuotedUpTo(size_t openingQuote, size_t valueStart, ForwardFinder& closing,
+                                             size_t end) const;
 
   std::string_view text_;
   ForwardFinder tagEnd_;

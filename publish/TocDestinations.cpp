@@ -37,8 +37,7 @@ void CollectAnchors(const std::string& path, std::vector<std::string>& destinati
   });
 }
 
-std::vector<std::string> TocDestinations(const std::vector<std::string>& documents,
-                                         const std::string& sourceFolder) {
+std::vector<std::string> TocDestinations(const std::vector<std::string>& documents, const std::string& sourceFolder) {
   std::vector<std::string> destinations;
   const ConfinedFolder source(sourceFolder);
   for (const auto& document : documents) {
@@ -153,8 +152,7 @@ class TitleWalk {
   DocumentTocTitles Finish(std::string_view fallbackTitle) {
     DocumentTocTitles titles;
     titles.title = !title_.empty() ? title_ : !firstHeading_.empty() ? firstHeading_ : std::string(fallbackTitle);
-    for (auto& [name, title] : anchors_)
-      titles.anchors.emplace_back(name, title.empty() ? titles.title : title);
+    for (auto& [name, title] : anchors_) titles.anchors.emplace_back(name, title.empty() ? titles.title : title);
     return titles;
   }
 
@@ -231,8 +229,9 @@ std::vector<std::string> DefaultTocTitles(const std::vector<std::string>& destin
       titles.push_back(DefaultTocTitle(destination));
       continue;
     }
-    titles.push_back(hash == std::string::npos ? found->second.title
-                                               : found->second.AnchorTitle(std::string_view(destination).substr(hash + 1)));
+    titles.push_back(hash == std::string::npos
+                         ? found->second.title
+                         : found->second.AnchorTitle(std::string_view(destination).substr(hash + 1)));
   }
   return titles;
 }

@@ -22,8 +22,7 @@ void CollectAnchors(const std::string& path, std::vector<std::string>& destinati
 // "toc.htm" (any case), and after each .htm or .html document the anchors
 // found in `sourceFolder` + its name. Names and links leading outside the
 // folder (see ConfinedFolder) get no anchors.
-std::vector<std::string> TocDestinations(const std::vector<std::string>& documents,
-                                         const std::string& sourceFolder);
+std::vector<std::string> TocDestinations(const std::vector<std::string>& documents, const std::string& sourceFolder);
 
 // The plain title of a destination, its text before the first "."
 // ("chapter1" for "chapter1.htm#part2"), empty when it has no "."; the last

@@ -12,16 +12,23 @@ std::string Escape(std::string_view value, bool inAttribute) {
   out.reserve(value.size());
   for (const char c : value) {
     switch (c) {
-      case '&': out += "&amp;"; break;
-      case '<': out += "&lt;"; break;
-      case '>': out += "&gt;"; break;
+      case '&':
+        out += "&amp;";
+        break;
+      case '<':
+        out += "&lt;";
+        break;
+      case '>':
+        out += "&gt;";
+        break;
       case '"':
         if (inAttribute) {
           out += "&quot;";
           break;
         }
         [[fallthrough]];
-      default: out += c;
+      default:
+        out += c;
     }
   }
   return out;
@@ -34,8 +41,8 @@ std::string EscapeXmlText(std::string_view value) { return Escape(value, false);
 std::string EscapeXmlAttribute(std::string_view value) { return Escape(value, true); }
 
 std::string DecodeXmlEntities(std::string_view text) {
-  static constexpr std::array<std::pair<std::string_view, char>, 5> kEntities{{
-      {"&amp;", '&'}, {"&lt;", '<'}, {"&gt;", '>'}, {"&quot;", '"'}, {"&apos;", '\''}}};
+  static constexpr std::array<std::pair<std::string_view, char>, 5> kEntities{
+      {{"&amp;", '&'}, {"&lt;", '<'}, {"&gt;", '>'}, {"&quot;", '"'}, {"&apos;", '\''}}};
   std::string out;
   out.reserve(text.size());
   size_t i = 0;

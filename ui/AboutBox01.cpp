@@ -70,8 +70,8 @@ void TAboutBox::btnWebpageClick() { lumevra::platform::OpenWebAddress(webAddress
 
 void TAboutBox::btnCloseClick() { done(QDialog::Accepted); }
 
-void ShowAboutBox(QWidget* owner, const QString& productWithVersion, const QString& slogan,
-                  const QString& notices, const QString& webAddress) {
+void ShowAboutBox(QWidget* owner, const QString& productWithVersion, const QString& slogan, const QString& notices,
+                  const QString& webAddress) {
   TAboutBox box(owner);
   lumevra::ui::CenterForm(owner, &box);
   box.Fill(productWithVersion, slogan, notices, webAddress);

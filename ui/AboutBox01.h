@@ -43,5 +43,5 @@ class TAboutBox : public QDialog {
 
 // Creates the box centred over `owner`, fills it, shows it modally and
 // destroys it when it closes.
-void ShowAboutBox(QWidget* owner, const QString& productWithVersion, const QString& slogan,
-                  const QString& notices, const QString& webAddress);
+void ShowAboutBox(QWidget* owner, const QString& productWithVersion, const QString& slogan, const QString& notices,
+                  const QString& webAddress);

@@ -68,8 +68,7 @@ void TClickableLabel::mousePressEvent(QMouseEvent* event) {
 }
 
 void TClickableLabel::mouseReleaseEvent(QMouseEvent* event) {
-  const bool click = pressed_ && event->button() == Qt::LeftButton &&
-                     rect().contains(event->position().toPoint());
+  const bool click = pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
   pressed_ = false;
   if (click) Activate();
   QLabel::mouseReleaseEvent(event);

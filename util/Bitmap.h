@@ -48,9 +48,7 @@ class Bitmap {
   friend bool operator==(const Bitmap&, const Bitmap&) = default;
 
  private:
-  std::size_t Offset(int x, int y) const {
-    return (static_cast<std::size_t>(y) * width_ + x) * kBytesPerPixel;
-  }
+  std::size_t Offset(int x, int y) const { return (static_cast<std::size_t>(y) * width_ + x) * kBytesPerPixel; }
 
   int width_ = 0;
   int height_ = 0;

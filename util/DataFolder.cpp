@@ -42,8 +42,7 @@ bool FolderWritable(const std::string& folder) {
 
 std::string UserDataFolder() {
   const char* dataHome = std::getenv("XDG_DATA_HOME");
-  const std::string base =
-      dataHome && dataHome[0] == '/' ? std::string(dataHome) : Home() + "/.local/share";
+  const std::string base = dataHome && dataHome[0] == '/' ? std::string(dataHome) : Home() + "/.local/share";
   return WithTrailingSeparator(base) + kDataFolderName + "/";
 }
 

@@ -151,9 +151,8 @@ void ClearFolder(const std::string& folder, const std::string& mask, bool remove
     if (IsHiddenName(name) || !IsOrdinaryEntry(*it)) continue;
     if (MatchesMask(name, effectiveMask)) names.push_back(name);
   }
-  std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
-    return AsciiLower(a) < AsciiLower(b);
-  });
+  std::sort(names.begin(), names.end(),
+            [](const std::string& a, const std::string& b) { return AsciiLower(a) < AsciiLower(b); });
   names.erase(std::unique(names.begin(), names.end()), names.end());
 
   for (const auto& name : names) DeleteFileQuiet(base + name);
@@ -182,8 +181,7 @@ std::string ReadFileBytes(const std::string& path) {
   const auto size = fs::file_size(PathOf(path), ec);
   if (!ec) bytes.reserve(static_cast<size_t>(size));
   char buffer[1 << 16];
-  while (in.read(buffer, sizeof buffer) || in.gcount() > 0)
-    bytes.append(buffer, static_cast<size_t>(in.gcount()));
+  while (in.read(buffer, sizeof buffer) || in.gcount() > 0) bytes.append(buffer, static_cast<size_t>(in.gcount()));
   if (in.bad()) throw FileError(Describe("Cannot read file", path, errno));
   return bytes;
 }
@@ -240,7 +238,8 @@ std::vector<std::string> ReadTextLines(const std::string& path, uint64_t limit) 
   // any is kept and the list is made once at its size; the second keeps
   // them. Memory is then the lines alone, each its bytes plus a string.
   uint64_t lines = 0;
-  const uint64_t bytes = SplitLinesInPieces(file, [](std::string_view) {}, [&] { ++lines; });
+  const uint64_t bytes = SplitLinesInPieces(
+      file, [](std::string_view) {}, [&] { ++lines; });
   // Lines so short that their strings would outweigh the text are not
   // taken in.
   constexpr uint64_t kAllowance = 1 << 20;
@@ -254,8 +253,7 @@ std::vector<std::string> ReadTextLines(const std::string& path, uint64_t limit) 
   SplitLinesInPieces(
       file, [&](std::string_view run) { line.append(run); },
       [&] {
-        if (result.size() == lines)
-          throw FileError("Cannot read file \"" + path + "\": it changed while it was read.");
+        if (result.size() == lines) throw FileError("Cannot read file \"" + path + "\": it changed while it was read.");
         result.push_back(std::move(line));
         line = std::string();
       });

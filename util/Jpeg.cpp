@@ -79,9 +79,7 @@ void StartDecoding(jpeg_decompress_struct& info) {
 }
 
 // The light left by one ink over black, both given as amounts of ink.
-JSAMPLE LightLeft(int ink, int black) {
-  return static_cast<JSAMPLE>(((255 - ink) * (255 - black) + 127) / 255);
-}
+JSAMPLE LightLeft(int ink, int black) { return static_cast<JSAMPLE>(((255 - ink) * (255 - black) + 127) / 255); }
 
 // Adobe's applications store CMYK inverted (255 meaning no ink) and mark
 // their files with an APP14 "Adobe" marker; other writers store amounts of
@@ -116,9 +114,7 @@ struct StringDestination {
   JOCTET buffer[4096];
 };
 
-StringDestination& DestinationOf(j_compress_ptr info) {
-  return *reinterpret_cast<StringDestination*>(info->dest);
-}
+StringDestination& DestinationOf(j_compress_ptr info) { return *reinterpret_cast<StringDestination*>(info->dest); }
 
 void StartBuffer(j_compress_ptr info) {
   StringDestination& destination = DestinationOf(info);
@@ -167,8 +163,7 @@ struct Encoder {
   jpeg_compress_struct info{};
 };
 
-void WriteRows(jpeg_compress_struct& info, jpeg_destination_mgr& destination, const Bitmap& bitmap,
-               int quality) {
+void WriteRows(jpeg_compress_struct& info, jpeg_destination_mgr& destination, const Bitmap& bitmap, int quality) {
   jpeg_create_compress(&info);
   info.dest = &destination;
   info.image_width = static_cast<JDIMENSION>(bitmap.width());
@@ -199,8 +194,8 @@ Bitmap DecodeJpeg(std::string_view bytes, std::string_view pictureName) {
   // Judged from the header, before a pixel is decoded or memory is taken
   // for them: a few hundred bytes can claim 65,500 pixels a side.
   if (info.image_width > kLargestJpegSide || info.image_height > kLargestJpegSide)
-    throw JpegError("The picture \"" + std::string(pictureName) + "\" is " + std::to_string(info.image_width) +
-                    " x " + std::to_string(info.image_height) + " pixels; a picture may be at most " +
+    throw JpegError("The picture \"" + std::string(pictureName) + "\" is " + std::to_string(info.image_width) + " x " +
+                    std::to_string(info.image_height) + " pixels; a picture may be at most " +
                     std::to_string(kLargestJpegSide) + " pixels wide and high.");
   if (!RunGuarded(decoder.errors, [&] { StartDecoding(info); })) throw failure();
 
@@ -214,9 +209,8 @@ Bitmap DecodeJpeg(std::string_view bytes, std::string_view pictureName) {
 std::string EncodeJpeg(const Bitmap& bitmap, int quality) {
   std::string output;
   Encoder encoder(output);
-  const bool encoded = RunGuarded(encoder.errors, [&] {
-    WriteRows(encoder.info, encoder.destination.manager, bitmap, quality);
-  });
+  const bool encoded =
+      RunGuarded(encoder.errors, [&] { WriteRows(encoder.info, encoder.destination.manager, bitmap, quality); });
   if (!encoded) {
     throw JpegError(std::string("The picture cannot be saved as JPEG: ") + encoder.errors.message);
   }

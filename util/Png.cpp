@@ -59,7 +59,8 @@ Bitmap DecodePng(std::string_view bytes, std::string_view pictureName, Rgb backg
     std::uint8_t* out = bitmap.row(y);
     for (int x = 0; x < width; ++x, in += 4, out += Bitmap::kBytesPerPixel) {
       const int alpha = in[3];
-      for (int i = 0; i < 3; ++i) out[i] = static_cast<std::uint8_t>((in[i] * alpha + onto[i] * (255 - alpha) + 127) / 255);
+      for (int i = 0; i < 3; ++i)
+        out[i] = static_cast<std::uint8_t>((in[i] * alpha + onto[i] * (255 - alpha) + 127) / 255);
     }
   }
   return bitmap;

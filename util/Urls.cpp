@@ -46,8 +46,10 @@ std::string CleanUrl(std::string_view url) {
     const char c = url[i];
     const auto byte = static_cast<unsigned char>(c);
     if (c == '\t' || c == '\n' || c == '\r') continue;
-    const bool strayPercent = c == '%' && !(i + 2 < url.size() && HexValue(url[i + 1]) >= 0 && HexValue(url[i + 2]) >= 0);
-    if (byte <= 0x20 || byte == 0x7F || strayPercent || std::string_view("\"<>^`{|}").find(c) != std::string_view::npos) {
+    const bool strayPercent =
+        c == '%' && !(i + 2 < url.size() && HexValue(url[i + 1]) >= 0 && HexValue(url[i + 2]) >= 0);
+    if (byte <= 0x20 || byte == 0x7F || strayPercent ||
+        std::string_view("\"<>^`{|}").find(c) != std::string_view::npos) {
       out.push_back('%');
       out.push_back(kHex[byte >> 4]);
       out.push_back(kHex[byte & 0xF]);

@@ -115,8 +115,7 @@ Handle HandleChecked(int folderFd, const std::string& name) {
   if (fd < 0) {
     const int error = errno;
     struct stat link {};
-    if (error == ENOENT && ::fstatat(folderFd, name.c_str(), &link, AT_SYMLINK_NOFOLLOW) == 0 &&
-        S_ISLNK(link.st_mode))
+    if (error == ENOENT && ::fstatat(folderFd, name.c_str(), &link, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(link.st_mode))
       return Failed(UserFile::Status::kBrokenLink, "is a symbolic link to a file that does not exist");
     return FromOpenError(error);
   }
@@ -158,8 +157,7 @@ UserFile UserFile::Open(const std::string& folder, std::string_view name, uint64
   file.name_ = std::string(name);
   file.sizeLimit_ = sizeLimit;
   file.reason_ = "does not exist";
-  if (folder.find('\0') != std::string::npos || name.find('\0') != std::string_view::npos)
-    return file;
+  if (folder.find('\0') != std::string::npos || name.find('\0') != std::string_view::npos) return file;
   if (IsUnsafeListedName(name)) {
     // Absolute, drive and ".." names lead out by their spelling alone.
     if (!name.empty()) {

@@ -38,8 +38,7 @@ pid_t TemporaryFileProcess(std::string_view name) {
   if (infix == std::string_view::npos || infix < 2) return 0;
   const std::string_view rest = name.substr(infix + 5);
   const size_t dash = rest.find('-');
-  if (dash == std::string_view::npos || !AllDigits(rest.substr(0, dash)) || !AllDigits(rest.substr(dash + 1)))
-    return 0;
+  if (dash == std::string_view::npos || !AllDigits(rest.substr(0, dash)) || !AllDigits(rest.substr(dash + 1))) return 0;
   const std::string_view pid = rest.substr(0, dash);
   if (pid.size() > 9) return 0;
   return static_cast<pid_t>(std::stol(std::string(pid)));
@@ -131,7 +130,8 @@ WorkFolder WorkFolder::Claim(const std::string& dataFolder) {
       continue;
     }
     const int lockFd = ::openat(folderFd, kLockFile, O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
-    struct stat lock {}, named {};
+    struct stat lock {
+    }, named{};
     if (lockFd < 0 || ::fstat(lockFd, &lock) != 0 || !S_ISREG(lock.st_mode)) {
       if (lockFd >= 0) ::close(lockFd);
       ::close(folderFd);
@@ -194,7 +194,8 @@ void WorkFolder::Remove() {
   // The lock file goes while the lock is held, so a wizard starting now
   // sees that the folder is going (see Claim); the folder goes when empty.
   ::unlinkat(folderFd_, kLockFile, 0);
-  struct stat opened {}, named {};
+  struct stat opened {
+  }, named{};
   const std::string folder = path_.substr(0, path_.size() - 1);
   if (::fstat(folderFd_, &opened) == 0 && ::lstat(folder.c_str(), &named) == 0 && S_ISDIR(named.st_mode) &&
       named.st_ino == opened.st_ino && named.st_dev == opened.st_dev)

@@ -18,12 +18,12 @@
 #include <cstring>
 
 #include "platform/Dialogs.h"
+#include "publish/CoverComposer.h"
 #include "ui_EbookWiz01.h"
 #include "util/Files.h"
-#include "util/UserFile.h"
 #include "util/Jpeg.h"
 #include "util/Text.h"
-#include "publish/CoverComposer.h"
+#include "util/UserFile.h"
 #include "wizard/EbookWiz01.h"
 
 using lumevra::platform::Dialogs;
@@ -46,8 +46,8 @@ QPixmap LoadJpegPicture(const std::string& path, const std::string& pictureName)
   if (!file.IsOpen())
     throw lumevra::FileError("The picture \"" + pictureName + "\" cannot be shown: it " + file.reason() + ".");
   const lumevra::Bitmap bitmap = lumevra::DecodeJpeg(file.ReadAll(), pictureName);
-  const QImage image(bitmap.row(0), bitmap.width(), bitmap.height(),
-                     bitmap.width() * lumevra::Bitmap::kBytesPerPixel, QImage::Format_RGB888);
+  const QImage image(bitmap.row(0), bitmap.width(), bitmap.height(), bitmap.width() * lumevra::Bitmap::kBytesPerPixel,
+                     QImage::Format_RGB888);
   return QPixmap::fromImage(image);  // copies the pixels
 }
 
@@ -70,7 +70,8 @@ lumevra::Bitmap BitmapOf(const QImage& image) {
   const QImage rgb = image.convertToFormat(QImage::Format_RGB888);
   lumevra::Bitmap bitmap(rgb.width(), rgb.height());
   for (int y = 0; y < rgb.height(); ++y)
-    std::memcpy(bitmap.row(y), rgb.constScanLine(y), static_cast<size_t>(rgb.width()) * lumevra::Bitmap::kBytesPerPixel);
+    std::memcpy(bitmap.row(y), rgb.constScanLine(y),
+                static_cast<size_t>(rgb.width()) * lumevra::Bitmap::kBytesPerPixel);
   return bitmap;
 }
 
@@ -117,9 +118,7 @@ QImage TForm1::TitleCoverPicture() const {
   return picture;
 }
 
-bool TForm1::StandardCoverChosen() const {
-  return lumevra::FileExists(WorkFolder + lumevra::kStandardCover.fileName);
-}
+bool TForm1::StandardCoverChosen() const { return lumevra::FileExists(WorkFolder + lumevra::kStandardCover.fileName); }
 
 void TForm1::ShowTitleCoverUnlessChosen() {
   if (!StandardCoverChosen()) ui_->ImageStandardCoverImage->setPixmap(QPixmap::fromImage(TitleCoverPicture()));
@@ -169,14 +168,13 @@ void TForm1::CoverBkgColorMouseUp() {
 
 void TForm1::cbOptimizeImageChange() {
   // Applies to the next cover saved; existing cover files stay as they are.
-  CoverQuality = lumevra::CoverQualityForChoice(ui_->cbOptimizeImage->currentText().toStdString(),
-                                                CoverQuality);
+  CoverQuality = lumevra::CoverQualityForChoice(ui_->cbOptimizeImage->currentText().toStdString(), CoverQuality);
 }
 
 void TForm1::ChooseCoverPicture(const Cover& cover) {
-  const QStringList chosen = Dialogs().ChooseFiles(
-      this, FileDialogRequest{QString::fromStdString(SourceFolder), kPictureFilter,
-                              /*multiSelect=*/false, /*picturePreview=*/true});
+  const QStringList chosen =
+      Dialogs().ChooseFiles(this, FileDialogRequest{QString::fromStdString(SourceFolder), kPictureFilter,
+                                                    /*multiSelect=*/false, /*picturePreview=*/true});
   if (chosen.isEmpty()) return;
   const std::string picturePath = chosen.front().toStdString();
   const std::string pictureName = lumevra::FileNamePart(picturePath);

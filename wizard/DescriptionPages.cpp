@@ -3,10 +3,10 @@
 
 #include "platform/Dialogs.h"
 #include "publish/EbookDescription.h"
+#include "publish/ValueLists.h"
 #include "ui_EbookWiz01.h"
 #include "util/Text.h"
 #include "wizard/EbookWiz01.h"
-#include "publish/ValueLists.h"
 
 using lumevra::platform::Dialogs;
 using lumevra::platform::FileDialogRequest;
@@ -20,8 +20,7 @@ QStringList ToQStringList(const std::vector<std::string>& items) {
   return out;
 }
 
-const QString kRefusedMessage =
-    QStringLiteral("The following chacters are not allowed:\r\n\\ / : * ? \" < > |");
+const QString kRefusedMessage = QStringLiteral("The following chacters are not allowed:\r\n\\ / : * ? \" < > |");
 
 }  // namespace
 

@@ -20,10 +20,12 @@ using lumevra::platform::MessageKind;
 
 namespace {
 
-const QString kNoTocWarning = QStringLiteral(
-    "Without a Table of Contents page, readers cannot navigate through an ebook. \r\n\r\n"
-    "If you DO NOT want one generated for you, then you MUST create and include your own Table of "
-    "Contents page named \"") + QLatin1String(lumevra::kTocPageFile) + QStringLiteral("\".");
+const QString kNoTocWarning =
+    QStringLiteral(
+        "Without a Table of Contents page, readers cannot navigate through an ebook. \r\n\r\n"
+        "If you DO NOT want one generated for you, then you MUST create and include your own Table of "
+        "Contents page named \"") +
+    QLatin1String(lumevra::kTocPageFile) + QStringLiteral("\".");
 
 bool HoldsIgnoringCase(const QListWidget& list, const std::string& name) {
   for (int row = 0; row < list.count(); ++row)

@@ -1,14 +1,14 @@
-#include "wizard/ControlText.h"
 #include "wizard/EbookWiz01.h"
+#include "wizard/ControlText.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
-#include <QCloseEvent>
-#include <QKeyEvent>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QCoreApplication>
-#include <QPushButton>
 #include <QGuiApplication>
+#include <QKeyEvent>
+#include <QPushButton>
 #include <QScreen>
 #include <exception>
 
@@ -117,9 +117,9 @@ void TForm1::WireShell() {
   // TOC edits store their text.
   // The title is text: any character goes, and the default file name
   // replaces those a file name cannot hold.
-  for (QWidget* edit : {static_cast<QWidget*>(ui_->ebAuthorFirstName),
-                        static_cast<QWidget*>(ui_->ebAuthorLastName), static_cast<QWidget*>(ui_->ebFN),
-                        static_cast<QWidget*>(ui_->ebTOCTitle), static_cast<QWidget*>(ui_->ebTOCDescription)})
+  for (QWidget* edit : {static_cast<QWidget*>(ui_->ebAuthorFirstName), static_cast<QWidget*>(ui_->ebAuthorLastName),
+                        static_cast<QWidget*>(ui_->ebFN), static_cast<QWidget*>(ui_->ebTOCTitle),
+                        static_cast<QWidget*>(ui_->ebTOCDescription)})
     edit->installEventFilter(this);
   // Delete in the document list removes the selected documents.
   ui_->lbAddDocs->installEventFilter(this);
@@ -133,8 +133,7 @@ void TForm1::FormCreate() {
     TocUnchecked.clear();
 
     AppFolder = lumevra::WithTrailingSeparator(
-        options_.appFolder.empty() ? QCoreApplication::applicationDirPath().toStdString()
-                                   : options_.appFolder);
+        options_.appFolder.empty() ? QCoreApplication::applicationDirPath().toStdString() : options_.appFolder);
     SourceFolder = AppFolder;
     DataFolder = lumevra::DataFolderFor(AppFolder);
     // A work folder of this window's own; what stood in the place of one
@@ -172,8 +171,7 @@ void TForm1::FormCreate() {
     lumevra::RemoveStaleTemporaryFiles(LibraryFolder);
 
     const std::string settingsPath = DataFolder + lumevra::kSettingsFileName;
-    if (!lumevra::FileExists(settingsPath))
-      lumevra::SaveTextLines(settingsPath, lumevra::FirstRunSettings(AppFolder));
+    if (!lumevra::FileExists(settingsPath)) lumevra::SaveTextLines(settingsPath, lumevra::FirstRunSettings(AppFolder));
     const std::vector<std::string> settings = lumevra::ReadTextLines(settingsPath, lumevra::kLargestSettingsFile);
     SourceFolder = lumevra::ReadSourcePath(settings).value_or("");
     ui_->chkMakeEpub->setChecked(lumevra::ReadMakeEpub(settings));
@@ -194,8 +192,7 @@ bool TForm1::FormCloseQuery() {
     }
     return false;
   }
-  if (CurrentPage == "intro" || CurrentPage == "source" || CurrentPage == "finished" ||
-      CurrentPage == "errors")
+  if (CurrentPage == "intro" || CurrentPage == "source" || CurrentPage == "finished" || CurrentPage == "errors")
     return true;
   return Dialogs().ShowMessage(this, MessageKind::Confirmation,
                                QStringLiteral("The ebook has not been published. Cancel now and lose all data?")) ==
@@ -266,8 +263,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::KeyPress &&
       (watched == ui_->ebAuthorFirstName || watched == ui_->ebAuthorLastName || watched == ui_->ebFN)) {
     const QString typed = static_cast<QKeyEvent*>(event)->text();
-    if (typed.size() == 1 && ebTitleKeyPress(typed.front(), static_cast<QWidget*>(watched)))
-      return true;  // discarded
+    if (typed.size() == 1 && ebTitleKeyPress(typed.front(), static_cast<QWidget*>(watched))) return true;  // discarded
   } else if (event->type() == QEvent::KeyPress && watched == ui_->lbAddDocs) {
     const auto* key = static_cast<QKeyEvent*>(event);
     if (key->key() == Qt::Key_Delete && key->modifiers() == Qt::NoModifier) {
@@ -307,10 +303,10 @@ void TForm1::keyPressEvent(QKeyEvent* event) {
 void TForm1::ImageToviClick() {
   const QString crlf = QStringLiteral("\r\n");
   const QString product = QString::fromUtf8(lumevra::kProductNameAndVersion);
-  const QString notices =
-      product + QStringLiteral(", Copyright \u00A9 2026 the Lumevra developers.") + crlf +
-      QStringLiteral("Tessarc ebook compiler, Copyright \u00A9 2026 the Lumevra developers.") + crlf +
-      QStringLiteral("libxml2, Copyright \u00A9 Daniel Veillard and contributors (MIT licence).");
+  const QString notices = product + QStringLiteral(", Copyright \u00A9 2026 the Lumevra developers.") + crlf +
+                          QStringLiteral("Tessarc ebook compiler, Copyright \u00A9 2026 the Lumevra developers.") +
+                          crlf +
+                          QStringLiteral("libxml2, Copyright \u00A9 Daniel Veillard and contributors (MIT licence).");
   ShowAboutBox(this, product, QStringLiteral("The easy way for anyone to create Reader ebooks."), notices,
                lumevra::ToQ(lumevra::ProductWebPage()));
 }

@@ -38,7 +38,7 @@ struct EbookDescription;
 struct PublicationFolders;
 struct PublicationRequest;
 enum class ProgressItem;
-}
+}  // namespace lumevra
 
 // Where the wizard runs. The program uses the folder of its executable;
 // tests give a folder of their own.
@@ -57,23 +57,23 @@ class TForm1 : public QWidget {
   Ui::TForm1& controls() { return *ui_; }
 
   // ---- Program-wide values. Folder strings end in "/".
-  std::string CurrentPage;      // the page shown, one of the page names
-  std::string AppFolder;        // the program's folder, which holds the compiler
-  std::string DataFolder;       // settings, work folder and compiler's log: AppFolder
-                                // when writable, else the user's (util/DataFolder.h)
-  std::string SourceFolder;     // the folder of the ebook's source files
-  std::string WorkFolder;       // this window's own work folder in DataFolder (util/WorkFolder.h)
-  std::string DocumentsFolder;  // the user's documents folder
-  std::string LibraryFolder;    // the ebook library folder
-  lumevra::NameValueList TocTitles;        // destination=title
-  lumevra::NameValueList TocDescriptions;  // destination=description
+  std::string CurrentPage;                  // the page shown, one of the page names
+  std::string AppFolder;                    // the program's folder, which holds the compiler
+  std::string DataFolder;                   // settings, work folder and compiler's log: AppFolder
+                                            // when writable, else the user's (util/DataFolder.h)
+  std::string SourceFolder;                 // the folder of the ebook's source files
+  std::string WorkFolder;                   // this window's own work folder in DataFolder (util/WorkFolder.h)
+  std::string DocumentsFolder;              // the user's documents folder
+  std::string LibraryFolder;                // the ebook library folder
+  lumevra::NameValueList TocTitles;         // destination=title
+  lumevra::NameValueList TocDescriptions;   // destination=description
   lumevra::NameValueList TocDefaultTitles;  // destination=title read from its document
   std::set<std::string> TocUnchecked;       // destinations the user left out
 
   // Cover page state. A cover picture may come from any folder: choosing it
   // never moves SourceFolder, so its full path is remembered.
-  std::string StandardCoverSource;  // path of the picture chosen for the standard cover
-  std::string PocketPCCoverSource;  // path of the picture chosen for the Pocket PC cover
+  std::string StandardCoverSource;                   // path of the picture chosen for the standard cover
+  std::string PocketPCCoverSource;                   // path of the picture chosen for the Pocket PC cover
   int CoverQuality = lumevra::kDefaultCoverQuality;  // JPEG quality of the next cover saved
   // The title cover an ebook without a chosen standard cover gets: its title
   // and author on the background colour, of the standard cover's size.

@@ -45,9 +45,7 @@ void TForm1::lblFinishedViewMyLibraryClick() { OpenPath(LibraryFolder); }
 
 void TForm1::lblFinishedViewMySourcesClick() { OpenPath(DocumentsFolder + FileNameOf(*ui_)); }
 
-void TForm1::lblFaileViewErrorLogClick() {
-  OpenPath(DocumentsFolder + "error log - " + FileNameOf(*ui_) + ".txt");
-}
+void TForm1::lblFaileViewErrorLogClick() { OpenPath(DocumentsFolder + "error log - " + FileNameOf(*ui_) + ".txt"); }
 
 void TForm1::lblFinishedViewLogClick() {
   if (!PublishingLog.empty()) OpenPath(PublishingLog);

@@ -15,9 +15,9 @@ enum class NextState { Off, On, RuleA, RuleB, RuleC, Finish };
 
 struct PageRow {
   const char* name;
-  QWidget* Ui::TForm1::*sheet;    // inner sheet; null for the intro page
-  const char* title;              // null: unchanged
-  QLabel* Ui::TForm1::*sidebar;   // store picture; null: unchanged
+  QWidget* Ui::TForm1::*sheet;   // inner sheet; null for the intro page
+  const char* title;             // null: unchanged
+  QLabel* Ui::TForm1::*sidebar;  // store picture; null: unchanged
   bool back;
   NextState next;
   bool cancel;
@@ -35,8 +35,8 @@ const PageRow kPages[] = {
     {"cover", &Ui::TForm1::tse6, "Cover Image", &Ui::TForm1::ImageNapolean, true, NextState::On, true},
     {"publish", &Ui::TForm1::tse7, "Ready To Publish", &Ui::TForm1::ImageFrisky, true, NextState::On, true},
     {"publishing", &Ui::TForm1::tse8, "Publishing Ebook...", &Ui::TForm1::ImageFrisky, false, NextState::Off, true},
-    {"finished", &Ui::TForm1::tse9, "Publication Completed", &Ui::TForm1::ImagePublishedRead, false,
-     NextState::Finish, false},
+    {"finished", &Ui::TForm1::tse9, "Publication Completed", &Ui::TForm1::ImagePublishedRead, false, NextState::Finish,
+     false},
     {"errors", &Ui::TForm1::tse9e, "Publication Aborted", &Ui::TForm1::ImageError, false, NextState::Finish, false},
 };
 
@@ -46,15 +46,14 @@ const PageRow* FindPage(const std::string& name) {
   return nullptr;
 }
 
-const QString kDocumentsAbout =
-    QStringLiteral(
-        "Add documents, chapters, and other sectional pages to the spine of the ebook. The order listed will "
-        "be the order in which they will be read.\r\n\r\n"
-        "Only add documents that you want listed in the Table of Contents. During publication all linked "
-        "pages, images, and out-of-spine content will automatically be scanned for and included in the "
-        "ebook.\r\n\r\n"
-        "To create pagelets or pop-up definitions, do not add them to the spine. As long as a link to them "
-        "exists in other documents, the pagelet will automatically be included in the ebook. ");
+const QString kDocumentsAbout = QStringLiteral(
+    "Add documents, chapters, and other sectional pages to the spine of the ebook. The order listed will "
+    "be the order in which they will be read.\r\n\r\n"
+    "Only add documents that you want listed in the Table of Contents. During publication all linked "
+    "pages, images, and out-of-spine content will automatically be scanned for and included in the "
+    "ebook.\r\n\r\n"
+    "To create pagelets or pop-up definitions, do not add them to the spine. As long as a link to them "
+    "exists in other documents, the pagelet will automatically be included in the ebook. ");
 
 }  // namespace
 
@@ -83,8 +82,7 @@ void TForm1::btnNextClick() {
     // whose sources folder is not the library.
     if (!CheckFileNameBeforePublishing()) return;
     CurrentPage = "publishing";
-  }
-  else if (page == "publishing")
+  } else if (page == "publishing")
     CurrentPage = "finished";
   else if (page == "finished" || page == "errors") {
     close();
@@ -141,9 +139,8 @@ void TForm1::ShowCurrentPage() {
       break;
     case NextState::RuleA:
       ui_->ebFN->setText(DefaultFileName());
-      ui_->btnNext->setEnabled(!ui_->ebAuthorFirstName->text().isEmpty() &&
-                               !ui_->ebAuthorLastName->text().isEmpty() && !ui_->ebFN->text().isEmpty() &&
-                               !ui_->ebTitle->text().isEmpty());
+      ui_->btnNext->setEnabled(!ui_->ebAuthorFirstName->text().isEmpty() && !ui_->ebAuthorLastName->text().isEmpty() &&
+                               !ui_->ebFN->text().isEmpty() && !ui_->ebTitle->text().isEmpty());
       break;
     case NextState::RuleB:
       ui_->btnNext->setEnabled(!ui_->ebDescription->text().isEmpty() && !ui_->ebCoverage->text().isEmpty());
@@ -195,12 +192,12 @@ void TForm1::ShowFinishLinks() {
   // A book made with warnings, or without the EPUB asked for, says so, and
   // offers the log that tells why.
   const bool warned = CurrentPage == "finished" && (PublishingWarnings > 0 || PublishingEpubFailed);
-  const QString warnings = PublishingWarnings == 1 ? QStringLiteral("1 warning")
-                                                   : QStringLiteral("%1 warnings").arg(PublishingWarnings);
+  const QString warnings =
+      PublishingWarnings == 1 ? QStringLiteral("1 warning") : QStringLiteral("%1 warnings").arg(PublishingWarnings);
   if (PublishingEpubFailed)
-    ui_->lblFinishedWarnings->setText(PublishingWarnings == 0
-                                          ? QStringLiteral("The ebook was made; its EPUB was not.")
-                                          : QStringLiteral("The ebook was made with %1; its EPUB was not.").arg(warnings));
+    ui_->lblFinishedWarnings->setText(
+        PublishingWarnings == 0 ? QStringLiteral("The ebook was made; its EPUB was not.")
+                                : QStringLiteral("The ebook was made with %1; its EPUB was not.").arg(warnings));
   else
     ui_->lblFinishedWarnings->setText(QStringLiteral("The ebook was made with %1.").arg(warnings));
   ui_->lblFinishedWarnings->setVisible(warned);

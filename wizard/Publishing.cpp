@@ -27,7 +27,8 @@ void Pump() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
 // The welcome picture's JPEG bytes, saved unchanged as the created-with picture.
 std::string WelcomePictureJpeg() {
   QFile picture(QStringLiteral(":/images/welcome.jpg"));
-  if (!picture.open(QIODevice::ReadOnly)) throw lumevra::FileError("The created-with picture is missing from the program.");
+  if (!picture.open(QIODevice::ReadOnly))
+    throw lumevra::FileError("The created-with picture is missing from the program.");
   const QByteArray bytes = picture.readAll();
   return std::string(bytes.constData(), static_cast<size_t>(bytes.size()));
 }
@@ -88,22 +89,25 @@ void TForm1::ShowCompilerProgress(const QString& line) {
     ui_->lblPublishingStep->setText(QStringLiteral("Reading %1 (%2 of %3)").arg(name, counts[0], counts[1]));
     ui_->pbPublishing->setValue(static_cast<int>(half * (done - 1) / total));
   } else if (words[1] == QLatin1String("compress")) {
-    ui_->lblPublishingStep->setText(QStringLiteral("Compressing the ebook (%1%)").arg(static_cast<int>(100 * done / total)));
+    ui_->lblPublishingStep->setText(
+        QStringLiteral("Compressing the ebook (%1%)").arg(static_cast<int>(100 * done / total)));
     ui_->pbPublishing->setValue(half + static_cast<int>(half * done / total));
   }
 }
 
 bool TForm1::AskToStopPublishing() {
   if (StopPublishing) return true;
-  StopPublishing = Dialogs().ShowMessage(this, MessageKind::Confirmation,
-                                         QStringLiteral("Stop publishing this ebook? Nothing is saved, and the files "
-                                                        "put together for it are removed.")) == lumevra::platform::Answer::Yes;
+  StopPublishing =
+      Dialogs().ShowMessage(this, MessageKind::Confirmation,
+                            QStringLiteral("Stop publishing this ebook? Nothing is saved, and the files "
+                                           "put together for it are removed.")) == lumevra::platform::Answer::Yes;
   return StopPublishing;
 }
 
 lumevra::PublicationFolders TForm1::Folders() const {
-  return {AppFolder,  WorkFolder, SourceFolder, DocumentsFolder, LibraryFolder,
-          DataFolder + workFolder_.CompilerLogName(), DataFolder};
+  return {AppFolder,       WorkFolder,    SourceFolder,
+          DocumentsFolder, LibraryFolder, DataFolder + workFolder_.CompilerLogName(),
+          DataFolder};
 }
 
 lumevra::EbookDescription TForm1::GatherEbookDescription() const {
@@ -162,7 +166,8 @@ bool TForm1::CheckFileNameBeforePublishing() {
     const std::string problem =
         lumevra::PackageChoiceProblem(ui_->ebSourceOPF->text().toStdString(), Folders(), saveSources);
     if (problem.empty()) return true;
-    warning = lumevra::ToQ(problem) + QStringLiteral("\r\n\r\nGo back to the source page to choose another package file.");
+    warning =
+        lumevra::ToQ(problem) + QStringLiteral("\r\n\r\nGo back to the source page to choose another package file.");
   }
   Dialogs().ShowMessage(this, MessageKind::Warning, warning);
   return false;

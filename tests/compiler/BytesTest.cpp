@@ -37,9 +37,16 @@ TEST(Encint, WritesSevenBitGroupsMostSignificantFirst) {
 
 TEST(MarkupChar, UsesTheNormalUtf8Forms) {
   const std::pair<uint32_t, const char*> cases[] = {
-      {0x41, "41"},          {0x7F, "7F"},          {0x80, "C2 80"},       {0x7FF, "DF BF"},
-      {0x800, "E0 A0 80"},   {0x83EB, "E8 8F AB"},  {0xD7FF, "ED 9F BF"},  {0xFFFF, "EF BF BF"},
-      {0x1F600, "F0 9F 98 80"}, {0x10FFFF, "F4 8F BF BF"},
+      {0x41, "41"},
+      {0x7F, "7F"},
+      {0x80, "C2 80"},
+      {0x7FF, "DF BF"},
+      {0x800, "E0 A0 80"},
+      {0x83EB, "E8 8F AB"},
+      {0xD7FF, "ED 9F BF"},
+      {0xFFFF, "EF BF BF"},
+      {0x1F600, "F0 9F 98 80"},
+      {0x10FFFF, "F4 8F BF BF"},
   };
   for (const auto& [value, expected] : cases) {
     std::string out;

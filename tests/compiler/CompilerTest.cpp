@@ -101,11 +101,13 @@ TEST_F(CompilerTest, CompilesTheWizardsBook) {
     }
   for (const ManifestRecord& record : groups[3]) EXPECT_EQ(record.offset, 0u);
 
-  const std::string ch1 = DecodeMarkup(lit.Stream("/data/" + IdOf(groups, "ch1.htm") + "/content"), MarkupTables::kHtml);
+  const std::string ch1 =
+      DecodeMarkup(lit.Stream("/data/" + IdOf(groups, "ch1.htm") + "/content"), MarkupTables::kHtml);
   EXPECT_NE(ch1.find("<a href=\"id:" + IdOf(groups, "ch2.htm") + "#part2\">part two</a>"), std::string::npos);
   EXPECT_NE(ch1.find("<img src=\"id:" + IdOf(groups, "images/Logo.GIF") + "\" alt=\"gif\"/>"), std::string::npos);
   EXPECT_NE(ch1.find("<link rel=\"stylesheet\" href=\"id:" + IdOf(groups, "style.css") + "\"/>"), std::string::npos);
-  const std::string notes = DecodeMarkup(lit.Stream("/data/" + IdOf(groups, "notes.txt") + "/content"), MarkupTables::kHtml);
+  const std::string notes =
+      DecodeMarkup(lit.Stream("/data/" + IdOf(groups, "notes.txt") + "/content"), MarkupTables::kHtml);
   EXPECT_NE(notes.find("<pre>Notes MARKER-TXT with <three> & more\nsecond line\n\nnext paragraph\n</pre>"),
             std::string::npos);
   EXPECT_EQ(lit.Stream("/data/" + IdOf(groups, "pic.png")), lumevra::ReadFileBytes(folders_.work() + "pic.png"));
@@ -142,68 +144,71 @@ TEST_F(CompilerTest, LeavesOutWhatItCannotHoldAndSaysWhy) {
   std::filesystem::create_symlink("moved/away.htm", folders_.work() + "dangling.htm");
   std::filesystem::create_directory(folders_.work() + "folder.htm");
   // Sparse files: large to the compiler, nothing on the disk.
-  for (const auto& [name, size] : {std::pair{"huge.png", (64 << 20) + 1}, {"huge.css", (64 << 20) + 1},
-                                   {"huge.htm", (256 << 20) + 1}})
+  for (const auto& [name, size] :
+       {std::pair{"huge.png", (64 << 20) + 1}, {"huge.css", (64 << 20) + 1}, {"huge.htm", (256 << 20) + 1}})
     std::filesystem::resize_file(folders_.Write(folders_.work() + name, ""), size);
-  const std::string package = WritePackage(
-      {"<item id=\"ch1.htm\" href=\"ch1.htm\" media-type=\"text/html\" />",
-       "<item id=\"gone.png\" href=\"gone.png\" media-type=\"image/png\" />",
-       "<item id=\"pic.bmp\" href=\"pic.bmp\" media-type=\"image/x-bmp\" />",
-       "<item id=\"data.xml\" href=\"data.xml\" media-type=\"text/xml\" />",
-       "<item id=\"up\" href=\"../outside.htm\" media-type=\"text/html\" />",
-       "<item id=\"abs\" href=\"/etc/passwd\" media-type=\"text/html\" />",
-       "<item id=\"link.htm\" href=\"link.htm\" media-type=\"text/html\" />",
-       "<item id=\"loop.htm\" href=\"loop.htm\" media-type=\"text/html\" />",
-       "<item id=\"dangling.htm\" href=\"dangling.htm\" media-type=\"text/html\" />",
-       "<item id=\"folder.htm\" href=\"folder.htm\" media-type=\"text/html\" />",
-       "<item id=\"letter.doc\" href=\"letter.doc\" media-type=\"application/msword\" />",
-       "<item id=\"ch1.htm\" href=\"other.htm\" media-type=\"text/html\" />",
-       "<item id=\"odd.htm\" href=\"odd.htm\" media-type=\"text/html\" />",
-       "<item id=\"pic.png\" href=\"pic.png\" media-type=\"image/png\" />",
-       "<item id=\"huge.png\" href=\"huge.png\" media-type=\"image/png\" />",
-       "<item id=\"huge.css\" href=\"huge.css\" media-type=\"text/css\" />",
-       "<item id=\"huge.htm\" href=\"huge.htm\" media-type=\"text/html\" />"},
-      {"<itemref idref=\"ch1.htm\" />", "<itemref idref=\"up\" />", "<itemref idref=\"missing id\" />",
-       "<itemref idref=\"pic.png\" />", "<itemref idref=\"odd.htm\" />"});
-  EXPECT_EQ(Compile(package),
-            "[ERROR_NONE]\r\n"
-            "The ebook \"Book\" was made: \"" + folders_.work() + "Book.lit\".\r\n"
-            "20 warnings: 13 files left out of the ebook, 3 problems in the package, 3 files that links lead to but the "
-            "ebook does not hold, 1 document whose text could not be fully decoded.\r\n"
-            "Warning: Book.opf, line 35: the package lists the id \"ch1.htm\" twice; the second item (\"other.htm\") "
-            "was left out.\r\n"
-            "Warning: Book.opf, line 46: the reading order names \"missing id\", which the package's manifest does "
-            "not list; it was skipped.\r\n"
-            "Warning: Book.opf, line 47: the reading order names \"pic.png\", which is not a document; it was "
-            "skipped.\r\n"
-            "Warning: odd.htm, line 2: the page declares the character encoding \"x-unheard-of\", which is unknown; "
-            "it was read as windows-1252.\r\n"
-            "Warning: Book.opf, line 25: \"gone.png\" is listed but is not in the package folder; it was left out.\r\n"
-            "Warning: Book.opf, line 26: \"pic.bmp\" is a BMP picture, which an ebook cannot hold; it was left out "
-            "(save it as PNG, JPEG or GIF to include it).\r\n"
-            "Warning: Book.opf, line 27: \"data.xml\" is an XML file, which an ebook cannot hold; it was left out.\r\n"
-            "Warning: Book.opf, line 28: \"../outside.htm\" points outside the package folder; for safety it was left "
-            "out.\r\n"
-            "Warning: Book.opf, line 29: \"/etc/passwd\" points outside the package folder; for safety it was left "
-            "out.\r\n"
-            "Warning: Book.opf, line 30: \"link.htm\" is a link to a file outside the package folder; for safety it "
-            "was left out.\r\n"
-            "Warning: Book.opf, line 31: \"loop.htm\" is a symbolic link that leads round in a loop; it was left "
-            "out.\r\n"
-            "Warning: Book.opf, line 32: \"dangling.htm\" is a symbolic link to \"moved/away.htm\", which does not "
-            "exist; it was left out.\r\n"
-            "Warning: Book.opf, line 33: \"folder.htm\" is not an ordinary file; it was left out.\r\n"
-            "Warning: Book.opf, line 34: \"letter.doc\" has the media type \"application/msword\", which an ebook "
-            "cannot hold; it was left out.\r\n"
-            "Warning: Book.opf, line 39: \"huge.css\" is larger than 64 MB, more than an ebook takes for one style "
-            "sheet; it was left out.\r\n"
-            "Warning: Book.opf, line 38: \"huge.png\" is larger than 64 MB, more than an ebook takes for one "
-            "picture; it was left out.\r\n"
-            "Warning: Book.opf, line 40: \"huge.htm\" is larger than 256 MB, more than an ebook takes for one "
-            "document; it was left out.\r\n"
-            "Warning: ch1.htm, line 3: the link to \"gone.png\" leads to a file that was left out of the ebook.\r\n"
-            "Warning: ch1.htm, line 4: the link to \"pic.bmp\" leads to a file that was left out of the ebook.\r\n"
-            "Warning: ch1.htm, line 5: the link to \"nowhere.htm\" leads to a file that is not part of the ebook.\r\n");
+  const std::string package =
+      WritePackage({"<item id=\"ch1.htm\" href=\"ch1.htm\" media-type=\"text/html\" />",
+                    "<item id=\"gone.png\" href=\"gone.png\" media-type=\"image/png\" />",
+                    "<item id=\"pic.bmp\" href=\"pic.bmp\" media-type=\"image/x-bmp\" />",
+                    "<item id=\"data.xml\" href=\"data.xml\" media-type=\"text/xml\" />",
+                    "<item id=\"up\" href=\"../outside.htm\" media-type=\"text/html\" />",
+                    "<item id=\"abs\" href=\"/etc/passwd\" media-type=\"text/html\" />",
+                    "<item id=\"link.htm\" href=\"link.htm\" media-type=\"text/html\" />",
+                    "<item id=\"loop.htm\" href=\"loop.htm\" media-type=\"text/html\" />",
+                    "<item id=\"dangling.htm\" href=\"dangling.htm\" media-type=\"text/html\" />",
+                    "<item id=\"folder.htm\" href=\"folder.htm\" media-type=\"text/html\" />",
+                    "<item id=\"letter.doc\" href=\"letter.doc\" media-type=\"application/msword\" />",
+                    "<item id=\"ch1.htm\" href=\"other.htm\" media-type=\"text/html\" />",
+                    "<item id=\"odd.htm\" href=\"odd.htm\" media-type=\"text/html\" />",
+                    "<item id=\"pic.png\" href=\"pic.png\" media-type=\"image/png\" />",
+                    "<item id=\"huge.png\" href=\"huge.png\" media-type=\"image/png\" />",
+                    "<item id=\"huge.css\" href=\"huge.css\" media-type=\"text/css\" />",
+                    "<item id=\"huge.htm\" href=\"huge.htm\" media-type=\"text/html\" />"},
+                   {"<itemref idref=\"ch1.htm\" />", "<itemref idref=\"up\" />", "<itemref idref=\"missing id\" />",
+                    "<itemref idref=\"pic.png\" />", "<itemref idref=\"odd.htm\" />"});
+  EXPECT_EQ(
+      Compile(package),
+      "[ERROR_NONE]\r\n"
+      "The ebook \"Book\" was made: \"" +
+          folders_.work() +
+          "Book.lit\".\r\n"
+          "20 warnings: 13 files left out of the ebook, 3 problems in the package, 3 files that links lead to but the "
+          "ebook does not hold, 1 document whose text could not be fully decoded.\r\n"
+          "Warning: Book.opf, line 35: the package lists the id \"ch1.htm\" twice; the second item (\"other.htm\") "
+          "was left out.\r\n"
+          "Warning: Book.opf, line 46: the reading order names \"missing id\", which the package's manifest does "
+          "not list; it was skipped.\r\n"
+          "Warning: Book.opf, line 47: the reading order names \"pic.png\", which is not a document; it was "
+          "skipped.\r\n"
+          "Warning: odd.htm, line 2: the page declares the character encoding \"x-unheard-of\", which is unknown; "
+          "it was read as windows-1252.\r\n"
+          "Warning: Book.opf, line 25: \"gone.png\" is listed but is not in the package folder; it was left out.\r\n"
+          "Warning: Book.opf, line 26: \"pic.bmp\" is a BMP picture, which an ebook cannot hold; it was left out "
+          "(save it as PNG, JPEG or GIF to include it).\r\n"
+          "Warning: Book.opf, line 27: \"data.xml\" is an XML file, which an ebook cannot hold; it was left out.\r\n"
+          "Warning: Book.opf, line 28: \"../outside.htm\" points outside the package folder; for safety it was left "
+          "out.\r\n"
+          "Warning: Book.opf, line 29: \"/etc/passwd\" points outside the package folder; for safety it was left "
+          "out.\r\n"
+          "Warning: Book.opf, line 30: \"link.htm\" is a link to a file outside the package folder; for safety it "
+          "was left out.\r\n"
+          "Warning: Book.opf, line 31: \"loop.htm\" is a symbolic link that leads round in a loop; it was left "
+          "out.\r\n"
+          "Warning: Book.opf, line 32: \"dangling.htm\" is a symbolic link to \"moved/away.htm\", which does not "
+          "exist; it was left out.\r\n"
+          "Warning: Book.opf, line 33: \"folder.htm\" is not an ordinary file; it was left out.\r\n"
+          "Warning: Book.opf, line 34: \"letter.doc\" has the media type \"application/msword\", which an ebook "
+          "cannot hold; it was left out.\r\n"
+          "Warning: Book.opf, line 39: \"huge.css\" is larger than 64 MB, more than an ebook takes for one style "
+          "sheet; it was left out.\r\n"
+          "Warning: Book.opf, line 38: \"huge.png\" is larger than 64 MB, more than an ebook takes for one "
+          "picture; it was left out.\r\n"
+          "Warning: Book.opf, line 40: \"huge.htm\" is larger than 256 MB, more than an ebook takes for one "
+          "document; it was left out.\r\n"
+          "Warning: ch1.htm, line 3: the link to \"gone.png\" leads to a file that was left out of the ebook.\r\n"
+          "Warning: ch1.htm, line 4: the link to \"pic.bmp\" leads to a file that was left out of the ebook.\r\n"
+          "Warning: ch1.htm, line 5: the link to \"nowhere.htm\" leads to a file that is not part of the ebook.\r\n");
   const LitFile lit = testing::ReadLitFile(folders_.work() + "Book.lit");
   const std::string meta = DecodeMarkup(lit.Stream("/meta"), MarkupTables::kPackage);
   EXPECT_EQ(meta.find("secret"), std::string::npos);
@@ -222,19 +227,25 @@ TEST_F(CompilerTest, ChecksLinksToAnchorsAndDecodesTheirNames) {
                  "<span id=\"local\"><a href=\"ch2.htm#local\">wrong file</a></span></p>\n"
                  "<p><a href=\"ch2.htm#gone\">again</a><a href=\"ch2.htm#\">top</a></p>\n"
                  "</body></html>");
-  folders_.Write(folders_.work() + "ch2.htm", "<p id=\"n4\">four</p><h2 id=\"s\xC3\xA9" "c\">section</h2>");
+  folders_.Write(folders_.work() + "ch2.htm",
+                 "<p id=\"n4\">four</p><h2 id=\"s\xC3\xA9"
+                 "c\">section</h2>");
   const std::string package = WritePackage({"<item id=\"a\" href=\"ch1.htm\" media-type=\"text/html\" />",
                                             "<item id=\"b\" href=\"ch2.htm\" media-type=\"text/html\" />"},
                                            {"<itemref idref=\"a\" />", "<itemref idref=\"b\" />"});
   EXPECT_EQ(Compile(package),
-            "[ERROR_NONE]\r\nThe ebook \"Book\" was made: \"" + folders_.work() + "Book.lit\".\r\n"
-            "2 warnings: 2 links to anchors that their documents do not define.\r\n"
-            "Warning: ch1.htm, line 3: the link \"ch2.htm#gone\" leads to an anchor that no document defines.\r\n"
-            "Warning: ch1.htm, line 6: the link \"ch2.htm#local\" leads to an anchor that ch2.htm does not define "
-            "(ch1.htm does).\r\n");
+            "[ERROR_NONE]\r\nThe ebook \"Book\" was made: \"" + folders_.work() +
+                "Book.lit\".\r\n"
+                "2 warnings: 2 links to anchors that their documents do not define.\r\n"
+                "Warning: ch1.htm, line 3: the link \"ch2.htm#gone\" leads to an anchor that no document defines.\r\n"
+                "Warning: ch1.htm, line 6: the link \"ch2.htm#local\" leads to an anchor that ch2.htm does not define "
+                "(ch1.htm does).\r\n");
   const LitFile lit = testing::ReadLitFile(folders_.work() + "Book.lit");
   const std::string ch1 = DecodeMarkup(lit.Stream("/data/i0000/content"), MarkupTables::kHtml);
-  for (const char* link : {"id:i0001#n4", "id:i0000#named anchor", "id:i0001#s\xC3\xA9" "c", "id:i0001#"})
+  for (const char* link : {"id:i0001#n4", "id:i0000#named anchor",
+                           "id:i0001#s\xC3\xA9"
+                           "c",
+                           "id:i0001#"})
     EXPECT_NE(ch1.find(std::string("href=\"") + link + "\""), std::string::npos) << link << "\n" << ch1;
 }
 
@@ -242,9 +253,9 @@ TEST_F(CompilerTest, ChecksLinksToAnchorsAndDecodesTheirNames) {
 // encoded: both forms of a name lead to the same item.
 TEST_F(CompilerTest, MatchesLinksAndHrefsInPlainAndEncodedForms) {
   struct Name {
-    const char* file;     // on disk
-    const char* listed;   // in the manifest
-    const char* linked;   // in the page
+    const char* file;    // on disk
+    const char* listed;  // in the manifest
+    const char* linked;  // in the page
   };
   const Name names[] = {
       {"chapter one.htm", "chapter%20one.htm", "chapter one.htm"},
@@ -288,11 +299,19 @@ TEST_F(CompilerTest, LogsEachMissingFileOnceAndTheRareProblemsFirst) {
     char name[32];
     std::snprintf(name, sizeof name, "%sp%03d.htm", i % 2 ? "sub/" : "", i);
     const std::string up = i % 2 ? "../" : "";
-    folders_.Write(folders_.work() + name, "<html><head>\n<link rel=\"stylesheet\" href=\"" + up + "_static/jquery.js\">\n"
-                                          "</head><body><p><a href=\"" + up + "_static/jquery.js\">x</a>\n"
-                                          "<a href=\"gone" + std::to_string(i) + "a.htm\">a</a>"
-                                          "<a href=\"gone" + std::to_string(i) + "b.htm\">b</a>"
-                                          "<a href=\"" + up + "p000.htm#nowhere\">c</a></p></body></html>");
+    folders_.Write(folders_.work() + name, "<html><head>\n<link rel=\"stylesheet\" href=\"" + up +
+                                               "_static/jquery.js\">\n"
+                                               "</head><body><p><a href=\"" +
+                                               up +
+                                               "_static/jquery.js\">x</a>\n"
+                                               "<a href=\"gone" +
+                                               std::to_string(i) +
+                                               "a.htm\">a</a>"
+                                               "<a href=\"gone" +
+                                               std::to_string(i) +
+                                               "b.htm\">b</a>"
+                                               "<a href=\"" +
+                                               up + "p000.htm#nowhere\">c</a></p></body></html>");
     const std::string id = "p" + std::to_string(i);
     manifest.push_back("<item id=\"" + id + "\" href=\"" + name + "\" media-type=\"text/html\" />");
     spine.push_back("<itemref idref=\"" + id + "\" />");
@@ -301,16 +320,20 @@ TEST_F(CompilerTest, LogsEachMissingFileOnceAndTheRareProblemsFirst) {
   ASSERT_EQ(log_.kind(), ErrorKind::kNone) << log_.Text().substr(0, 2000);
   const std::vector<std::string> lines = log_.Lines();
   ASSERT_EQ(lines.size(), 3u + CompileLog::kMaxWarnings + 1u);
-  EXPECT_EQ(lines[2], "602 warnings: 601 files that links lead to but the ebook does not hold, 1 link to an anchor "
-                      "that its document does not define.");
-  EXPECT_EQ(lines[3], "Warning: p000.htm, line 4: the link \"p000.htm#nowhere\" leads to an anchor that no document "
-                      "defines; 300 links in 300 documents lead there, also sub/p001.htm line 4, p002.htm line 4, "
-                      "sub/p003.htm line 4 and others.");
-  EXPECT_EQ(lines[4], "Warning: p000.htm, line 2: the link to \"_static/jquery.js\" leads to a file that is not part "
-                      "of the ebook; 600 links in 300 documents lead there, also p000.htm line 3, sub/p001.htm line 2, "
-                      "sub/p001.htm line 3 and others.");
-  EXPECT_EQ(lines[5], "Warning: p000.htm, line 4: the link to \"gone0a.htm\" leads to a file that is not part of the "
-                      "ebook.");
+  EXPECT_EQ(lines[2],
+            "602 warnings: 601 files that links lead to but the ebook does not hold, 1 link to an anchor "
+            "that its document does not define.");
+  EXPECT_EQ(lines[3],
+            "Warning: p000.htm, line 4: the link \"p000.htm#nowhere\" leads to an anchor that no document "
+            "defines; 300 links in 300 documents lead there, also sub/p001.htm line 4, p002.htm line 4, "
+            "sub/p003.htm line 4 and others.");
+  EXPECT_EQ(lines[4],
+            "Warning: p000.htm, line 2: the link to \"_static/jquery.js\" leads to a file that is not part "
+            "of the ebook; 600 links in 300 documents lead there, also p000.htm line 3, sub/p001.htm line 2, "
+            "sub/p001.htm line 3 and others.");
+  EXPECT_EQ(lines[5],
+            "Warning: p000.htm, line 4: the link to \"gone0a.htm\" leads to a file that is not part of the "
+            "ebook.");
   EXPECT_EQ(lines.back(), "There were 102 more warnings, not listed here.");
 }
 
@@ -324,8 +347,9 @@ TEST_F(CompilerTest, NamesWhatAStyleSheetUsesThatReadersIgnore) {
                        {"<itemref idref=\"p\" />"}));
   const std::vector<std::string> lines = log_.Lines();
   ASSERT_EQ(lines.size(), 4u) << log_.Text();
-  EXPECT_EQ(lines[3], "Warning: s.css, line 2: the style sheet uses position: fixed and @media (the first on this "
-                      "line), which LIT readers ignore; it was kept as written.");
+  EXPECT_EQ(lines[3],
+            "Warning: s.css, line 2: the style sheet uses position: fixed and @media (the first on this "
+            "line), which LIT readers ignore; it was kept as written.");
 }
 
 std::string Base64(std::string_view bytes) {
@@ -348,17 +372,21 @@ std::string Base64(std::string_view bytes) {
 TEST_F(CompilerTest, StoresDataUrlPicturesAsPicturesOfTheEbook) {
   const std::string png = "data:image/png;base64," + Base64(testing::kPng);
   const std::string gif = "data:image/gif;base64,\n" + Base64(testing::kGif);  // a line break inside
-  folders_.Write(folders_.work() + "a.htm", "<p><img src=\"" + png + "\">\n<img src=\"" + gif + "\"></p>\n"
-                                            "<p><img src=\"data:image/svg+xml,%3Csvg%3E%3C/svg%3E\"></p>");
+  folders_.Write(folders_.work() + "a.htm", "<p><img src=\"" + png + "\">\n<img src=\"" + gif +
+                                                "\"></p>\n"
+                                                "<p><img src=\"data:image/svg+xml,%3Csvg%3E%3C/svg%3E\"></p>");
   folders_.Write(folders_.work() + "b.htm", "<p><img src=\"" + png + "\"></p>");
   const std::vector<std::string> lines = CompilePagesAAndB();
   ASSERT_EQ(lines.size(), 6u) << log_.Text();
-  EXPECT_EQ(lines[3], "Warning: a.htm, line 1: a picture written into the page as a data: URL was stored in the ebook "
-                      "as \"data-picture-1.png\".");
-  EXPECT_EQ(lines[4], "Warning: a.htm, line 3: a picture written into the page as a data: URL was stored in the ebook "
-                      "as \"data-picture-2.gif\".");
-  EXPECT_EQ(lines[5], "Warning: a.htm, line 4: a data: URL (\"data:image/svg+xml,%3Csvg%3E%3C/svg%3E\") was kept as "
-                      "written: it holds a file of type \"image/svg+xml\", which an ebook cannot show as a picture.");
+  EXPECT_EQ(lines[3],
+            "Warning: a.htm, line 1: a picture written into the page as a data: URL was stored in the ebook "
+            "as \"data-picture-1.png\".");
+  EXPECT_EQ(lines[4],
+            "Warning: a.htm, line 3: a picture written into the page as a data: URL was stored in the ebook "
+            "as \"data-picture-2.gif\".");
+  EXPECT_EQ(lines[5],
+            "Warning: a.htm, line 4: a data: URL (\"data:image/svg+xml,%3Csvg%3E%3C/svg%3E\") was kept as "
+            "written: it holds a file of type \"image/svg+xml\", which an ebook cannot show as a picture.");
   const LitFile lit = testing::ReadLitFile(folders_.work() + "Book.lit");
   EXPECT_EQ(lit.Stream("/data/d0001"), testing::kPng);
   EXPECT_EQ(lit.Stream("/data/d0002"), testing::kGif);
@@ -384,7 +412,8 @@ TEST_F(CompilerTest, DrawsSvgPicturesAsPngAtTheirOwnSize) {
   const std::string rect = "<rect width=\"10\" height=\"10\" fill=\"red\"/></svg>";
   folders_.Write(folders_.work() + "sized.svg",
                  "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"200\" height=\"100\">" + rect);
-  folders_.Write(folders_.work() + "boxed.svg", "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 40 30\">" + rect);
+  folders_.Write(folders_.work() + "boxed.svg",
+                 "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 40 30\">" + rect);
   folders_.Write(folders_.work() + "huge.svg",
                  "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"100000\" height=\"50000\">" + rect);
   folders_.Write(folders_.work() + "broken.svg", "<svg xmlns=\"http://www.w3.org/2000/svg\"><rect");
@@ -419,7 +448,8 @@ TEST_F(CompilerTest, DrawsSvgPicturesAsPngAtTheirOwnSize) {
             std::make_pair(static_cast<uint32_t>(kMaxDrawnSide), static_cast<uint32_t>(kMaxDrawnSide / 2)));
   EXPECT_EQ(IdOf(groups, "broken.svg"), "");
   EXPECT_EQ(IdOf(groups, "crowded.svg"), "");
-  const std::string page = DecodeMarkup(lit.Stream("/data/" + IdOf(groups, "page.htm") + "/content"), MarkupTables::kHtml);
+  const std::string page =
+      DecodeMarkup(lit.Stream("/data/" + IdOf(groups, "page.htm") + "/content"), MarkupTables::kHtml);
   EXPECT_NE(page.find("src=\"id:" + IdOf(groups, "sized.svg.png") + "\""), std::string::npos) << page;
 }
 
@@ -443,20 +473,26 @@ TEST_F(CompilerTest, DrawsInlineSvgPicturesAsPicturesOfTheEbook) {
       "<rect width=\"4\" height=\"3\" fill=\"url(#g)\"/></svg>";
   const std::string broken = "<svg>" + Repeated("<g>", 300) + Repeated("</g>", 300) + "</svg>";
   folders_.Write(folders_.work() + "secret.png", std::string(testing::kPng));
-  folders_.Write(folders_.work() + "a.htm",
-                 "<p>Before " + square + " after</p>\n"
-                 "<p><svg viewBox=\"0 0 20 10\"><a href=\"b.htm\"><image href=\"secret.png\" width=\"20\" height=\"10\"/>"
-                 "</a></svg></p>\n"
-                 "<p>" + broken + "</p>\n<p>" + square + "</p>");
+  folders_.Write(
+      folders_.work() + "a.htm",
+      "<p>Before " + square +
+          " after</p>\n"
+          "<p><svg viewBox=\"0 0 20 10\"><a href=\"b.htm\"><image href=\"secret.png\" width=\"20\" height=\"10\"/>"
+          "</a></svg></p>\n"
+          "<p>" +
+          broken + "</p>\n<p>" + square + "</p>");
   folders_.Write(folders_.work() + "b.htm", "<p>" + square + "</p>");
   const std::vector<std::string> lines = CompilePagesAAndB();
   ASSERT_EQ(lines.size(), 6u) << log_.Text();
-  EXPECT_EQ(lines[3], "Warning: a.htm, line 1: an SVG picture written into the page, which LIT readers do not show, "
-                      "was drawn as a PNG picture of 40 x 30 pixels and stored in the ebook as \"svg-picture-1.png\".");
-  EXPECT_EQ(lines[4], "Warning: a.htm, line 2: an SVG picture written into the page, which LIT readers do not show, "
-                      "was drawn as a PNG picture of 20 x 10 pixels and stored in the ebook as \"svg-picture-2.png\"; "
-                      "its links cannot be followed in a picture; its reference to \"secret.png\" was not drawn, as a picture in a page draws nothing outside "
-                      "itself.");
+  EXPECT_EQ(lines[3],
+            "Warning: a.htm, line 1: an SVG picture written into the page, which LIT readers do not show, "
+            "was drawn as a PNG picture of 40 x 30 pixels and stored in the ebook as \"svg-picture-1.png\".");
+  EXPECT_EQ(lines[4],
+            "Warning: a.htm, line 2: an SVG picture written into the page, which LIT readers do not show, "
+            "was drawn as a PNG picture of 20 x 10 pixels and stored in the ebook as \"svg-picture-2.png\"; "
+            "its links cannot be followed in a picture; its reference to \"secret.png\" was not drawn, as a picture in "
+            "a page draws nothing outside "
+            "itself.");
   EXPECT_TRUE(lines[5].starts_with("Warning: a.htm, line 3: an SVG picture written into the page could not be drawn ("))
       << lines[5];
   EXPECT_TRUE(lines[5].ends_with("); it was left out.")) << lines[5];
@@ -468,8 +504,10 @@ TEST_F(CompilerTest, DrawsInlineSvgPicturesAsPicturesOfTheEbook) {
   EXPECT_EQ(groups[3].size(), 2u);
   std::string error;
   const std::string svgStart = "<svg xmlns=\"http://www.w3.org/2000/svg\" ";
-  EXPECT_EQ(lit.Stream("/data/s0001"),
-            DrawSvg(svgStart + "width=\"40\" height=\"30\"><rect width=\"40\" height=\"30\" fill=\"red\"/></svg>", error).png);
+  EXPECT_EQ(
+      lit.Stream("/data/s0001"),
+      DrawSvg(svgStart + "width=\"40\" height=\"30\"><rect width=\"40\" height=\"30\" fill=\"red\"/></svg>", error)
+          .png);
   EXPECT_EQ(PngSize(lit.Stream("/data/s0001")), std::make_pair(40u, 30u));
   EXPECT_EQ(lit.Stream("/data/s0002"), DrawSvg(svgStart + "width=\"20\" height=\"10\"/>", error).png);
   const std::string picture = "<img src=\"id:s0001\" width=40 height=30 alt=\"A red square\"/>";
@@ -510,7 +548,7 @@ TEST_F(CompilerTest, RemovesOnlyItsOwnStaleTemporaries) {
   folders_.Write(work + "Book.lit.part-a1B2c3", "");
   folders_.Write(work + "Book.lit.part-Zz9Yy8", std::string("ITOLITLS\x01\x00\x00\x00", 12));
   // Not ours, or not stale.
-  const std::vector<std::string> kept = {"Book.lit.part-notes1", "Book.lit.part-x", "Book.lit.part-toolong1",
+  const std::vector<std::string> kept = {"Book.lit.part-notes1",  "Book.lit.part-x",      "Book.lit.part-toolong1",
                                          "Other.lit.part-a1B2c3", "Book.lit.part-L1nk00", "Book.lit.part-Busy00"};
   folders_.Write(work + "Book.lit.part-notes1", "my notes");
   folders_.Write(work + "Book.lit.part-x", "");
@@ -587,7 +625,8 @@ TEST_F(CompilerTest, FilesSwappedForLinksPipesOrDevicesWhileCompilingAreNeverRea
       Compile(package, EbookForm::kPlain);
       ++compiled;
       if (std::filesystem::exists(ebook)) {
-        ASSERT_EQ(lumevra::ReadFileBytes(ebook).find(secret), std::string::npos) << "run " << compiled << "\n" << log_.Text();
+        ASSERT_EQ(lumevra::ReadFileBytes(ebook).find(secret), std::string::npos) << "run " << compiled << "\n"
+                                                                                 << log_.Text();
       }
     }
   }
@@ -598,34 +637,34 @@ TEST_F(CompilerTest, FilesSwappedForLinksPipesOrDevicesWhileCompilingAreNeverRea
 TEST_F(CompilerTest, FatalProblemsMakeNoEbook) {
   folders_.Write(folders_.work() + "page.htm", "<p>x</p>");
   const std::string noContent = folders_.Write(
-      folders_.work() + "NoContent.opf",
-      WizardPackage("T", {"<item id=\"a\" href=\"gone.htm\" media-type=\"text/html\" />",
-                          "<item id=\"p\" href=\"page.htm\" media-type=\"text/html\" />"},
-                    {"<itemref idref=\"a\" />"}, {}));
-  const std::string emptySpine = folders_.Write(
-      folders_.work() + "EmptySpine.opf",
-      WizardPackage("T", {"<item id=\"p\" href=\"page.htm\" media-type=\"text/html\" />"}, {}, {}));
+      folders_.work() + "NoContent.opf", WizardPackage("T",
+                                                       {"<item id=\"a\" href=\"gone.htm\" media-type=\"text/html\" />",
+                                                        "<item id=\"p\" href=\"page.htm\" media-type=\"text/html\" />"},
+                                                       {"<itemref idref=\"a\" />"}, {}));
+  const std::string emptySpine =
+      folders_.Write(folders_.work() + "EmptySpine.opf",
+                     WizardPackage("T", {"<item id=\"p\" href=\"page.htm\" media-type=\"text/html\" />"}, {}, {}));
   const std::string notPackage = folders_.Write(folders_.work() + "Letter.opf", "Dear Jane,\r\nthanks!\r\n");
-  const std::string blocked = folders_.Write(
-      folders_.work() + "Blocked.opf",
-      WizardPackage("T", {"<item id=\"p\" href=\"page.htm\" media-type=\"text/html\" />"}, {"<itemref idref=\"p\" />"},
-                    {}));
+  const std::string blocked =
+      folders_.Write(folders_.work() + "Blocked.opf",
+                     WizardPackage("T", {"<item id=\"p\" href=\"page.htm\" media-type=\"text/html\" />"},
+                                   {"<itemref idref=\"p\" />"}, {}));
   std::string nested;
   for (int level = 0; level < 300; ++level) nested = "<div>" + nested + "</div>";
-  const std::string deep = folders_.Write(
-      folders_.work() + "Deep.opf",
-      "<package><metadata>" + nested + "</metadata><manifest><item id=\"p\" href=\"page.htm\" "
-      "media-type=\"text/html\" /></manifest><spine><itemref idref=\"p\" /></spine></package>");
+  const std::string deep =
+      folders_.Write(folders_.work() + "Deep.opf",
+                     "<package><metadata>" + nested +
+                         "</metadata><manifest><item id=\"p\" href=\"page.htm\" "
+                         "media-type=\"text/html\" /></manifest><spine><itemref idref=\"p\" /></spine></package>");
   std::filesystem::create_directory(folders_.work() + "Blocked.lit");
   std::filesystem::create_directory(folders_.work() + "Folder.opf");
   folders_.Write(folders_.work() + "NoContent.lit", "OLD");
 
   const std::pair<std::string, std::string> cases[] = {
-      {folders_.work() + "Missing.opf",
-       "[ERROR_PACKAGE]\r\nNo ebook was made. The package file \"" + folders_.work() + "Missing.opf\" does not exist.\r\n"},
-      {folders_.work() + "Folder.opf",
-       "[ERROR_PACKAGE]\r\nNo ebook was made. \"" + folders_.work() +
-           "Folder.opf\" is not a package file: it is a folder, not a file.\r\n"},
+      {folders_.work() + "Missing.opf", "[ERROR_PACKAGE]\r\nNo ebook was made. The package file \"" + folders_.work() +
+                                            "Missing.opf\" does not exist.\r\n"},
+      {folders_.work() + "Folder.opf", "[ERROR_PACKAGE]\r\nNo ebook was made. \"" + folders_.work() +
+                                           "Folder.opf\" is not a package file: it is a folder, not a file.\r\n"},
       {notPackage, "[ERROR_PACKAGE]\r\nNo ebook was made. The file \"" + notPackage +
                        "\" is not an OEB package: it holds no <package> element.\r\n"},
       {noContent,
@@ -653,11 +692,11 @@ TEST_F(CompilerTest, ReadsBrokenPagesWithoutStopping) {
   folders_.Write(folders_.work() + "bad.htm", garbage);
   folders_.Write(folders_.work() + "worse.htm", "<html><body><p><b><i>unclosed <table><tr><td>cell</p></div>&&&<<<");
   folders_.Write(folders_.work() + "empty.htm", "");
-  const std::string package = WritePackage({"<item id=\"a\" href=\"bad.htm\" media-type=\"text/html\" />",
-                                            "<item id=\"b\" href=\"worse.htm\" media-type=\"text/html\" />",
-                                            "<item id=\"c\" href=\"empty.htm\" media-type=\"text/html\" />"},
-                                           {"<itemref idref=\"a\" />", "<itemref idref=\"b\" />",
-                                            "<itemref idref=\"c\" />"});
+  const std::string package =
+      WritePackage({"<item id=\"a\" href=\"bad.htm\" media-type=\"text/html\" />",
+                    "<item id=\"b\" href=\"worse.htm\" media-type=\"text/html\" />",
+                    "<item id=\"c\" href=\"empty.htm\" media-type=\"text/html\" />"},
+                   {"<itemref idref=\"a\" />", "<itemref idref=\"b\" />", "<itemref idref=\"c\" />"});
   Compile(package);
   EXPECT_EQ(log_.kind(), ErrorKind::kNone) << log_.Text();
   const LitFile lit = testing::ReadLitFile(folders_.work() + "Book.lit");

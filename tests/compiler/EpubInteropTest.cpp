@@ -97,24 +97,24 @@ TEST(EpubInterop, LegacyPagesBecomeCleanContentDocuments) {
                 "<html><head><meta charset=\"Shift_JIS\"></head><body><h1>\x93\xFA\x96\x7B\x8C\xEA</h1></body></html>");
   folders.Write(work + "koi8.htm",
                 "<html lang=ru><head><meta charset=koi8-r></head><body><p>\xF0\xD2\xC9\xD7\xC5\xD4</p></body></html>");
-  folders.Write(work + "soup.htm",
-                "<HTML><HEAD><TITLE>Soup</TITLE><SCRIPT>go()</SCRIPT></HEAD>\n"
-                "<BODY BGCOLOR=white TEXT=#000000 onload=go()><CENTER><FONT SIZE=+2 COLOR=navy><B>Big</B></FONT></CENTER>\n"
-                "<P ALIGN=justify>One<P>Two <A NAME=two>anchor</A><A NAME=two>again</A>\n"
-                "<UL><P>para in list<LI>item<LI>item <A HREF=\"#two\">two</A></UL>\n"
-                "<TABLE BORDER=1 CELLSPACING=0 WIDTH=100%><CAPTION>C</CAPTION><TD>cell<TR><TH ALIGN=LEFT>h</TABLE>\n"
-                "<DL><DT>term<DT>term2<DD>def<DT>orphan</DL>\n"
-                "<FORM ACTION=x><INPUT NAME=q><SELECT><OPTION>o</SELECT></FORM>\n"
-                "<IFRAME SRC=other.htm></IFRAME><NOSCRIPT>No scripts here</NOSCRIPT>\n"
-                "<FONT FACE=Arial><P>block in font</P></FONT><SPAN><DIV>div in span</DIV></SPAN>\n"
-                "<IMG SRC=pic.gif ALT=\"A dot\" BORDER=0 ALIGN=middle HSPACE=4><IMG SRC=missing.gif>\n"
-                "<A HREF=\"nowhere.htm\">gone</A> <A HREF=\"latin2.htm#nothing\">no anchor</A>\n"
-                "<A HREF=\"mailto:a@b.c\">mail</A><BASEFONT SIZE=3><BLINK>blink</BLINK><MARQUEE>m</MARQUEE>\n"
-                "<ADDRESS>addr<BR CLEAR=ALL></ADDRESS><HR NOSHADE SIZE=1 WIDTH=50%><XMP>x</XMP>\n");
+  folders.Write(
+      work + "soup.htm",
+      "<HTML><HEAD><TITLE>Soup</TITLE><SCRIPT>go()</SCRIPT></HEAD>\n"
+      "<BODY BGCOLOR=white TEXT=#000000 onload=go()><CENTER><FONT SIZE=+2 COLOR=navy><B>Big</B></FONT></CENTER>\n"
+      "<P ALIGN=justify>One<P>Two <A NAME=two>anchor</A><A NAME=two>again</A>\n"
+      "<UL><P>para in list<LI>item<LI>item <A HREF=\"#two\">two</A></UL>\n"
+      "<TABLE BORDER=1 CELLSPACING=0 WIDTH=100%><CAPTION>C</CAPTION><TD>cell<TR><TH ALIGN=LEFT>h</TABLE>\n"
+      "<DL><DT>term<DT>term2<DD>def<DT>orphan</DL>\n"
+      "<FORM ACTION=x><INPUT NAME=q><SELECT><OPTION>o</SELECT></FORM>\n"
+      "<IFRAME SRC=other.htm></IFRAME><NOSCRIPT>No scripts here</NOSCRIPT>\n"
+      "<FONT FACE=Arial><P>block in font</P></FONT><SPAN><DIV>div in span</DIV></SPAN>\n"
+      "<IMG SRC=pic.gif ALT=\"A dot\" BORDER=0 ALIGN=middle HSPACE=4><IMG SRC=missing.gif>\n"
+      "<A HREF=\"nowhere.htm\">gone</A> <A HREF=\"latin2.htm#nothing\">no anchor</A>\n"
+      "<A HREF=\"mailto:a@b.c\">mail</A><BASEFONT SIZE=3><BLINK>blink</BLINK><MARQUEE>m</MARQUEE>\n"
+      "<ADDRESS>addr<BR CLEAR=ALL></ADDRESS><HR NOSHADE SIZE=1 WIDTH=50%><XMP>x</XMP>\n");
   folders.Write(work + "notes.txt", "Plain\ttext <with> & marks\n\n  indented\n");
   folders.Write(work + "pic.gif", std::string(testing::kGif));
-  const std::vector<std::string> names = {"cp1252.htm", "latin2.htm", "sjis.htm", "koi8.htm", "soup.htm",
-                                          "notes.txt"};
+  const std::vector<std::string> names = {"cp1252.htm", "latin2.htm", "sjis.htm", "koi8.htm", "soup.htm", "notes.txt"};
   std::vector<std::string> manifest, spine;
   for (const std::string& name : names) {
     manifest.push_back("<item id=\"" + name + "\" href=\"" + name + "\" media-type=\"text/html\" />");

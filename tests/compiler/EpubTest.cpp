@@ -56,8 +56,8 @@ std::vector<ZipEntry> ReadZip(const std::string& zip) {
   while (at + 30 <= zip.size() && U32(zip, at) == 0x04034B50) {
     ZipEntry entry;
     entry.method = U16(zip, at + 8);
-    EXPECT_EQ(U16(zip, at + 10), 0u);       // time
-    EXPECT_EQ(U16(zip, at + 12), 0x21u);    // 1980-01-01
+    EXPECT_EQ(U16(zip, at + 10), 0u);     // time
+    EXPECT_EQ(U16(zip, at + 12), 0x21u);  // 1980-01-01
     const uint32_t crc = U32(zip, at + 14), packed = U32(zip, at + 18), size = U32(zip, at + 22);
     const uint32_t nameLength = U16(zip, at + 26), extra = U16(zip, at + 28);
     entry.name = zip.substr(at + 30, nameLength);
@@ -104,8 +104,10 @@ TEST(ZipWriterTest, WritesEntriesInOrderStoredOrDeflatedAndTheSameEveryTime) {
     EXPECT_EQ(entries[1].method, 8u);
     EXPECT_EQ(entries[1].data, text);
     EXPECT_EQ(entries[2].method, 0u);
-    if (run == 0) first = bytes;
-    else EXPECT_EQ(bytes, first);
+    if (run == 0)
+      first = bytes;
+    else
+      EXPECT_EQ(bytes, first);
   }
 }
 
@@ -159,15 +161,17 @@ TEST(EscapedXmlTest, EscapesMarkupAndDropsWhatXmlCannotHold) {
       {std::string("bell\x07 nul") + '\0' + "end", false, "bell nulend"},
       {"\xEF\xBF\xBE\xEF\xBF\xBF\xEF\xBB\xBF", false, "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBB\xBF"},
       {"ends in \xEF\xBF", false, "ends in \xEF\xBF"},
-      {std::string(100, 'x') + "&" + std::string(100, 'y'), false, std::string(100, 'x') + "&amp;" + std::string(100, 'y')},
+      {std::string(100, 'x') + "&" + std::string(100, 'y'), false,
+       std::string(100, 'x') + "&amp;" + std::string(100, 'y')},
   };
   for (const Case& c : cases) EXPECT_EQ(EscapedXml(c.text, c.attribute), c.xml) << c.text;
 }
 
 TEST(LanguageTagTest, WritesTagsInTheirUsualCase) {
   const std::pair<const char*, const char*> cases[] = {
-      {"en-us", "en-US"}, {"EN", "en"}, {"zh-hant-tw", "zh-Hant-TW"}, {"de_DE", "de-DE"},
-      {" fr-ca ", "fr-CA"}, {"english language", ""}, {"", ""}, {"1en", ""}, {"sr-latn", "sr-Latn"}};
+      {"en-us", "en-US"}, {"EN", "en"},         {"zh-hant-tw", "zh-Hant-TW"},
+      {"de_DE", "de-DE"}, {" fr-ca ", "fr-CA"}, {"english language", ""},
+      {"", ""},           {"1en", ""},          {"sr-latn", "sr-Latn"}};
   for (const auto& [text, tag] : cases) EXPECT_EQ(LanguageTag(text), tag) << text;
 }
 
@@ -193,9 +197,9 @@ class SampleLinks : public LinkResolver {
 class PageTest : public ::testing::Test {
  protected:
   PageTest() {
-    for (const auto& [id, href, kind] : {std::tuple{"i0000", "ch1.htm", ItemKind::kDocument},
-                                         std::tuple{"i0001", "ch2.htm", ItemKind::kDocument},
-                                         std::tuple{"i0002", "pic.png", ItemKind::kImage}}) {
+    for (const auto& [id, href, kind] :
+         {std::tuple{"i0000", "ch1.htm", ItemKind::kDocument}, std::tuple{"i0001", "ch2.htm", ItemKind::kDocument},
+          std::tuple{"i0002", "pic.png", ItemKind::kImage}}) {
       BookItem item;
       item.internalId = id;
       item.href = href;
@@ -209,8 +213,10 @@ class PageTest : public ::testing::Test {
     warnings_ = WarningList();
     EpubPage page(book_, *book_.FindByInternalId("i0000"), links_, warnings_, "en-US");
     WarningList litWarnings;
-    if (text) EncodeTextDocument(html, "notes.txt", nullptr, {}, &page);
-    else EncodeHtmlPage(html, "ch1.htm", links_, litWarnings, nullptr, {}, &page);
+    if (text)
+      EncodeTextDocument(html, "notes.txt", nullptr, {}, &page);
+    else
+      EncodeHtmlPage(html, "ch1.htm", links_, litWarnings, nullptr, {}, &page);
     page.Finish();
     facts_ = page.facts();
     std::string ids;
@@ -303,7 +309,8 @@ TEST_F(PageTest, LeavesOutScriptsFormsAndFramesWithAWarningEach) {
 TEST_F(PageTest, GivesEveryElementAParentEpubAllows) {
   const std::pair<const char*, const char*> cases[] = {
       // Blocks inside inline elements become blocks of text.
-      {"<span>a<div align=center>b</div></span>", "<span>a<span style=\"display:block;text-align:center\">b</span></span>"},
+      {"<span>a<div align=center>b</div></span>",
+       "<span>a<span style=\"display:block;text-align:center\">b</span></span>"},
       {"<b><ul><li>x</li></ul></b>",
        "<b><span style=\"display:block\"><span style=\"display:block\">x</span></span></b>"},
       // Lists, definition lists and tables hold only their own parts.
@@ -314,7 +321,8 @@ TEST_F(PageTest, GivesEveryElementAParentEpubAllows) {
       {"<table><col width=10><tr><td>x</td></tr></table>",
        "<table><colgroup><col style=\"width:10px\"/></colgroup><tr><td>x</td></tr></table>"},
       {"<li>stray</li>", "<div>stray</div>"},
-      {"<a href=\"ch2.htm\">one <a href=\"#x\">two</a></a>", "<a href=\"[i0001#]\">one </a><a href=\"[i0000#x]\">two</a>"},
+      {"<a href=\"ch2.htm\">one <a href=\"#x\">two</a></a>",
+       "<a href=\"[i0001#]\">one </a><a href=\"[i0000#x]\">two</a>"},
   };
   for (const auto& [html, xhtml] : cases) {
     const std::string page = Convert(std::string("<body>") + html);
@@ -337,7 +345,8 @@ TEST(EpubPageIds, NamesBecomeIdsAndDuplicatesBecomeUnique) {
                  warnings, nullptr, {}, &page);
   page.Finish();
   const std::string xhtml = page.Resolved([](const PageLink&) { return ""; });
-  EXPECT_TRUE(Has(xhtml, "<a id=\"top\">T</a><p id=\"top_2\">dup</p><p id=\"id_2_b\">n</p><a id=\"x\">both</a>")) << xhtml;
+  EXPECT_TRUE(Has(xhtml, "<a id=\"top\">T</a><p id=\"top_2\">dup</p><p id=\"id_2_b\">n</p><a id=\"x\">both</a>"))
+      << xhtml;
   // Links lead to the first element of a name, as in browsers.
   EXPECT_EQ(page.IdFor("top"), "top");
   EXPECT_EQ(page.IdFor("2 b"), "id_2_b");
@@ -408,11 +417,11 @@ TEST_F(EpubCompileTest, WritesTheEpubBesideTheEbookAndLeavesTheEbookAsItWas) {
 
   std::vector<std::string> names;
   for (const auto& [name, data] : files) names.push_back(name);
-  EXPECT_EQ(names, (std::vector<std::string>{
-                       "META-INF/container.xml", "OEBPS/ch1.xhtml",
-                       "OEBPS/ch2.xhtml", "OEBPS/content.opf", "OEBPS/cover_image.jpg", "OEBPS/images/Logo.GIF",
-                       "OEBPS/linked.xhtml", "OEBPS/nav.xhtml", "OEBPS/notes.xhtml", "OEBPS/pic.png",
-                       "OEBPS/style.css", "OEBPS/toc.ncx", "OEBPS/toc.xhtml", "mimetype"}));
+  EXPECT_EQ(names,
+            (std::vector<std::string>{"META-INF/container.xml", "OEBPS/ch1.xhtml", "OEBPS/ch2.xhtml",
+                                      "OEBPS/content.opf", "OEBPS/cover_image.jpg", "OEBPS/images/Logo.GIF",
+                                      "OEBPS/linked.xhtml", "OEBPS/nav.xhtml", "OEBPS/notes.xhtml", "OEBPS/pic.png",
+                                      "OEBPS/style.css", "OEBPS/toc.ncx", "OEBPS/toc.xhtml", "mimetype"}));
   EXPECT_EQ(files.at("OEBPS/pic.png"), lumevra::ReadFileBytes(folders_.work() + "pic.png"));
 
   const std::string& ch1 = files.at("OEBPS/ch1.xhtml");
@@ -430,8 +439,8 @@ TEST_F(EpubCompileTest, WritesTheEpubBesideTheEbookAndLeavesTheEbookAsItWas) {
         "<dc:creator id=\"person1\">Jane Austen</dc:creator>",
         "<meta refines=\"#person1\" property=\"file-as\">Austen, Jane</meta>",
         "<meta refines=\"#person1\" property=\"role\" scheme=\"marc:relators\">aut</meta>",
-        "<dc:contributor id=\"person2\">Lumevra</dc:contributor>",
-        "<dc:subject>Fantasy</dc:subject>", "<dc:date>2026-12-16</dc:date>", "<dc:coverage>England</dc:coverage>",
+        "<dc:contributor id=\"person2\">Lumevra</dc:contributor>", "<dc:subject>Fantasy</dc:subject>",
+        "<dc:date>2026-12-16</dc:date>", "<dc:coverage>England</dc:coverage>",
         "<dc:description>Tea &amp; cake</dc:description>", "property=\"dcterms:modified\">",
         "<meta property=\"schema:accessMode\">visual</meta>",
         "<meta property=\"schema:accessibilityFeature\">alternativeText</meta>",
@@ -446,8 +455,9 @@ TEST_F(EpubCompileTest, WritesTheEpubBesideTheEbookAndLeavesTheEbookAsItWas) {
   // technology knows it by; the guide gives the landmarks.
   const std::string& nav = files.at("OEBPS/nav.xhtml");
   EXPECT_TRUE(Has(nav, "<nav epub:type=\"toc\" role=\"doc-toc\" id=\"toc\">")) << nav;
-  EXPECT_TRUE(Has(nav, "<ol>\n<li><a href=\"ch1.xhtml\">Chapter one</a></li>\n<li><a href=\"ch2.xhtml#part2\">Part "
-                       "two</a></li>\n</ol>"))
+  EXPECT_TRUE(Has(nav,
+                  "<ol>\n<li><a href=\"ch1.xhtml\">Chapter one</a></li>\n<li><a href=\"ch2.xhtml#part2\">Part "
+                  "two</a></li>\n</ol>"))
       << nav;
   EXPECT_TRUE(Has(nav, "<a epub:type=\"toc\" href=\"toc.xhtml\">Table of Contents</a>"));
   EXPECT_TRUE(Has(files.at("OEBPS/toc.ncx"), "<content src=\"ch2.xhtml#part2\"/>"));
@@ -465,12 +475,11 @@ TEST_F(EpubCompileTest, LinksToWhatTheBookDoesNotHoldKeepTheirTextAndLoseTheirLi
   folders_.Write(folders_.work() + "b.htm", "<title>B</title><h1 id=here>B</h1>");
   folders_.Write(folders_.work() + "pic.png", "not really a picture");
   const std::string package = folders_.Write(
-      folders_.work() + "Book.opf",
-      WizardPackage("Book",
-                    {"<item id=\"a\" href=\"a.htm\" media-type=\"text/html\" />",
-                     "<item id=\"b\" href=\"b.htm\" media-type=\"text/html\" />",
-                     "<item id=\"p\" href=\"pic.png\" media-type=\"image/png\" />"},
-                    {"<itemref idref=\"a\" />", "<itemref idref=\"b\" />"}, {}));
+      folders_.work() + "Book.opf", WizardPackage("Book",
+                                                  {"<item id=\"a\" href=\"a.htm\" media-type=\"text/html\" />",
+                                                   "<item id=\"b\" href=\"b.htm\" media-type=\"text/html\" />",
+                                                   "<item id=\"p\" href=\"pic.png\" media-type=\"image/png\" />"},
+                                                  {"<itemref idref=\"a\" />", "<itemref idref=\"b\" />"}, {}));
   const auto files = CompileEpub(package);
   EXPECT_TRUE(Has(files.at("OEBPS/a.xhtml"),
                   "<p><a>no anchor</a> <a>no file</a> <a href=\"b.xhtml#here\">fine</a> "
@@ -485,14 +494,15 @@ TEST_F(EpubCompileTest, LinksToWhatTheBookDoesNotHoldKeepTheirTextAndLoseTheirLi
       << files.at("OEBPS/a.xhtml");
   const std::string text = log_.Text();
   for (const char* url : {"chrome://net-internals/", "file:///etc/hosts", "ssh://example.org"})
-    EXPECT_TRUE(Has(text, std::string("a.htm, line 2: the link to \"") + url + "\" is of a kind EPUB readers do not open"))
+    EXPECT_TRUE(
+        Has(text, std::string("a.htm, line 2: the link to \"") + url + "\" is of a kind EPUB readers do not open"))
         << text;
   EXPECT_TRUE(Has(text, "a.htm, line 1: the link \"b.htm#nowhere\" leads to an anchor")) << text;
   EXPECT_TRUE(Has(text, "a.htm, line 1: the link to \"gone.htm\" leads to a file")) << text;
   EXPECT_TRUE(Has(text, "a.htm, line 1: the link \"pic.png\" leads to a file that is not a page")) << text;
   // Without a table of contents page, one entry per document, by title.
-  EXPECT_TRUE(Has(files.at("OEBPS/nav.xhtml"),
-                  "<li><a href=\"a.xhtml\">a.htm</a></li>\n<li><a href=\"b.xhtml\">B</a></li>"));
+  EXPECT_TRUE(
+      Has(files.at("OEBPS/nav.xhtml"), "<li><a href=\"a.xhtml\">a.htm</a></li>\n<li><a href=\"b.xhtml\">B</a></li>"));
 }
 
 TEST_F(EpubCompileTest, StyleSheetsLeadToTheBooksFilesAndNestedRulesAreWarnedOf) {
@@ -503,12 +513,11 @@ TEST_F(EpubCompileTest, StyleSheetsLeadToTheBooksFilesAndNestedRulesAreWarnedOf)
   folders_.Write(folders_.work() + "img/a b.png", std::string(testing::kPng));
   folders_.Write(folders_.work() + "p.htm", "<link rel=stylesheet href=css/main.css><p>x</p>");
   const std::string package = folders_.Write(
-      folders_.work() + "Book.opf",
-      WizardPackage("Book",
-                    {"<item id=\"p\" href=\"p.htm\" media-type=\"text/html\" />",
-                     "<item id=\"c\" href=\"css/main.css\" media-type=\"text/css\" />",
-                     "<item id=\"i\" href=\"img/a b.png\" media-type=\"image/png\" />"},
-                    {"<itemref idref=\"p\" />"}, {}));
+      folders_.work() + "Book.opf", WizardPackage("Book",
+                                                  {"<item id=\"p\" href=\"p.htm\" media-type=\"text/html\" />",
+                                                   "<item id=\"c\" href=\"css/main.css\" media-type=\"text/css\" />",
+                                                   "<item id=\"i\" href=\"img/a b.png\" media-type=\"image/png\" />"},
+                                                  {"<itemref idref=\"p\" />"}, {}));
   const auto files = CompileEpub(package);
   EXPECT_EQ(files.at("OEBPS/css/main.css"),
             "/* url(gone.png) in a comment */\n@media screen { p { background: url(\"../img/a_b.png\") } }\n"
@@ -516,7 +525,8 @@ TEST_F(EpubCompileTest, StyleSheetsLeadToTheBooksFilesAndNestedRulesAreWarnedOf)
             ".x { .y { color: red } }\n");
   EXPECT_TRUE(Has(files.at("OEBPS/p.xhtml"), "<link rel=\"stylesheet\" type=\"text/css\" href=\"css/main.css\"/>"));
   const std::string text = log_.Text();
-  EXPECT_TRUE(Has(text, "css/main.css, line 3: the style sheet refers to \"missing.png\", which the book does not hold"))
+  EXPECT_TRUE(
+      Has(text, "css/main.css, line 3: the style sheet refers to \"missing.png\", which the book does not hold"))
       << text;
   EXPECT_TRUE(Has(text, "css/main.css, line 5: the style sheet nests one rule inside another")) << text;
 }
@@ -538,8 +548,8 @@ TEST_F(EpubCompileTest, PicturesInDataUrlsGoInAsFiles) {
   }
   folders_.Write(folders_.work() + "p.htm", "<p><img src=\"data:image/png;base64," + base64 + "\" alt=\"dot\"></p>");
   const std::string package = folders_.Write(
-      folders_.work() + "Book.opf",
-      WizardPackage("Book", {"<item id=\"p\" href=\"p.htm\" media-type=\"text/html\" />"}, {"<itemref idref=\"p\" />"}, {}));
+      folders_.work() + "Book.opf", WizardPackage("Book", {"<item id=\"p\" href=\"p.htm\" media-type=\"text/html\" />"},
+                                                  {"<itemref idref=\"p\" />"}, {}));
   const auto files = CompileEpub(package);
   EXPECT_TRUE(Has(files.at("OEBPS/p.xhtml"), "<p><img src=\"data-picture-1.png\" alt=\"dot\"/></p>"))
       << files.at("OEBPS/p.xhtml");
@@ -553,10 +563,12 @@ TEST_F(EpubCompileTest, InlineSvgPicturesStaySvg) {
   const auto files = CompileEpub(testing::InlineSvgBook::Write(folders_.work()));
   const std::string page = files.at("OEBPS/svg.xhtml");
   const std::string svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\"";
-  const std::string square = " width=\"40\" height=\"30\" viewBox=\"0 0 4 3\"><title>A red square</title><linearGradient";
-  EXPECT_TRUE(Has(page, "<p>Before " + svg + square + " id=\"g\"><stop offset=\"0\" stop-color=\"red\"/>"
-                        "</linearGradient><rect width=\"4\" height=\"3\" fill=\"url(#g)\"/></svg> after " +
-                        svg + square + "><stop"))
+  const std::string square =
+      " width=\"40\" height=\"30\" viewBox=\"0 0 4 3\"><title>A red square</title><linearGradient";
+  EXPECT_TRUE(Has(page, "<p>Before " + svg + square +
+                            " id=\"g\"><stop offset=\"0\" stop-color=\"red\"/>"
+                            "</linearGradient><rect width=\"4\" height=\"3\" fill=\"url(#g)\"/></svg> after " +
+                            svg + square + "><stop"))
       << page;
   EXPECT_TRUE(Has(page, "<ul><li>x</li><li style=\"list-style-type:none\">" + svg +
                             " viewBox=\"0 0 20 10\" aria-label=\"To more\"><a xlink:href=\"more.xhtml#m\"><title>More"
@@ -575,9 +587,10 @@ TEST_F(EpubCompileTest, InlineSvgPicturesStaySvg) {
   const std::string text = log_.Text();
   EXPECT_TRUE(Has(text, "svg.htm, line 3: the page holds a script inside an SVG picture; it was left out of the EPUB"))
       << text;
-  EXPECT_TRUE(Has(text, "svg.htm, line 4: an SVG picture written into the page uses the attribute paint-order (of "
-                        "<path>); an EPUB cannot hold that as SVG, so it holds the picture drawn as a PNG picture, as "
-                        "the ebook does."))
+  EXPECT_TRUE(Has(text,
+                  "svg.htm, line 4: an SVG picture written into the page uses the attribute paint-order (of "
+                  "<path>); an EPUB cannot hold that as SVG, so it holds the picture drawn as a PNG picture, as "
+                  "the ebook does."))
       << text;
   EXPECT_TRUE(Has(text, "svg.htm, line 4: an SVG picture written into the page has no title")) << text;
 }

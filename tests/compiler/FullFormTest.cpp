@@ -73,21 +73,43 @@ TEST_F(FullFormTest, HasTheStreamNamesOfThePlatformsOwnFiles) {
   const LitFile lit = CompileSample(EbookForm::kFull);
   const std::string lzx = "{0A9007C6-4076-11D3-8789-0000F8105754}", des = "{67F6E4A2-60BF-11D3-8540-00C04F58C3CF}";
   const std::string s = "::DataSpace/Storage/";
-  std::set<std::string> expected = {
-      "/", "/data/", "/DRMStorage/DRMSealed", "/DRMStorage/DRMSource", "/DRMStorage/ValidationStream",
-      "/manifest", "/meta", "/pb1", "/pb2", "/pb3", "/Version", "::DataSpace/NameList",
-      s + "EbEncryptDS/Content", s + "EbEncryptDS/ControlData", s + "EbEncryptDS/SpanInfo",
-      s + "EbEncryptDS/Transform/List", s + "EbEncryptDS/Transform/" + lzx + "/InstanceData/",
-      s + "EbEncryptDS/Transform/" + lzx + "/InstanceData/ResetTable",
-      s + "EbEncryptDS/Transform/" + des + "/InstanceData/",
-      s + "EbEncryptOnlyDS/Content", s + "EbEncryptOnlyDS/ControlData", s + "EbEncryptOnlyDS/SpanInfo",
-      s + "EbEncryptOnlyDS/Transform/List", s + "EbEncryptOnlyDS/Transform/" + des + "/InstanceData/",
-      s + "MSCompressed/Content", s + "MSCompressed/ControlData", s + "MSCompressed/SpanInfo",
-      s + "MSCompressed/Transform/List", s + "MSCompressed/Transform/" + lzx + "/InstanceData/",
-      s + "MSCompressed/Transform/" + lzx + "/InstanceData/ResetTable",
-      "::Transform/" + lzx + "/", "::Transform/" + des + "/",
-      "/data/[images/Logo.GIF]", "/data/[pic.png]", "/data/[style.css]", "/data/[cover_image.jpg]",
-      "/data/[PocketPC_cover_image.jpg]"};
+  std::set<std::string> expected = {"/",
+                                    "/data/",
+                                    "/DRMStorage/DRMSealed",
+                                    "/DRMStorage/DRMSource",
+                                    "/DRMStorage/ValidationStream",
+                                    "/manifest",
+                                    "/meta",
+                                    "/pb1",
+                                    "/pb2",
+                                    "/pb3",
+                                    "/Version",
+                                    "::DataSpace/NameList",
+                                    s + "EbEncryptDS/Content",
+                                    s + "EbEncryptDS/ControlData",
+                                    s + "EbEncryptDS/SpanInfo",
+                                    s + "EbEncryptDS/Transform/List",
+                                    s + "EbEncryptDS/Transform/" + lzx + "/InstanceData/",
+                                    s + "EbEncryptDS/Transform/" + lzx + "/InstanceData/ResetTable",
+                                    s + "EbEncryptDS/Transform/" + des + "/InstanceData/",
+                                    s + "EbEncryptOnlyDS/Content",
+                                    s + "EbEncryptOnlyDS/ControlData",
+                                    s + "EbEncryptOnlyDS/SpanInfo",
+                                    s + "EbEncryptOnlyDS/Transform/List",
+                                    s + "EbEncryptOnlyDS/Transform/" + des + "/InstanceData/",
+                                    s + "MSCompressed/Content",
+                                    s + "MSCompressed/ControlData",
+                                    s + "MSCompressed/SpanInfo",
+                                    s + "MSCompressed/Transform/List",
+                                    s + "MSCompressed/Transform/" + lzx + "/InstanceData/",
+                                    s + "MSCompressed/Transform/" + lzx + "/InstanceData/ResetTable",
+                                    "::Transform/" + lzx + "/",
+                                    "::Transform/" + des + "/",
+                                    "/data/[images/Logo.GIF]",
+                                    "/data/[pic.png]",
+                                    "/data/[style.css]",
+                                    "/data/[cover_image.jpg]",
+                                    "/data/[PocketPC_cover_image.jpg]"};
   for (const char* document : {"toc.htm", "ch1.htm", "ch2.htm", "notes.txt", "linked.htm"})
     for (const char* part : {"/", "/ahc", "/aht", "/content"})
       expected.insert(std::string("/data/[") + document + "]" + part);
@@ -102,8 +124,9 @@ TEST_F(FullFormTest, IsSealedWithAKeyThatUnlocksTheValidationText) {
   EXPECT_EQ(lit.Stream("/Version"), std::string("\x08\x00\x01\x00", 4));
   // The package carries the hidden attributes, the GUID in braces.
   const std::string meta = testing::DecodeMarkup(lit.Stream("/meta"), testing::MarkupTables::kPackage);
-  EXPECT_TRUE(std::regex_search(meta, std::regex("^<package unique-identifier=\"Lumevra[0-9]+\" %minimum_level=\"0\" "
-                                                 "%attr5=\"1\" %guid=\"\\{[0-9A-F]{8}(-[0-9A-F]{4}){3}-[0-9A-F]{12}\\}\">")))
+  EXPECT_TRUE(
+      std::regex_search(meta, std::regex("^<package unique-identifier=\"Lumevra[0-9]+\" %minimum_level=\"0\" "
+                                         "%attr5=\"1\" %guid=\"\\{[0-9A-F]{8}(-[0-9A-F]{4}){3}-[0-9A-F]{12}\\}\">")))
       << meta.substr(0, 200);
 }
 
@@ -190,8 +213,13 @@ TEST(FormatLimits, APositionPastFourGigabytesIsRefused) {
 TEST_F(FullFormTest, ThePlainFormHoldsOnlyWhatReadersNeed) {
   const LitFile lit = CompileSample(EbookForm::kPlain);
   EXPECT_EQ(lit.SectionNames(), std::vector<std::string>{"Uncompressed"});
-  std::set<std::string> expected = {"/manifest", "/meta", "::DataSpace/NameList", "/data/[images/Logo.GIF]",
-                                    "/data/[pic.png]", "/data/[style.css]", "/data/[cover_image.jpg]",
+  std::set<std::string> expected = {"/manifest",
+                                    "/meta",
+                                    "::DataSpace/NameList",
+                                    "/data/[images/Logo.GIF]",
+                                    "/data/[pic.png]",
+                                    "/data/[style.css]",
+                                    "/data/[cover_image.jpg]",
                                     "/data/[PocketPC_cover_image.jpg]"};
   for (const char* document : {"toc.htm", "ch1.htm", "ch2.htm", "notes.txt", "linked.htm"})
     expected.insert(std::string("/data/[") + document + "]/content");

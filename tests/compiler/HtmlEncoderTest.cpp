@@ -45,7 +45,11 @@ std::string Body(std::string_view html) {
 
 TEST(HtmlEncoder, WritesTheKnownByteForm) {
   const std::string bytes = Encode("<body><h1 id=\"top\" class=\"c4\">Chapter One</h1></body>");
-  const std::string expected("\x00\x05\x2A\xE8\x8F\xAB\x04top\xE8\x8F\xAA\x03" "c4\x00" "Chapter One\x00\x06\x00", 30);
+  const std::string expected(
+      "\x00\x05\x2A\xE8\x8F\xAB\x04top\xE8\x8F\xAA\x03"
+      "c4\x00"
+      "Chapter One\x00\x06\x00",
+      30);
   EXPECT_NE(bytes.find(expected), std::string::npos);
 }
 
@@ -72,15 +76,17 @@ TEST(HtmlEncoder, EncodesElementsTextAndNames) {
 
 TEST(HtmlEncoder, FrameAlignIsACustomName) {
   const std::string bytes = Encode("<frameset><frame align=\"left\" name=\"f\"></frameset>");
-  EXPECT_NE(bytes.find(std::string("\xE8\x80\x80\x06" "align", 9)), std::string::npos);
+  EXPECT_NE(bytes.find(std::string("\xE8\x80\x80\x06"
+                                   "align",
+                                   9)),
+            std::string::npos);
   EXPECT_NE(DecodeMarkup(bytes, MarkupTables::kHtml).find("<frame align=\"left\" name=\"f\"/>"), std::string::npos);
 }
 
 TEST(HtmlEncoder, WritesPlainDecimalsAsNumbers) {
   const std::pair<const char*, const char*> cases[] = {
-      {"0", "width=0"},         {"60", "width=60"},         {"55294", "width=55294"},
-      {"55295", "width=\"55295\""}, {"-1", "width=\"-1\""}, {"007", "width=\"007\""},
-      {"60%", "width=\"60%\""}, {"", "width=\"\""},
+      {"0", "width=0"},       {"60", "width=60"},       {"55294", "width=55294"}, {"55295", "width=\"55295\""},
+      {"-1", "width=\"-1\""}, {"007", "width=\"007\""}, {"60%", "width=\"60%\""}, {"", "width=\"\""},
   };
   for (const auto& [value, expected] : cases)
     EXPECT_EQ(Body(std::string("<p><img src=\"x\" width=\"") + value + "\"></p>"),
@@ -150,9 +156,9 @@ TEST(HtmlEncoder, ReadsCdataSectionsAsText) {
 }
 
 TEST(HtmlEncoder, SetsBlockAndHeadFlags) {
-  const std::string decoded = DecodeMarkup(
-      Encode("<html><head><title>T</title></head><body><p>x<span>y</span></p></body></html>"), MarkupTables::kHtml,
-      true);
+  const std::string decoded =
+      DecodeMarkup(Encode("<html><head><title>T</title></head><body><p>x<span>y</span></p></body></html>"),
+                   MarkupTables::kHtml, true);
   EXPECT_EQ(decoded,
             "<html+block><head+block+head><title+block+head>T</title></head><body+block><p+block>x<span>y</span></p>"
             "</body></html>");
@@ -208,14 +214,14 @@ TEST(CapHtmlAttributes, FindsTagsAsTheParserDoes) {
   const std::pair<std::string, std::vector<size_t>> cases[] = {
       {"<p " + many + ">", {1200}},
       {"<p " + many + "/><br " + many, {1200, 1200}},
-      {"<P\tx=\"a > b\" " + many + ">", {1201}},       // ">" in a quoted value
-      {"<p title='" + many + "'>", {}},                  // one value
-      {"<p \"a\" b c " + many + ">", {1203}},            // bogus attributes count
+      {"<P\tx=\"a > b\" " + many + ">", {1201}},  // ">" in a quoted value
+      {"<p title='" + many + "'>", {}},           // one value
+      {"<p \"a\" b c " + many + ">", {1203}},     // bogus attributes count
       {"<!-- <p " + many + "> -->", {}},
       {"<script>if (a <b " + many + ") {}</script><p " + many + ">", {1200}},
       {"<style>p <x " + many + "</STYLE x>", {}},
       {"</p " + many + "><!DOCTYPE html " + many + "><? " + many + "><1 " + many + ">", {}},
-      {"<p " + std::string(250, 'n') + ">", {}},       // a long name is three to the parser
+      {"<p " + std::string(250, 'n') + ">", {}},  // a long name is three to the parser
   };
   for (const auto& [html, counts] : cases) {
     std::string text = html;
@@ -265,7 +271,7 @@ TEST(HtmlEncoder, ListsEachAnchorOnceWithItsTag) {
 TEST(HtmlEncoder, NotesWhereTheDocumentsPageStarts) {
   struct Case {
     const char* html;
-    int tag;                      // of the tag the page starts at
+    int tag;                     // of the tag the page starts at
     std::vector<int> enclosing;  // tags around it
   };
   const Case cases[] = {
@@ -331,7 +337,8 @@ TEST(HtmlEncoder, AnObjectThatShowsAPictureIsThePicture) {
   const std::pair<const char*, const char*> cases[] = {
       {"<p><object data=\"pic.png\" type=\"image/png\" width=\"10\">the <b>fallback</b></object> after</p>",
        "<p><img src=\"url:pic.png\" width=10/> after</p>"},
-      {"<p><object data=\"a.svg\"><object data=\"b.png\"></object>text</object></p>", "<p><img src=\"url:a.svg\"/></p>"},
+      {"<p><object data=\"a.svg\"><object data=\"b.png\"></object>text</object></p>",
+       "<p><img src=\"url:a.svg\"/></p>"},
       {"<p><object data=\"movie.swf\">the fallback</object></p>",
        "<p><object data=\"movie.swf\">the fallback</object></p>"},
       {"<p><object data=\"x.png\" type=\"application/pdf\">f</object></p>",
@@ -372,7 +379,8 @@ TEST(HtmlEncoder, AnInlineSvgPictureBecomesThePictureStoredForIt) {
   for (const auto& [html, expected] : cases) {
     WarningList warnings;
     PictureLinks links;
-    const std::string body = DecodeMarkup(EncodeHtmlPage(html, "page.htm", links, warnings).content, MarkupTables::kHtml);
+    const std::string body =
+        DecodeMarkup(EncodeHtmlPage(html, "page.htm", links, warnings).content, MarkupTables::kHtml);
     EXPECT_NE(body.find(expected), std::string::npos) << html << "\n" << body;
     EXPECT_LE(links.markups.size(), 1u) << html;
   }

@@ -39,8 +39,8 @@ std::string MetaField(const std::string& output, const std::string& name) {
   for (const std::string& line : lumevra::SplitLines(output)) {
     if (!line.starts_with(name)) continue;
     const size_t colon = line.find(':');
-    if (colon != std::string::npos && line.substr(name.size(), colon - name.size()).find_first_not_of(' ') ==
-                                          std::string::npos)
+    if (colon != std::string::npos &&
+        line.substr(name.size(), colon - name.size()).find_first_not_of(' ') == std::string::npos)
       return line.substr(line.find_first_not_of(' ', colon + 1));
   }
   return "";
@@ -96,8 +96,14 @@ TEST_P(Interop, CalibreReadsTheCompiledBook) {
   EXPECT_NE(pages[pageWith("MARKER-CH1")].find("href=\"" + anchorPage + "#part2\""), std::string::npos);
   // A percent-encoded fragment reaches its anchor: "s%C3%A9ance" names "séance".
   const std::string linkedPage = pageWith("MARKER-LINKED");
-  EXPECT_NE(pages[linkedPage].find("id=\"s\xC3\xA9" "ance\""), std::string::npos) << pages[linkedPage];
-  EXPECT_NE(pages[pageWith("MARKER-CH1")].find("href=\"" + linkedPage + "#s\xC3\xA9" "ance\""), std::string::npos)
+  EXPECT_NE(pages[linkedPage].find("id=\"s\xC3\xA9"
+                                   "ance\""),
+            std::string::npos)
+      << pages[linkedPage];
+  EXPECT_NE(pages[pageWith("MARKER-CH1")].find("href=\"" + linkedPage +
+                                               "#s\xC3\xA9"
+                                               "ance\""),
+            std::string::npos)
       << pages[pageWith("MARKER-CH1")];
 }
 
@@ -156,16 +162,17 @@ TEST(ReadBack, SmallDocumentsKeepWhatTheySayInMarkupAndInCalibre) {
       {"anchors.htm",
        "<html><body><h1>case-anchors</h1>\n<p><a href=\"#named%20anchor\">to named</a> "
        "<a href=\"#s%C3%A9c\">to section</a></p>\n<p><a href=\"#gone\">to nowhere</a></p>\n"
-       "<p><a name=\"named anchor\">Named</a> <span id=\"s\xC3\xA9" "c\">Section</span></p></body></html>",
-       "<p><a href=\"id:{id}#named anchor\">to named</a> <a href=\"id:{id}#s\xC3\xA9" "c\">to section</a></p>",
+       "<p><a name=\"named anchor\">Named</a> <span id=\"s\xC3\xA9"
+       "c\">Section</span></p></body></html>",
+       "<p><a href=\"id:{id}#named anchor\">to named</a> <a href=\"id:{id}#s\xC3\xA9"
+       "c\">to section</a></p>",
        "to named to section to nowhere Named Section"},
       {"cdata.htm",
        "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<!DOCTYPE html PUBLIC \"-//W3C//DTD XHTML 1.1//EN\" "
        "\"http://www.w3.org/TR/xhtml11/DTD/xhtml11.dtd\">\n<html xmlns=\"http://www.w3.org/1999/xhtml\"><head>"
        "<style type=\"text/css\">/*<![CDATA[*/ p > b { color: red } /*]]>*/</style></head>\n<body><h1>case-cdata</h1>"
        "<p>Test: <![CDATA[ if (a <b) && c > d ]]> done</p></body></html>",
-       "<p>Test: if (a <b) && c > d done</p>",
-       "Test: if (a <b) && c > d done"},
+       "<p>Test: if (a <b) && c > d done</p>", "Test: if (a <b) && c > d done"},
   };
   lumevra::testing::TestFolders folders;
   std::vector<std::string> manifest, spine;
@@ -192,9 +199,9 @@ TEST(ReadBack, SmallDocumentsKeepWhatTheySayInMarkupAndInCalibre) {
     const ReadBackCase& c =
         *std::find_if(std::begin(cases), std::end(cases), [&](const ReadBackCase& k) { return k.file == record.href; });
     const std::string markup = std::regex_replace(c.markup, std::regex("\\{id\\}"), record.id);
-    EXPECT_NE(testing::DecodeMarkup(lit.Stream("/data/" + record.id + "/content"), testing::MarkupTables::kHtml)
-                  .find(markup),
-              std::string::npos)
+    EXPECT_NE(
+        testing::DecodeMarkup(lit.Stream("/data/" + record.id + "/content"), testing::MarkupTables::kHtml).find(markup),
+        std::string::npos)
         << c.file;
   }
 
@@ -296,8 +303,8 @@ TEST(InteropLzx, CalibresDecoderReadsEverySampleSection) {
   }
   const std::string script = folders.Write(folders.root() + "check_lzx.py", kCalibreLzxCheck);
   // One run for all samples: calibre-debug takes about a second to start.
-  const std::string output = RunCommand("calibre-debug -e " + Quote(script) + " -- " + Quote(sections),
-                                        folders.root() + "check_lzx.txt");
+  const std::string output =
+      RunCommand("calibre-debug -e " + Quote(script) + " -- " + Quote(sections), folders.root() + "check_lzx.txt");
   for (const testing::LzxSample& sample : testing::LzxSamples())
     EXPECT_NE(output.find("OK " + sample.name + "\n"), std::string::npos) << sample.name << ":\n" << output;
 }

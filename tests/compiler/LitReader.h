@@ -23,9 +23,9 @@ class BadLitFile : public std::runtime_error {
 };
 
 struct ListedChunk {
-  std::string tag;                  // "AOLL" or "AOLI"
-  std::vector<std::string> names;   // entry names (AOLL) or first names (AOLI)
-  std::vector<uint16_t> quickref;   // AOLL: the offsets, entry 0 first
+  std::string tag;                 // "AOLL" or "AOLI"
+  std::vector<std::string> names;  // entry names (AOLL) or first names (AOLI)
+  std::vector<uint16_t> quickref;  // AOLL: the offsets, entry 0 first
 };
 
 // Reads the entries of a directory piece (IFCM header and chunks).

@@ -262,8 +262,7 @@ class PieceDecoder {
 
 }  // namespace
 
-std::string ReadLzx(std::string_view stream, std::string_view resetTable, uint32_t windowSize,
-                    LzxStats* stats) {
+std::string ReadLzx(std::string_view stream, std::string_view resetTable, uint32_t windowSize, LzxStats* stats) {
   if (Little(resetTable, 0, 4) != 3 || Little(resetTable, 8, 4) != 8 || Little(resetTable, 12, 4) != 0x28)
     throw BadLzx("reset table header");
   const uint64_t entryCount = Little(resetTable, 4, 4);

@@ -147,12 +147,12 @@ TEST(HuffmanCode, LengthsMakeCompleteCodesWithinTheLimit) {
   fibonacci[0] = fibonacci[1] = 1;
   for (size_t i = 2; i < fibonacci.size(); ++i) fibonacci[i] = fibonacci[i - 1] + fibonacci[i - 2];
   const std::vector<std::pair<std::vector<uint32_t>, int>> cases = {
-      {{}, 16},                       // nothing used: two symbols are made up
-      {{0, 0, 9, 0}, 16},             // one used symbol gets a partner
-      {{5, 5, 5, 5}, 16},             // equal weights: equal lengths
-      {fibonacci, 16},                // would need 29 bits unlimited
-      {fibonacci, 7},                 // every symbol within 7 bits
-      {{1, 100, 0, 1000, 3, 3}, 4},   //
+      {{}, 16},                      // nothing used: two symbols are made up
+      {{0, 0, 9, 0}, 16},            // one used symbol gets a partner
+      {{5, 5, 5, 5}, 16},            // equal weights: equal lengths
+      {fibonacci, 16},               // would need 29 bits unlimited
+      {fibonacci, 7},                // every symbol within 7 bits
+      {{1, 100, 0, 1000, 3, 3}, 4},  //
   };
   for (const auto& [frequencies, limit] : cases) {
     std::vector<uint32_t> padded = frequencies;

@@ -28,10 +28,14 @@ class Decoder {
     int extra;
     uint32_t value;
     if (lead < 0x80) return lead;
-    if ((lead & 0xE0) == 0xC0) extra = 1, value = lead & 0x1F;
-    else if ((lead & 0xF0) == 0xE0) extra = 2, value = lead & 0x0F;
-    else if ((lead & 0xF8) == 0xF0) extra = 3, value = lead & 0x07;
-    else throw MalformedMarkup("bad lead byte");
+    if ((lead & 0xE0) == 0xC0)
+      extra = 1, value = lead & 0x1F;
+    else if ((lead & 0xF0) == 0xE0)
+      extra = 2, value = lead & 0x0F;
+    else if ((lead & 0xF8) == 0xF0)
+      extra = 3, value = lead & 0x07;
+    else
+      throw MalformedMarkup("bad lead byte");
     for (int i = 0; i < extra; ++i) {
       if (at_ >= bytes_.size()) throw MalformedMarkup("truncated character");
       const unsigned char next = static_cast<unsigned char>(bytes_[at_++]);
@@ -85,8 +89,10 @@ class Decoder {
     if (first == 0xFFFF) return std::to_string(Char() - 1);
     if (first == 0) throw MalformedMarkup("zero value length");
     std::string text = CodePoints(first - 1);
-    if (!text.empty() && text[0] == '\x02') text = "id:" + text.substr(1);
-    else if (!text.empty() && text[0] == '\x03') text = "url:" + text.substr(1);
+    if (!text.empty() && text[0] == '\x02')
+      text = "id:" + text.substr(1);
+    else if (!text.empty() && text[0] == '\x03')
+      text = "url:" + text.substr(1);
     return "\"" + text + "\"";
   }
 

@@ -14,8 +14,17 @@ TEST(TextDecoding, FollowsBomDeclarationThenUtf8ThenWindows1252) {
   EXPECT_EQ(DecodeToUtf8("caf\xC3\xA9", "").utf8, "caf\xC3\xA9");
   EXPECT_EQ(DecodeToUtf8("caf\xE9 \x80 \x81", "").utf8, "caf\xC3\xA9 \xE2\x82\xAC \xC2\x81");
   EXPECT_EQ(DecodeToUtf8("caf\xC3\xA9", "iso-8859-1").utf8, "caf\xC3\x83\xC2\xA9");  // declared wins
-  EXPECT_EQ(DecodeToUtf8("\xEF\xBB\xBF" "a", "windows-1252").utf8, "a");
-  EXPECT_EQ(DecodeToUtf8(std::string("\xFF\xFE" "a\0\xE9\0", 6), "").utf8, "a\xC3\xA9");
+  EXPECT_EQ(DecodeToUtf8("\xEF\xBB\xBF"
+                         "a",
+                         "windows-1252")
+                .utf8,
+            "a");
+  EXPECT_EQ(DecodeToUtf8(std::string("\xFF\xFE"
+                                     "a\0\xE9\0",
+                                     6),
+                         "")
+                .utf8,
+            "a\xC3\xA9");
   EXPECT_EQ(DecodeToUtf8("a\xFF", "utf-8").utf8, "a\xEF\xBF\xBD");
   EXPECT_EQ(DecodeToUtf8("a", "utf-16").utf8, "a");  // readable as ASCII: not UTF-16
 
@@ -29,11 +38,13 @@ TEST(TextDecoding, FollowsBomDeclarationThenUtf8ThenWindows1252) {
 TEST(TextDecoding, ReplacesEveryByteThatIsNotPartOfValidUtf8) {
   const std::string r = "\xEF\xBF\xBD";
   const std::pair<std::string, std::string> cases[] = {
-      {"\xEF\xBB\xBF" "a\xFC\x86\x86\x86\x86\x86", "a" + r + r + r + r + r + r},  // 6-byte form after a BOM
-      {"a\xF8\x88\x80\x80\x80", "a" + r + r + r + r + r},                          // 5-byte form
-      {"\xF4\x90\x80\x80", r + r + r + r},                                       // U+110000
-      {"\xED\xA0\x80", r + r + r},                                                // a surrogate
-      {"\xC0\x80", r + r},                                                        // an overlong form
+      {"\xEF\xBB\xBF"
+       "a\xFC\x86\x86\x86\x86\x86",
+       "a" + r + r + r + r + r + r},                       // 6-byte form after a BOM
+      {"a\xF8\x88\x80\x80\x80", "a" + r + r + r + r + r},  // 5-byte form
+      {"\xF4\x90\x80\x80", r + r + r + r},                 // U+110000
+      {"\xED\xA0\x80", r + r + r},                         // a surrogate
+      {"\xC0\x80", r + r},                                 // an overlong form
   };
   for (const auto& [bytes, expected] : cases) EXPECT_EQ(DecodeToUtf8(bytes, "utf-8").utf8, expected) << bytes;
   // A converter that would write code points beyond U+10FFFF reads ASCII
@@ -46,9 +57,9 @@ TEST(TextDecoding, ReplacesEveryByteThatIsNotPartOfValidUtf8) {
 TEST(TextDecoding, FindsDeclaredCharsets) {
   EXPECT_EQ(XmlDeclaredEncoding("<?xml version=\"1.0\" encoding='windows-1252'?><package/>"), "windows-1252");
   EXPECT_EQ(XmlDeclaredEncoding("<package/>"), "");
-  EXPECT_EQ(HtmlDeclaredCharset("<HEAD><META HTTP-EQUIV=\"Content-Type\" CONTENT=\"text/html; charset=iso-8859-1\">")
-                .charset,
-            "iso-8859-1");
+  EXPECT_EQ(
+      HtmlDeclaredCharset("<HEAD><META HTTP-EQUIV=\"Content-Type\" CONTENT=\"text/html; charset=iso-8859-1\">").charset,
+      "iso-8859-1");
   const CharsetDeclaration later = HtmlDeclaredCharset("<html>\n<meta name=\"x\"><meta charset=utf-8>");
   EXPECT_EQ(later.charset, "utf-8");
   EXPECT_EQ(later.offset, 22u);
@@ -157,14 +168,22 @@ TEST(FindPackageFile, StaysInsideThePackageFolder) {
 
   using Status = FileLookup::Status;
   const std::pair<const char*, Status> cases[] = {
-      {"ch1.htm", Status::kFound},          {"./images/pic.png", Status::kFound},
-      {"images\\pic.png", Status::kFound},  {"my%20page.htm", Status::kFound},
-      {"link-in.htm", Status::kFound},      {"none.htm", Status::kMissing},
-      {"../outside.htm", Status::kRefused}, {"images/../../outside.htm", Status::kRefused},
-      {"%2e%2e/outside.htm", Status::kRefused}, {"/etc/passwd", Status::kRefused},
-      {"C:\\book\\ch1.htm", Status::kRefused}, {"http://example.com/a.htm", Status::kRefused},
-      {"link-out.htm", Status::kRefused},   {"sub", Status::kNotAFile},
-      {"", Status::kNoName},                {"./", Status::kNoName},
+      {"ch1.htm", Status::kFound},
+      {"./images/pic.png", Status::kFound},
+      {"images\\pic.png", Status::kFound},
+      {"my%20page.htm", Status::kFound},
+      {"link-in.htm", Status::kFound},
+      {"none.htm", Status::kMissing},
+      {"../outside.htm", Status::kRefused},
+      {"images/../../outside.htm", Status::kRefused},
+      {"%2e%2e/outside.htm", Status::kRefused},
+      {"/etc/passwd", Status::kRefused},
+      {"C:\\book\\ch1.htm", Status::kRefused},
+      {"http://example.com/a.htm", Status::kRefused},
+      {"link-out.htm", Status::kRefused},
+      {"sub", Status::kNotAFile},
+      {"", Status::kNoName},
+      {"./", Status::kNoName},
   };
   for (const auto& [href, expected] : cases) EXPECT_EQ(FindPackageFile(folder, href).status, expected) << href;
   EXPECT_EQ(FindPackageFile(folder, "link-out.htm").reason, "is a link to a file outside the package folder");

@@ -8,8 +8,8 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
-#include <thread>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "compiler/LitReader.h"
@@ -108,7 +108,8 @@ TEST_F(ProgramTest, ReportsItsProgressOnStandardOutput) {
       lastCompress = line;
     }
   }
-  const std::string count = lines.front().substr(lines.front().find('/') + 1, lines.front().find(' ', 19) - lines.front().find('/') - 1);
+  const std::string count =
+      lines.front().substr(lines.front().find('/') + 1, lines.front().find(' ', 19) - lines.front().find('/') - 1);
   EXPECT_EQ(std::to_string(documents), count) << lines.front();
   ASSERT_FALSE(lastCompress.empty());
   const std::string numbers = lastCompress.substr(std::string("progress compress ").size());
@@ -175,7 +176,8 @@ TEST_F(ProgramTest, WrongArgumentsExitTwoWithTheUsage) {
     EXPECT_EQ(Run(c.arguments), 2) << c.arguments;
     EXPECT_EQ(Log(), "[ERROR_USAGE]\r\n" + c.sentence + "\r\n") << c.arguments;
     EXPECT_EQ(errors_, "[ERROR_USAGE]\n" + c.sentence +
-                           "\nUsage: Tessarc [--plain] [--epub] [--log LOGFILE] PACKAGE\nTry \"Tessarc --help\" for more information.\n")
+                           "\nUsage: Tessarc [--plain] [--epub] [--log LOGFILE] PACKAGE\nTry \"Tessarc --help\" for "
+                           "more information.\n")
         << c.arguments;
     EXPECT_EQ(output_, "") << c.arguments;
   }
@@ -185,7 +187,8 @@ TEST_F(ProgramTest, WrongArgumentsExitTwoWithTheUsage) {
 TEST_F(ProgramTest, OptionsMayFollowThePackageAndDashesEndThem) {
   SampleBook::Write(folders_.work());
   EXPECT_EQ(Run(std::string(SampleBook::kPackageName) + " --plain"), 0) << errors_;
-  EXPECT_EQ(testing::ReadLitFile(folders_.work() + "Emma.lit").SectionNames(), std::vector<std::string>{"Uncompressed"});
+  EXPECT_EQ(testing::ReadLitFile(folders_.work() + "Emma.lit").SectionNames(),
+            std::vector<std::string>{"Uncompressed"});
   // After "--" a name that starts with a dash is a package.
   EXPECT_EQ(Run("-- -missing.opf"), 1);
   EXPECT_TRUE(Log().starts_with("[ERROR_PACKAGE]\r\n")) << Log();
@@ -200,13 +203,15 @@ TEST_F(ProgramTest, AFullTemporaryFolderIsReportedAsSuch) {
   const std::string package = folders_.work() + "Long.opf";
   lumevra::WriteFileBytes(folders_.work() + "long.htm",
                           "<html><body><p>" + testing::SampleText(2 << 20) + "</p></body></html>");
-  lumevra::WriteFileBytes(package, testing::WizardPackage("Long", {R"(<item id="a" href="long.htm" media-type="text/html" />)"},
-                                                          {R"(<itemref idref="a" />)"}, {}));
+  lumevra::WriteFileBytes(package,
+                          testing::WizardPackage("Long", {R"(<item id="a" href="long.htm" media-type="text/html" />)"},
+                                                 {R"(<itemref idref="a" />)"}, {}));
   const std::string command = "cd '" + folders_.work() + "' && TMPDIR='" + spool +
                               "' unshare -m sh -c \"mount -t tmpfs -o size=256k tmpfs '" + spool + "' && exec '" +
                               program_ + "' Long.opf\" > '" + folders_.root() + "stdout.txt' 2>&1";
   const int status = std::system(command.c_str());
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << status << lumevra::ReadFileBytes(folders_.root() + "stdout.txt");
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1)
+      << status << lumevra::ReadFileBytes(folders_.root() + "stdout.txt");
   EXPECT_TRUE(Log().starts_with("[ERROR_WRITE]\r\nNo ebook was made. The temporary folder \"" + spool +
                                 "\" is full: the ebook's data could not be kept there while it was made (No space "
                                 "left on device). Make room there, or set TMPDIR to a folder with room.\r\n"))
@@ -227,8 +232,9 @@ TEST_F(ProgramTest, ATerminatingSignalRemovesTheTemporaryEbookAndNoEarlierLogRem
   const std::string package = folders_.work() + "Long.opf";
   lumevra::WriteFileBytes(folders_.work() + "long.htm",
                           "<html><body><p>" + testing::SampleText(8 << 20) + "</p></body></html>");
-  lumevra::WriteFileBytes(package, testing::WizardPackage("Long", {R"(<item id="a" href="long.htm" media-type="text/html" />)"},
-                                                          {R"(<itemref idref="a" />)"}, {}));
+  lumevra::WriteFileBytes(package,
+                          testing::WizardPackage("Long", {R"(<item id="a" href="long.htm" media-type="text/html" />)"},
+                                                 {R"(<itemref idref="a" />)"}, {}));
   for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
     SCOPED_TRACE(strsignal(signal));
     lumevra::WriteFileBytes(folders_.app() + "Tessarc.log", "[ERROR_NONE]\r\nThe ebook was made.\r\n");

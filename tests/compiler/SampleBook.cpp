@@ -46,23 +46,23 @@ std::string MaintGuideBook::Write(const std::string& folder, size_t& pages) {
 
 std::string InlineSvgBook::Write(const std::string& folder) {
   Save(folder + "pic.png", std::string(kPng));
-  Save(
-      folder + "svg.htm",
-      std::string("<html><body><h1>Pictures</h1>\n<p>Before ") + kRedSquare + " after " + kRedSquare + "</p>\n"
-      "<ul><li>x</li><svg viewBox=\"0 0 20 10\" aria-label=\"To more\"><a xlink:href=\"more.htm#m\">"
-      "<title>More</title><image href=\"pic.png\" width=\"20\" height=\"10\"/></a>"
-      "<script>go()</script></svg></ul>\n"
-      "<p><svg width=\"10\" height=\"10\"><path d=\"M0 0h10v10\" stroke=\"blue\" paint-order=\"stroke\"/></svg></p>\n"
-      "<p><svg width=\"0\" height=\"0\"><symbol id=\"dot\" viewBox=\"0 0 2 2\"><circle cx=\"1\" cy=\"1\" r=\"1\"/>"
-      "</symbol></svg><svg width=\"8\" height=\"8\" aria-label=\"Dot\"><use href=\"#dot\"/></svg></p>\n"
-      "</body></html>");
+  Save(folder + "svg.htm",
+       std::string("<html><body><h1>Pictures</h1>\n<p>Before ") + kRedSquare + " after " + kRedSquare +
+           "</p>\n"
+           "<ul><li>x</li><svg viewBox=\"0 0 20 10\" aria-label=\"To more\"><a xlink:href=\"more.htm#m\">"
+           "<title>More</title><image href=\"pic.png\" width=\"20\" height=\"10\"/></a>"
+           "<script>go()</script></svg></ul>\n"
+           "<p><svg width=\"10\" height=\"10\"><path d=\"M0 0h10v10\" stroke=\"blue\" "
+           "paint-order=\"stroke\"/></svg></p>\n"
+           "<p><svg width=\"0\" height=\"0\"><symbol id=\"dot\" viewBox=\"0 0 2 2\"><circle cx=\"1\" cy=\"1\" r=\"1\"/>"
+           "</symbol></svg><svg width=\"8\" height=\"8\" aria-label=\"Dot\"><use href=\"#dot\"/></svg></p>\n"
+           "</body></html>");
   Save(folder + "more.htm", std::string("<p id=\"m\">") + kRedSquare + "</p>");
-  Save(folder + "Svg.opf",
-                          WizardPackage("Svg",
-                                        {"<item id=\"s\" href=\"svg.htm\" media-type=\"text/html\" />",
-                                         "<item id=\"m\" href=\"more.htm\" media-type=\"text/html\" />",
-                                         "<item id=\"p\" href=\"pic.png\" media-type=\"image/png\" />"},
-                                        {"<itemref idref=\"s\" />", "<itemref idref=\"m\" />"}, {}));
+  Save(folder + "Svg.opf", WizardPackage("Svg",
+                                         {"<item id=\"s\" href=\"svg.htm\" media-type=\"text/html\" />",
+                                          "<item id=\"m\" href=\"more.htm\" media-type=\"text/html\" />",
+                                          "<item id=\"p\" href=\"pic.png\" media-type=\"image/png\" />"},
+                                         {"<itemref idref=\"s\" />", "<itemref idref=\"m\" />"}, {}));
   return folder + "Svg.opf";
 }
 
@@ -111,22 +111,24 @@ const std::vector<std::string>& SampleBook::Markers() {
 
 std::string SampleBook::Write(const std::string& folder) {
   Save(folder + "toc.htm",
-        "<html><head><title>Contents</title></head><body><h1>Contents MARKER-TOC</h1>\r\n"
-        "<p><a href=\"ch1.htm\">Chapter one</a></p>\r\n<p><a href=\"ch2.htm#part2\">Part two</a></p>\r\n"
-        "</body></html>\r\n");
+       "<html><head><title>Contents</title></head><body><h1>Contents MARKER-TOC</h1>\r\n"
+       "<p><a href=\"ch1.htm\">Chapter one</a></p>\r\n<p><a href=\"ch2.htm#part2\">Part two</a></p>\r\n"
+       "</body></html>\r\n");
   Save(folder + "ch1.htm",
-        "<html><head><title>One</title><link rel=\"stylesheet\" href=\"style.css\"></head>\r\n"
-        "<body><h1 id=\"top\">Chapter one MARKER-CH1</h1>\r\n"
-        "<p>Read on in <a href=\"ch2.htm#part2\">part two</a>.</p>\r\n"
-        "<p><img src=\"pic.png\" alt=\"png\"> <img src=\"images/Logo.GIF\" alt=\"gif\"></p>\r\n"
-        "<p>See also <a href=\"linked.htm#s%C3%A9ance\">the extra page</a>.</p>\r\n"
-        "</body></html>\r\n");
+       "<html><head><title>One</title><link rel=\"stylesheet\" href=\"style.css\"></head>\r\n"
+       "<body><h1 id=\"top\">Chapter one MARKER-CH1</h1>\r\n"
+       "<p>Read on in <a href=\"ch2.htm#part2\">part two</a>.</p>\r\n"
+       "<p><img src=\"pic.png\" alt=\"png\"> <img src=\"images/Logo.GIF\" alt=\"gif\"></p>\r\n"
+       "<p>See also <a href=\"linked.htm#s%C3%A9ance\">the extra page</a>.</p>\r\n"
+       "</body></html>\r\n");
   Save(folder + "ch2.htm",
-        "<html><head><title>Two</title><link rel=\"stylesheet\" href=\"style.css\"></head>\r\n"
-        "<body><h1>Chapter two MARKER-CH2</h1>\r\n<p>Some text.</p>\r\n"
-        "<h2><a name=\"part2\">Part two</a></h2>\r\n<p>Back to <a href=\"ch1.htm#top\">the start</a>.</p>\r\n"
-        "</body></html>\r\n");
-  Save(folder + "linked.htm", "<html><body><p id=\"s\xC3\xA9" "ance\">An extra page MARKER-LINKED</p></body></html>\r\n");
+       "<html><head><title>Two</title><link rel=\"stylesheet\" href=\"style.css\"></head>\r\n"
+       "<body><h1>Chapter two MARKER-CH2</h1>\r\n<p>Some text.</p>\r\n"
+       "<h2><a name=\"part2\">Part two</a></h2>\r\n<p>Back to <a href=\"ch1.htm#top\">the start</a>.</p>\r\n"
+       "</body></html>\r\n");
+  Save(folder + "linked.htm",
+       "<html><body><p id=\"s\xC3\xA9"
+       "ance\">An extra page MARKER-LINKED</p></body></html>\r\n");
   Save(folder + "notes.txt", "Notes MARKER-TXT with <three> & more\r\nsecond line\r\n\r\nnext paragraph\r\n");
   Save(folder + "style.css", "h1 { color: #336699; }\r\n");
   Save(folder + "pic.png", kPng);

@@ -55,8 +55,7 @@ TEST(LitSha1, MatchesTheIndependentReadersDigests) {
   };
   for (const Case& c : cases) {
     const LitSha1Digest digest = LitSha1(Pattern(c.length, c.seed));
-    EXPECT_EQ(Hex(std::string_view(reinterpret_cast<const char*>(digest.data()), digest.size())), c.digest)
-        << c.length;
+    EXPECT_EQ(Hex(std::string_view(reinterpret_cast<const char*>(digest.data()), digest.size())), c.digest) << c.length;
   }
 }
 

@@ -52,16 +52,23 @@ TEST(LzxSection, EveryLengthDecodesWindowByWindow) {
   // The section's decoded length: one byte more when it is a multiple of
   // the window, which the independent reader fails on.
   const std::pair<size_t, uint64_t> cases[] = {
-      {1, 1},             {0x7FFF, 0x7FFF},   {0x8000, 0x8000},   {0x8001, 0x8001},   {0x1FFFF, 0x1FFFF},
-      {0x20000, 0x20001}, {0x20001, 0x20001}, {0x20003, 0x20003}, {0x40000, 0x40001}, {0x50000, 0x50000},
+      {1, 1},
+      {0x7FFF, 0x7FFF},
+      {0x8000, 0x8000},
+      {0x8001, 0x8001},
+      {0x1FFFF, 0x1FFFF},
+      {0x20000, 0x20001},
+      {0x20001, 0x20001},
+      {0x20003, 0x20003},
+      {0x40000, 0x40001},
+      {0x50000, 0x50000},
   };
   for (const auto& [length, sectionLength] : cases) {
     const LitFile lit(FullFormFile(length));
     EXPECT_EQ(lit.Stream("/data/x/content"), Pattern(length)) << length;
     EXPECT_EQ(lit.DecodedSection(kCompressedSection).size(), sectionLength) << length;
     const std::string storage = "::DataSpace/Storage/MSCompressed/";
-    const std::string table =
-        lit.Stream(storage + "Transform/" + kLzxTransformGuid + "/InstanceData/ResetTable");
+    const std::string table = lit.Stream(storage + "Transform/" + kLzxTransformGuid + "/InstanceData/ResetTable");
     EXPECT_EQ(U64At(table, 16), sectionLength);
     EXPECT_EQ(U64At(table, 24), lit.Entry(storage + "Content").length);
     EXPECT_EQ(U64At(lit.Stream(storage + "SpanInfo"), 0), sectionLength);

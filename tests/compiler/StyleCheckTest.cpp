@@ -18,7 +18,8 @@ TEST(StyleCheck, NamesWhatReadersIgnoreOnceEachWithTheFirstLine) {
       {"p {}\n\n@MEDIA print { p { display:none } }\n@media screen {}", "@media", 3},
       {"div {\n  position :\n fixed;\n  top: var(--top);\n}\n.a { width: calc(100% - 2em) }",
        "position: fixed, var() and calc()", 2},
-      {".a { display: flex }\n.b { display: inline-grid }\n.c { display: flexible }", "display: flex and display: inline-grid", 1},
+      {".a { display: flex }\n.b { display: inline-grid }\n.c { display: flexible }",
+       "display: flex and display: inline-grid", 1},
       {"@font-face { font-family: X; src: url(x.woff) }\n@supports (x: y) {}", "@font-face and @supports", 1},
       {".a { position: fixedly; my-var(x); xcalc(1) }", "", 0},
   };

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "TestPictures.h"
+#include "publish/CoverComposer.h"
 #include "support/TestFolders.h"
 #include "util/Files.h"
 #include "util/Jpeg.h"
-#include "publish/CoverComposer.h"
 
 namespace lumevra {
 namespace {
@@ -15,8 +15,8 @@ TEST(ComposeCover, KeepsAPictureOfTheCoverSizeByteForByte) {
   for (const CoverFormat& cover : {kStandardCover, kPocketPCCover}) {
     // Written at another quality than either choice, so encoding it again
     // could not give the same bytes.
-    const std::string chosen = testing::WriteTestJpeg(
-        testing::PatternBitmap(cover.width, cover.height), testing::JpegKind::Baseline);
+    const std::string chosen =
+        testing::WriteTestJpeg(testing::PatternBitmap(cover.width, cover.height), testing::JpegKind::Baseline);
     for (const int quality : {kHighestQualityCover, kSmallestSizeCover}) {
       EXPECT_TRUE(ComposeCover(chosen, cover, kRed, quality, "exact.jpg") == chosen)
           << cover.fileName << " at quality " << quality;
@@ -28,30 +28,26 @@ TEST(ComposeCover, KeepsAPictureOfTheCoverSizeByteForByte) {
 // encoding, at the quality given, of a red cover with a 240 x 240 square of
 // the picture's colour 120 columns from the left.
 TEST(ComposeCover, FitsAnyOtherPictureOntoTheBackgroundAtTheQuality) {
-  const std::string chosen =
-      testing::WriteTestJpeg(Bitmap(100, 100, {30, 90, 150}), testing::JpegKind::Baseline);
+  const std::string chosen = testing::WriteTestJpeg(Bitmap(100, 100, {30, 90, 150}), testing::JpegKind::Baseline);
   const Rgb decodedColour = DecodeJpeg(chosen, "square.jpg").pixel(50, 50);
   Bitmap expected(240, 240, decodedColour);
   Bitmap cover(480, 240, kRed);
   Draw(cover, expected, 120, 0);
 
   for (const int quality : {kHighestQualityCover, kSmallestSizeCover}) {
-    EXPECT_TRUE(ComposeCover(chosen, kPocketPCCover, kRed, quality, "square.jpg") ==
-                EncodeJpeg(cover, quality))
+    EXPECT_TRUE(ComposeCover(chosen, kPocketPCCover, kRed, quality, "square.jpg") == EncodeJpeg(cover, quality))
         << "quality " << quality;
   }
 }
 
 TEST(ComposeCoverFile, ReplacesTheCoverFileWithTheComposedCover) {
   testing::TestFolders world;
-  const std::string chosen =
-      testing::WriteTestJpeg(testing::PatternBitmap(300, 400), testing::JpegKind::Progressive);
+  const std::string chosen = testing::WriteTestJpeg(testing::PatternBitmap(300, 400), testing::JpegKind::Progressive);
   const std::string path = world.Write(world.work() + kStandardCover.fileName, chosen);
 
   ComposeCoverFile(path, kStandardCover, kRed, kSmallestSizeCover, "portrait.jpg");
 
-  EXPECT_EQ(ReadFileBytes(path),
-            ComposeCover(chosen, kStandardCover, kRed, kSmallestSizeCover, "portrait.jpg"));
+  EXPECT_EQ(ReadFileBytes(path), ComposeCover(chosen, kStandardCover, kRed, kSmallestSizeCover, "portrait.jpg"));
   const Bitmap written = DecodeJpeg(ReadFileBytes(path), kStandardCover.fileName);
   EXPECT_EQ(written.width(), 510);
   EXPECT_EQ(written.height(), 680);
@@ -72,9 +68,9 @@ TEST(ComposeCoverFile, ReportsAFileThatIsNoPictureAndLeavesTheFile) {
   }
   EXPECT_EQ(ReadFileBytes(path), notAPicture);
 
-  EXPECT_THROW(ComposeCoverFile(world.work() + "missing.jpg", kPocketPCCover, kRed,
-                                kDefaultCoverQuality, "missing.jpg"),
-               FileError);
+  EXPECT_THROW(
+      ComposeCoverFile(world.work() + "missing.jpg", kPocketPCCover, kRed, kDefaultCoverQuality, "missing.jpg"),
+      FileError);
 }
 
 TEST(CoverQualityForChoice, FollowsTheTwoChoicesAndIgnoresTypedText) {

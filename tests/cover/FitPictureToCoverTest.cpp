@@ -46,9 +46,8 @@ TEST_P(FitPictureToCoverTable, GivesTheWorkedSizeAndPlacement) {
       if (!inside) {
         right = pixel == kNotACoordinate;
       } else {
-        const Point expected{
-            static_cast<int>(static_cast<long long>(x - c.left) * c.pictureWidth / c.width),
-            static_cast<int>(static_cast<long long>(y - c.top) * c.pictureHeight / c.height)};
+        const Point expected{static_cast<int>(static_cast<long long>(x - c.left) * c.pictureWidth / c.width),
+                             static_cast<int>(static_cast<long long>(y - c.top) * c.pictureHeight / c.height)};
         right = pixel != kNotACoordinate && CoordinatesOf(pixel) == expected;
       }
       if (!right && ++wrongPixels <= 5) ADD_FAILURE() << "wrong pixel at " << x << "," << y;
@@ -61,19 +60,15 @@ INSTANTIATE_TEST_SUITE_P(
     WorkedSizes, FitPictureToCoverTable,
     ::testing::Values(
         // The height product lies just below 680: one background row at the bottom.
-        FitCase{1020, 1360, kStandardCover, 510, 679, 0, 0},
-        FitCase{1020, 680, kStandardCover, 510, 339, 0, 170},
-        FitCase{100, 100, kStandardCover, 510, 510, 0, 85},
-        FitCase{700, 1000, kStandardCover, 475, 680, 17, 0},
+        FitCase{1020, 1360, kStandardCover, 510, 679, 0, 0}, FitCase{1020, 680, kStandardCover, 510, 339, 0, 170},
+        FitCase{100, 100, kStandardCover, 510, 510, 0, 85}, FitCase{700, 1000, kStandardCover, 475, 680, 17, 0},
         // The width product lies just below 320.
-        FitCase{640, 480, kPocketPCCover, 319, 240, 80, 0},
-        FitCase{510, 680, kPocketPCCover, 180, 240, 150, 0},
+        FitCase{640, 480, kPocketPCCover, 319, 240, 80, 0}, FitCase{510, 680, kPocketPCCover, 180, 240, 150, 0},
         FitCase{960, 480, kPocketPCCover, 480, 240, 0, 0},
         // A square gets 120 background columns on each side.
         FitCase{300, 300, kPocketPCCover, 240, 240, 120, 0},
         // Any 3 x 4 picture but 510 x 680 loses the bottom row, tiny ones too.
-        FitCase{3, 4, kStandardCover, 510, 679, 0, 0},
-        FitCase{30, 40, kStandardCover, 510, 679, 0, 0},
+        FitCase{3, 4, kStandardCover, 510, 679, 0, 0}, FitCase{30, 40, kStandardCover, 510, 679, 0, 0},
         // Too narrow to keep a single column: all background.
         FitCase{1, 2000, kPocketPCCover, 0, 240, 240, 0}));
 

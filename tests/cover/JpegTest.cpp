@@ -29,8 +29,7 @@ std::string FindProgram(const std::string& name) {
 }
 
 std::string Ppm(const Bitmap& picture) {
-  std::string bytes =
-      "P6\n" + std::to_string(picture.width()) + " " + std::to_string(picture.height()) + "\n255\n";
+  std::string bytes = "P6\n" + std::to_string(picture.width()) + " " + std::to_string(picture.height()) + "\n255\n";
   for (int y = 0; y < picture.height(); ++y) {
     bytes.append(reinterpret_cast<const char*>(picture.row(y)),
                  static_cast<size_t>(picture.width()) * Bitmap::kBytesPerPixel);
@@ -51,26 +50,23 @@ TEST_P(EncoderAgainstCjpeg, WritesTheSameBytes) {
   const Bitmap picture = testing::PatternBitmap(123, 77);
   const std::string ppm = world.Write(world.root() + "pattern.ppm", Ppm(picture));
   const std::string reference = world.root() + "reference.jpg";
-  const std::string command = cjpeg + " -baseline -quality " + std::to_string(quality) +
-                              " -outfile '" + reference + "' '" + ppm + "'";
+  const std::string command =
+      cjpeg + " -baseline -quality " + std::to_string(quality) + " -outfile '" + reference + "' '" + ppm + "'";
   ASSERT_EQ(std::system(command.c_str()), 0) << command;
 
   const std::string ours = EncodeJpeg(picture, quality);
   EXPECT_TRUE(ours == ReadFileBytes(reference))
-      << "quality " << quality << ": " << ours.size() << " bytes against cjpeg's "
-      << ReadFileBytes(reference).size();
+      << "quality " << quality << ": " << ours.size() << " bytes against cjpeg's " << ReadFileBytes(reference).size();
 }
 
 INSTANTIATE_TEST_SUITE_P(Qualities, EncoderAgainstCjpeg, ::testing::Values(76, 60, 10));
 
 int Distance(Rgb a, Rgb b) {
-  return std::max(
-      {std::abs(a.red - b.red), std::abs(a.green - b.green), std::abs(a.blue - b.blue)});
+  return std::max({std::abs(a.red - b.red), std::abs(a.green - b.green), std::abs(a.blue - b.blue)});
 }
 
 Rgb Grey(Rgb colour) {
-  const auto level =
-      static_cast<std::uint8_t>((colour.red * 299 + colour.green * 587 + colour.blue * 114) / 1000);
+  const auto level = static_cast<std::uint8_t>((colour.red * 299 + colour.green * 587 + colour.blue * 114) / 1000);
   return {level, level, level};
 }
 
@@ -82,14 +78,13 @@ void ExpectQuadrants(const Bitmap& decoded, bool greyscale) {
   for (int quadrant = 0; quadrant < 4; ++quadrant) {
     const Rgb expected = greyscale ? Grey(kQuadrantColours[quadrant]) : kQuadrantColours[quadrant];
     const Rgb actual = decoded.pixel(8 + 16 * (quadrant % 2), 8 + 16 * (quadrant / 2));
-    EXPECT_LE(Distance(actual, expected), 6) << "quadrant " << quadrant << " is " << int(actual.red)
-                                             << "," << int(actual.green) << "," << int(actual.blue);
+    EXPECT_LE(Distance(actual, expected), 6)
+        << "quadrant " << quadrant << " is " << int(actual.red) << "," << int(actual.green) << "," << int(actual.blue);
   }
 }
 
 std::string KindName(const ::testing::TestParamInfo<JpegKind>& info) {
-  static const char* const kNames[] = {"Baseline",  "Progressive", "Greyscale",
-                                       "AdobeCmyk", "PlainCmyk",   "AdobeYcck"};
+  static const char* const kNames[] = {"Baseline", "Progressive", "Greyscale", "AdobeCmyk", "PlainCmyk", "AdobeYcck"};
   return kNames[static_cast<int>(info.param)];
 }
 
@@ -101,9 +96,8 @@ TEST_P(DecoderKinds, GivesTheColoursAsRgb) {
 }
 
 INSTANTIATE_TEST_SUITE_P(UsualFiles, DecoderKinds,
-                         ::testing::Values(JpegKind::Baseline, JpegKind::Progressive,
-                                           JpegKind::Greyscale, JpegKind::AdobeCmyk,
-                                           JpegKind::PlainCmyk, JpegKind::AdobeYcck),
+                         ::testing::Values(JpegKind::Baseline, JpegKind::Progressive, JpegKind::Greyscale,
+                                           JpegKind::AdobeCmyk, JpegKind::PlainCmyk, JpegKind::AdobeYcck),
                          KindName);
 
 TEST(Jpeg, ReadsBackWhatItWrites) {
@@ -115,9 +109,7 @@ TEST(Jpeg, ReportsAFileThatIsNotAJpegAndGoesOn) {
     DecodeJpeg(testing::PngBytes(), "x.jpg");
     FAIL() << "a PNG was decoded";
   } catch (const JpegError& error) {
-    EXPECT_STREQ(
-        error.what(),
-        "The picture \"x.jpg\" cannot be read as JPEG: Not a JPEG file: starts with 0x89 0x50");
+    EXPECT_STREQ(error.what(), "The picture \"x.jpg\" cannot be read as JPEG: Not a JPEG file: starts with 0x89 0x50");
   }
 
   std::string noise;
@@ -142,9 +134,7 @@ TEST(Jpeg, ReportsAFileThatIsNotAJpegAndGoesOn) {
     }
   }
 
-  ExpectQuadrants(
-      DecodeJpeg(testing::WriteTestJpeg(testing::QuadrantBitmap(), JpegKind::Baseline), "good.jpg"),
-      false);
+  ExpectQuadrants(DecodeJpeg(testing::WriteTestJpeg(testing::QuadrantBitmap(), JpegKind::Baseline), "good.jpg"), false);
 }
 
 // A small JPEG whose header claims `width` x `height` pixels.
@@ -190,8 +180,7 @@ TEST(Jpeg, ReportsAPictureItCannotEncode) {
     const char* message;
   } refused[] = {
       {Bitmap(), "The picture cannot be saved as JPEG: Empty JPEG image (DNL not supported)"},
-      {Bitmap(65501, 1),
-       "The picture cannot be saved as JPEG: Maximum supported image dimension is 65500 pixels"},
+      {Bitmap(65501, 1), "The picture cannot be saved as JPEG: Maximum supported image dimension is 65500 pixels"},
   };
   for (const auto& c : refused) {
     try {

@@ -49,14 +49,20 @@ TEST(DecodePng, ReadsEveryPixelFormatAndBlendsTransparencyOntoTheBackground) {
     Rgb left, right;
   } cases[] = {
       {"colour", WritePng(PNG_FORMAT_RGB, 2, 1, {200, 30, 40, 10, 220, 30}), {200, 30, 40}, {10, 220, 30}},
-      {"colour, transparent", WritePng(PNG_FORMAT_RGBA, 2, 1, {200, 30, 40, 255, 10, 220, 30, 0}),
-       {200, 30, 40}, kBackground},
-      {"colour, half transparent", WritePng(PNG_FORMAT_RGBA, 2, 1, {200, 30, 40, 255, 255, 255, 255, 128}),
-       {200, 30, 40}, {128, 128, 227}},
+      {"colour, transparent",
+       WritePng(PNG_FORMAT_RGBA, 2, 1, {200, 30, 40, 255, 10, 220, 30, 0}),
+       {200, 30, 40},
+       kBackground},
+      {"colour, half transparent",
+       WritePng(PNG_FORMAT_RGBA, 2, 1, {200, 30, 40, 255, 255, 255, 255, 128}),
+       {200, 30, 40},
+       {128, 128, 227}},
       {"grey", WritePng(PNG_FORMAT_GRAY, 2, 1, {0, 255}), {0, 0, 0}, {255, 255, 255}},
       {"grey, transparent", WritePng(PNG_FORMAT_GA, 2, 1, {90, 255, 90, 0}), {90, 90, 90}, kBackground},
-      {"palette", WritePng(PNG_FORMAT_RGB_COLORMAP, 2, 1, {1, 0}, {5, 6, 7, 250, 200, 100}, 2),
-       {250, 200, 100}, {5, 6, 7}},
+      {"palette",
+       WritePng(PNG_FORMAT_RGB_COLORMAP, 2, 1, {1, 0}, {5, 6, 7, 250, 200, 100}, 2),
+       {250, 200, 100},
+       {5, 6, 7}},
   };
   for (const auto& c : cases) {
     ASSERT_TRUE(LooksLikePng(c.png)) << c.what;
@@ -79,8 +85,8 @@ std::string Chunk(const std::string& type, const std::string& data) {
                        static_cast<char>(value)};
   };
   const std::string body = type + data;
-  const auto crc = static_cast<std::uint32_t>(
-      crc32(0, reinterpret_cast<const Bytef*>(body.data()), static_cast<uInt>(body.size())));
+  const auto crc =
+      static_cast<std::uint32_t>(crc32(0, reinterpret_cast<const Bytef*>(body.data()), static_cast<uInt>(body.size())));
   return bigEndian(static_cast<std::uint32_t>(data.size())) + body + bigEndian(crc);
 }
 

@@ -33,10 +33,10 @@ Bitmap PatternBitmap(int width, int height) {
       noise = noise * 1103515245u + 12345u;
       const int speckle = static_cast<int>((noise >> 16) & 0x1F);
       const bool stripe = (x / 7 + y / 5) % 3 == 0;
-      bitmap.setPixel(x, y,
-                      {static_cast<std::uint8_t>(x * 255 / width),
-                       static_cast<std::uint8_t>(stripe ? 230 : y * 200 / height),
-                       static_cast<std::uint8_t>((x * y + speckle) & 0xFF)});
+      bitmap.setPixel(
+          x, y,
+          {static_cast<std::uint8_t>(x * 255 / width), static_cast<std::uint8_t>(stripe ? 230 : y * 200 / height),
+           static_cast<std::uint8_t>((x * y + speckle) & 0xFF)});
     }
   }
   return bitmap;
@@ -60,8 +60,7 @@ void ColourToInks(Rgb colour, bool inverted, JSAMPLE* inks) {
   const int amounts[4] = {black == 255 ? 0 : (cyan - black) * 255 / (255 - black),
                           black == 255 ? 0 : (magenta - black) * 255 / (255 - black),
                           black == 255 ? 0 : (yellow - black) * 255 / (255 - black), black};
-  for (int i = 0; i < 4; ++i)
-    inks[i] = static_cast<JSAMPLE>(inverted ? 255 - amounts[i] : amounts[i]);
+  for (int i = 0; i < 4; ++i) inks[i] = static_cast<JSAMPLE>(inverted ? 255 - amounts[i] : amounts[i]);
 }
 
 std::vector<JSAMPLE> RowFor(const Bitmap& picture, int y, JpegKind kind) {
@@ -70,8 +69,7 @@ std::vector<JSAMPLE> RowFor(const Bitmap& picture, int y, JpegKind kind) {
     const Rgb colour = picture.pixel(x, y);
     switch (kind) {
       case JpegKind::Greyscale:
-        row.push_back(static_cast<JSAMPLE>(
-            (colour.red * 299 + colour.green * 587 + colour.blue * 114) / 1000));
+        row.push_back(static_cast<JSAMPLE>((colour.red * 299 + colour.green * 587 + colour.blue * 114) / 1000));
         break;
       case JpegKind::AdobeCmyk:
       case JpegKind::AdobeYcck:
@@ -100,8 +98,7 @@ std::string WriteTestJpeg(const Bitmap& picture, JpegKind kind) {
   jpeg_mem_dest(&info, &buffer, &size);
   info.image_width = picture.width();
   info.image_height = picture.height();
-  const bool inks =
-      kind == JpegKind::AdobeCmyk || kind == JpegKind::PlainCmyk || kind == JpegKind::AdobeYcck;
+  const bool inks = kind == JpegKind::AdobeCmyk || kind == JpegKind::PlainCmyk || kind == JpegKind::AdobeYcck;
   info.input_components = kind == JpegKind::Greyscale ? 1 : inks ? 4 : 3;
   info.in_color_space = kind == JpegKind::Greyscale ? JCS_GRAYSCALE : inks ? JCS_CMYK : JCS_RGB;
   jpeg_set_defaults(&info);
@@ -124,11 +121,10 @@ std::string WriteTestJpeg(const Bitmap& picture, JpegKind kind) {
 
 std::string PngBytes() {
   static const unsigned char kPng[] = {
-      0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a, 0x00, 0x00, 0x00, 0x0d, 0x49, 0x48,
-      0x44, 0x52, 0x00, 0x00, 0x00, 0x01, 0x00, 0x00, 0x00, 0x01, 0x08, 0x04, 0x00, 0x00,
-      0x00, 0xb5, 0x1c, 0x0c, 0x02, 0x00, 0x00, 0x00, 0x0b, 0x49, 0x44, 0x41, 0x54, 0x78,
-      0xda, 0x63, 0x64, 0x60, 0x00, 0x00, 0x00, 0x06, 0x00, 0x02, 0x30, 0x81, 0xd0, 0x2f,
-      0x00, 0x00, 0x00, 0x00, 0x49, 0x45, 0x4e, 0x44, 0xae, 0x42, 0x60, 0x82};
+      0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a, 0x00, 0x00, 0x00, 0x0d, 0x49, 0x48, 0x44, 0x52, 0x00,
+      0x00, 0x00, 0x01, 0x00, 0x00, 0x00, 0x01, 0x08, 0x04, 0x00, 0x00, 0x00, 0xb5, 0x1c, 0x0c, 0x02, 0x00,
+      0x00, 0x00, 0x0b, 0x49, 0x44, 0x41, 0x54, 0x78, 0xda, 0x63, 0x64, 0x60, 0x00, 0x00, 0x00, 0x06, 0x00,
+      0x02, 0x30, 0x81, 0xd0, 0x2f, 0x00, 0x00, 0x00, 0x00, 0x49, 0x45, 0x4e, 0x44, 0xae, 0x42, 0x60, 0x82};
   return std::string(reinterpret_cast<const char*>(kPng), sizeof kPng);
 }
 

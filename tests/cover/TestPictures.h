@@ -27,8 +27,7 @@ Bitmap PatternBitmap(int width, int height);
 
 // Four 16 x 16 quadrants of these colours (top left, top right, bottom
 // left, bottom right): flat areas that survive lossy coding nearly exactly.
-inline const std::vector<Rgb> kQuadrantColours{
-    {220, 30, 40}, {30, 200, 60}, {40, 50, 210}, {240, 240, 240}};
+inline const std::vector<Rgb> kQuadrantColours{{220, 30, 40}, {30, 200, 60}, {40, 50, 210}, {240, 240, 240}};
 Bitmap QuadrantBitmap();
 
 // How a test JPEG is stored.

@@ -67,8 +67,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   lumevra::fuzz::SmallBookLinks links;
   tessarc::WarningList warnings, litWarnings;
   tessarc::EpubPage page(book, *book.FindByInternalId("i0000"), links, warnings, "en-US");
-  if (textFile) tessarc::EncodeTextDocument(bytes, "notes.txt", nullptr, {}, &page);
-  else tessarc::EncodeHtmlPage(bytes, "page.htm", links, litWarnings, nullptr, {}, &page);
+  if (textFile)
+    tessarc::EncodeTextDocument(bytes, "notes.txt", nullptr, {}, &page);
+  else
+    tessarc::EncodeHtmlPage(bytes, "page.htm", links, litWarnings, nullptr, {}, &page);
   page.Finish();
   const std::string xhtml = page.Resolved([](const tessarc::PageLink& link) {
     const std::string file = link.targetId == "i0002" ? "pic.png" : link.targetId + ".xhtml";

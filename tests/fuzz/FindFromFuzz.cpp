@@ -42,9 +42,12 @@ int ModeOf(uint8_t selector) {
 
 long long StartOf(uint8_t selector, int16_t number) {
   switch (selector % 4) {
-    case 1: return LLONG_MAX - (number & 0xFF);
-    case 2: return LLONG_MIN + (number & 0xFF);
-    default: return number;
+    case 1:
+      return LLONG_MAX - (number & 0xFF);
+    case 2:
+      return LLONG_MIN + (number & 0xFF);
+    default:
+      return number;
   }
 }
 

@@ -22,8 +22,10 @@ void Fail(std::string_view what, std::string_view detail) {
     std::fputs("  detail: \"", stderr);
     for (const char c : detail) {
       const auto byte = static_cast<unsigned char>(c);
-      if (byte < 0x20 || byte == 0x7F) std::fprintf(stderr, "\\x%02X", byte);
-      else std::fputc(c, stderr);
+      if (byte < 0x20 || byte == 0x7F)
+        std::fprintf(stderr, "\\x%02X", byte);
+      else
+        std::fputc(c, stderr);
     }
     std::fputs("\"\n", stderr);
   }

@@ -29,9 +29,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   const tessarc::testing::EncodedLzx encoded = tessarc::testing::EncodeSection(section);
   try {
-    lumevra::fuzz::Check(tessarc::testing::ReadLzx(encoded.stream, encoded.resetTable, tessarc::kLzxWindowSize) ==
-                             section,
-                         "the section decodes to other bytes");
+    lumevra::fuzz::Check(
+        tessarc::testing::ReadLzx(encoded.stream, encoded.resetTable, tessarc::kLzxWindowSize) == section,
+        "the section decodes to other bytes");
   } catch (const tessarc::testing::BadLzx& error) {
     lumevra::fuzz::Fail("the encoded section does not read", error.what());
   }

@@ -16,8 +16,7 @@ using lumevra::fuzz::Check;
 std::optional<std::string> ReferenceSourcePath(const std::vector<std::string>& lines) {
   for (const std::string& line : lines) {
     const size_t eq = line.find('=');
-    if (eq != std::string::npos && lumevra::AsciiLower(line.substr(0, eq)) == "sourcepath")
-      return line.substr(eq + 1);
+    if (eq != std::string::npos && lumevra::AsciiLower(line.substr(0, eq)) == "sourcepath") return line.substr(eq + 1);
   }
   return std::nullopt;
 }

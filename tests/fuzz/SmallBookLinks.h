@@ -24,7 +24,8 @@ class SmallBookLinks : public tessarc::LinkResolver {
     const std::string fragment = hash == std::string::npos ? "" : link.substr(hash);
     if (!tessarc::HasUrlScheme(link)) {
       const std::string name = tessarc::NormalizedHref(tessarc::PercentDecoded(path));
-      if (EqualsIgnoreCase(name, "chapter2.htm")) return tessarc::markup::kInternalReference + std::string("i0001") + fragment;
+      if (EqualsIgnoreCase(name, "chapter2.htm"))
+        return tessarc::markup::kInternalReference + std::string("i0001") + fragment;
       if (EqualsIgnoreCase(name, "pic.png")) return tessarc::markup::kInternalReference + std::string("i0002");
     }
     return tessarc::markup::kLiteralUrl + link;

@@ -26,15 +26,16 @@ struct WizardRun {
 
 // Runs the wizard with `arguments` in a clean environment plus `environment`
 // ("NAME=value ..."): no display unless one is given.
-WizardRun RunWizard(const testing::TestFolders& world, const std::string& arguments, const std::string& environment = "") {
+WizardRun RunWizard(const testing::TestFolders& world, const std::string& arguments,
+                    const std::string& environment = "") {
   const std::string out = world.root() + "out.txt";
   const std::string err = world.root() + "err.txt";
   const std::string runtime = world.root() + "runtime";
   std::filesystem::create_directories(runtime);
   std::filesystem::permissions(runtime, std::filesystem::perms::owner_all);
   const std::string command = "env -i HOME=" + Quote(world.home()) + " XDG_RUNTIME_DIR=" + Quote(runtime) +
-                              " PATH=/usr/bin:/bin " + environment + " " +
-                              Quote(LUMEVRA_PROGRAM) + " " + arguments + " > " + Quote(out) + " 2> " + Quote(err);
+                              " PATH=/usr/bin:/bin " + environment + " " + Quote(LUMEVRA_PROGRAM) + " " + arguments +
+                              " > " + Quote(out) + " 2> " + Quote(err);
   const int status = std::system(command.c_str());
   return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadFileBytes(out), ReadFileBytes(err)};
 }
@@ -64,7 +65,8 @@ TEST(CommandLine, WithoutADisplayTheWizardSaysSoInOneLine) {
   } cases[] = {
       {"", "lumevra: no display to open the window on (neither DISPLAY nor WAYLAND_DISPLAY is set)\n"},
       {"DISPLAY=:97", "lumevra: the display :97 cannot be opened\n"},
-      {"QT_QPA_PLATFORM=xcb", "lumevra: no display to open the window on (neither DISPLAY nor WAYLAND_DISPLAY is set)\n"},
+      {"QT_QPA_PLATFORM=xcb",
+       "lumevra: no display to open the window on (neither DISPLAY nor WAYLAND_DISPLAY is set)\n"},
   };
   for (const auto& c : cases) {
     const WizardRun run = RunWizard(world, "", c.environment);
@@ -82,7 +84,8 @@ TEST(CommandLine, UnknownOptionsAndFileNamesAreRefused) {
     const char* message;
   } cases[] = {
       {"--bogus", "lumevra: Unknown option 'bogus'.\nTry \"lumevra --help\" for more information.\n"},
-      {"book.opf", "lumevra: the wizard takes no file names (book.opf)\nTry \"lumevra --help\" for more information.\n"},
+      {"book.opf",
+       "lumevra: the wizard takes no file names (book.opf)\nTry \"lumevra --help\" for more information.\n"},
   };
   for (const auto& c : cases) {
     const WizardRun run = RunWizard(world, c.arguments, "QT_QPA_PLATFORM=offscreen");

@@ -67,7 +67,8 @@ TEST(Registry, TheEbookApplicationIsFoundAsTheDesktopFindsIt) {
       {"an entry in the system's folders declares the type",
        {{"share/applications/viewer.desktop", viewer}, {"share/applications/reader.desktop", reader}},
        "reader.desktop"},
-      {"an entry in the user's folder declares the type", {{"data/applications/reader.desktop", reader}},
+      {"an entry in the user's folder declares the type",
+       {{"data/applications/reader.desktop", reader}},
        "reader.desktop"},
       {"the user chose a default that declares nothing",
        {{"share/applications/viewer.desktop", viewer},
@@ -78,7 +79,8 @@ TEST(Registry, TheEbookApplicationIsFoundAsTheDesktopFindsIt) {
         {"share/applications/mimeapps.list", "[Added Associations]\napplication/x-ms-reader=viewer.desktop;\n"}},
        "viewer.desktop"},
       {"the user's default wins over a declaring entry",
-       {{"share/applications/viewer.desktop", viewer}, {"share/applications/reader.desktop", reader},
+       {{"share/applications/viewer.desktop", viewer},
+        {"share/applications/reader.desktop", reader},
         {"config/mimeapps.list", "[Default Applications]\napplication/x-ms-reader=viewer.desktop\n"}},
        "viewer.desktop"},
       {"a known reader that does not declare the type",
@@ -125,9 +127,9 @@ TEST(Registry, ReadingAnEbookStartsThatApplicationOnIt) {
     script += testing::Quote(opened);
     const std::string reader = world.Write(world.root() + "bin/reader", script + "\n");
     std::filesystem::permissions(reader, std::filesystem::perms::owner_all);
-    world.Write(world.root() + "share/applications/" + c.entry,
-                "[Desktop Entry]\nType=Application\nName=Reader\nExec=" + reader + " %f\nMimeType=" +
-                    c.mimeTypes + "\n");
+    world.Write(
+        world.root() + "share/applications/" + c.entry,
+        "[Desktop Entry]\nType=Application\nName=Reader\nExec=" + reader + " %f\nMimeType=" + c.mimeTypes + "\n");
     world.Write(world.root() + "share/applications/other.desktop",
                 "[Desktop Entry]\nType=Application\nName=Other\nExec=true %f\nMimeType=text/plain;\n");
     const std::string ebook = world.Write(world.library() + "My Book.lit", "ITOLITLS");
@@ -169,13 +171,15 @@ TEST(Registry, TheEpubApplicationIsTheDesktopsDefaultForEpubBooksAsSuch) {
        {{"share/applications/archives.desktop", archives}, {"share/applications/reader.desktop", reader}},
        "reader.desktop"},
       {"the user's default among two readers",
-       {{"share/applications/reader.desktop", reader}, {"data/applications/viewer.desktop", viewer},
+       {{"share/applications/reader.desktop", reader},
+        {"data/applications/viewer.desktop", viewer},
         {"config/mimeapps.list", "[Default Applications]\napplication/epub+zip=viewer.desktop\n"}},
        "viewer.desktop"},
       {"the user chose the archive manager for EPUB books",
        {{"share/applications/archives.desktop", archives},
-        {"config/mimeapps.list", "[Default Applications]\napplication/epub+zip=archives.desktop\n"
-                                 "[Added Associations]\napplication/epub+zip=archives.desktop;\n"}},
+        {"config/mimeapps.list",
+         "[Default Applications]\napplication/epub+zip=archives.desktop\n"
+         "[Added Associations]\napplication/epub+zip=archives.desktop;\n"}},
        "archives.desktop"},
   };
   for (const auto& c : cases) {
@@ -192,8 +196,9 @@ TEST(Registry, TheEpubApplicationIsTheDesktopsDefaultForEpubBooksAsSuch) {
   const std::string script = "#!/bin/sh\nprintf '%s' \"$1\" > \"$0.part\" && mv \"$0.part\" " + testing::Quote(opened);
   const std::string program = world.Write(world.root() + "bin/reader", script + "\n");
   std::filesystem::permissions(program, std::filesystem::perms::owner_all);
-  world.Write(world.root() + "share/applications/reader.desktop",
-              "[Desktop Entry]\nType=Application\nName=Reader\nExec=" + program + " %f\nMimeType=application/epub+zip;\n");
+  world.Write(
+      world.root() + "share/applications/reader.desktop",
+      "[Desktop Entry]\nType=Application\nName=Reader\nExec=" + program + " %f\nMimeType=application/epub+zip;\n");
   const std::string book = world.Write(world.library() + "My Book.epub", "PK");
   EXPECT_EQ(EbookApplicationFound(world, book, /*epub=*/true), "launched");
   for (int waited = 0; waited < 10000 && !FileExists(opened); waited += 20)

@@ -14,10 +14,8 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-const std::string kFirstItem =
-    "    <item id=\"Lumevra ad\" href=\"Lumevra_ad.htm\" media-type=\"text/html\" />";
-const std::string kSecondItem =
-    "    <item id=\"castle\" href=\"Lumevra_ad.jpg\" media-type=\"image/jpeg\" />";
+const std::string kFirstItem = "    <item id=\"Lumevra ad\" href=\"Lumevra_ad.htm\" media-type=\"text/html\" />";
+const std::string kSecondItem = "    <item id=\"castle\" href=\"Lumevra_ad.jpg\" media-type=\"image/jpeg\" />";
 const std::string kItemRef = "    <itemref idref=\"Lumevra ad\" />";
 
 TEST(CreatedWithPage, WritesTheTwentySevenLinesWithCrLf) {
@@ -29,8 +27,7 @@ TEST(CreatedWithPage, WritesTheTwentySevenLinesWithCrLf) {
   ASSERT_EQ(lines.size(), 27u);
   EXPECT_EQ(bytes, JoinLinesCrLf(lines));
   EXPECT_EQ(lines[0], "<html>");
-  EXPECT_EQ(lines[8],
-            "    <td align=\"left\"><img src=\"Lumevra_ad.jpg\" alt=\"\" border=\"0\" hspace=\"4\" /></td>");
+  EXPECT_EQ(lines[8], "    <td align=\"left\"><img src=\"Lumevra_ad.jpg\" alt=\"\" border=\"0\" hspace=\"4\" /></td>");
   EXPECT_EQ(lines[11], "      <a href=\"" + ProductWebPage() + "\"><span");
   EXPECT_NE(lines[11].find("/view.php?software=Lumevra\"><span"), std::string::npos);
   EXPECT_EQ(lines[16], "      The easy way for anyone to create Reader ebooks.<br />");
@@ -46,19 +43,16 @@ TEST(WithCreatedWithLines, PlacesTheLinesByTheMarkers) {
   } cases[] = {
       {"spine end as next-to-last line, two spine ends",
        {"<package>", "<MANIFEST>", "</manifest>", "<spine>", "x </SPINE> y", "</spine>", "</package>"},
-       {"<package>", "<MANIFEST>", kFirstItem + "\r\n" + kSecondItem, "</manifest>", "<spine>",
-        kItemRef, "x </SPINE> y", "</spine>", "</package>"}},
+       {"<package>", "<MANIFEST>", kFirstItem + "\r\n" + kSecondItem, "</manifest>", "<spine>", kItemRef,
+        "x </SPINE> y", "</spine>", "</package>"}},
       {"one-line spine",
        {"<manifest></manifest>", "  <spine><itemref idref=\"a\" /></spine>"},
        {"<manifest></manifest>", kFirstItem + "\r\n" + kSecondItem, kItemRef,
         "  <spine><itemref idref=\"a\" /></spine>"}},
-      {"no manifest",
-       {"<package>", "<spine>", "</spine>"},
-       {"<package>", "<spine>", kItemRef, "</spine>"}},
+      {"no manifest", {"<package>", "<spine>", "</spine>"}, {"<package>", "<spine>", kItemRef, "</spine>"}},
       {"both markers on one line",
        {"<package><manifest></manifest><spine></spine></package>"},
-       {kItemRef, "<package><manifest></manifest><spine></spine></package>",
-        kFirstItem + "\r\n" + kSecondItem}},
+       {kItemRef, "<package><manifest></manifest><spine></spine></package>", kFirstItem + "\r\n" + kSecondItem}},
       {"neither marker", {"<package>", "</package>"}, {"<package>", "</package>"}},
   };
   for (const auto& c : cases) EXPECT_EQ(WithCreatedWithLines(c.package), c.expected) << c.what;
@@ -77,8 +71,8 @@ TEST_F(CreatedWithAdditionsTest, InsertsIntoAWrittenPackageAndRestoresItByteForB
   EbookDescription ebook;
   ebook.fileName = "Emma";
   ebook.identifierScheme = "ISBN";
-  const std::string package = WritePackageFile(ebook, {"a.htm", "b.htm"}, {"a.htm", "b.htm"}, work,
-                                               PackageDate{2026, 2, 3});
+  const std::string package =
+      WritePackageFile(ebook, {"a.htm", "b.htm"}, {"a.htm", "b.htm"}, work, PackageDate{2026, 2, 3});
   const std::string original = ReadFileBytes(package);
   const Lines originalLines = SplitLines(original);
 
@@ -86,9 +80,7 @@ TEST_F(CreatedWithAdditionsTest, InsertsIntoAWrittenPackageAndRestoresItByteForB
   additions.Insert(package, work, picture);
 
   Lines expected = originalLines;
-  const auto at = [&](const std::string& line) {
-    return std::find(expected.begin(), expected.end(), line);
-  };
+  const auto at = [&](const std::string& line) { return std::find(expected.begin(), expected.end(), line); };
   expected.insert(at("  </spine>"), kItemRef);
   expected.insert(at("  <manifest>") + 1, {kFirstItem, kSecondItem});
   EXPECT_EQ(SplitLines(ReadFileBytes(package)), expected);
@@ -105,9 +97,10 @@ TEST_F(CreatedWithAdditionsTest, InsertsIntoAWrittenPackageAndRestoresItByteForB
 TEST_F(CreatedWithAdditionsTest, TheUsersOwnFilesAndIdsOfThePagesNamesAreKept) {
   world.Write(work + "Lumevra_ad.htm", "the user's page");
   world.Write(work + "lumevra_ad.JPG", "the user's picture");
-  const std::string package = world.Write(
-      work + "book.opf", "<package>\n<manifest>\n<item id=\"castle 2\" href=\"c.htm\" />\n</manifest>\n"
-                         "<spine>\n</spine>\n</package>");
+  const std::string package =
+      world.Write(work + "book.opf",
+                  "<package>\n<manifest>\n<item id=\"castle 2\" href=\"c.htm\" />\n</manifest>\n"
+                  "<spine>\n</spine>\n</package>");
   CreatedWithAdditions additions;
   additions.Insert(package, work, picture);
   const std::string inserted = ReadFileBytes(package);

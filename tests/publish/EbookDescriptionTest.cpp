@@ -16,12 +16,12 @@ TEST(LanguageCode, CutsBetweenTheFirstBrackets) {
       {"English - United States  [en-us]", "en-us"},
       {"English - Australia [en-au]", "en-au"},
       {"Konkani [x-kok]", "x-kok"},
-      {"Klingon", ""},             // no brackets
-      {"Klingon []", ""},          // nothing between them
-      {"tlh] Klingon", "tlh"},     // "]" without "[": the text before it
-      {"] x [y", ""},              // "]" before "[": negative length
-      {"a [b] [c]", "b"},          // the first pair only
-      {"a [b", ""},                // "[" without "]"
+      {"Klingon", ""},          // no brackets
+      {"Klingon []", ""},       // nothing between them
+      {"tlh] Klingon", "tlh"},  // "]" without "[": the text before it
+      {"] x [y", ""},           // "]" before "[": negative length
+      {"a [b] [c]", "b"},       // the first pair only
+      {"a [b", ""},             // "[" without "]"
       {"", ""},
   };
   for (const auto& c : cases) EXPECT_EQ(LanguageCode(c.text), c.code) << c.text;

@@ -48,7 +48,8 @@ TEST(ReferencesInPage, FindsWhatABrowserWouldLoadInEveryMarkupShape) {
        "<!-- <a href=\"commented.htm\"> --><script>var s='<img src=\"script.png\">';</script>"
        "<p>&lt;a href=\"text.htm\"&gt;</p>",
        {}},
-      {"a tag cut off at the end of the page still counts", "<a href=\"ok.htm\">\n<img src=\"end.gif\"",
+      {"a tag cut off at the end of the page still counts",
+       "<a href=\"ok.htm\">\n<img src=\"end.gif\"",
        {"ok.htm", "end.gif"}},
       {"an empty page", "", {}},
   };

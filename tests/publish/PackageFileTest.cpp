@@ -32,15 +32,14 @@ EbookDescription Emma() {
   return ebook;
 }
 
-const Lines kEmmaFiles = {"chapter 1.htm", "chapter2.html", "images/Logo.GIF",
-                          "notes.txt",     "style.css",     "toc.htm"};
+const Lines kEmmaFiles = {"chapter 1.htm", "chapter2.html", "images/Logo.GIF", "notes.txt", "style.css", "toc.htm"};
 const Lines kEmmaDocuments = {"chapter 1.htm", "chapter2.html", "notes.txt"};
 constexpr PackageDate kDate{2026, 1, 9};
 
 Lines EmmaLines(const EbookDescription& ebook = Emma(), const Lines& files = kEmmaFiles,
                 const Lines& documents = kEmmaDocuments, CoverFiles covers = {}) {
-  return PackageFileLines(ebook, ResolveIdentifier(ebook.identifierScheme, ebook.identifierValue),
-                          files, documents, covers, kDate);
+  return PackageFileLines(ebook, ResolveIdentifier(ebook.identifierScheme, ebook.identifierValue), files, documents,
+                          covers, kDate);
 }
 
 // Index of the first line equal to `line`, or -1.
@@ -128,8 +127,7 @@ TEST_F(PackageFileTest, UnwritablePackageRaisesAReadableError) {
     WritePackageFile(ebook, kEmmaFiles, kEmmaDocuments, work, kDate);
     FAIL() << "expected a FileError";
   } catch (const FileError& error) {
-    EXPECT_NE(std::string(error.what()).find(work + "no such folder/Emma.opf"), std::string::npos)
-        << error.what();
+    EXPECT_NE(std::string(error.what()).find(work + "no such folder/Emma.opf"), std::string::npos) << error.what();
   }
 }
 
@@ -139,8 +137,7 @@ TEST(PackageFileLines, WithoutSubjectsRightsFollowPublisher) {
   const Lines lines = EmmaLines(ebook);
   const long publisher = IndexOf(lines, "      <dc:Publisher>Jane Austen</dc:Publisher>");
   ASSERT_GE(publisher, 0);
-  EXPECT_EQ(lines[static_cast<size_t>(publisher) + 1],
-            "      <dc:Rights>Copyright 2026, Jane Austen.</dc:Rights>");
+  EXPECT_EQ(lines[static_cast<size_t>(publisher) + 1], "      <dc:Rights>Copyright 2026, Jane Austen.</dc:Rights>");
   EXPECT_TRUE(LinesHolding(lines, "dc:Subject").empty());
   EXPECT_EQ(lines.size(), 46u);  // the golden file less two subjects and four cover lines
 }
@@ -154,33 +151,29 @@ TEST_F(PackageFileTest, WithoutIdentifierAFreshLumevraIdentifierIsWritten) {
   const Lines second = SplitLines(ReadFileBytes(WritePackageFile(ebook, {}, {}, work, kDate)));
 
   std::smatch match;
-  ASSERT_TRUE(std::regex_match(first[0], match,
-                               std::regex("<package unique-identifier=\"Lumevra([0-9]{24})\">")));
+  ASSERT_TRUE(std::regex_match(first[0], match, std::regex("<package unique-identifier=\"Lumevra([0-9]{24})\">")));
   const std::string digits = match[1];
-  EXPECT_EQ(first[11], "      <dc:Identifier id=\"Lumevra" + digits +
-                           "\" scheme=\"Lumevra\">" + digits + "</dc:Identifier>");
+  EXPECT_EQ(first[11],
+            "      <dc:Identifier id=\"Lumevra" + digits + "\" scheme=\"Lumevra\">" + digits + "</dc:Identifier>");
   EXPECT_NE(first[0], second[0]) << "two publications get different identifiers";
   EXPECT_NE(first[11], second[11]);
 
   ebook.identifierValue = "978";  // typed before going back to "no identifier"
   const Lines kept = EmmaLines(ebook);
-  EXPECT_TRUE(std::regex_match(
-      kept[11], std::regex("      <dc:Identifier id=\"Lumevra978[0-9]{24}\" "
-                           "scheme=\"Lumevra\">978[0-9]{24}</dc:Identifier>")))
+  EXPECT_TRUE(std::regex_match(kept[11], std::regex("      <dc:Identifier id=\"Lumevra978[0-9]{24}\" "
+                                                    "scheme=\"Lumevra\">978[0-9]{24}</dc:Identifier>")))
       << kept[11];
 }
 
 TEST(PackageFileLines, DateHasTwoDigitMonthAndDayAndTheYearInTheRights) {
   EbookDescription ebook = Emma();
-  const Lines lines = PackageFileLines(ebook, ResolveIdentifier("ISBN", "1"), {}, {}, {},
-                                       PackageDate{2004, 3, 5});
+  const Lines lines = PackageFileLines(ebook, ResolveIdentifier("ISBN", "1"), {}, {}, {}, PackageDate{2004, 3, 5});
   EXPECT_EQ(lines[7], "      <dc:Date event=\"publication\">2004-03-05</dc:Date>");
   EXPECT_TRUE(Contains(lines, "      <dc:Rights>Copyright 2004, Jane Austen.</dc:Rights>"));
 }
 
 TEST(PackageFileLines, ManifestAndSpineFollowTheFileAndDocumentLists) {
-  const Lines files = {"NOTES.TXT", "TOC.HTM", "cover_image.jpg", "images/Logo.GIF",
-                       "report.doc", "toc.htm"};
+  const Lines files = {"NOTES.TXT", "TOC.HTM", "cover_image.jpg", "images/Logo.GIF", "report.doc", "toc.htm"};
   const Lines documents = {"TOC.HTM", "report.doc", "NOTES.TXT", "toc.htm"};
   const Lines lines = EmmaLines(Emma(), files, documents, CoverFiles{true, false});
 
@@ -195,10 +188,10 @@ TEST(PackageFileLines, ManifestAndSpineFollowTheFileAndDocumentLists) {
                 "media-type=\"image/jpeg\" />",
             }));
   EXPECT_EQ(LinesHolding(lines, "<itemref "), (Lines{
-                                                   "    <itemref idref=\"Table of Contents\" />",
-                                                   "    <itemref idref=\"report.doc\" />",
-                                                   "    <itemref idref=\"NOTES.TXT\" />",
-                                               }));
+                                                  "    <itemref idref=\"Table of Contents\" />",
+                                                  "    <itemref idref=\"report.doc\" />",
+                                                  "    <itemref idref=\"NOTES.TXT\" />",
+                                              }));
 }
 
 TEST(MediaTypeOf, KnowsTheTenExtensionsInAnyCase) {
@@ -206,10 +199,10 @@ TEST(MediaTypeOf, KnowsTheTenExtensionsInAnyCase) {
     const char* name;
     const char* type;
   } cases[] = {
-      {"a.bmp", "image/x-bmp"}, {"a.CSS", "text/css"},    {"a.Gif", "image/gif"},
-      {"a.htm", "text/html"},   {"a.HTML", "text/html"},  {"a.jpg", "image/jpeg"},
-      {"a.jpeg", "image/jpeg"}, {"a.png", "image/png"},   {"a.TXT", "text/html"},
-      {"a.xml", "text/xml"},    {"a.doc", ""},            {"a", ""},
+      {"a.bmp", "image/x-bmp"}, {"a.CSS", "text/css"},   {"a.Gif", "image/gif"},
+      {"a.htm", "text/html"},   {"a.HTML", "text/html"}, {"a.jpg", "image/jpeg"},
+      {"a.jpeg", "image/jpeg"}, {"a.png", "image/png"},  {"a.TXT", "text/html"},
+      {"a.xml", "text/xml"},    {"a.doc", ""},           {"a", ""},
       {"a.htm/b", ""},          {"page.htm?x=1", ""},
   };
   for (const auto& c : cases) EXPECT_EQ(MediaTypeOf(c.name), c.type) << c.name;
@@ -217,8 +210,7 @@ TEST(MediaTypeOf, KnowsTheTenExtensionsInAnyCase) {
 
 TEST_F(PackageFileTest, CoversDecideTheirManifestAndGuideLines) {
   const auto guideOf = [&](const Lines& lines) { return LinesHolding(lines, "<reference "); };
-  const std::string tocReference =
-      "    <reference type=\"toc\" title=\"Table of Contents\" href=\"toc.htm\" />";
+  const std::string tocReference = "    <reference type=\"toc\" title=\"Table of Contents\" href=\"toc.htm\" />";
 
   Lines lines = SplitLines(ReadFileBytes(WritePackageFile(Emma(), {}, {}, work, kDate)));
   EXPECT_TRUE(LinesHolding(lines, "cover").empty());
@@ -244,10 +236,12 @@ TEST(PackageFileLines, SpecialCharactersAreEscapedAndTheResultParses) {
   const Lines lines = EmmaLines(ebook, files, {"R&D \"notes\".htm"});
 
   EXPECT_TRUE(Contains(lines, "      <dc:Title>Tips &amp; tricks &lt;2nd ed.&gt;</dc:Title>"));
-  EXPECT_TRUE(Contains(lines, "      <dc:Creator file-as=\"O'Neil &amp; Co, Jo &quot;JJ&quot;\" "
-                              "role=\"aut\">Jo \"JJ\" O'Neil &amp; Co</dc:Creator>"));
-  EXPECT_TRUE(Contains(lines, "    <item id=\"R&amp;D &quot;notes&quot;.htm\" "
-                              "href=\"R&amp;D &quot;notes&quot;.htm\" media-type=\"text/html\" />"));
+  EXPECT_TRUE(Contains(lines,
+                       "      <dc:Creator file-as=\"O'Neil &amp; Co, Jo &quot;JJ&quot;\" "
+                       "role=\"aut\">Jo \"JJ\" O'Neil &amp; Co</dc:Creator>"));
+  EXPECT_TRUE(Contains(lines,
+                       "    <item id=\"R&amp;D &quot;notes&quot;.htm\" "
+                       "href=\"R&amp;D &quot;notes&quot;.htm\" media-type=\"text/html\" />"));
 
   const ParsedPackage parsed(JoinLinesCrLf(lines));
   ASSERT_TRUE(parsed.WellFormed());
@@ -256,8 +250,7 @@ TEST(PackageFileLines, SpecialCharactersAreEscapedAndTheResultParses) {
   EXPECT_EQ(ParsedPackage::Content(titles[0]), ebook.title);
   EXPECT_EQ(ParsedPackage::Content(parsed.Elements("Description")[0]), ebook.description);
   EXPECT_EQ(ParsedPackage::Content(parsed.Elements("Subject")[0]), "<b>injected</b>");
-  EXPECT_EQ(ParsedPackage::Attribute(parsed.Elements("Creator")[0], "file-as"),
-            "O'Neil & Co, Jo \"JJ\"");
+  EXPECT_EQ(ParsedPackage::Attribute(parsed.Elements("Creator")[0], "file-as"), "O'Neil & Co, Jo \"JJ\"");
   EXPECT_EQ(ParsedPackage::Attribute(parsed.Elements("Identifier")[0], "scheme"), "ISBN\" bad=\"1");
   const auto items = parsed.Elements("item");
   ASSERT_EQ(items.size(), 3u);

@@ -17,8 +17,13 @@ using Lines = std::vector<std::string>;
 // lines, as bytes.
 std::string Package(const std::string& titleLine, const Lines& manifest,
                     const Lines& guide = {"    <reference type=\"toc\" title=\"Contents\" href=\"toc.htm\" />"}) {
-  Lines lines = {"<package unique-identifier=\"x\">", "  <metadata>", "    <dc-metadata>",
-                 titleLine,   "    </dc-metadata>", "  </metadata>", "  <manifest>"};
+  Lines lines = {"<package unique-identifier=\"x\">",
+                 "  <metadata>",
+                 "    <dc-metadata>",
+                 titleLine,
+                 "    </dc-metadata>",
+                 "  </metadata>",
+                 "  <manifest>"};
   lines.insert(lines.end(), manifest.begin(), manifest.end());
   lines.insert(lines.end(), {"  </manifest>", "  <spine>", "  </spine>", "  <guide>"});
   lines.insert(lines.end(), guide.begin(), guide.end());
@@ -80,9 +85,9 @@ TEST_F(PackageImportTest, ReportsTheFirstFailedCheckExactly) {
 
 TEST_F(PackageImportTest, ReadsItemsAsXmlWhateverTheirLayout) {
   const ImportedPackage package = Read(Package(
-      kTitle, {Item("TOC.HTM"), "<ITEM ID=\"x\" HREF=\"pic.gif\"/>", "<item  media-type=\"text/html\"",
-               "      href='R&amp;D &lt;1&gt;.htm'  id=\"r\"/>", "<item id=\"c\" href=\"chapter%20one.html\"/>",
-               Item("a.htm")},
+      kTitle,
+      {Item("TOC.HTM"), "<ITEM ID=\"x\" HREF=\"pic.gif\"/>", "<item  media-type=\"text/html\"",
+       "      href='R&amp;D &lt;1&gt;.htm'  id=\"r\"/>", "<item id=\"c\" href=\"chapter%20one.html\"/>", Item("a.htm")},
       {"<reference type=\"TOC\" href=\"TOC.HTM#top\"/>"}));
   EXPECT_TRUE(package.Passed()) << package.failure;
   EXPECT_EQ(package.fileList, (Lines{"a.htm", "chapter one.html", "R&D <1>.htm", "pic.gif", "TOC.HTM"}));
@@ -140,8 +145,7 @@ TEST_F(PackageImportTest, ReadsBackWhatThePackageWriterWrote) {
   ebook.identifierScheme = "ISBN";
   const std::string work = world.work();
   ASSERT_TRUE(CreateFolder(work));
-  const std::string path =
-      WritePackageFile(ebook, {"R&D <1>.htm", "a.htm", "pic.gif"}, {"a.htm"}, work, {2026, 1, 1});
+  const std::string path = WritePackageFile(ebook, {"R&D <1>.htm", "a.htm", "pic.gif"}, {"a.htm"}, work, {2026, 1, 1});
 
   const ImportedPackage package = ReadPackageForImport(ReadFileBytes(path), "Tips", world.source());
   EXPECT_TRUE(package.Passed()) << package.failure;

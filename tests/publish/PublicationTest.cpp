@@ -52,8 +52,8 @@ class FakeCompiler : public CompilerRunner {
   std::string program, package, workingFolder, packageText, picture;
   std::set<std::string> filesBesidePackage;
 
-  CompilerOutcome Run(const std::string& programPath, const std::string& packagePath,
-                      const std::string& folder, const std::string& logPath, bool epubToo) override {
+  CompilerOutcome Run(const std::string& programPath, const std::string& packagePath, const std::string& folder,
+                      const std::string& logPath, bool epubToo) override {
     EXPECT_EQ(logPath, logPath_);
     ++runs;
     askedForEpub = epubToo;
@@ -65,7 +65,8 @@ class FakeCompiler : public CompilerRunner {
     if (FileExists(folder + kCreatedWithPictureFile)) picture = ReadFileBytes(folder + kCreatedWithPictureFile);
     if (!outcome.started) return outcome;
     if (writesEbook) WriteFileBytes(packagePath.substr(0, packagePath.rfind('.')) + ".lit", ebook);
-    if (writesEbook && epubToo && writesEpub) WriteFileBytes(packagePath.substr(0, packagePath.rfind('.')) + ".epub", epub);
+    if (writesEbook && epubToo && writesEpub)
+      WriteFileBytes(packagePath.substr(0, packagePath.rfind('.')) + ".epub", epub);
     if (!log.empty()) WriteFileBytes(logPath_, log);
     return outcome;
   }
@@ -83,8 +84,9 @@ class PublicationTest : public ::testing::Test {
 
   void SetUp() override {
     fs::create_directories(world.work());
-    request.folders = {world.app(), world.work(), world.source(), world.documents(), world.library(),
-                       world.app() + "Tessarc.log", world.app()};
+    request.folders = {world.app(),       world.work(),    world.source(),
+                       world.documents(), world.library(), world.app() + "Tessarc.log",
+                       world.app()};
     request.createdWithPicture = "JPEG bytes of the welcome picture";
     request.date = {2026, 12, 16};
     request.ebookGracePeriod = std::chrono::milliseconds(0);
@@ -121,9 +123,9 @@ TEST_F(PublicationTest, ANewEbookFromStartToFinish) {
 
   ASSERT_EQ(outcome.result, PublicationResult::kFinished);
   EXPECT_EQ(outcome.fileName, kName);
-  EXPECT_EQ(ticks, (std::vector<ProgressItem>{ProgressItem::kScanning, ProgressItem::kCopying,
-                                              ProgressItem::kOrganizing, ProgressItem::kCompiling,
-                                              ProgressItem::kCleaningUp}));
+  EXPECT_EQ(ticks,
+            (std::vector<ProgressItem>{ProgressItem::kScanning, ProgressItem::kCopying, ProgressItem::kOrganizing,
+                                       ProgressItem::kCompiling, ProgressItem::kCleaningUp}));
 
   // What the compiler was given.
   const std::string package = world.work() + kName + ".opf";
@@ -193,8 +195,8 @@ TEST_F(PublicationTest, TheEpubIsFiledBesideTheEbookAndItsFailureAloneStillFinis
       {"not asked for", false, true, false, "[ERROR_NONE]\r\nThe ebook was made.\r\n", false, false, 0, ""},
       {"the compiler could not make it", true, false, false, compilerWarned.c_str(), false, true, 1,
        "the EPUB could not be made: No space left on device."},
-      {"the compiler wrote none and said nothing", true, false, false, "[ERROR_NONE]\r\nThe ebook was made.\r\n",
-       false, true, 0, "The EPUB edition \"Jane Austen - Emma.epub\" was not made"},
+      {"the compiler wrote none and said nothing", true, false, false, "[ERROR_NONE]\r\nThe ebook was made.\r\n", false,
+       true, 0, "The EPUB edition \"Jane Austen - Emma.epub\" was not made"},
       {"the library cannot take it", true, true, true, "[ERROR_NONE]\r\nThe ebook was made.\r\n", false, true, 0,
        "The EPUB edition could not be copied into the library folder"},
   };
@@ -259,8 +261,9 @@ TEST_F(PublicationTest, SourcesAreNeverSavedWhereTheyCameFrom) {
   EXPECT_NE(PublicationNameProblem(kName, folders, true), "");
   request.folders.source = world.documents() + kName + "/sub/";
   EXPECT_NE(PublicationNameProblem(kName, folders, true), "");
-  EXPECT_NE(PackageChoiceProblem(world.documents() + kName + "/" + kName + ".opf", folders, true).find("could overwrite"),
-            std::string::npos);
+  EXPECT_NE(
+      PackageChoiceProblem(world.documents() + kName + "/" + kName + ".opf", folders, true).find("could overwrite"),
+      std::string::npos);
   EXPECT_EQ(ReadFileBytes(world.documents() + kName + "/ch1.htm"), before);
 }
 
@@ -548,12 +551,9 @@ TEST_F(PublicationTest, AnExistingPackageThatFailsACheckIsRefused) {
   } cases[] = {
       {world.source() + "Book.opf",
        "\"escape.htm\"\r\n\r\nFiles listed in the manifest could not be found in the source folder."},
-      {world.source() + "Book.txt",
-       "The package file \"" + world.source() + "Book.txt\" could not be found."},
-      {world.source() + "Gone.opf",
-       "The package file \"" + world.source() + "Gone.opf\" could not be found."},
-      {world.source() + "Pipe.opf",
-       "The package file \"" + world.source() + "Pipe.opf\" is a named pipe, not a file."},
+      {world.source() + "Book.txt", "The package file \"" + world.source() + "Book.txt\" could not be found."},
+      {world.source() + "Gone.opf", "The package file \"" + world.source() + "Gone.opf\" could not be found."},
+      {world.source() + "Pipe.opf", "The package file \"" + world.source() + "Pipe.opf\" is a named pipe, not a file."},
   };
   for (const auto& c : cases) {
     request.packagePath = c.path;
@@ -572,9 +572,10 @@ TEST_F(PublicationTest, NamesTooLongForTheFileSystemAreRefusedBeforehandWithTheL
   const size_t longest = 255 - std::string("publishing log - .txt").size() - kTemporaryNameExtra;
   EXPECT_EQ(PublicationNameProblem(std::string(longest, 'n'), folders, true), "");
   const std::string problem = PublicationNameProblem(std::string(236, 'n'), folders, true);
-  EXPECT_EQ(problem, "The file name is too long: it has 236 bytes, and the files made from it (their temporary names "
-                     "included) may have names of at most 255 bytes, so it may have at most " +
-                         std::to_string(longest) + " bytes.");
+  EXPECT_EQ(problem,
+            "The file name is too long: it has 236 bytes, and the files made from it (their temporary names "
+            "included) may have names of at most 255 bytes, so it may have at most " +
+                std::to_string(longest) + " bytes.");
   // And the name that passes publishes: none of its files' names is too long.
   WriteSmallBook(world, world.source());
   DescribeNewEbook();

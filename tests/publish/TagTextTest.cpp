@@ -42,15 +42,12 @@ TEST(TagReader, AgreesWithTheLiteralRulesOnRandomMarkup) {
     for (char& c : text) c = alphabet[pick(random)];
     TagReader quoted(text);
     TagReader hrefs(text);
-    for (size_t open = FindForward(text, "<a", 0); open != npos;
-         open = FindForward(text, "<a", open + 1)) {
+    for (size_t open = FindForward(text, "<a", 0); open != npos; open = FindForward(text, "<a", open + 1)) {
       const auto value = quoted.FirstQuotedValue(open);
       const auto href = hrefs.HrefValue(open);
-      ASSERT_EQ(value ? std::optional<std::string>(std::string(*value)) : std::nullopt,
-                NaiveFirstQuoted(text, open))
+      ASSERT_EQ(value ? std::optional<std::string>(std::string(*value)) : std::nullopt, NaiveFirstQuoted(text, open))
           << "round " << round << " at " << open << ": " << text;
-      ASSERT_EQ(href ? std::optional<std::string>(std::string(*href)) : std::nullopt,
-                NaiveHref(text, open))
+      ASSERT_EQ(href ? std::optional<std::string>(std::string(*href)) : std::nullopt, NaiveHref(text, open))
           << "round " << round << " at " << open << ": " << text;
     }
   }

@@ -32,8 +32,7 @@ Lines Page(const Lines& entryLines) {
 }
 
 std::string Link(const std::string& destination, const std::string& title) {
-  return "<a href=\"" + destination +
-         "\"><span style=\"font-size:small;font-family:'sans-serif';\">" + title +
+  return "<a href=\"" + destination + "\"><span style=\"font-size:small;font-family:'sans-serif';\">" + title +
          "</span></a><br />";
 }
 
@@ -61,20 +60,18 @@ TEST_F(TocPageTest, EntriesFollowTheListOrderAndTheThreeRules) {
   titles.Store("skipped.htm", "Unchecked");
   descriptions.Store("skipped.htm", "Unchecked too");
   const std::vector<TocEntry> entries = {
-      {"ch1.htm", true},       {"ch1.htm#part2", true}, {"skipped.htm", false},
-      {"notes.txt", true},     {"empty.htm", true},
+      {"ch1.htm", true}, {"ch1.htm#part2", true}, {"skipped.htm", false}, {"notes.txt", true}, {"empty.htm", true},
   };
 
-  EXPECT_EQ(TocPageLines(entries, titles, descriptions),
-            Page({
-                Link("ch1.htm", "Chapter 1"),
-                "<br />",
-                Link("ch1.htm#part2", "Part <i>two</i> & more"),
-                Description("The second part"),
-                "<br />",
-                Description("Only a description"),
-                "<br />",
-            }));
+  EXPECT_EQ(TocPageLines(entries, titles, descriptions), Page({
+                                                             Link("ch1.htm", "Chapter 1"),
+                                                             "<br />",
+                                                             Link("ch1.htm#part2", "Part <i>two</i> & more"),
+                                                             Description("The second part"),
+                                                             "<br />",
+                                                             Description("Only a description"),
+                                                             "<br />",
+                                                         }));
 }
 
 TEST_F(TocPageTest, WritesTocHtmWithCrLfReplacingAnOldOne) {

@@ -86,7 +86,8 @@ int main(int argc, char** argv) {
   const fs::path package = argv[argc - 1];
   WriteAll(record / "package.opf", ReadAll(package));
   std::string names;
-  for (const auto& entry : fs::directory_iterator(package.parent_path())) names += entry.path().filename().string() + "\n";
+  for (const auto& entry : fs::directory_iterator(package.parent_path()))
+    names += entry.path().filename().string() + "\n";
   WriteAll(record / "files.txt", names);
   if (fs::exists(package.parent_path() / "Lumevra_ad.jpg"))
     fs::copy_file(package.parent_path() / "Lumevra_ad.jpg", record / "Lumevra_ad.jpg",
@@ -117,9 +118,10 @@ int main(int argc, char** argv) {
     log += "1 warning: 1 note on the EPUB.\r\nWarning: " + package.filename().string() +
            ": the EPUB could not be made: No space left on device.\r\n";
   if (mode == "warn")
-    log += "2 warnings: 2 links to files that are not in the ebook.\r\n"
-           "Warning: ch1.htm, line 3: the link \"a.htm\" leads to a file that is not in the ebook.\r\n"
-           "Warning: ch1.htm, line 4: the link \"b.htm\" leads to a file that is not in the ebook.\r\n";
+    log +=
+        "2 warnings: 2 links to files that are not in the ebook.\r\n"
+        "Warning: ch1.htm, line 3: the link \"a.htm\" leads to a file that is not in the ebook.\r\n"
+        "Warning: ch1.htm, line 4: the link \"b.htm\" leads to a file that is not in the ebook.\r\n";
   WriteAll(logPath, log);
   return mode == "fail" ? 1 : 0;
 }

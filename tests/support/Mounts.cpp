@@ -27,8 +27,8 @@ std::string EnterPrivateMountNamespace() {
 }
 
 // Mounts, or says why not.
-bool Mount(const char* source, const std::string& target, const char* type, unsigned long flags,
-           const char* options, std::string* why) {
+bool Mount(const char* source, const std::string& target, const char* type, unsigned long flags, const char* options,
+           std::string* why) {
   std::string problem = EnterPrivateMountNamespace();
   if (problem.empty() && ::mount(source, target.c_str(), type, flags, options) != 0)
     problem = "cannot mount on " + target + ": " + std::strerror(errno);

@@ -10,9 +10,7 @@ using platform::MessageKind;
 ScriptedDialogs::ScriptedDialogs() { platform::SetDialogs(this); }
 ScriptedDialogs::~ScriptedDialogs() { platform::SetDialogs(nullptr); }
 
-void ScriptedDialogs::ShowNotice(QWidget*, MessageKind kind, const QString& text) {
-  messages.push_back({kind, text});
-}
+void ScriptedDialogs::ShowNotice(QWidget*, MessageKind kind, const QString& text) { messages.push_back({kind, text}); }
 
 Answer ScriptedDialogs::ShowMessage(QWidget*, MessageKind kind, const QString& text) {
   messages.push_back({kind, text});

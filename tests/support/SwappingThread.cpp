@@ -26,9 +26,15 @@ void SwappingThread::Run(int rounds) {
   for (int round = 0; round < rounds; ++round) {
     ::unlink(spare.c_str());
     switch (round % 3) {
-      case 0: ::symlink(outside_.c_str(), spare.c_str()); break;
-      case 1: ::mkfifo(spare.c_str(), 0600); break;
-      default: ::symlink("/dev/zero", spare.c_str()); break;
+      case 0:
+        ::symlink(outside_.c_str(), spare.c_str());
+        break;
+      case 1:
+        ::mkfifo(spare.c_str(), 0600);
+        break;
+      default:
+        ::symlink("/dev/zero", spare.c_str());
+        break;
     }
     std::rename(spare.c_str(), path_.c_str());
     ::link(kept.c_str(), spare.c_str());

@@ -19,7 +19,7 @@ class TestFolders {
 
   // All folder strings end in "/".
   std::string root() const;
-  std::string app() const;        // the program folder
+  std::string app() const;  // the program folder
   std::string home() const;
   std::string documents() const;  // $HOME/Documents/
   std::string library() const;    // documents + "My Library/"

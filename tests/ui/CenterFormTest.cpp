@@ -14,12 +14,12 @@ TEST(CenterOnAxis, CentresAndKeepsTheFormOnScreen) {
     int ownerStart, ownerLength, formLength, screen, expected;
   };
   const Case cases[] = {
-      {100, 495, 381, 1024, 157},     // plain centring
-      {100, 496, 381, 1024, 157},     // odd difference truncates
-      {100, 380, 381, 1024, 100},     // (380-381)/2 truncates toward zero: 0
-      {900, 495, 381, 1024, 623},     // right edge: 20 pixels inside
-      {-400, 495, 381, 1024, 20},     // left of the screen: 20
-      {0, 100, 2000, 1024, -996},     // wider than the screen: only the first correction
+      {100, 495, 381, 1024, 157},  // plain centring
+      {100, 496, 381, 1024, 157},  // odd difference truncates
+      {100, 380, 381, 1024, 100},  // (380-381)/2 truncates toward zero: 0
+      {900, 495, 381, 1024, 623},  // right edge: 20 pixels inside
+      {-400, 495, 381, 1024, 20},  // left of the screen: 20
+      {0, 100, 2000, 1024, -996},  // wider than the screen: only the first correction
   };
   for (const Case& c : cases)
     EXPECT_EQ(CenterOnAxis(c.ownerStart, c.ownerLength, c.formLength, c.screen), c.expected)

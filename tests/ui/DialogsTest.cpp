@@ -18,8 +18,7 @@ namespace {
 
 TEST(QtNameFilter, ShowsTheLabelWithTheRealPatterns) {
   EXPECT_EQ(QtNameFilter("OEB Package files (*.opf)|*.opf"), "OEB Package files (*.opf)");
-  EXPECT_EQ(QtNameFilter("Pages (htm, html, txt, xml)|*.htm;*.html;*.txt;*.xml"),
-            "Pages (*.htm *.html *.txt *.xml)");
+  EXPECT_EQ(QtNameFilter("Pages (htm, html, txt, xml)|*.htm;*.html;*.txt;*.xml"), "Pages (*.htm *.html *.txt *.xml)");
   EXPECT_EQ(QtNameFilter("Images (*.jpeg, *.jpg)|*.jpg;*.jpeg"), "Images (*.jpg *.jpeg)");
   EXPECT_EQ(QtNameFilter("Everything|*"), "Everything (*)");
 }

@@ -199,9 +199,9 @@ TEST(ConfinedFolder, HoldsOnlyRegularFilesThatReallyLieInside) {
   const ConfinedFolder confined(folder);
   for (const char* name : {"a.htm", "images/p.png", "./a.htm", "inside-link.htm", "relative-link.png"})
     EXPECT_TRUE(confined.Holds(name)) << name;
-  for (const char* name : {"outside-link.htm", "up/secret.htm", "dangling.htm", "loop1.htm", "pipe.htm", "images",
-                           "missing.htm", "images/missing.png", "../secret.htm", "images/../../secret.htm",
-                           "", "/etc/passwd", "C:a.htm"})
+  for (const char* name :
+       {"outside-link.htm", "up/secret.htm", "dangling.htm", "loop1.htm", "pipe.htm", "images", "missing.htm",
+        "images/missing.png", "../secret.htm", "images/../../secret.htm", "", "/etc/passwd", "C:a.htm"})
     EXPECT_FALSE(confined.Holds(name)) << name;
   EXPECT_FALSE(confined.Holds(std::string("a.htm\0.png", 11)));
 

@@ -17,14 +17,14 @@ TEST(Settings, TheEpubIsMadeUnlessTheFileSaysMakeEpubIsZero) {
     std::vector<std::string> lines;
     bool expected;
   } cases[] = {
-      {{}, true},                                   // a first run, or a file from before the setting
+      {{}, true},  // a first run, or a file from before the setting
       {{"SourcePath=/a/", "MakeEpub=0"}, false},
       {{"SourcePath=/a/", "MakeEpub=1"}, true},
-      {{"makeepub=0"}, false},                      // any case
-      {{"MakeEpub=0", "MakeEpub=1"}, false},        // first wins
-      {{"MakeEpub= 0"}, true},                      // not a value written: the default
+      {{"makeepub=0"}, false},                // any case
+      {{"MakeEpub=0", "MakeEpub=1"}, false},  // first wins
+      {{"MakeEpub= 0"}, true},                // not a value written: the default
       {{"MakeEpub=no"}, true},
-      {{"MakeEpub =0"}, true},                      // a blank before "=" is another name
+      {{"MakeEpub =0"}, true},  // a blank before "=" is another name
       {{"SourcePath=/MakeEpub=0/"}, true},
   };
   for (const auto& c : cases) {
@@ -47,16 +47,14 @@ TEST_P(ReadSourcePathTable, ReadsTheFirstMatchingLineUntrimmed) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ReadSourcePathTable,
-    ::testing::Values(
-        SourcePathCase{{"ProductName=Lumevra 1.0", "SourcePath=/a/"}, "/a/"},
-        SourcePathCase{{"sourcepath=/books/"}, "/books/"},               // any case
-        SourcePathCase{{"SourcePath= /books/ "}, " /books/ "},            // blanks kept
-        SourcePathCase{{"SourcePath =/books/"}, std::nullopt},           // blank before "="
-        SourcePathCase{{"ProductName=Lumevra 1.0"}, std::nullopt},       // no SourcePath line
-        SourcePathCase{{}, std::nullopt},
-        SourcePathCase{{"SourcePath=/a/", "SourcePath=/b/"}, "/a/"},     // first wins
-        SourcePathCase{{"SourcePath=/a=b/"}, "/a=b/"},
-        SourcePathCase{{"SourcePath="}, ""}));
+    ::testing::Values(SourcePathCase{{"ProductName=Lumevra 1.0", "SourcePath=/a/"}, "/a/"},
+                      SourcePathCase{{"sourcepath=/books/"}, "/books/"},          // any case
+                      SourcePathCase{{"SourcePath= /books/ "}, " /books/ "},      // blanks kept
+                      SourcePathCase{{"SourcePath =/books/"}, std::nullopt},      // blank before "="
+                      SourcePathCase{{"ProductName=Lumevra 1.0"}, std::nullopt},  // no SourcePath line
+                      SourcePathCase{{}, std::nullopt},
+                      SourcePathCase{{"SourcePath=/a/", "SourcePath=/b/"}, "/a/"},  // first wins
+                      SourcePathCase{{"SourcePath=/a=b/"}, "/a=b/"}, SourcePathCase{{"SourcePath="}, ""}));
 
 }  // namespace
 }  // namespace lumevra

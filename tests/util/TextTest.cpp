@@ -32,8 +32,7 @@ TEST(ExtensionOf, TakesTheLastDotUnlessAFolderFollows) {
 }
 
 TEST(IsUnsafeListedName, RefusesNamesThatLeaveTheFolder) {
-  for (const char* name : {"", "/etc/passwd", "\\x.htm", "C:x.htm", "c:\\x", "../x.htm", "a/../b",
-                           "a\\..\\b", ".."})
+  for (const char* name : {"", "/etc/passwd", "\\x.htm", "C:x.htm", "c:\\x", "../x.htm", "a/../b", "a\\..\\b", ".."})
     EXPECT_TRUE(IsUnsafeListedName(name)) << name;
   for (const char* name : {"x.htm", "images/a.png", "..x.htm", "a..b", ".hidden", "1:2.htm"})
     EXPECT_FALSE(IsUnsafeListedName(name)) << name;

@@ -8,7 +8,8 @@ namespace {
 TEST(CleanUrlTest, ReadsLinksAsBrowsersDo) {
   const std::pair<std::string, std::string> cases[] = {
       {"http://example.org/a?b=1&c=2#d", "http://example.org/a?b=1&c=2#d"},
-      {"http://example.org/man.cgi?query=x&     sektion=9", "http://example.org/man.cgi?query=x&%20%20%20%20%20sektion=9"},
+      {"http://example.org/man.cgi?query=x&     sektion=9",
+       "http://example.org/man.cgi?query=x&%20%20%20%20%20sektion=9"},
       {"http://example.org/pages/\n  cmsg.3.html", "http://example.org/pages/%20%20cmsg.3.html"},
       {"http://example.org/a\tb\r\nc", "http://example.org/abc"},
       {"mailto:a@example.org?subject=a \"b\" <c>", "mailto:a@example.org?subject=a%20%22b%22%20%3Cc%3E"},

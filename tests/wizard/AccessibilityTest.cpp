@@ -28,7 +28,7 @@ TEST_F(Accessibility, EveryInputControlAndClickablePictureHasAName) {
     const bool clickable = widget->cursor().shape() == Qt::PointingHandCursor;
     if (!input && !clickable) continue;
     if (qobject_cast<QLineEdit*>(widget) && qobject_cast<QComboBox*>(widget->parentWidget()))
-      continue;  // the edit inside a combo box speaks through the combo box
+      continue;                                    // the edit inside a combo box speaks through the combo box
     if (widget->objectName().isEmpty()) continue;  // Qt's own inner parts (scroll bars, ...)
     ++checked;
     EXPECT_FALSE(AccessibleName(widget).trimmed().isEmpty()) << widget->objectName().toStdString();
@@ -60,9 +60,9 @@ TEST_F(Accessibility, LinksAndPicturesWorkFromTheKeyboard) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     reached.insert(QApplication::focusWidget());
   }
-  for (QWidget* link : std::initializer_list<QWidget*>{ui().lblFinishedReadEbook, ui().lblFinishedViewMyLibrary,
-                                                       ui().lblFinishedViewMySources, ui().lblGetLicense1,
-                                                       ui().ImageTovi})
+  for (QWidget* link :
+       std::initializer_list<QWidget*>{ui().lblFinishedReadEbook, ui().lblFinishedViewMyLibrary,
+                                       ui().lblFinishedViewMySources, ui().lblGetLicense1, ui().ImageTovi})
     EXPECT_TRUE(reached.count(link)) << link->objectName().toStdString();
   EXPECT_FALSE(reached.count(ui().ImageSidebar)) << "a picture nobody clicks is no Tab stop";
 

@@ -14,10 +14,10 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "publish/CoverComposer.h"
 #include "util/Bitmap.h"
 #include "util/Files.h"
 #include "util/Jpeg.h"
-#include "publish/CoverComposer.h"
 #include "wizard/WizardFixture.h"
 
 namespace lumevra::testing {
@@ -46,8 +46,7 @@ const CoverUnderTest kPocketPC{"Pocket PC", kPocketPCCover, &Ui::TForm1::ImagePo
 
 bool Near(Rgb actual, Rgb expected) {
   auto close = [](int a, int b) { return std::abs(a - b) <= 8; };
-  return close(actual.red, expected.red) && close(actual.green, expected.green) &&
-         close(actual.blue, expected.blue);
+  return close(actual.red, expected.red) && close(actual.green, expected.green) && close(actual.blue, expected.blue);
 }
 
 Rgb RgbOf(const QColor& color) {
@@ -177,8 +176,7 @@ TEST_F(CoverPage, APictureOfTheCoverSizeIsKeptByteForByte) {
   PickColour(kBlueColor);  // no cover chosen yet: nothing to compose
   for (const CoverUnderTest* cover : {&kStandard, &kPocketPC}) {
     SCOPED_TRACE(cover->name);
-    const std::string picture =
-        WritePicture(world.source(), "exact.jpg", cover->format.width, cover->format.height);
+    const std::string picture = WritePicture(world.source(), "exact.jpg", cover->format.width, cover->format.height);
     Choose(*cover, picture);
     EXPECT_EQ(CoverBytes(*cover), ReadFileBytes(picture));
   }

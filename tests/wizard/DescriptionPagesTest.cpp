@@ -1,6 +1,6 @@
 // The source, title-and-author, content and description pages.
-#include "util/Files.h"
 #include "publish/ValueLists.h"
+#include "util/Files.h"
 #include "wizard/WizardFixture.h"
 
 namespace lumevra::testing {
@@ -65,8 +65,7 @@ TEST_F(DescriptionPages, DefaultFileNameFollowsTitleAndNames) {
     bool next;
   };
   for (const Case& c : {Case{"Emma", "Jane", "Austen", "Jane Austen - Emma", true},
-                        Case{"Emma", "", "", "  - Emma", false},
-                        Case{"", "Jane", "Austen", "Jane Austen - ", false}}) {
+                        Case{"Emma", "", "", "  - Emma", false}, Case{"", "Jane", "Austen", "Jane Austen - ", false}}) {
     Type(ui().ebTitle, c.title);
     Type(ui().ebAuthorFirstName, c.first);
     Type(ui().ebAuthorLastName, c.last);
@@ -131,8 +130,7 @@ TEST_F(DescriptionPages, ValueListsAndInitialTexts) {
   EXPECT_EQ(ui().cbLanguage->findText("Bangla [bn]") + 4, ui().cbLanguage->findText("Bengali [bn]"));
   EXPECT_EQ(ui().lbSubjects->item(25)->text(), "Ficion");
   EXPECT_EQ(ui().lbSubjects->item(49)->text(), "Natue");
-  for (int i = 0; i < ui().lbSubjects->count(); ++i)
-    ASSERT_EQ(ui().lbSubjects->item(i)->checkState(), Qt::Unchecked);
+  for (int i = 0; i < ui().lbSubjects->count(); ++i) ASSERT_EQ(ui().lbSubjects->item(i)->checkState(), Qt::Unchecked);
   for (QComboBox* combo : {ui().cbDocType, ui().cbLanguage, ui().cbIdentifierScheme}) {
     EXPECT_TRUE(combo->isEditable());
     EXPECT_EQ(combo->insertPolicy(), QComboBox::NoInsert);

@@ -27,8 +27,7 @@ class DocumentPages : public WizardTest {
 
   // Writes each named document into `folder` (the source folder by
   // default) and returns their full paths in the same order.
-  QStringList Documents(const QStringList& names, const std::string& body = "<p>text</p>",
-                        std::string folder = {}) {
+  QStringList Documents(const QStringList& names, const std::string& body = "<p>text</p>", std::string folder = {}) {
     if (folder.empty()) folder = world.source();
     QStringList paths;
     for (const QString& name : names) paths << QString::fromStdString(world.Write(folder + name.toStdString(), body));
@@ -209,8 +208,7 @@ TEST_F(DocumentPages, MoveUpAndDownMoveTheCurrentEntryOnly) {
     int current;
   };
   const QStringList abc{"a.htm", "b.htm", "c.htm"};
-  for (const Case& c : {Case{0, &Ui::TForm1::hbAddDocsMoveUp, abc, 0},
-                        Case{2, &Ui::TForm1::hbAddDocsMoveDown, abc, 2},
+  for (const Case& c : {Case{0, &Ui::TForm1::hbAddDocsMoveUp, abc, 0}, Case{2, &Ui::TForm1::hbAddDocsMoveDown, abc, 2},
                         Case{2, &Ui::TForm1::hbAddDocsMoveUp, {"a.htm", "c.htm", "b.htm"}, 1},
                         Case{1, &Ui::TForm1::hbAddDocsMoveUp, {"c.htm", "a.htm", "b.htm"}, 0},
                         Case{0, &Ui::TForm1::hbAddDocsMoveDown, {"a.htm", "c.htm", "b.htm"}, 1}}) {
@@ -305,8 +303,8 @@ TEST_F(TocPage, ListsEachDocumentFollowedByItsAnchorsAllChecked) {
             (std::vector<std::string>{"chapter1.htm=chapter1", "chapter1.htm#part2=Two",
                                       "chapter1.htm#the-end=chapter1", "notes.txt=notes", "missing.htm=missing"}));
   EXPECT_EQ(form->TocDescriptions.Lines(),
-            (std::vector<std::string>{"chapter1.htm=", "chapter1.htm#part2=", "chapter1.htm#the-end=", "notes.txt=",
-                                      "missing.htm="}));
+            (std::vector<std::string>{
+                "chapter1.htm=", "chapter1.htm#part2=", "chapter1.htm#the-end=", "notes.txt=", "missing.htm="}));
 }
 
 TEST_F(TocPage, TypedTextsAndClearedCheckMarksSurviveBackAndNext) {

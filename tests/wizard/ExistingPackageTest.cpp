@@ -76,9 +76,10 @@ TEST_F(ExistingPackage, APackageThatPassesTheChecksIsPublished) {
 }
 
 TEST_F(ExistingPackage, AFailedCheckShowsItsWarningAndReturnsToThePublishPage) {
-  WritePackage(Package("    <item id=\"toc\" href=\"toc.htm\" media-type=\"text/html\" />\r\n"
-                       "    <item id=\"a\" href=\"gone1.htm\" media-type=\"text/html\" />\r\n"
-                       "    <item id=\"b\" href=\"gone2.htm\" media-type=\"text/html\" />\r\n"));
+  WritePackage(
+      Package("    <item id=\"toc\" href=\"toc.htm\" media-type=\"text/html\" />\r\n"
+              "    <item id=\"a\" href=\"gone1.htm\" media-type=\"text/html\" />\r\n"
+              "    <item id=\"b\" href=\"gone2.htm\" media-type=\"text/html\" />\r\n"));
   InstallCompiler();
   PublishPackage(packagePath);
   ASSERT_EQ(dialogs.messages.size(), 1u);
@@ -104,8 +105,7 @@ TEST_F(ExistingPackage, APackageThatCannotBeFoundIsReportedOnThePublishPage) {
   const std::string missing = world.source() + "nowhere.opf";
   PublishPackage(missing);
   ASSERT_EQ(dialogs.messages.size(), 1u);
-  EXPECT_EQ(dialogs.messages[0].text.toStdString(),
-            "The package file \"" + missing + "\" could not be found.");
+  EXPECT_EQ(dialogs.messages[0].text.toStdString(), "The package file \"" + missing + "\" could not be found.");
   EXPECT_EQ(form->CurrentPage, "publish");
   EXPECT_TRUE(form->isVisible());
 }

@@ -7,10 +7,10 @@
 #include <iterator>
 #include <memory>
 
-#include "support/Mounts.h"
-#include "util/Files.h"
 #include "support/FolderContents.h"
+#include "support/Mounts.h"
 #include "util/DataFolder.h"
+#include "util/Files.h"
 #include "wizard/WizardFixture.h"
 
 namespace fs = std::filesystem;

@@ -81,13 +81,12 @@ TEST_F(Interop, TheEpubPublishedWithTheWizardPassesEpubCheck) {
   if (!HasProgram("java") || !FileExists(epubCheck)) GTEST_SKIP() << "epubcheck is not installed";
   ASSERT_NO_FATAL_FAILURE(Publish(/*chooseCover=*/true));
   EXPECT_TRUE(ui().chkMakeEpub->isChecked());
-  EXPECT_EQ(NamesIn(world.library()),
-            (std::set<std::string>{"Jane Austen - Emma.lit", "Jane Austen - Emma.epub"}));
+  EXPECT_EQ(NamesIn(world.library()), (std::set<std::string>{"Jane Austen - Emma.lit", "Jane Austen - Emma.epub"}));
   EXPECT_TRUE(ui().lblReadEpub->isVisibleTo(form.get()));
   EXPECT_FALSE(ui().lblFinishedWarnings->isVisibleTo(form.get())) << ReadFileBytes(form->PublishingLog);
-  const std::string report = RunCommand("java -jar " + Quote(epubCheck) + " " +
-                                            Quote(world.library() + "Jane Austen - Emma.epub"),
-                                        world.root() + "epubcheck.txt");
+  const std::string report =
+      RunCommand("java -jar " + Quote(epubCheck) + " " + Quote(world.library() + "Jane Austen - Emma.epub"),
+                 world.root() + "epubcheck.txt");
   EXPECT_NE(report.find("Messages: 0 fatals / 0 errors / 0 warnings"), std::string::npos) << report;
 }
 
@@ -182,8 +181,8 @@ TEST_F(Interop, AnOpf2PackageWithoutAContentsPagePublishesThroughTheWindow) {
   Type(ui().ebSourceOPF, QString::fromStdString(source + "OEBPS/content.opf"));
   GoTo("publish");
   Next();
-  ASSERT_EQ(form->CurrentPage, "finished") << dialogs.texts().join("|").toStdString()
-                                            << ReadFileBytes(world.app() + "Tessarc.log");
+  ASSERT_EQ(form->CurrentPage, "finished")
+      << dialogs.texts().join("|").toStdString() << ReadFileBytes(world.app() + "Tessarc.log");
   EXPECT_TRUE(dialogs.messages.empty());
   EXPECT_EQ(ui().ebTitle->text(), "Modern Manual");
 

@@ -95,8 +95,8 @@ TEST_F(Keyboard, EachPageStartsAtItsFirstField) {
       {"cover", ui().ImageStandardCoverImage},
       {"publish", ui().cbPublishSaveSources},
   };
-  for (const char* page : {"source", "author", "content", "description", "documents", "add_documents", "toc",
-                           "cover", "publish", "cover", "toc", "add_documents"}) {
+  for (const char* page : {"source", "author", "content", "description", "documents", "add_documents", "toc", "cover",
+                           "publish", "cover", "toc", "add_documents"}) {
     if (page == std::string("cover") && form->CurrentPage == "publish")
       Back();
     else if (page == std::string("toc") && form->CurrentPage == "cover")
@@ -128,10 +128,16 @@ TEST_F(Keyboard, TabVisitsTheCoverPageInReadingOrderAndTheSwatchOpensTheColourDi
     visited.push_back(Focused());
     Press(Qt::Key_Tab);
   }
-  const std::vector<QWidget*> expected = {
-      ui().ImageStandardCoverImage, ui().hbStandardCoverImageUseDefault, ui().ImagePocketPCCoverImage,
-      ui().hbPocketPCCoverImageUseDefault, ui().cbOptimizeImage, ui().CoverBkgColor,
-      ui().btnBack, ui().btnNext, ui().btnCancel, ui().ImageTovi};
+  const std::vector<QWidget*> expected = {ui().ImageStandardCoverImage,
+                                          ui().hbStandardCoverImageUseDefault,
+                                          ui().ImagePocketPCCoverImage,
+                                          ui().hbPocketPCCoverImageUseDefault,
+                                          ui().cbOptimizeImage,
+                                          ui().CoverBkgColor,
+                                          ui().btnBack,
+                                          ui().btnNext,
+                                          ui().btnCancel,
+                                          ui().ImageTovi};
   EXPECT_EQ(visited, expected);
 
   // The swatch shows its focus, and Space opens the colour dialog.
@@ -171,8 +177,7 @@ TEST_F(Keyboard, DeleteRemovesTheSelectedDocuments) {
 TEST_F(Keyboard, AccessKeysAreThereAndDistinctOnEveryPage) {
   FillRequiredEntries();
   ui().lbAddDocs->addItem("chapter1.htm");
-  for (const char* page : {"source", "author", "content", "description", "add_documents", "toc", "cover",
-                           "publish"}) {
+  for (const char* page : {"source", "author", "content", "description", "add_documents", "toc", "cover", "publish"}) {
     GoTo(page);
     std::map<QChar, QString> used;
     for (QWidget* widget : form->findChildren<QWidget*>()) {

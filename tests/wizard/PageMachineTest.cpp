@@ -28,10 +28,24 @@ class PageMachine : public WizardTest {
 };
 
 TEST_F(PageMachine, NewEbookWithATableOfContentsVisitsEveryPage) {
-  Walk({{'>', "source"}, {'>', "author"}, {'>', "content"}, {'>', "description"}, {'>', "documents"},
-        {'>', "add_documents"}, {'>', "toc"}, {'>', "cover"}, {'>', "publish"},
-        {'<', "cover"}, {'<', "toc"}, {'<', "add_documents"}, {'<', "documents"}, {'<', "description"},
-        {'<', "content"}, {'<', "author"}, {'<', "source"}, {'<', "intro"}});
+  Walk({{'>', "source"},
+        {'>', "author"},
+        {'>', "content"},
+        {'>', "description"},
+        {'>', "documents"},
+        {'>', "add_documents"},
+        {'>', "toc"},
+        {'>', "cover"},
+        {'>', "publish"},
+        {'<', "cover"},
+        {'<', "toc"},
+        {'<', "add_documents"},
+        {'<', "documents"},
+        {'<', "description"},
+        {'<', "content"},
+        {'<', "author"},
+        {'<', "source"},
+        {'<', "intro"}});
 }
 
 TEST_F(PageMachine, WithoutATableOfContentsTheTocPageIsSkippedBothWays) {

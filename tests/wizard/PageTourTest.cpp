@@ -1,9 +1,9 @@
 // Walks every page of the wizard. With LUMEVRA_SCREENSHOTS set to a folder,
 // a picture of each page is saved there for a look by eye; with
 // LUMEVRA_SCREENSHOTS_SIZE (say "1280x800") the window has that size.
-#include <QDir>
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QDir>
 #include <QPixmap>
 
 #include "wizard/WizardFixture.h"

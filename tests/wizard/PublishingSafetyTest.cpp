@@ -52,8 +52,7 @@ class PublishingSafety : public WizardTest {
       ASSERT_NE(found, after.end()) << "removed: " << path;
       EXPECT_EQ(found->second, entry) << "changed: " << path;
     }
-    for (const auto& [path, entry] : after)
-      EXPECT_TRUE(before.count(path) || isAllowed(path)) << "created: " << path;
+    for (const auto& [path, entry] : after) EXPECT_TRUE(before.count(path) || isAllowed(path)) << "created: " << path;
   }
 
   // The documents, pictures and style sheets of an ebook, decoded, joined.
@@ -77,11 +76,15 @@ TEST_F(PublishingSafety, HostileLinksChangeNothingOutsideTheNamedFolders) {
   world.Write(source + "line.htm", "second part of a name with a line break");
   world.Write(source + "ch1.htm",
               "<html><body>\n"
-              "<a href=\"../x.htm\">up</a> <a href=\"" + world.root() + "abs.htm\">absolute</a>\n"
-              "<a href=\"new\nline.htm\">newline</a> <a href=\"" + longName + ".htm\">long</a>\n"
-              "<a href=\"link.htm\">link</a> <img src=\"\xff\xfe.png\"> <img src=\"../secret.png\">\n"
-              "<link rel=\"stylesheet\" href=\"../../etc/passwd.css\">\n"
-              "</body></html>\n");
+              "<a href=\"../x.htm\">up</a> <a href=\"" +
+                  world.root() +
+                  "abs.htm\">absolute</a>\n"
+                  "<a href=\"new\nline.htm\">newline</a> <a href=\"" +
+                  longName +
+                  ".htm\">long</a>\n"
+                  "<a href=\"link.htm\">link</a> <img src=\"\xff\xfe.png\"> <img src=\"../secret.png\">\n"
+                  "<link rel=\"stylesheet\" href=\"../../etc/passwd.css\">\n"
+                  "</body></html>\n");
   InstallCompiler("Tessarc");
   PrepareNewEbook({"ch1.htm"});
   PublishChangingOnly({world.documents() + kName, world.library(), errorLog()});
@@ -110,8 +113,7 @@ TEST_F(PublishingSafety, FilesLinkedOutsideTheSourceFolderAppearNowhere) {
   ASSERT_TRUE(fs::exists(ebook())) << ReadFileBytes(world.app() + "Tessarc.log");
 
   for (const std::string& folder : {world.work(), world.documents() + kName + "/"})
-    for (const auto& [path, entry] : Snapshot(folder))
-      EXPECT_EQ(entry.find("SECRET"), std::string::npos) << path;
+    for (const auto& [path, entry] : Snapshot(folder)) EXPECT_EQ(entry.find("SECRET"), std::string::npos) << path;
   const std::string content = EbookContent(ebook());
   EXPECT_EQ(content.find("SECRET"), std::string::npos);
   EXPECT_NE(content.find("inside"), std::string::npos) << "a link that stays inside the folder still works";
@@ -150,8 +152,7 @@ TEST_F(PublishingSafety, AnEbookNamedLikeADocumentsFolderKeepsItsOtherFiles) {
   ui().ebFN->setText("Work");
   PublishChangingOnly({world.documents() + "Work/Work.opf", world.documents() + "Work/ch1.htm",
                        world.documents() + "Work/toc.htm", world.documents() + "Work/cover_image.jpg",
-                       world.documents() + "Work/publishing log.txt",
-                       world.library()});
+                       world.documents() + "Work/publishing log.txt", world.library()});
   EXPECT_EQ(form->CurrentPage, "finished") << ReadFileBytes(world.app() + "Tessarc.log");
   EXPECT_TRUE(fs::exists(world.documents() + "Work/Work.opf")) << "this publication's sources are saved";
 }

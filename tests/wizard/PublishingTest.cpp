@@ -1,20 +1,20 @@
 // Publishing runs on a real window with the compiler stand-in.
+#include <unistd.h>
 #include <QCoreApplication>
 #include <QFile>
 #include <QTimer>
-#include <csignal>
-#include <unistd.h>
 #include <algorithm>
+#include <csignal>
 #include <filesystem>
 #include <functional>
 #include <set>
 
 #include "platform/TerminationSignals.h"
 #include "publish/CreatedWithPage01.h"
+#include "support/FolderContents.h"
 #include "util/Files.h"
 #include "util/Text.h"
 #include "util/WorkFolder.h"
-#include "support/FolderContents.h"
 #include "wizard/WizardFixture.h"
 
 namespace fs = std::filesystem;
@@ -70,8 +70,8 @@ TEST_F(Publishing, ANewEbookFromStartToFinish) {
     return names;
   }();
   // No cover was chosen: the title cover stands in.
-  const std::set<std::string> expected = {kName + ".opf", "ch1.htm",   "ch2.txt",        "notes.htm",
-                                          "style.css",    "toc.htm",   "cover_image.jpg"};
+  const std::set<std::string> expected = {kName + ".opf", "ch1.htm", "ch2.txt",        "notes.htm",
+                                          "style.css",    "toc.htm", "cover_image.jpg"};
   std::set<std::string> expectedDuringCompile = expected;
   expectedDuringCompile.insert({"Lumevra_ad.htm", "Lumevra_ad.jpg", "images", WorkFolder::kLockFile});
   EXPECT_EQ(duringCompile, expectedDuringCompile);
@@ -172,14 +172,13 @@ TEST_P(CompilerFaults, EndOnTheErrorsPageWithAPlainReport) {
   EXPECT_FALSE(form->Publishing);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, CompilerFaults,
-    ::testing::Values(CompilerFault{"Missing", nullptr, "could not be started"},
-                      CompilerFault{"NotExecutable", "not-executable", "could not be started"},
-                      CompilerFault{"Crashing", "crash", "stopped unexpectedly"},
-                      CompilerFault{"HangingUntilKilled", "hang", "stopped unexpectedly"},
-                      CompilerFault{"NoEbook", "noebook", "without writing the ebook"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, CompilerFaults,
+                         ::testing::Values(CompilerFault{"Missing", nullptr, "could not be started"},
+                                           CompilerFault{"NotExecutable", "not-executable", "could not be started"},
+                                           CompilerFault{"Crashing", "crash", "stopped unexpectedly"},
+                                           CompilerFault{"HangingUntilKilled", "hang", "stopped unexpectedly"},
+                                           CompilerFault{"NoEbook", "noebook", "without writing the ebook"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Publishing, AnUnsafeFileNameIsRefusedOnThePublishPage) {
   WriteSmallBook(world, world.source());
@@ -351,8 +350,7 @@ TEST_F(Publishing, TheEpubBoxIsOnByDefaultAndRememberedInTheSettings) {
   EXPECT_EQ(Recorded("arguments.txt").find("--epub"), std::string::npos) << Recorded("arguments.txt");
   EXPECT_EQ(NamesIn(world.library()), (std::set<std::string>{kName + ".lit"}));
   EXPECT_FALSE(ui().lblReadEpub->isVisibleTo(form.get())) << "no EPUB asked for, none to read";
-  EXPECT_FALSE(ui().lblFinishedWarnings->isVisibleTo(form.get()) &&
-               ui().lblFinishedWarnings->text().contains("EPUB"));
+  EXPECT_FALSE(ui().lblFinishedWarnings->isVisibleTo(form.get()) && ui().lblFinishedWarnings->text().contains("EPUB"));
   EXPECT_TRUE(form->close());
   EXPECT_NE(ReadFileBytes(settings).find("\r\nMakeEpub=0\r\n"), std::string::npos) << ReadFileBytes(settings);
 

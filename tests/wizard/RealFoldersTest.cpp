@@ -36,7 +36,8 @@ class RealFolders : public WizardTest {
                 "<a href=\"ch/one.html#s1\">One</a>\n<img src=\"img/fig 1.png\">\n"
                 "<img src=\"img/gone.png\">\n</body></html>\n");
     world.Write(folder + "assets/style.css", "body { background: url(../img/bg.png) }\n");
-    world.Write(folder + "ch/one.html", "<html><body><a name=\"s1\">S1</a><a href=\"../index.html\">up</a></body></html>");
+    world.Write(folder + "ch/one.html",
+                "<html><body><a name=\"s1\">S1</a><a href=\"../index.html\">up</a></body></html>");
     world.Write(folder + "img/fig 1.png", "PNG");
     world.Write(folder + "img/bg.png", "PNG");
   }
@@ -63,8 +64,8 @@ TEST_F(RealFolders, ACoverFromAnotherFolderLeavesTheDocumentsWhereTheyAre) {
   // Sub-folders are part of the book: in the work folder, the package and
   // the saved sources.
   const std::string package = Recorded("package.opf");
-  for (const char* name : {"index.html", "assets/style.css", "ch/one.html", "img/fig 1.png", "img/bg.png",
-                           "cover_image.jpg"}) {
+  for (const char* name :
+       {"index.html", "assets/style.css", "ch/one.html", "img/fig 1.png", "img/bg.png", "cover_image.jpg"}) {
     EXPECT_NE(package.find(std::string("href=\"") + name + "\""), std::string::npos) << name;
     EXPECT_TRUE(FileExists(world.documents() + kName + "/" + name)) << name;
   }
@@ -75,8 +76,9 @@ TEST_F(RealFolders, ACoverFromAnotherFolderLeavesTheDocumentsWhereTheyAre) {
   EXPECT_EQ(ui().lblFinishedWarnings->text(), "The ebook was made with 1 warning.");
   ASSERT_TRUE(ui().lblFinishedViewLog->isVisible());
   const std::string log = world.documents() + kName + "/publishing log.txt";
-  EXPECT_NE(ReadFileBytes(log).find("Warning: index.html, line 4: \"img/gone.png\" does not exist in the source folder"),
-            std::string::npos)
+  EXPECT_NE(
+      ReadFileBytes(log).find("Warning: index.html, line 4: \"img/gone.png\" does not exist in the source folder"),
+      std::string::npos)
       << ReadFileBytes(log);
   Click(ui().lblFinishedViewLog);
   ASSERT_FALSE(desktop.opened.empty());

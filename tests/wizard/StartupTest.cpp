@@ -46,8 +46,7 @@ TEST_F(Startup, SourcePathIsReadFromTheSettingsFile) {
   };
   for (const Case& c : {Case{"sourcepath=/books/\r\n", "/books/"},
                         Case{"ProductName=x\r\nSourcePath= /with blanks/ \r\n", " /with blanks/ "},
-                        Case{"SourcePath =/books/\r\n", ""},
-                        Case{"ProductName=Lumevra 1.0\r\n", ""}}) {
+                        Case{"SourcePath =/books/\r\n", ""}, Case{"ProductName=Lumevra 1.0\r\n", ""}}) {
     world.Write(Settings(), c.file);
     Open();
     EXPECT_EQ(form->SourceFolder, c.expected) << c.file;

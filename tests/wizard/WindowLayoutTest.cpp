@@ -48,9 +48,8 @@ class WindowLayout : public WizardTest {
   // 8 pixels in from the bottom right corner.
   void ResizeTo(const QSize& size) {
     form->resize(size);
-    ASSERT_TRUE(QTest::qWaitFor([&] {
-      return form->size() == size && NavigationAtTheBottomRight();
-    })) << "window " << form->width() << "x" << form->height();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form->size() == size && NavigationAtTheBottomRight(); }))
+        << "window " << form->width() << "x" << form->height();
   }
 
   // Back, Next and Cancel keep their size, side by side at the bottom right.
@@ -63,8 +62,7 @@ class WindowLayout : public WizardTest {
 
   // The controls of the page shown: what is visible in the current sheet.
   std::vector<QWidget*> PageControls() {
-    QWidget* sheet =
-        ui().PageControl1->currentWidget() == ui().Intro ? ui().Intro : ui().PageControl2->currentWidget();
+    QWidget* sheet = ui().PageControl1->currentWidget() == ui().Intro ? ui().Intro : ui().PageControl2->currentWidget();
     std::vector<QWidget*> controls;
     for (QWidget* widget : sheet->findChildren<QWidget*>())
       if (widget->isVisible() && !widget->objectName().isEmpty() && !widget->objectName().startsWith("qt_"))
@@ -235,7 +233,6 @@ TEST_F(WindowLayout, ALargerWindowGrowsTheListsAndFieldsAndKeepsTheButtonsInPlac
     ResizeTo(kDefaultSize);
     EXPECT_EQ(control->size(), before) << name;
   }
-
 }
 
 // Larger, the buttons beside the lists and the fields under them follow the
@@ -267,9 +264,8 @@ TEST_F(WindowLayout, NoPageCutsOffOrOverlapsAControlAtTheSmallestOrALargeSize) {
                            "cover", "publish", "publishing", "finished", "errors"}) {
     ShowPage(page);
     if (std::string(page) == "finished") {
-      for (QWidget* line : std::initializer_list<QWidget*>{ui().lblFinishedWarnings, ui().ImageReader,
-                                                           ui().lblReadEpub, ui().lblFinishedViewMySources,
-                                                           ui().lblFinishedViewLog})
+      for (QWidget* line : std::initializer_list<QWidget*>{ui().lblFinishedWarnings, ui().ImageReader, ui().lblReadEpub,
+                                                           ui().lblFinishedViewMySources, ui().lblFinishedViewLog})
         line->setVisible(true);
     }
     if (std::string(page) == "errors") ui().lblFailedViewMySources->setVisible(true);

@@ -103,8 +103,8 @@ class WizardTest : public ::testing::Test {
 
   // True when `widget` is on the sheet shown now.
   bool Showing(QWidget* sheet) {
-    return sheet->isVisibleTo(form.get()) && (sheet->parentWidget() != ui().PageControl2 ||
-                                              ui().PageControl1->currentWidget() == ui().Wizard);
+    return sheet->isVisibleTo(form.get()) &&
+           (sheet->parentWidget() != ui().PageControl2 || ui().PageControl1->currentWidget() == ui().Wizard);
   }
 };
 
