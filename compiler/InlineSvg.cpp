@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <unordered_map>
 
-#include "compiler/EpubPage.h"
 #include "compiler/Warnings.h"
+#include "markup/Xml.h"
 #include "util/Text.h"
 
 namespace tessarc {

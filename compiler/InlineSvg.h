@@ -13,7 +13,7 @@
 #include <string_view>
 #include <vector>
 
-#include "compiler/Xml.h"
+#include "markup/Xml.h"
 
 namespace tessarc {
 

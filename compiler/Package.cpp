@@ -2,7 +2,7 @@
 
 #include <libxml/HTMLparser.h>
 
-#include "compiler/TextDecoding.h"
+#include "markup/TextDecoding.h"
 #include "util/Text.h"
 
 namespace tessarc {

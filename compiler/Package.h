@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "compiler/Xml.h"
+#include "markup/Xml.h"
 
 namespace tessarc {
 

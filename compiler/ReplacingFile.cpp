@@ -15,7 +15,6 @@
 #include <string_view>
 #include <vector>
 
-#include "compiler/LitContainer.h"
 #include "util/Text.h"
 
 namespace tessarc {

@@ -9,9 +9,16 @@
 #pragma once
 
 #include <cstdio>
+#include <stdexcept>
 #include <string>
 
 namespace tessarc {
+
+// The book cannot be stored (a limit of the format) or written.
+class ContainerError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
 
 class ReplacingFile {
  public:

@@ -13,10 +13,10 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "markup/HtmlAttributes.h"
 #include "util/ConfinedFolder.h"
 #include "util/EbookFiles.h"
 #include "util/Files.h"
-#include "util/HtmlAttributes.h"
 #include "util/Text.h"
 #include "util/Urls.h"
 #include "util/UserFile.h"

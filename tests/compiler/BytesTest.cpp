@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "compiler/Bytes.h"
+#include "compiler/lit/Bytes.h"
 
 namespace tessarc {
 namespace {

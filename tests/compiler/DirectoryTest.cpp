@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "compiler/LitContainer.h"
 #include "compiler/LitReader.h"
+#include "compiler/lit/LitContainer.h"
 
 namespace tessarc {
 namespace {

@@ -7,12 +7,12 @@
 #include <map>
 
 #include "compiler/Compiler.h"
-#include "compiler/EpubBook.h"
-#include "compiler/EpubPage.h"
-#include "compiler/HtmlEncoder.h"
 #include "compiler/SampleBook.h"
 #include "compiler/SampleImages.h"
-#include "compiler/ZipWriter.h"
+#include "compiler/epub/EpubBook.h"
+#include "compiler/epub/EpubPage.h"
+#include "compiler/epub/ZipWriter.h"
+#include "compiler/lit/HtmlEncoder.h"
 #include "support/TestFolders.h"
 #include "util/Files.h"
 

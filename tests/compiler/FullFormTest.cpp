@@ -7,11 +7,11 @@
 #include <set>
 
 #include "compiler/Compiler.h"
-#include "compiler/FormatLimits.h"
 #include "compiler/LitReader.h"
 #include "compiler/MarkupDecoder.h"
-#include "compiler/ReaderTables.h"
 #include "compiler/SampleBook.h"
+#include "compiler/lit/FormatLimits.h"
+#include "compiler/lit/ReaderTables.h"
 #include "support/TestFolders.h"
 
 namespace tessarc {

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "compiler/HtmlEncoder.h"
 #include "compiler/InlineSvg.h"
 #include "compiler/MarkupDecoder.h"
-#include "compiler/MarkupWriter.h"
-#include "compiler/Xml.h"
+#include "compiler/lit/HtmlEncoder.h"
+#include "compiler/lit/MarkupWriter.h"
+#include "markup/Xml.h"
 
 namespace tessarc {
 namespace {

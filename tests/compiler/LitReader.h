@@ -12,8 +12,8 @@
 #include <string_view>
 #include <vector>
 
-#include "compiler/LitContainer.h"
-#include "compiler/Sealing.h"
+#include "compiler/lit/LitContainer.h"
+#include "compiler/lit/Sealing.h"
 
 namespace tessarc::testing {
 

@@ -3,11 +3,11 @@
 #include <cmath>
 
 #include "compiler/AllocationCount.h"
-#include "compiler/Bytes.h"
-#include "compiler/HuffmanCode.h"
-#include "compiler/LzxEncoder.h"
 #include "compiler/LzxReader.h"
 #include "compiler/LzxSamples.h"
+#include "compiler/lit/Bytes.h"
+#include "compiler/lzx/HuffmanCode.h"
+#include "compiler/lzx/LzxEncoder.h"
 
 namespace tessarc {
 namespace {

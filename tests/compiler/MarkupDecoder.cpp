@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "compiler/CodeTables.h"
+#include "compiler/lit/CodeTables.h"
 
 namespace tessarc::testing {
 

@@ -4,7 +4,7 @@
 
 #include "compiler/Package.h"
 #include "compiler/PackageFolder.h"
-#include "compiler/TextDecoding.h"
+#include "markup/TextDecoding.h"
 #include "support/TestFolders.h"
 
 namespace tessarc {

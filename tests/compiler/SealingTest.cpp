@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "compiler/LitDes.h"
 #include "compiler/LitSha1.h"
-#include "compiler/Sealing.h"
+#include "compiler/lit/LitDes.h"
+#include "compiler/lit/Sealing.h"
 
 namespace tessarc {
 namespace {

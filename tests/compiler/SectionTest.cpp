@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "compiler/LitContainer.h"
 #include "compiler/LitReader.h"
-#include "compiler/LzxFormat.h"
+#include "compiler/lit/LitContainer.h"
+#include "compiler/lzx/LzxFormat.h"
 
 namespace tessarc {
 namespace {

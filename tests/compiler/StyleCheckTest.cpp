@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "compiler/HtmlEncoder.h"
-#include "compiler/StyleCheck.h"
+#include "compiler/lit/HtmlEncoder.h"
+#include "compiler/lit/StyleCheck.h"
 
 namespace tessarc {
 namespace {

@@ -6,8 +6,8 @@
 #include <set>
 #include <string>
 
-#include "compiler/HtmlEncoder.h"
 #include "compiler/MarkupDecoder.h"
+#include "compiler/lit/HtmlEncoder.h"
 #include "fuzz/FuzzSupport.h"
 #include "fuzz/SmallBookLinks.h"
 

@@ -9,8 +9,8 @@
 
 #include "compiler/Book.h"
 #include "compiler/MarkupDecoder.h"
-#include "compiler/MetaEncoder.h"
 #include "compiler/Package.h"
+#include "compiler/lit/MetaEncoder.h"
 #include "fuzz/FuzzSupport.h"
 
 namespace {

@@ -10,9 +10,9 @@
 #include <string>
 
 #include "compiler/Book.h"
-#include "compiler/EpubPage.h"
-#include "compiler/HtmlEncoder.h"
 #include "compiler/Warnings.h"
+#include "compiler/epub/EpubPage.h"
+#include "compiler/lit/HtmlEncoder.h"
 #include "fuzz/FuzzSupport.h"
 #include "fuzz/SmallBookLinks.h"
 

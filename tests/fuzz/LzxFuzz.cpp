@@ -14,9 +14,9 @@
 #include <algorithm>
 #include <string>
 
-#include "compiler/Bytes.h"
-#include "compiler/LzxEncoder.h"
 #include "compiler/LzxReader.h"
+#include "compiler/lit/Bytes.h"
+#include "compiler/lzx/LzxEncoder.h"
 #include "fuzz/FuzzSupport.h"
 
 namespace {

@@ -11,9 +11,9 @@
 #include <algorithm>
 #include <string>
 
-#include "compiler/LzxEncoder.h"
 #include "compiler/LzxReader.h"
 #include "compiler/LzxSamples.h"
+#include "compiler/lzx/LzxEncoder.h"
 #include "fuzz/FuzzSupport.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

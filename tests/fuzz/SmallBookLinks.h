@@ -7,9 +7,9 @@
 #include <string>
 #include <string_view>
 
-#include "compiler/HtmlEncoder.h"
-#include "compiler/MarkupWriter.h"
 #include "compiler/PackageFolder.h"
+#include "compiler/lit/HtmlEncoder.h"
+#include "compiler/lit/MarkupWriter.h"
 #include "util/Text.h"
 
 namespace lumevra::fuzz {

@@ -1,0 +1,96 @@
+// The EPUB 3 edition of a book, made in the same run as the LIT from the
+// same reading of the package and its pages: the pages' content documents
+// (EpubPage), the package document with metadata that includes what is
+// true of the book's accessibility, a navigation document and an NCX for
+// older readers, all in a ZIP container whose bytes depend only on the
+// package and its files.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "compiler/Book.h"
+#include "compiler/Package.h"
+#include "compiler/Warnings.h"
+#include "compiler/epub/EpubPage.h"
+
+namespace tessarc {
+
+// The metadata of a package as an EPUB states it.
+struct EpubMetadata {
+  struct Person {
+    std::string name;
+    std::string fileAs;
+    std::string role;  // a MARC relator code, or empty
+  };
+  std::string identifier;  // the package's, else a urn:uuid derived from the package
+  std::string title;
+  std::string language;  // BCP 47
+  std::vector<Person> creators;
+  std::vector<Person> contributors;
+  std::vector<std::string> subjects;
+  std::string description;
+  std::string publisher;
+  std::string rights;
+  std::string coverage;
+  std::string source;
+  std::string date;  // YYYY, YYYY-MM or YYYY-MM-DD; empty when the package has none in such a form
+};
+
+// Reads the metadata of `package`; `fallbackTitle` names a book without a title.
+EpubMetadata ReadEpubMetadata(const Package& package, const std::string& fallbackTitle);
+
+class EpubBook {
+ public:
+  // `package` and `book` must outlive this object; `packagePath` is the
+  // package file, whose time counts towards the book's modification date.
+  EpubBook(const Package& package, const Book& book, std::string packagePath, Warnings& warnings);
+  ~EpubBook();
+
+  // The page that receives the events of the document `item`, its links
+  // resolved by `links` (used only while the page is read).
+  EpubPage& StartPage(const BookItem& item, LinkResolver& links);
+  void FinishPage(const BookItem& item);
+
+  // The bytes of a picture the book holds in another form than its file (an
+  // SVG drawn as PNG) or without a file (a page's data: URL).
+  void AddFileBytes(const std::string& internalId, std::string bytes) { fileBytes_[internalId] = std::move(bytes); }
+
+  // Writes the EPUB to `path` (through a temporary file renamed into
+  // place). Throws ContainerError, ZipError or lumevra::FileError.
+  void Write(const std::string& path);
+
+ private:
+  struct NavEntry {
+    std::string title;
+    std::string href;  // relative to the navigation document
+  };
+  void AssignNames();
+  std::string HrefOf(const EpubPage& from, const PageLink& link);
+  std::vector<NavEntry> TableOfContents();
+  std::string PackageDocument(const std::vector<NavEntry>& toc);
+  std::string NavigationDocument(const std::vector<NavEntry>& toc);
+  std::string Ncx(const std::vector<NavEntry>& toc);
+  std::string ModifiedDate() const;
+  // The style sheet with each url() leading to its file's name in the EPUB,
+  // or, for a file the book does not hold, replaced by "none" with a warning.
+  std::string StyleSheet(const BookItem& item, std::string_view css);
+  void WriteTo(class ZipWriter& zip);
+
+  const Package& package_;
+  const Book& book_;
+  std::string packagePath_;
+  Warnings& warnings_;
+  EpubMetadata metadata_;
+  std::map<std::string, std::unique_ptr<EpubPage>> pages_;  // by internal id
+  std::map<std::string, std::string> names_;                // internal id -> path in the book's folder
+  std::map<std::string, std::string> fileBytes_;            // internal id -> bytes (AddFileBytes)
+};
+
+// The path from the file `from` to the file `to`, both relative to one
+// folder ("a/b.xhtml", "c.png" -> "../c.png").
+std::string RelativeHref(const std::string& from, const std::string& to);
+
+}  // namespace tessarc

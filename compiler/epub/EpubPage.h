@@ -1,0 +1,201 @@
+// Turns the events of one HTML page (or of a text file read as a page) into
+// an XHTML content document for an EPUB 3 book: well-formed, in UTF-8, with
+// only the elements and attributes EPUB 3 allows. Presentational markup
+// becomes CSS, ids become unique and valid, scripts, forms and frames are
+// left out with a warning. Links to documents cannot be written until every
+// document's ids are known, so they are kept as numbered placeholders that
+// the book fills in at the end (Resolved).
+#pragma once
+
+#include <map>
+#include <optional>
+#include <set>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "compiler/Book.h"
+#include "compiler/InlineSvg.h"
+#include "compiler/Warnings.h"
+#include "compiler/lit/HtmlEncoder.h"
+#include "markup/Xml.h"
+
+namespace tessarc {
+
+// A language tag in its BCP 47 case ("en-us" -> "en-US"), or empty when the
+// text is no well-formed tag.
+std::string LanguageTag(std::string_view text);
+
+// A link from a page to a file of the book, to be written once the
+// anchors of all documents are known.
+struct PageLink {
+  std::string targetId;   // internal id of the file it leads to
+  std::string attribute;  // "href" or "src"
+  std::string anchor;     // decoded fragment; empty for the document itself
+  std::string written;    // the link as the page wrote it, for messages
+  long line = 0;
+  bool hyperlink = true;  // an <a>; false for a picture or style sheet
+  std::string text;       // the link's text, white space collapsed
+};
+
+// What the book needs to know of a page to write its metadata.
+struct PageFacts {
+  std::string title;  // of the <title>, else the first heading
+  std::string firstHeading;
+  bool hasHeadings = false;
+  size_t pictures = 0;
+  size_t picturesWithoutAlt = 0;
+  bool hasSvg = false;  // inline SVG pictures
+};
+
+class EpubPage : public HtmlHandler {
+ public:
+  // `item` is the document, `name` its href as messages give it; links are
+  // resolved by `links` into the forms of LinkResolver; `language` is the
+  // book's, used when the page names none.
+  EpubPage(const Book& book, const BookItem& item, LinkResolver& links, Warnings& warnings, std::string language);
+
+  void StartElement(std::string_view name, std::span<const HtmlAttribute> attributes, long line) override;
+  void EndElement() override;
+  void Text(std::string_view text) override;
+  // Closes what is open; no events may follow.
+  void Finish();
+
+  // The document with each link placeholder replaced by `hrefOf(link)`: an
+  // href value (unescaped), or empty to write the link without one.
+  template <typename HrefOf>
+  std::string Resolved(HrefOf hrefOf) const;
+  // The same, handed to `sink` in pieces.
+  template <typename HrefOf, typename Sink>
+  void WriteResolved(HrefOf hrefOf, Sink sink) const;
+
+  // The id the page gave to the anchor `name` (an id or an <a name>), or
+  // empty when it has none.
+  std::string IdFor(std::string_view name) const;
+
+  const std::vector<PageLink>& links() const { return pageLinks_; }
+  const PageFacts& facts() const { return facts_; }
+  const BookItem& item() const { return item_; }
+
+  // Room for the markup of a page of `bytes` bytes, taken at once rather
+  // than by doubling as it grows.
+  void Reserve(size_t bytes) { out_.reserve(out_.size() + bytes + bytes / 16); }
+
+  // The page's markup is released once written.
+  void Release() { std::string().swap(out_); }
+
+  // Marks the start of a link placeholder in the markup.
+  static constexpr char kLinkMark = '\x01';
+  // The title, known only at the end.
+  static constexpr char kTitleMark = '\x02';
+
+ private:
+  enum class Content {
+    kFlow,
+    kPhrasing,
+    kText,
+    kList,
+    kDefinitions,
+    kTable,
+    kRows,
+    kRow,
+    kColumns,
+    kHead,
+    kHtml,
+    kVoid
+  };
+
+  // How an open element came to be: from the page, or opened here around
+  // a child (closing with it), around text (closing at the next tag), or
+  // for a part the page leaves out (closing with its parent).
+  enum class Origin { kPage, kWrapper, kTextWrapper, kAuto };
+
+  struct Open {
+    std::string name;  // as written; empty for an element whose content is kept without it
+    Content content = Content::kFlow;
+    Origin origin = Origin::kPage;
+    bool heading = false;
+    bool link = false;  // an <a> with a link
+    char lastTerm = 0;  // in a <dl>: 't' or 'd' for the last <dt> or <dd> in it
+  };
+
+  void StartKnown(std::string name, std::span<const HtmlAttribute> attributes, long line);
+  void Push(const std::string& name, Content content, const std::string& attributes, Origin origin);
+  void Pop();
+  void PopTextWrappers();
+  // Opens what must wrap a child named `child` in the current element; the
+  // wrappers close with the child or, for text, at the next tag.
+  void WrapFor(std::string_view child, Origin origin);
+  void EnsureBody();
+  void WriteHeadEnd();
+  std::string Attributes(std::string_view element, std::string_view original, std::span<const HtmlAttribute> attributes,
+                         long line, std::string style);
+  std::string IdAttribute(std::string_view wanted);
+  void WarnLeftOut(std::string_view what, long line);
+  // The link the EPUB keeps for `url` when it is an address of the web, of
+  // mail or the like, as browsers read it; none for other URLs, with a
+  // warning for addresses EPUB readers do not open.
+  std::optional<std::string> WebLink(std::string_view url, long line);
+  Content CurrentContent() const;
+  // An inline SVG picture stays SVG, in the SVG namespace.
+  void StartSvg(std::span<const HtmlAttribute> attributes, long line);
+  void EndSvg();
+  std::optional<std::string> SvgAttribute(std::string_view element, std::string_view name, std::string_view value,
+                                          long line);
+
+  const Book& book_;
+  const BookItem item_;  // a copy: the book's items move when one is left out
+  LinkResolver& links_;
+  Warnings& warnings_;
+  std::string language_;
+  std::string out_;
+  std::vector<Open> open_;
+  size_t skipped_ = 0;      // depth inside an element left out
+  bool headDone_ = false;   // </head> written
+  bool headEnded_ = false;  // the page ended its head; it stays open until the body starts
+  bool bodyOpen_ = false;
+  bool inTitle_ = false;
+  bool titleSeen_ = false;
+  std::string titleText_;
+  int headingDepth_ = 0;  // inside h1-h6
+  std::string headingText_;
+  int linkDepth_ = 0;  // inside <a href>
+  size_t currentLink_ = 0;
+  std::vector<PageLink> pageLinks_;
+  std::map<std::string, std::string, std::less<>> ids_;  // anchor as written -> id given
+  std::set<std::string, std::less<>> usedIds_;
+  std::set<std::string, std::less<>> warned_;  // what was left out, each said once
+  PageFacts facts_;
+  std::optional<SvgMarkup> svg_;                   // the inline SVG picture being read
+  std::vector<std::string> svgIds_;                // the ids it gave
+  std::set<std::string, std::less<>> pageSvgIds_;  // the ids the page's SVG pictures gave
+};
+
+template <typename HrefOf, typename Sink>
+void EpubPage::WriteResolved(HrefOf hrefOf, Sink sink) const {
+  size_t at = 0;
+  while (at < out_.size()) {
+    const size_t mark = out_.find(kLinkMark, at);
+    if (mark == std::string::npos) {
+      sink(std::string_view(out_).substr(at));
+      break;
+    }
+    sink(std::string_view(out_).substr(at, mark - at));
+    const size_t end = out_.find(kLinkMark, mark + 1);
+    const size_t index = std::stoul(out_.substr(mark + 1, end - mark - 1));
+    const std::string href = hrefOf(pageLinks_[index]);
+    if (!href.empty()) sink(" " + pageLinks_[index].attribute + "=\"" + EscapedXml(href, true) + "\"");
+    at = end + 1;
+  }
+}
+
+template <typename HrefOf>
+std::string EpubPage::Resolved(HrefOf hrefOf) const {
+  std::string result;
+  result.reserve(out_.size() + out_.size() / 8);
+  WriteResolved(hrefOf, [&](std::string_view piece) { result.append(piece); });
+  return result;
+}
+
+}  // namespace tessarc

@@ -1,0 +1,75 @@
+// LZX compression of LIT sections. A section is cut into windows of
+// kLzxWindowSize bytes; each window becomes an LZX stream of its own (its
+// own E8-translation bit, blocks and trees), because readers decode every
+// window with a brand-new decoder, cutting the section's stream at the
+// reset-table entries of the window starts. A window that does not
+// compress is stored as one uncompressed block.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "compiler/lzx/LzxFormat.h"
+#include "compiler/lzx/LzxParser.h"
+
+namespace tessarc {
+
+struct EncodedLzxWindow {
+  std::string bytes;
+  // Where each frame of the window starts in `bytes`.
+  std::vector<uint32_t> frameStarts;
+};
+
+// One window (at most kLzxWindowSize bytes, not empty) as a complete LZX
+// stream: compressed, or stored when that is smaller. The same bytes give
+// the same stream.
+EncodedLzxWindow EncodeLzxWindow(std::string_view window);
+
+// One window as a single uncompressed block.
+EncodedLzxWindow StoreLzxWindow(std::string_view window);
+
+// Encodes window after window as EncodeLzxWindow does, keeping its tables
+// and buffers from one to the next: after the first window it asks for no
+// new memory. One encoder serves one thread.
+class LzxWindowEncoder {
+ public:
+  // Replaces `out` (whose memory is reused) with the stream of `window`.
+  void Encode(std::string_view window, EncodedLzxWindow& out);
+
+ private:
+  lzx::WindowParser parser_;
+};
+
+// How many windows a section encoder is best given at once: enough to
+// keep the cores busy.
+inline constexpr size_t kLzxBatchWindows = 4;
+
+// The encoded stream of a whole section and its reset table.
+class LzxSectionEncoder {
+ public:
+  // Encodes the next windows of the section, side by side on the
+  // processor's cores; all but the section's last window are full. Returns
+  // their streams one after the other.
+  std::string EncodeWindows(std::string_view windows);
+
+  uint64_t decodedLength() const { return decoded_; }
+  uint64_t encodedLength() const { return encoded_; }
+
+  // The reset table: where each frame of the decoded data starts in the
+  // encoded stream.
+  std::string ResetTable() const;
+
+ private:
+  uint64_t decoded_ = 0;
+  uint64_t encoded_ = 0;
+  std::vector<uint64_t> frameStarts_;
+  // One encoder per thread, and the results of a batch's windows.
+  std::vector<std::unique_ptr<LzxWindowEncoder>> encoders_;
+  std::vector<EncodedLzxWindow> encoded_windows_;
+};
+
+}  // namespace tessarc
