@@ -13,6 +13,7 @@
 #include <QColor>
 #include <QImage>
 #include <QWidget>
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -194,6 +195,10 @@ class TForm1 : public QWidget {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // Shows a warning when the reader started by a "Read ..." link ends at once
+  // with an error.
+  std::function<void(const std::string&)> WarnWhenReaderFails();
+
   // Connects a control's signal to a handler (a member function or a
   // callable without arguments). A failure that escapes the handler is shown
   // in the error box right there: an exception must never unwind through
