@@ -13,6 +13,7 @@
 // back to an archive manager; that one does not count.
 #pragma once
 
+#include <optional>
 #include <string>
 
 namespace lumevra::platform {
@@ -30,13 +31,31 @@ inline constexpr const char* kKnownEbookReaders[] = {
 // there is none.
 std::string EbookApplication();
 
+// An application started on a book, while the wizard watches whether it
+// ends at once with an error (a reader that cannot run here).
+struct StartedApplication {
+  int pid = -1;          // -1: started without a process of ours to watch
+  int errorOutput = -1;  // an unnamed file that collects its error output
+  std::string name;      // as the desktop shows it
+};
+
 // Starts that application on the ebook (that application, whatever the
 // desktop would open the file with) at `path`. False, with the reason in
 // `error`, when there is none or it could not be started.
-bool LaunchEbookApplication(const std::string& path, std::string& error);
+bool LaunchEbookApplication(const std::string& path, StartedApplication& started, std::string& error);
 
 // The same for EPUB books.
 std::string EpubApplication();
-bool LaunchEpubApplication(const std::string& path, std::string& error);
+bool LaunchEpubApplication(const std::string& path, StartedApplication& started, std::string& error);
+
+// Looks once, without waiting, whether a started application has ended.
+// Running: std::nullopt. Ended well: an empty text. Ended with an error or
+// by a signal: a sentence that says so, with the first line of its error
+// output. Once it has ended, `started` is released.
+std::optional<std::string> StartedApplicationFailure(StartedApplication& started);
+
+// Stops watching: the process is reaped in the background whenever it ends,
+// and its error output is closed.
+void ReleaseStartedApplication(StartedApplication& started);
 
 }  // namespace lumevra::platform

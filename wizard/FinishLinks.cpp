@@ -1,6 +1,10 @@
 // The links of the intro, finished and errors pages: each hands one target
-// to the desktop. Nothing is reported when the desktop cannot open it.
+// to the desktop. Nothing is reported when the desktop cannot open it, but a
+// reader that ends at once with an error is: the link would look dead.
+#include <QPointer>
+
 #include "platform/Desktop.h"
+#include "platform/Dialogs.h"
 #include "ui_EbookWiz01.h"
 #include "util/EbookFiles.h"
 #include "wizard/EbookWiz01.h"
@@ -33,12 +37,21 @@ namespace {
 std::string FileNameOf(const Ui::TForm1& ui) { return ui.ebFN->text().toStdString(); }
 }  // namespace
 
+// Warns, over this window while it is open, that the reader failed.
+std::function<void(const std::string&)> TForm1::WarnWhenReaderFails() {
+  return [window = QPointer<TForm1>(this)](const std::string& failure) {
+    if (window)
+      lumevra::platform::Dialogs().ShowMessage(window, lumevra::platform::MessageKind::Warning,
+                                               QString::fromStdString(failure));
+  };
+}
+
 void TForm1::lblFinishedReadEbookClick() {
-  lumevra::platform::OpenEbook(LibraryFolder + FileNameOf(*ui_) + lumevra::kEbookExtension);
+  lumevra::platform::OpenEbook(LibraryFolder + FileNameOf(*ui_) + lumevra::kEbookExtension, WarnWhenReaderFails());
 }
 
 void TForm1::lblReadEpubClick() {
-  lumevra::platform::OpenEpub(LibraryFolder + FileNameOf(*ui_) + lumevra::kEpubExtension);
+  lumevra::platform::OpenEpub(LibraryFolder + FileNameOf(*ui_) + lumevra::kEpubExtension, WarnWhenReaderFails());
 }
 
 void TForm1::lblFinishedViewMyLibraryClick() { OpenPath(LibraryFolder); }

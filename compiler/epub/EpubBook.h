@@ -74,9 +74,6 @@ class EpubBook {
   std::string NavigationDocument(const std::vector<NavEntry>& toc);
   std::string Ncx(const std::vector<NavEntry>& toc);
   std::string ModifiedDate() const;
-  // The style sheet with each url() leading to its file's name in the EPUB,
-  // or, for a file the book does not hold, replaced by "none" with a warning.
-  std::string StyleSheet(const BookItem& item, std::string_view css);
   void WriteTo(class ZipWriter& zip);
 
   const Package& package_;

@@ -44,7 +44,10 @@ std::string EbookApplicationFound(const testing::TestFolders& world, const std::
       std::system(("update-desktop-database " + testing::Quote(world.root() + folder)).c_str());
   const std::string probe = QCoreApplication::applicationDirPath().toStdString() + "/ebook_application_probe";
   std::string arguments = epub ? "--epub " : "";
-  if (!ebookToOpen.empty()) arguments += testing::Quote(ebookToOpen);
+  if (ebookToOpen.starts_with("--watch "))
+    arguments = "--watch " + arguments + ebookToOpen.substr(8);
+  else if (!ebookToOpen.empty())
+    arguments += testing::Quote(ebookToOpen);
   return testing::RunCommand(testing::Quote(probe) + " " + arguments, world.root() + "probe.txt");
 }
 
@@ -140,6 +143,33 @@ TEST(Registry, ReadingAnEbookStartsThatApplicationOnIt) {
       std::this_thread::sleep_for(std::chrono::milliseconds(20));
     ASSERT_TRUE(FileExists(opened)) << c.what;
     EXPECT_EQ(ReadFileBytes(opened), ebook) << c.what;
+  }
+}
+
+// A reader that cannot run here ends at once with an error: the wizard
+// learns how it ended and the first line it wrote to its error output.
+TEST(Registry, AReaderThatEndsAtOnceTellsHowItEnded) {
+  if (!testing::HasProgram("update-desktop-database")) GTEST_SKIP() << "desktop-file-utils is not installed";
+  const struct {
+    const char* what;
+    const char* script;
+    const char* outcome;
+  } cases[] = {
+      {"fails with a reason", "echo 'Cannot run as root' >&2; echo 'second line' >&2; exit 1",
+       "Reader ended at once with an error: Cannot run as root"},
+      {"fails in silence", "exit 3", "Reader ended at once with an error (exit status 3)."},
+      {"is killed", "kill -9 $$", "Reader ended at once with an error (signal 9)."},
+      {"hands the book on and ends well", "echo 'opened in the running viewer' >&2; exit 0", "ended well"},
+  };
+  for (const auto& c : cases) {
+    testing::TestFolders world;
+    const std::string reader = world.Write(world.root() + "bin/reader", std::string("#!/bin/sh\n") + c.script + "\n");
+    std::filesystem::permissions(reader, std::filesystem::perms::owner_all);
+    world.Write(
+        world.root() + "share/applications/reader.desktop",
+        "[Desktop Entry]\nType=Application\nName=Reader\nExec=" + reader + " %f\nMimeType=application/x-ms-reader;\n");
+    const std::string ebook = world.Write(world.library() + "My Book.lit", "ITOLITLS");
+    EXPECT_EQ(EbookApplicationFound(world, "--watch " + testing::Quote(ebook)), c.outcome) << c.what;
   }
 }
 

@@ -66,14 +66,23 @@ class RecordingDesktop final : public platform::DesktopSeam {
   std::vector<std::string> epubsOpened;
   void Open(const QUrl& target) override { opened.push_back(target); }
   bool ReaderInstalled() override { return readerInstalled; }
-  void OpenEbook(const std::string& path) override {
+  // When set, each book opened fails at once with this sentence, as a
+  // reader that cannot run here does.
+  std::string readerFailure;
+  void OpenEbook(const std::string& path, platform::ApplicationFailed failed) override {
     ebooksOpened.push_back(path);
-    Open(QUrl::fromLocalFile(QString::fromStdString(path)));
+    OpenBook(path, failed);
   }
   bool EpubReaderInstalled() override { return epubReaderInstalled; }
-  void OpenEpub(const std::string& path) override {
+  void OpenEpub(const std::string& path, platform::ApplicationFailed failed) override {
     epubsOpened.push_back(path);
+    OpenBook(path, failed);
+  }
+
+ private:
+  void OpenBook(const std::string& path, const platform::ApplicationFailed& failed) {
     Open(QUrl::fromLocalFile(QString::fromStdString(path)));
+    if (!readerFailure.empty() && failed) failed(readerFailure);
   }
 };
 

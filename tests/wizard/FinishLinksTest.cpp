@@ -39,6 +39,16 @@ TEST_F(FinishLinks, EachLinkOpensItsTarget) {
   EXPECT_EQ(desktop.opened, expected);
 }
 
+// A reader that cannot run here (calibre's viewer as root) ends at once: the
+// link would look dead, so the wizard says why.
+TEST_F(FinishLinks, AReaderThatEndsAtOnceWithAnErrorIsReported) {
+  desktop.readerFailure = "E-book viewer ended at once with an error: Running as root without --no-sandbox";
+  form->CurrentPage = "finished";
+  form->ShowCurrentPage();
+  Click(ui().lblFinishedReadEbook);
+  EXPECT_EQ(dialogs.texts(), QStringList({QString::fromStdString(desktop.readerFailure)}));
+}
+
 TEST(FinishLinksWithoutReader, ReadDoesNothingAndTheLibraryStillOpens) {
   TestFolders world;
   ScriptedDialogs dialogs;
