@@ -199,8 +199,7 @@ bool TForm1::FormCloseQuery() {
     }
     return false;
   }
-  if (CurrentPage == "intro" || CurrentPage == "source" || CurrentPage == "finished" || CurrentPage == "errors")
-    return true;
+  if (!CurrentPageHoldsEntries()) return true;
   return Dialogs().ShowMessage(this, MessageKind::Confirmation,
                                QStringLiteral("The ebook has not been published. Cancel now and lose all data?")) ==
          Answer::Yes;
