@@ -200,6 +200,9 @@ class TForm1 : public QWidget {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // Names and roles for assistive technology (wizard/Accessibility.cpp).
+  void NameControlsForAssistiveTechnology();
+
   // Shows a warning when the reader started by a "Read ..." link ends at once
   // with an error.
   std::function<void(const std::string&)> WarnWhenReaderFails();
