@@ -1,6 +1,7 @@
 #include "wizard/EbookWiz01.h"
 #include "wizard/ControlText.h"
 
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QApplication>
@@ -61,6 +62,8 @@ TForm1::TForm1(const WizardOptions& options, QWidget* parent)
   // The design's layouts give the window its default size, which is also
   // its smallest; the lists and fields grow with it.
   ui_->setupUi(this);
+  // Before anything asks for the controls' accessibility, which is kept.
+  NameControlsForAssistiveTechnology();
   // The finished page keeps its lines in place when the warning, the reader's
   // picture or the EPUB's link is left out.
   for (QWidget* kept : {static_cast<QWidget*>(ui_->lblFinishedWarnings), static_cast<QWidget*>(ui_->ImageReader),
@@ -123,6 +126,10 @@ void TForm1::WireShell() {
     edit->installEventFilter(this);
   // Delete in the document list removes the selected documents.
   ui_->lbAddDocs->installEventFilter(this);
+  // Some platform themes (GTK's) let Enter press a focused check box or radio
+  // button as Space does; here Enter stays Next and Space checks.
+  for (QAbstractButton* button : findChildren<QAbstractButton*>())
+    if (!qobject_cast<QPushButton*>(button)) button->installEventFilter(this);
 }
 
 void TForm1::FormCreate() {
@@ -192,8 +199,7 @@ bool TForm1::FormCloseQuery() {
     }
     return false;
   }
-  if (CurrentPage == "intro" || CurrentPage == "source" || CurrentPage == "finished" || CurrentPage == "errors")
-    return true;
+  if (!CurrentPageHoldsEntries()) return true;
   return Dialogs().ShowMessage(this, MessageKind::Confirmation,
                                QStringLiteral("The ebook has not been published. Cancel now and lose all data?")) ==
          Answer::Yes;
@@ -259,7 +265,26 @@ void TForm1::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
 }
 
+namespace {
+
+bool IsPlainEnter(const QKeyEvent& key) {
+  return (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter) &&
+         (key.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+}
+
+// A check box or radio button: a button that Enter must not press.
+bool IsChoiceButton(QObject* watched) {
+  return qobject_cast<QAbstractButton*>(watched) && !qobject_cast<QPushButton*>(watched);
+}
+
+}  // namespace
+
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+  if ((event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) && IsChoiceButton(watched) &&
+      IsPlainEnter(*static_cast<QKeyEvent*>(event))) {
+    if (event->type() == QEvent::KeyPress) keyPressEvent(static_cast<QKeyEvent*>(event));
+    return true;
+  }
   if (event->type() == QEvent::KeyPress &&
       (watched == ui_->ebAuthorFirstName || watched == ui_->ebAuthorLastName || watched == ui_->ebFN)) {
     const QString typed = static_cast<QKeyEvent*>(event)->text();
@@ -285,7 +310,7 @@ void TForm1::keyPressEvent(QKeyEvent* event) {
   // focused push button, or else Next; Escape is Cancel.
   const int key = event->key();
   const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
-  if (plain && (key == Qt::Key_Return || key == Qt::Key_Enter)) {
+  if (IsPlainEnter(*event)) {
     auto* focused = qobject_cast<QPushButton*>(QApplication::focusWidget());
     QPushButton* button = focused && isAncestorOf(focused) ? focused : ui_->btnNext;
     if (button->isEnabled() && button->isVisible()) button->click();

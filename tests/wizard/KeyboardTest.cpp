@@ -1,6 +1,7 @@
 // The wizard from the keyboard alone: Enter and Escape, the focus on each
 // page, Tab order, Delete in the document list and access keys.
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QLabel>
 #include <QListWidget>
 #include <map>
@@ -62,6 +63,24 @@ TEST_F(Keyboard, EnterIsNextFromAnyFieldAndPressesAFocusedButton) {
   Press(Qt::Key_Return);
   EXPECT_EQ(form->CurrentPage, "content");
   EXPECT_TRUE(dialogs.messages.empty());
+}
+
+// Some platform themes (GTK's) let Enter press a focused check box like
+// Space: here Space checks and Enter stays Next.
+TEST_F(Keyboard, AFocusedCheckBoxTakesSpaceAndLeavesEnterToNext) {
+  FillRequiredEntries();
+  ui().lbAddDocs->addItem("chapter1.htm");
+  form->CurrentPage = "add_documents";
+  form->ShowCurrentPage();
+  QCheckBox* box = ui().cbAddDocsCreateTOC;
+  const bool checked = box->isChecked();
+  box->setFocus();
+  Press(Qt::Key_Space);
+  EXPECT_NE(box->isChecked(), checked);
+  Press(Qt::Key_Space);
+  Press(Qt::Key_Return);
+  EXPECT_EQ(box->isChecked(), checked);
+  EXPECT_EQ(form->CurrentPage, "toc");
 }
 
 TEST_F(Keyboard, EscapeIsCancel) {
