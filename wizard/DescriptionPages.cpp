@@ -90,8 +90,7 @@ void TForm1::ebTitleChange() {
   // The title also changes while an existing package is being published;
   // the Next button belongs to the title-and-author page only then.
   if (CurrentPage != "author") return;
-  ui_->btnNext->setEnabled(!ui_->ebAuthorFirstName->text().isEmpty() && !ui_->ebAuthorLastName->text().isEmpty() &&
-                           !ui_->ebFN->text().isEmpty() && !ui_->ebTitle->text().isEmpty());
+  ui_->btnNext->setEnabled(TitleAndAuthorEntered());
 }
 
 bool TForm1::ebTitleKeyPress(QChar key, QWidget* field) {
@@ -124,5 +123,5 @@ void TForm1::cbIdentifierSchemeChange() {
 
 void TForm1::ebDescriptionChange() {
   if (CurrentPage != "description") return;
-  ui_->btnNext->setEnabled(!ui_->ebDescription->text().isEmpty() && !ui_->ebCoverage->text().isEmpty());
+  ui_->btnNext->setEnabled(DescriptionAndCoverageEntered());
 }

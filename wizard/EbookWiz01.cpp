@@ -62,6 +62,8 @@ TForm1::TForm1(const WizardOptions& options, QWidget* parent)
   // The design's layouts give the window its default size, which is also
   // its smallest; the lists and fields grow with it.
   ui_->setupUi(this);
+  // Before anything asks for the controls' accessibility, which is kept.
+  NameControlsForAssistiveTechnology();
   // The finished page keeps its lines in place when the warning, the reader's
   // picture or the EPUB's link is left out.
   for (QWidget* kept : {static_cast<QWidget*>(ui_->lblFinishedWarnings), static_cast<QWidget*>(ui_->ImageReader),
@@ -197,8 +199,7 @@ bool TForm1::FormCloseQuery() {
     }
     return false;
   }
-  if (CurrentPage == "intro" || CurrentPage == "source" || CurrentPage == "finished" || CurrentPage == "errors")
-    return true;
+  if (!CurrentPageHoldsEntries()) return true;
   return Dialogs().ShowMessage(this, MessageKind::Confirmation,
                                QStringLiteral("The ebook has not been published. Cancel now and lose all data?")) ==
          Answer::Yes;

@@ -41,6 +41,28 @@ struct PublicationRequest;
 enum class ProgressItem;
 }  // namespace lumevra
 
+// The wizard's pages, in their order. PageMachine.cpp's table gives each
+// its name, sheet, title, picture, buttons and where Next and Back lead.
+enum class WizardPage {
+  kIntro,
+  kSource,
+  kAuthor,
+  kContent,
+  kDescription,
+  kDocuments,
+  kAddDocuments,
+  kToc,
+  kCover,
+  kPublish,
+  kPublishing,
+  kFinished,
+  kErrors,
+};
+
+// What a page's Next button needs to be enabled; kFinish turns it into an
+// always enabled Finish.
+enum class NextRule { kOff, kOn, kTitleAndAuthorEntered, kDescriptionAndCoverageEntered, kDocumentsListed, kFinish };
+
 // Where the wizard runs. The program uses the folder of its executable;
 // tests give a folder of their own.
 struct WizardOptions {
@@ -173,6 +195,9 @@ class TForm1 : public QWidget {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // Names and roles for assistive technology (wizard/Accessibility.cpp).
+  void NameControlsForAssistiveTechnology();
+
   // Shows a warning when the reader started by a "Read ..." link ends at once
   // with an error.
   std::function<void(const std::string&)> WarnWhenReaderFails();
@@ -218,7 +243,16 @@ class TForm1 : public QWidget {
   QListWidgetItem* SelectedTocEntry() const;
   void CheckAllTocEntries(bool checked);
 
-  // Per-page actions of ShowCurrentPage.
+  // Page machine helpers: shows a page, the rules that enable Next, and
+  // what a page does each time it is shown.
+  void ShowPage(WizardPage page);
+  bool NextAllowed(NextRule rule) const;
+  bool TitleAndAuthorEntered() const;
+  bool DescriptionAndCoverageEntered() const;
+  bool DocumentsListed() const;
+  // True when closing the window now would lose what the user entered.
+  bool CurrentPageHoldsEntries() const;
+  void RunPageAction(WizardPage page);
   void ResetCoverPreviews();
   // Gives the keyboard focus to the page's first field in Tab order, or to
   // Next (else Cancel) on the intro page and a page without one.
