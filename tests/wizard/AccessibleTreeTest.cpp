@@ -53,8 +53,7 @@ TEST_F(AccessibleTree, EveryPageNamesEachControlOnce) {
   FillRequiredEntries();
   for (const char* page : {"intro", "source", "author", "content", "description", "documents", "add_documents", "toc",
                            "cover", "publish", "finished", "errors"}) {
-    form->CurrentPage = page;
-    form->ShowCurrentPage();
+    form->ShowPage(page);
     std::vector<Found> found;
     Collect(QAccessible::queryAccessibleInterface(form.get()), found);
     std::map<QString, QString> names;
@@ -99,8 +98,7 @@ TEST_F(AccessibleTree, CombosAreNamedByTheirQuestionAndTheCoverButtonsByTheirCov
 TEST_F(AccessibleTree, CheckListItemsAreCheckBoxesThatToggle) {
   Open();
   FillRequiredEntries();
-  form->CurrentPage = "description";
-  form->ShowCurrentPage();
+  form->ShowPage("description");
   QListWidget* list = ui().lbSubjects;
   ASSERT_GT(list->count(), 1);
   QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(list);
@@ -129,8 +127,7 @@ TEST_F(AccessibleTree, CheckListItemsAreCheckBoxesThatToggle) {
 TEST_F(AccessibleTree, WhatAMouseCanClickHasAnAction) {
   Open();
   FillRequiredEntries();
-  form->CurrentPage = "cover";
-  form->ShowCurrentPage();
+  form->ShowPage("cover");
   dialogs.colorChoices.push_back(QColor(Qt::blue));
   QAccessibleInterface* swatch = QAccessible::queryAccessibleInterface(ui().CoverBkgColor);
   EXPECT_EQ(swatch->role(), QAccessible::Button);
