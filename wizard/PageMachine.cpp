@@ -32,7 +32,7 @@ struct Buttons {
 
 struct PageRow {
   Page page;
-  const char* name;              // the page's name, as CurrentPage holds it
+  const char* name;              // the page's name, as CurrentPage() gives it
   QWidget* Ui::TForm1::*sheet;   // inner sheet; null for the intro page
   const char* title;             // null: unchanged
   QLabel* Ui::TForm1::*sidebar;  // store picture; null: unchanged
@@ -132,42 +132,43 @@ const QString kDocumentsAbout = QStringLiteral(
 
 }  // namespace
 
+std::string TForm1::CurrentPage() const { return RowOf(state_.page).name; }
+
+void TForm1::ShowPage(const std::string& name) {
+  if (const PageRow* row = FindPage(name)) ShowPage(row->page);
+}
+
 void TForm1::btnNextClick() {
-  const PageRow* row = FindPage(CurrentPage);
-  if (!row) return;
-  if (row->buttons.next == NextRule::kFinish) {
+  const PageRow& row = RowOf(state_.page);
+  if (row.buttons.next == NextRule::kFinish) {
     close();
     return;
   }
   // The ebook's file name names files and folders: it must be a plain name
   // whose sources folder is not the library.
-  if (row->page == Page::kPublish && !CheckFileNameBeforePublishing()) return;
-  ShowPage(Destination(*ui_, row->next));
+  if (row.page == Page::kPublish && !CheckFileNameBeforePublishing()) return;
+  ShowPage(Destination(*ui_, row.next));
 }
 
-void TForm1::btnBackClick() {
-  if (const PageRow* row = FindPage(CurrentPage)) ShowPage(Destination(*ui_, row->back));
-}
+void TForm1::btnBackClick() { ShowPage(Destination(*ui_, RowOf(state_.page).back)); }
 
 void TForm1::ShowPage(WizardPage page) {
-  CurrentPage = RowOf(page).name;
+  state_.page = page;
   ShowCurrentPage();
 }
 
 void TForm1::ShowCurrentPage() {
-  const PageRow* row = FindPage(CurrentPage);
-  if (!row) return;
-
-  ShowSheet(*ui_, *row);
-  ui_->btnBack->setEnabled(row->buttons.back);
-  ui_->btnCancel->setEnabled(row->buttons.cancel);
+  const PageRow& row = RowOf(state_.page);
+  ShowSheet(*ui_, row);
+  ui_->btnBack->setEnabled(row.buttons.back);
+  ui_->btnCancel->setEnabled(row.buttons.cancel);
   // The title-and-author page proposes the file name afresh.
-  if (row->buttons.next == NextRule::kTitleAndAuthorEntered) ui_->ebFN->setText(DefaultFileName());
-  if (row->buttons.next == NextRule::kFinish) ui_->btnNext->setText(QStringLiteral("&Finish"));
-  ui_->btnNext->setEnabled(NextAllowed(row->buttons.next));
+  if (row.buttons.next == NextRule::kTitleAndAuthorEntered) ui_->ebFN->setText(DefaultFileName());
+  if (row.buttons.next == NextRule::kFinish) ui_->btnNext->setText(QStringLiteral("&Finish"));
+  ui_->btnNext->setEnabled(NextAllowed(row.buttons.next));
 
   FocusFirstField();
-  RunPageAction(row->page);
+  RunPageAction(row.page);
 }
 
 bool TForm1::NextAllowed(NextRule rule) const {
@@ -198,10 +199,7 @@ bool TForm1::DescriptionAndCoverageEntered() const {
 
 bool TForm1::DocumentsListed() const { return ui_->lbAddDocs->count() > 0; }
 
-bool TForm1::CurrentPageHoldsEntries() const {
-  const PageRow* row = FindPage(CurrentPage);
-  return !row || row->holdsEntries;
-}
+bool TForm1::CurrentPageHoldsEntries() const { return RowOf(state_.page).holdsEntries; }
 
 void TForm1::RunPageAction(WizardPage page) {
   switch (page) {
@@ -240,29 +238,29 @@ void TForm1::ResetCoverPreviews() {
 void TForm1::ShowFinishLinks() {
   // The saved sources are offered only when they are there to look at.
   const bool saved = ui_->cbPublishSaveSources->isChecked() &&
-                     lumevra::FolderExists(DocumentsFolder + ui_->ebFN->text().toStdString());
+                     lumevra::FolderExists(state_.documentsFolder + ui_->ebFN->text().toStdString());
   ui_->lblFinishedViewMySources->setVisible(saved);
   ui_->lblFailedViewMySources->setVisible(saved);
 
   // The EPUB edition, when the run asked for one: it is read with the
   // desktop's application for EPUB books, and there is nothing to read when
   // it was not made or the desktop has none.
-  ui_->lblReadEpub->setVisible(PublishingEpubMade || PublishingEpubFailed);
-  ui_->lblReadEpub->setEnabled(PublishingEpubMade && lumevra::platform::EpubReaderInstalled());
+  ui_->lblReadEpub->setVisible(state_.lastRun.epubMade || state_.lastRun.epubFailed);
+  ui_->lblReadEpub->setEnabled(state_.lastRun.epubMade && lumevra::platform::EpubReaderInstalled());
 
   // A book made with warnings, or without the EPUB asked for, says so, and
   // offers the log that tells why.
-  const bool warned = CurrentPage == "finished" && (PublishingWarnings > 0 || PublishingEpubFailed);
-  const QString warnings =
-      PublishingWarnings == 1 ? QStringLiteral("1 warning") : QStringLiteral("%1 warnings").arg(PublishingWarnings);
-  if (PublishingEpubFailed)
+  const bool warned = state_.page == Page::kFinished && (state_.lastRun.warnings > 0 || state_.lastRun.epubFailed);
+  const QString warnings = state_.lastRun.warnings == 1 ? QStringLiteral("1 warning")
+                                                        : QStringLiteral("%1 warnings").arg(state_.lastRun.warnings);
+  if (state_.lastRun.epubFailed)
     ui_->lblFinishedWarnings->setText(
-        PublishingWarnings == 0 ? QStringLiteral("The ebook was made; its EPUB was not.")
-                                : QStringLiteral("The ebook was made with %1; its EPUB was not.").arg(warnings));
+        state_.lastRun.warnings == 0 ? QStringLiteral("The ebook was made; its EPUB was not.")
+                                     : QStringLiteral("The ebook was made with %1; its EPUB was not.").arg(warnings));
   else
     ui_->lblFinishedWarnings->setText(QStringLiteral("The ebook was made with %1.").arg(warnings));
   ui_->lblFinishedWarnings->setVisible(warned);
-  ui_->lblFinishedViewLog->setVisible(warned && !PublishingLog.empty());
+  ui_->lblFinishedViewLog->setVisible(warned && !state_.lastRun.log.empty());
 }
 
 namespace {
