@@ -33,16 +33,24 @@ std::string FileNameProblem(std::string_view fileName);
 void CopyFilesToWorkFolder(std::vector<std::string>& fileList, const ConfinedFolder& source,
                            const std::string& workFolder, std::vector<LeftOutFile>* leftOut = nullptr);
 
+// What SaveSources did: the files it staged, and those it kept because the
+// folder already held them with the same bytes.
+struct SavedSources {
+  size_t saved = 0;
+  size_t unchanged = 0;
+};
+
 // Stages the ebook's sources into `documentsFolder` + `fileName` + "/", made
 // with its parents when missing: each of `files` (names relative to
 // `workFolder`, sub-folders included) is to replace a file of that name
-// there when `commit` is committed. Other files in that folder stay. The
-// compiler's own products (the ebook and its EPUB edition) are never
-// sources and are passed over. Throws FileError for a file name that is not
-// a plain name, and, after trying every file, when the folder or a file
-// could not be made.
-void SaveSources(LibraryCommit& commit, const std::string& workFolder, const std::string& documentsFolder,
-                 const std::string& fileName, const std::vector<std::string>& files);
+// there when `commit` is committed, unless that file already holds the same
+// bytes: it is then kept as it is (publishing saved sources again rewrites
+// nothing). Other files in that folder stay. The compiler's own products
+// (the ebook and its EPUB edition) are never sources and are passed over.
+// Throws FileError for a file name that is not a plain name, and, after
+// trying every file, when the folder or a file could not be made.
+SavedSources SaveSources(LibraryCommit& commit, const std::string& workFolder, const std::string& documentsFolder,
+                         const std::string& fileName, const std::vector<std::string>& files);
 
 // Stages the ebook `workFolder` + `fileName` + ".lit" into `libraryFolder`
 // (made when missing), to replace an ebook of that name when `commit` is

@@ -28,7 +28,7 @@ namespace {
 constexpr std::chrono::milliseconds kEbookPollInterval{100};
 
 std::string SourcesFolderProblem(const std::string& fileName, const PublicationFolders& folders,
-                                 const std::string& sourceFolder);
+                                 const std::string& sourceFolder, bool ownFolderAllowed);
 
 // The file name a request publishes under: a new ebook's, or its package's.
 std::string PublishedName(const PublicationRequest& request) {
@@ -105,7 +105,7 @@ class Run {
     if (const std::string problem = FileNameProblem(outcome_.fileName); !problem.empty())
       throw std::runtime_error("The ebook cannot be published under the file name \"" + outcome_.fileName + "\". " +
                                problem);
-    if (!TakeName(folders_.source)) return false;
+    if (!TakeName(folders_.source, /*ownFolderAllowed=*/false)) return false;
     fileList_ = ebook.documents;
     CollectLinkedFiles(fileList_, folders_.source, &leftOut_);
     Idle();
@@ -131,12 +131,13 @@ class Run {
   }
 
   // Refuses a name whose sources would be saved onto the files they come
-  // from, or that another run is publishing now; false with the refusal.
+  // from (a package saved with its sources may go onto its own folder), or
+  // that another run is publishing now; false with the refusal.
   // Otherwise holds the name until the run ends and finishes what a run of
   // it that died midway left.
-  bool TakeName(const std::string& sourceFolder) {
+  bool TakeName(const std::string& sourceFolder, bool ownFolderAllowed) {
     if (request_.saveSources) {
-      if (const std::string problem = SourcesFolderProblem(outcome_.fileName, folders_, sourceFolder);
+      if (const std::string problem = SourcesFolderProblem(outcome_.fileName, folders_, sourceFolder, ownFolderAllowed);
           !problem.empty()) {
         outcome_.refusal =
             "The ebook cannot be published under the file name \"" + outcome_.fileName + "\". " + problem;
@@ -194,7 +195,7 @@ class Run {
     outcome_.title = package.title;
     outcome_.fileName = location.packageName;
     if (!package.Passed()) return refuse(package.failure);
-    if (!TakeName(location.sourceFolder)) return false;
+    if (!TakeName(location.sourceFolder, /*ownFolderAllowed=*/true)) return false;
     fileList_ = package.fileList;
     CopyFiles();
     return true;
@@ -273,7 +274,10 @@ class Run {
       }
     };
     if (request_.saveSources)
-      stage([this] { SaveSources(commit_, folders_.work, folders_.documents, outcome_.fileName, SourceFiles()); });
+      stage([this] {
+        savedSources_ = SaveSources(commit_, folders_.work, folders_.documents, outcome_.fileName, SourceFiles());
+        sourcesSaved_ = true;
+      });
     stage([this] { CopyEbookToLibrary(commit_, folders_.work, folders_.library, outcome_.fileName); });
     if (report_.empty() && epubWritten_) {
       try {
@@ -362,11 +366,23 @@ class Run {
                     "\" was not made; the compiler's log above says why."};
   }
 
+  // The run's own line about sources that were already saved as they are.
+  std::vector<std::string> SavedSourcesLines() const {
+    if (!sourcesSaved_ || savedSources_.unchanged == 0) return {};
+    const std::string folder = folders_.documents + outcome_.fileName + "/";
+    if (savedSources_.saved == 0)
+      return {"", "Nothing to save: the sources in \"" + folder + "\" are already as this ebook was made of them."};
+    return {"", "Saved " + std::to_string(savedSources_.saved) + " of the sources in \"" + folder + "\"; the other " +
+                    std::to_string(savedSources_.unchanged) + " were already there as they are."};
+  }
+
   // The compiler's log followed by the run's own lines.
   std::vector<std::string> PublishingLogLines() const {
     std::vector<std::string> lines = compilerLog_;
     const std::vector<std::string> own = LeftOutLines();
     lines.insert(lines.end(), own.begin(), own.end());
+    const std::vector<std::string> saved = SavedSourcesLines();
+    lines.insert(lines.end(), saved.begin(), saved.end());
     const std::vector<std::string> epub = EpubLines();
     lines.insert(lines.end(), epub.begin(), epub.end());
     return lines;
@@ -442,6 +458,8 @@ class Run {
   std::vector<std::string> compilerLog_;
   bool filed_ = false;  // the ebook and the sources are in their places
   bool tocPageWritten_ = false;
+  bool sourcesSaved_ = false;  // the sources are staged (and saved once filed)
+  SavedSources savedSources_;
   bool ebookMade_ = false;
   bool epubWritten_ = false;  // the compiler wrote the EPUB asked for
   std::string epubProblem_;   // why the EPUB written could not be filed
@@ -519,12 +537,16 @@ std::string LengthProblem(const std::string& fileName, const PublicationFolders&
 }
 
 // Why the sources of `fileName` cannot be saved beside the files they come
-// from (`sourceFolder`), or "".
+// from (`sourceFolder`), or "". With `ownFolderAllowed` (a package saved with
+// its sources, published again) the sources folder may be the source folder
+// itself: each file saved there is the file read from there, and saving keeps
+// those already there as they are.
 std::string SourcesFolderProblem(const std::string& fileName, const PublicationFolders& folders,
-                                 const std::string& sourceFolder) {
+                                 const std::string& sourceFolder, bool ownFolderAllowed) {
   const std::string sources = folders.documents + fileName + "/";
   if (SamePlace(sources, folders.library))
     return "Its sources would be saved in \"" + sources + "\", which is your ebook library folder.";
+  if (ownFolderAllowed && !sourceFolder.empty() && SamePlace(sources, sourceFolder)) return {};
   if (!sourceFolder.empty() && FoldersOverlap(sources, sourceFolder))
     return "Its sources would be saved in \"" + sources + "\", where the ebook's own files are (\"" + sourceFolder +
            "\"): saving could overwrite them. Uncheck \"Save all source files in My Documents.\", or choose "
@@ -537,7 +559,7 @@ std::string SourcesFolderProblem(const std::string& fileName, const PublicationF
 std::string PublicationNameProblem(const std::string& fileName, const PublicationFolders& folders, bool saveSources) {
   if (std::string problem = FileNameProblem(fileName); !problem.empty()) return problem;
   if (std::string problem = LengthProblem(fileName, folders, saveSources); !problem.empty()) return problem;
-  if (saveSources) return SourcesFolderProblem(fileName, folders, folders.source);
+  if (saveSources) return SourcesFolderProblem(fileName, folders, folders.source, /*ownFolderAllowed=*/false);
   return {};
 }
 
@@ -547,7 +569,7 @@ std::string PackageChoiceProblem(const std::string& packagePath, const Publicati
     return "\"" + packagePath + "\" is not an OEB package file: its name must end in \".opf\".";
   std::string problem = FileNameProblem(location.packageName);
   if (problem.empty() && saveSources)
-    problem = SourcesFolderProblem(location.packageName, folders, location.sourceFolder);
+    problem = SourcesFolderProblem(location.packageName, folders, location.sourceFolder, /*ownFolderAllowed=*/true);
   if (!problem.empty())
     return "The ebook cannot be published under the file name \"" + location.packageName + "\". " + problem;
   return {};

@@ -23,16 +23,24 @@ class AccessibleClickableLabel : public QAccessibleWidget {
     addControllingSignal(QStringLiteral("clicked()"));
   }
 
+  // A picture nobody clicks (it is no Tab stop then) is only a picture.
+  QAccessible::Role role() const override {
+    if (!Label()->IsLink() && Label()->focusPolicy() == Qt::NoFocus) return QAccessible::Graphic;
+    return QAccessibleWidget::role();
+  }
+
   QString text(QAccessible::Text kind) const override {
     QString text = QAccessibleWidget::text(kind);
     if (kind == QAccessible::Name && text.isEmpty()) text = Label()->text();
     return text;
   }
 
-  QStringList actionNames() const override { return {pressAction()}; }
+  QStringList actionNames() const override {
+    return role() == QAccessible::Graphic ? QStringList() : QStringList{pressAction()};
+  }
 
   void doAction(const QString& action) override {
-    if (action == pressAction() && Label()->isEnabled()) Label()->Activate();
+    if (action == pressAction() && Label()->isEnabled() && role() != QAccessible::Graphic) Label()->Activate();
   }
 
  private:
@@ -160,6 +168,8 @@ void TLinkLabel::changeEvent(QEvent* event) {
 
 TShape::TShape(QWidget* parent) : QWidget(parent) {}
 
+void TShape::Activate() { emit mouseUp(Qt::LeftButton, rect().center()); }
+
 void TShape::setBrushColor(const QColor& color) {
   brush_ = color;
   update();
@@ -188,7 +198,7 @@ void TShape::keyPressEvent(QKeyEvent* event) {
   if ((key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) && !event->isAutoRepeat() &&
       focusPolicy() != Qt::NoFocus) {
     event->accept();
-    emit mouseUp(Qt::LeftButton, rect().center());
+    Activate();
     return;
   }
   QWidget::keyPressEvent(event);

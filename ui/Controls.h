@@ -82,6 +82,9 @@ class TShape : public QWidget {
   QColor brushColor() const { return brush_; }
   void setBrushColor(const QColor& color);
 
+  // Reports a left-button release at its centre, as Enter or Space do.
+  void Activate();
+
  signals:
   void mouseUp(Qt::MouseButton button, const QPoint& position);
 

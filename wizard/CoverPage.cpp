@@ -118,7 +118,9 @@ QImage TForm1::TitleCoverPicture() const {
   return picture;
 }
 
-bool TForm1::StandardCoverChosen() const { return lumevra::FileExists(WorkFolder + lumevra::kStandardCover.fileName); }
+bool TForm1::StandardCoverChosen() const {
+  return lumevra::FileExists(state_.workFolder + lumevra::kStandardCover.fileName);
+}
 
 void TForm1::ShowTitleCoverUnlessChosen() {
   if (!StandardCoverChosen()) ui_->ImageStandardCoverImage->setPixmap(QPixmap::fromImage(TitleCoverPicture()));
@@ -126,9 +128,9 @@ void TForm1::ShowTitleCoverUnlessChosen() {
 
 void TForm1::WriteTitleCoverUnlessChosen() {
   if (StandardCoverChosen()) return;
-  lumevra::WriteFileBytes(WorkFolder + lumevra::kStandardCover.fileName,
+  lumevra::WriteFileBytes(state_.workFolder + lumevra::kStandardCover.fileName,
                           lumevra::ComposeCover(BitmapOf(TitleCoverPicture()), lumevra::kStandardCover,
-                                                RgbOf(ui_->CoverBkgColor->brushColor()), CoverQuality));
+                                                RgbOf(ui_->CoverBkgColor->brushColor()), state_.coverQuality));
 }
 
 void TForm1::WireCoverPage() {
@@ -143,11 +145,11 @@ void TForm1::WireCoverPage() {
 }
 
 TForm1::Cover TForm1::StandardCover() {
-  return {lumevra::kStandardCover, ui_->ImageStandardCoverImage, StandardCoverSource};
+  return {lumevra::kStandardCover, ui_->ImageStandardCoverImage, state_.standardCoverSource};
 }
 
 TForm1::Cover TForm1::PocketPCCover() {
-  return {lumevra::kPocketPCCover, ui_->ImagePocketPCCoverImage, PocketPCCoverSource};
+  return {lumevra::kPocketPCCover, ui_->ImagePocketPCCoverImage, state_.pocketPCCoverSource};
 }
 
 void TForm1::ImageStandardCoverImageClick() { ChooseCoverPicture(StandardCover()); }
@@ -168,12 +170,13 @@ void TForm1::CoverBkgColorMouseUp() {
 
 void TForm1::cbOptimizeImageChange() {
   // Applies to the next cover saved; existing cover files stay as they are.
-  CoverQuality = lumevra::CoverQualityForChoice(ui_->cbOptimizeImage->currentText().toStdString(), CoverQuality);
+  state_.coverQuality =
+      lumevra::CoverQualityForChoice(ui_->cbOptimizeImage->currentText().toStdString(), state_.coverQuality);
 }
 
 void TForm1::ChooseCoverPicture(const Cover& cover) {
   const QStringList chosen =
-      Dialogs().ChooseFiles(this, FileDialogRequest{QString::fromStdString(SourceFolder), kPictureFilter,
+      Dialogs().ChooseFiles(this, FileDialogRequest{QString::fromStdString(state_.sourceFolder), kPictureFilter,
                                                     /*multiSelect=*/false, /*picturePreview=*/true});
   if (chosen.isEmpty()) return;
   const std::string picturePath = chosen.front().toStdString();
@@ -182,7 +185,7 @@ void TForm1::ChooseCoverPicture(const Cover& cover) {
   // A copy that fails is not reported: the cover file already in the work
   // folder, if any, is composed instead, and a missing one is reported when
   // it is read.
-  CopyPicture(picturePath, WorkFolder + cover.format.fileName);
+  CopyPicture(picturePath, state_.workFolder + cover.format.fileName);
   ComposeAndShowCover(cover, pictureName);
   cover.sourcePath = picturePath;
 }
@@ -190,7 +193,7 @@ void TForm1::ChooseCoverPicture(const Cover& cover) {
 void TForm1::UseDefaultCover(const Cover& cover) {
   cover.preview->setPixmap(ui_->ImageDefaultCover->pixmap().copy());
   cover.sourcePath.clear();
-  lumevra::DeleteFileQuiet(WorkFolder + cover.format.fileName);
+  lumevra::DeleteFileQuiet(state_.workFolder + cover.format.fileName);
   ShowTitleCoverUnlessChosen();
 }
 
@@ -198,13 +201,13 @@ void TForm1::RecomposeCover(const Cover& cover) {
   if (cover.sourcePath.empty()) return;
   // When the picture is gone since, the copy fails silently and the cover
   // file, already of the cover size, is kept as it is.
-  CopyPicture(cover.sourcePath, WorkFolder + cover.format.fileName);
+  CopyPicture(cover.sourcePath, state_.workFolder + cover.format.fileName);
   ComposeAndShowCover(cover, lumevra::FileNamePart(cover.sourcePath));
 }
 
 void TForm1::ComposeAndShowCover(const Cover& cover, const std::string& pictureName) {
-  const std::string coverPath = WorkFolder + cover.format.fileName;
-  lumevra::ComposeCoverFile(coverPath, cover.format, RgbOf(ui_->CoverBkgColor->brushColor()), CoverQuality,
+  const std::string coverPath = state_.workFolder + cover.format.fileName;
+  lumevra::ComposeCoverFile(coverPath, cover.format, RgbOf(ui_->CoverBkgColor->brushColor()), state_.coverQuality,
                             pictureName);
   cover.preview->setPixmap(LoadJpegPicture(coverPath, pictureName));
 }

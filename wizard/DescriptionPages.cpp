@@ -74,24 +74,23 @@ void TForm1::rbSourceOPFClick() {
 void TForm1::ebSourceOPFChange() { ui_->btnNext->setEnabled(!ui_->ebSourceOPF->text().isEmpty()); }
 
 void TForm1::btnSourceOPFBrowseClick() {
-  OpenDialogFolder = SourceFolder;
+  state_.openDialogFolder = state_.sourceFolder;
   FileDialogRequest request;
-  request.folder = QString::fromStdString(OpenDialogFolder);
+  request.folder = QString::fromStdString(state_.openDialogFolder);
   request.filter = QStringLiteral("OEB Package files (*.opf)|*.opf");
   request.multiSelect = false;
   const QStringList chosen = Dialogs().ChooseFiles(this, request);
   if (chosen.isEmpty()) return;
   ui_->ebSourceOPF->setText(chosen.front());
-  SourceFolder = lumevra::FolderPart(chosen.front().toStdString());
+  state_.sourceFolder = lumevra::FolderPart(chosen.front().toStdString());
 }
 
 void TForm1::ebTitleChange() {
   ui_->ebFN->setText(DefaultFileName());
   // The title also changes while an existing package is being published;
   // the Next button belongs to the title-and-author page only then.
-  if (CurrentPage != "author") return;
-  ui_->btnNext->setEnabled(!ui_->ebAuthorFirstName->text().isEmpty() && !ui_->ebAuthorLastName->text().isEmpty() &&
-                           !ui_->ebFN->text().isEmpty() && !ui_->ebTitle->text().isEmpty());
+  if (state_.page != WizardPage::kAuthor) return;
+  ui_->btnNext->setEnabled(TitleAndAuthorEntered());
 }
 
 bool TForm1::ebTitleKeyPress(QChar key, QWidget* field) {
@@ -123,6 +122,6 @@ void TForm1::cbIdentifierSchemeChange() {
 }
 
 void TForm1::ebDescriptionChange() {
-  if (CurrentPage != "description") return;
-  ui_->btnNext->setEnabled(!ui_->ebDescription->text().isEmpty() && !ui_->ebCoverage->text().isEmpty());
+  if (state_.page != WizardPage::kDescription) return;
+  ui_->btnNext->setEnabled(DescriptionAndCoverageEntered());
 }

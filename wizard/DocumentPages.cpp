@@ -56,9 +56,9 @@ void TForm1::WireDocumentPages() {
 void TForm1::hbAddDocsAddClick() {
   // The dialog starts where the last one ended, at first in the remembered
   // source folder.
-  if (OpenDialogFolder.empty()) OpenDialogFolder = SourceFolder;
+  if (state_.openDialogFolder.empty()) state_.openDialogFolder = state_.sourceFolder;
   FileDialogRequest request;
-  request.folder = ToQ(OpenDialogFolder);
+  request.folder = ToQ(state_.openDialogFolder);
   request.filter = QStringLiteral("Pages (htm, html, txt, xml)|*.htm;*.html;*.txt;*.xml");
   request.multiSelect = true;
   const QStringList chosen = Dialogs().ChooseFiles(this, request);
@@ -67,10 +67,10 @@ void TForm1::hbAddDocsAddClick() {
   // All documents of an ebook come from one folder: documents from a second
   // folder would not be found when the ebook is published.
   const std::string folder = lumevra::FolderPart(chosen.front().toStdString());
-  if (ui_->lbAddDocs->count() > 0 && !lumevra::SamePlace(folder, SourceFolder)) {
+  if (ui_->lbAddDocs->count() > 0 && !lumevra::SamePlace(folder, state_.sourceFolder)) {
     Dialogs().ShowMessage(
         this, MessageKind::Warning,
-        QStringLiteral("The documents listed come from the folder \"") + ToQ(SourceFolder) +
+        QStringLiteral("The documents listed come from the folder \"") + ToQ(state_.sourceFolder) +
             QStringLiteral("\", and these come from \"") + ToQ(folder) +
             QStringLiteral("\".\r\n\r\nAll documents, images and other files to be included in the ebook must "
                            "be located in the same folder. Copy the documents into one folder, or remove the "
@@ -84,8 +84,8 @@ void TForm1::hbAddDocsAddClick() {
   }
   // The documents' folder becomes the source folder even when every name
   // was listed already: later steps look for all entries there.
-  SourceFolder = lumevra::FolderPart(chosen.front().toStdString());
-  OpenDialogFolder = SourceFolder;
+  state_.sourceFolder = lumevra::FolderPart(chosen.front().toStdString());
+  state_.openDialogFolder = state_.sourceFolder;
   ApplyDocumentButtonState();
 }
 
@@ -105,7 +105,7 @@ void TForm1::hbAddDocsRemoveClick() {
     // The work folder may hold a copy from an earlier publishing run. A
     // name that leads out of the work folder is never deleted.
     const std::string name = list.item(row)->text().toStdString();
-    if (!lumevra::IsUnsafeListedName(name)) lumevra::DeleteFileQuiet(WorkFolder + name);
+    if (!lumevra::IsUnsafeListedName(name)) lumevra::DeleteFileQuiet(state_.workFolder + name);
     delete list.takeItem(row);
   }
   list.setCurrentRow(-1);
@@ -165,25 +165,26 @@ void TForm1::FillTocPage() {
   const QSignalBlocker quiet(list);
   list.clear();
 
-  const std::vector<std::string> destinations = lumevra::TocDestinations(ItemTexts(*ui_->lbAddDocs), SourceFolder);
-  const std::vector<std::string> defaults = lumevra::DefaultTocTitles(destinations, SourceFolder);
+  const std::vector<std::string> destinations =
+      lumevra::TocDestinations(ItemTexts(*ui_->lbAddDocs), state_.sourceFolder);
+  const std::vector<std::string> defaults = lumevra::DefaultTocTitles(destinations, state_.sourceFolder);
   for (size_t i = 0; i < destinations.size(); ++i) {
     const std::string& destination = destinations[i];
     auto* item = new QListWidgetItem(ToQ(destination), &list);
     item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
     // An entry the user unchecked stays unchecked; a new one is checked.
-    item->setCheckState(TocUnchecked.count(destination) ? Qt::Unchecked : Qt::Checked);
-    TocDefaultTitles.Store(destination, defaults[i]);
+    item->setCheckState(state_.tocUnchecked.count(destination) ? Qt::Unchecked : Qt::Checked);
+    state_.tocDefaultTitles.Store(destination, defaults[i]);
     // What the user typed on an earlier visit is kept.
-    if (!TocTitles.Contains(destination)) TocTitles.Append(destination, defaults[i]);
-    if (!TocDescriptions.Contains(destination)) TocDescriptions.Append(destination, "");
+    if (!state_.tocTitles.Contains(destination)) state_.tocTitles.Append(destination, defaults[i]);
+    if (!state_.tocDescriptions.Contains(destination)) state_.tocDescriptions.Append(destination, "");
   }
   if (destinations.empty()) return;
 
   list.setCurrentRow(0);
   list.setFocus();
-  ui_->ebTOCTitle->setText(ToQ(TocTitles.Value(destinations.front())));
-  ui_->ebTOCDescription->setText(ToQ(TocDescriptions.Value(destinations.front())));
+  ui_->ebTOCTitle->setText(ToQ(state_.tocTitles.Value(destinations.front())));
+  ui_->ebTOCDescription->setText(ToQ(state_.tocDescriptions.Value(destinations.front())));
 }
 
 QListWidgetItem* TForm1::SelectedTocEntry() const {
@@ -198,30 +199,30 @@ void TForm1::lbTOCClick() {
     return;
   }
   const std::string destination = entry->text().toStdString();
-  std::string title = TocTitles.Value(destination);
+  std::string title = state_.tocTitles.Value(destination);
   // A deleted title shows its default; it is stored only when the user
   // releases a key in the edit or the page is filled again.
-  if (title.empty()) title = TocDefaultTitles.Value(destination);
+  if (title.empty()) title = state_.tocDefaultTitles.Value(destination);
   ui_->ebTOCTitle->setText(ToQ(title));
-  ui_->ebTOCDescription->setText(ToQ(TocDescriptions.Value(destination)));
+  ui_->ebTOCDescription->setText(ToQ(state_.tocDescriptions.Value(destination)));
 }
 
 void TForm1::ebTOCTitleKeyUp() {
   if (const QListWidgetItem* entry = SelectedTocEntry())
-    TocTitles.Store(entry->text().toStdString(), ui_->ebTOCTitle->text().toStdString());
+    state_.tocTitles.Store(entry->text().toStdString(), ui_->ebTOCTitle->text().toStdString());
 }
 
 void TForm1::ebTOCDescriptionKeyUp() {
   if (const QListWidgetItem* entry = SelectedTocEntry())
-    TocDescriptions.Store(entry->text().toStdString(), ui_->ebTOCDescription->text().toStdString());
+    state_.tocDescriptions.Store(entry->text().toStdString(), ui_->ebTOCDescription->text().toStdString());
 }
 
 void TForm1::lbTOCItemChange(QListWidgetItem* item) {
   const std::string destination = item->text().toStdString();
   if (item->checkState() == Qt::Checked)
-    TocUnchecked.erase(destination);
+    state_.tocUnchecked.erase(destination);
   else
-    TocUnchecked.insert(destination);
+    state_.tocUnchecked.insert(destination);
 }
 
 void TForm1::CheckAllTocEntries(bool checked) {

@@ -63,6 +63,8 @@ TForm1::TForm1(const WizardOptions& options, QWidget* parent)
   // The design's layouts give the window its default size, which is also
   // its smallest; the lists and fields grow with it.
   ui_->setupUi(this);
+  // Before anything asks for the controls' accessibility, which is kept.
+  NameControlsForAssistiveTechnology();
   // The finished page keeps its lines in place when the warning, the reader's
   // picture or the EPUB's link is left out.
   for (QWidget* kept : {static_cast<QWidget*>(ui_->lblFinishedWarnings), static_cast<QWidget*>(ui_->ImageReader),
@@ -133,24 +135,21 @@ void TForm1::WireShell() {
 
 void TForm1::FormCreate() {
   try {
-    TocTitles.Clear();
-    TocDescriptions.Clear();
-    TocDefaultTitles.Clear();
-    TocUnchecked.clear();
+    ClearTocEntries();
 
-    AppFolder = lumevra::WithTrailingSeparator(
+    state_.appFolder = lumevra::WithTrailingSeparator(
         options_.appFolder.empty() ? QCoreApplication::applicationDirPath().toStdString() : options_.appFolder);
-    SourceFolder = AppFolder;
-    DataFolder = lumevra::DataFolderFor(AppFolder);
+    state_.sourceFolder = state_.appFolder;
+    state_.dataFolder = lumevra::DataFolderFor(state_.appFolder);
     // A work folder of this window's own; what stood in the place of one
     // (a link, a file) was left alone, and the user is told.
-    workFolder_ = lumevra::WorkFolder::Claim(DataFolder);
-    WorkFolder = workFolder_.path();
-    if (WorkFolder.empty()) throw lumevra::FileError(lumevra::JoinLinesCrLf(workFolder_.notes()));
+    workFolder_ = lumevra::WorkFolder::Claim(state_.dataFolder);
+    state_.workFolder = workFolder_.path();
+    if (state_.workFolder.empty()) throw lumevra::FileError(lumevra::JoinLinesCrLf(workFolder_.notes()));
     if (!workFolder_.notes().empty())
       Dialogs().ShowMessage(this, MessageKind::Warning, lumevra::ToQ(lumevra::JoinLinesCrLf(workFolder_.notes())));
 
-    CurrentPage = "intro";
+    state_.page = WizardPage::kIntro;
     ui_->PageControl1->setCurrentWidget(ui_->Intro);
     ui_->PageControl2->setCurrentWidget(ui_->tse1);
 
@@ -171,17 +170,18 @@ void TForm1::FormCreate() {
     }
 
     // The separator is appended whether or not the value ends in one.
-    DocumentsFolder = lumevra::platform::PersonalFolder() + "/";
-    LibraryFolder = lumevra::platform::EbookContentDir() + "/";
+    state_.documentsFolder = lumevra::platform::PersonalFolder() + "/";
+    state_.libraryFolder = lumevra::platform::EbookContentDir() + "/";
     // A publication that a killed run was putting in place is finished, and
     // partial copies a killed run left in the library go now.
-    lumevra::RecoverInterruptedCommits(LibraryFolder);
-    lumevra::RemoveStaleTemporaryFiles(LibraryFolder);
+    lumevra::RecoverInterruptedCommits(state_.libraryFolder);
+    lumevra::RemoveStaleTemporaryFiles(state_.libraryFolder);
 
-    const std::string settingsPath = DataFolder + lumevra::kSettingsFileName;
-    if (!lumevra::FileExists(settingsPath)) lumevra::SaveTextLines(settingsPath, lumevra::FirstRunSettings(AppFolder));
+    const std::string settingsPath = state_.dataFolder + lumevra::kSettingsFileName;
+    if (!lumevra::FileExists(settingsPath))
+      lumevra::SaveTextLines(settingsPath, lumevra::FirstRunSettings(state_.appFolder));
     const std::vector<std::string> settings = lumevra::ReadTextLines(settingsPath, lumevra::kLargestSettingsFile);
-    SourceFolder = lumevra::ReadSourcePath(settings).value_or("");
+    state_.sourceFolder = lumevra::ReadSourcePath(settings).value_or("");
     ui_->chkMakeEpub->setChecked(lumevra::ReadMakeEpub(settings));
   } catch (const std::exception& failure) {
     // The window opens with the values set so far.
@@ -190,7 +190,7 @@ void TForm1::FormCreate() {
 }
 
 bool TForm1::FormCloseQuery() {
-  if (Publishing) {
+  if (state_.publishing) {
     // Asked to end by a signal: the run stops (its compiler ended, what it
     // made removed) and the window then closes. closeEvent offers the user
     // to stop the run first.
@@ -200,21 +200,24 @@ bool TForm1::FormCloseQuery() {
     }
     return false;
   }
-  if (CurrentPage == "intro" || CurrentPage == "source" || CurrentPage == "finished" || CurrentPage == "errors")
-    return true;
+  if (!CurrentPageHoldsEntries()) return true;
   return Dialogs().ShowMessage(this, MessageKind::Confirmation,
                                QStringLiteral("The ebook has not been published. Cancel now and lose all data?")) ==
          Answer::Yes;
 }
 
+void TForm1::ClearTocEntries() {
+  state_.tocTitles.Clear();
+  state_.tocDescriptions.Clear();
+  state_.tocDefaultTitles.Clear();
+  state_.tocUnchecked.clear();
+}
+
 void TForm1::FormClose() {
-  TocTitles.Clear();
-  TocDescriptions.Clear();
-  TocDefaultTitles.Clear();
-  TocUnchecked.clear();
+  ClearTocEntries();
   try {
-    lumevra::SaveTextLines(DataFolder + lumevra::kSettingsFileName,
-                           lumevra::ClosingSettings(SourceFolder, ui_->chkMakeEpub->isChecked()));
+    lumevra::SaveTextLines(state_.dataFolder + lumevra::kSettingsFileName,
+                           lumevra::ClosingSettings(state_.sourceFolder, ui_->chkMakeEpub->isChecked()));
   } catch (const std::exception&) {
     // A settings file that cannot be written (a data folder that could not
     // be made, say) only loses the remembered settings; the window still
@@ -225,7 +228,7 @@ void TForm1::FormClose() {
 
 void TForm1::btnCancelClick() {
   // During a run, Cancel stops it and leaves the user on the "publish" page.
-  if (Publishing) {
+  if (state_.publishing) {
     AskToStopPublishing();
     return;
   }
@@ -237,7 +240,7 @@ void TForm1::closeEvent(QCloseEvent* event) {
     event->accept();
     return;
   }
-  if (Publishing) {
+  if (state_.publishing) {
     if (lumevra::platform::TerminationRequested()) {
       // Asked to end by a signal: the run stops without a question (its
       // compiler ended, what it made removed) and the window then closes.

@@ -18,6 +18,7 @@
 #include <set>
 #include <string>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "platform/Application.h"
@@ -41,6 +42,28 @@ struct PublicationRequest;
 enum class ProgressItem;
 }  // namespace lumevra
 
+// The wizard's pages, in their order. PageMachine.cpp's table gives each
+// its name, sheet, title, picture, buttons and where Next and Back lead.
+enum class WizardPage {
+  kIntro,
+  kSource,
+  kAuthor,
+  kContent,
+  kDescription,
+  kDocuments,
+  kAddDocuments,
+  kToc,
+  kCover,
+  kPublish,
+  kPublishing,
+  kFinished,
+  kErrors,
+};
+
+// What a page's Next button needs to be enabled; kFinish turns it into an
+// always enabled Finish.
+enum class NextRule { kOff, kOn, kTitleAndAuthorEntered, kDescriptionAndCoverageEntered, kDocumentsListed, kFinish };
+
 // Where the wizard runs. The program uses the folder of its executable;
 // tests give a folder of their own.
 struct WizardOptions {
@@ -57,47 +80,51 @@ class TForm1 : public QWidget {
   // The controls of the window design, by their design names.
   Ui::TForm1& controls() { return *ui_; }
 
-  // ---- Program-wide values. Folder strings end in "/".
-  std::string CurrentPage;                  // the page shown, one of the page names
-  std::string AppFolder;                    // the program's folder, which holds the compiler
-  std::string DataFolder;                   // settings, work folder and compiler's log: AppFolder
-                                            // when writable, else the user's (util/DataFolder.h)
-  std::string SourceFolder;                 // the folder of the ebook's source files
-  std::string WorkFolder;                   // this window's own work folder in DataFolder (util/WorkFolder.h)
-  std::string DocumentsFolder;              // the user's documents folder
-  std::string LibraryFolder;                // the ebook library folder
-  lumevra::NameValueList TocTitles;         // destination=title
-  lumevra::NameValueList TocDescriptions;   // destination=description
-  lumevra::NameValueList TocDefaultTitles;  // destination=title read from its document
-  std::set<std::string> TocUnchecked;       // destinations the user left out
-
-  // Cover page state. A cover picture may come from any folder: choosing it
-  // never moves SourceFolder, so its full path is remembered.
-  std::string StandardCoverSource;                   // path of the picture chosen for the standard cover
-  std::string PocketPCCoverSource;                   // path of the picture chosen for the Pocket PC cover
-  int CoverQuality = lumevra::kDefaultCoverQuality;  // JPEG quality of the next cover saved
+  // ---- What the window keeps beyond its controls. Folder strings end in "/".
+  // The name of the page shown; ShowPage shows the page of that name.
+  std::string CurrentPage() const;
+  void ShowPage(const std::string& name);
+  // The program's folder, which holds the compiler.
+  const std::string& AppFolder() const { return state_.appFolder; }
+  // Settings, work folder and compiler's log: AppFolder when writable, else
+  // the user's (util/DataFolder.h).
+  const std::string& DataFolder() const { return state_.dataFolder; }
+  const std::string& WorkFolder() const { return state_.workFolder; }  // this window's own (util/WorkFolder.h)
+  const std::string& DocumentsFolder() const { return state_.documentsFolder; }
+  const std::string& LibraryFolder() const { return state_.libraryFolder; }
+  // The folder of the ebook's source files, as adding documents sets it.
+  const std::string& SourceFolder() const { return state_.sourceFolder; }
+  void SetSourceFolder(std::string folder) { state_.sourceFolder = std::move(folder); }
+  // The folder the open-file dialog starts in; shared by the package Browse
+  // button and the document list's Add button.
+  void SetOpenDialogFolder(std::string folder) { state_.openDialogFolder = std::move(folder); }
+  const lumevra::NameValueList& TocTitles() const { return state_.tocTitles; }  // destination=title
+  const lumevra::NameValueList& TocDescriptions() const { return state_.tocDescriptions; }
+  // The pictures chosen for the covers, by their full paths (empty: none).
+  const std::string& StandardCoverSource() const { return state_.standardCoverSource; }
+  const std::string& PocketPCCoverSource() const { return state_.pocketPCCoverSource; }
+  int CoverQuality() const { return state_.coverQuality; }  // JPEG quality of the next cover saved
   // The title cover an ebook without a chosen standard cover gets: its title
   // and author on the background colour, of the standard cover's size.
   QImage TitleCoverPicture() const;
 
-  // The folder the open-file dialog starts in; shared by the package Browse
-  // button and the document list's Add button.
-  std::string OpenDialogFolder;
-
   // True while a publishing run is under way: Cancel and the window's close
   // button then offer to stop it.
-  bool Publishing = false;
-  // Set once the user agreed to stop the run; the compiler is then ended.
-  bool StopPublishing = false;
+  bool Publishing() const { return state_.publishing; }
   // What the last finished run left to read: its warnings and its log, and
   // whether its EPUB edition was made (and filed) or asked for and not made.
-  size_t PublishingWarnings = 0;
-  std::string PublishingLog;
-  bool PublishingEpubMade = false;
-  bool PublishingEpubFailed = false;
+  struct RunReport {
+    size_t warnings = 0;
+    std::string log;
+    bool epubMade = false;
+    bool epubFailed = false;
+  };
+  const RunReport& LastRun() const { return state_.lastRun; }
+  // Sets what the finished and errors pages report, as a run would.
+  void SetLastRun(RunReport report) { state_.lastRun = std::move(report); }
   // How long a publishing run waits for the ebook file once the compiler
   // has ended.
-  int EbookGracePeriodMs = 2000;
+  void SetEbookGracePeriod(int milliseconds) { state_.ebookGracePeriodMs = milliseconds; }
 
   // ---- Start-up and shutdown.
   void FormCreate();
@@ -173,6 +200,9 @@ class TForm1 : public QWidget {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // Names and roles for assistive technology (wizard/Accessibility.cpp).
+  void NameControlsForAssistiveTechnology();
+
   // Shows a warning when the reader started by a "Read ..." link ends at once
   // with an error.
   std::function<void(const std::string&)> WarnWhenReaderFails();
@@ -218,7 +248,16 @@ class TForm1 : public QWidget {
   QListWidgetItem* SelectedTocEntry() const;
   void CheckAllTocEntries(bool checked);
 
-  // Per-page actions of ShowCurrentPage.
+  // Page machine helpers: shows a page, the rules that enable Next, and
+  // what a page does each time it is shown.
+  void ShowPage(WizardPage page);
+  bool NextAllowed(NextRule rule) const;
+  bool TitleAndAuthorEntered() const;
+  bool DescriptionAndCoverageEntered() const;
+  bool DocumentsListed() const;
+  // True when closing the window now would lose what the user entered.
+  bool CurrentPageHoldsEntries() const;
+  void RunPageAction(WizardPage page);
   void ResetCoverPreviews();
   // Gives the keyboard focus to the page's first field in Tab order, or to
   // Next (else Cancel) on the intro page and a page without one.
@@ -241,6 +280,34 @@ class TForm1 : public QWidget {
   void WriteTitleCoverUnlessChosen();
   void ShowFinishLinks();
 
+  // The window's state beyond its controls.
+  struct State {
+    WizardPage page = WizardPage::kIntro;
+    std::string appFolder;
+    std::string dataFolder;
+    std::string sourceFolder;
+    std::string workFolder;
+    std::string documentsFolder;
+    std::string libraryFolder;
+    lumevra::NameValueList tocTitles;         // destination=title
+    lumevra::NameValueList tocDescriptions;   // destination=description
+    lumevra::NameValueList tocDefaultTitles;  // destination=title read from its document
+    std::set<std::string> tocUnchecked;       // destinations the user left out
+    // A cover picture may come from any folder: choosing it never moves
+    // sourceFolder, so its full path is remembered.
+    std::string standardCoverSource;
+    std::string pocketPCCoverSource;
+    int coverQuality = lumevra::kDefaultCoverQuality;
+    std::string openDialogFolder;
+    bool publishing = false;
+    bool stopPublishing = false;  // the user agreed to stop the run; the compiler is then ended
+    RunReport lastRun;
+    int ebookGracePeriodMs = 2000;
+  };
+  // Forgets the table-of-contents entries of the ebook before.
+  void ClearTocEntries();
+
+  State state_;
   std::unique_ptr<Ui::TForm1> ui_;
   WizardOptions options_;
   lumevra::WorkFolder workFolder_;  // claimed at start, removed at close

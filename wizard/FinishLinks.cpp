@@ -47,21 +47,24 @@ std::function<void(const std::string&)> TForm1::WarnWhenReaderFails() {
 }
 
 void TForm1::lblFinishedReadEbookClick() {
-  lumevra::platform::OpenEbook(LibraryFolder + FileNameOf(*ui_) + lumevra::kEbookExtension, WarnWhenReaderFails());
+  lumevra::platform::OpenEbook(state_.libraryFolder + FileNameOf(*ui_) + lumevra::kEbookExtension,
+                               WarnWhenReaderFails());
 }
 
 void TForm1::lblReadEpubClick() {
-  lumevra::platform::OpenEpub(LibraryFolder + FileNameOf(*ui_) + lumevra::kEpubExtension, WarnWhenReaderFails());
+  lumevra::platform::OpenEpub(state_.libraryFolder + FileNameOf(*ui_) + lumevra::kEpubExtension, WarnWhenReaderFails());
 }
 
-void TForm1::lblFinishedViewMyLibraryClick() { OpenPath(LibraryFolder); }
+void TForm1::lblFinishedViewMyLibraryClick() { OpenPath(state_.libraryFolder); }
 
-void TForm1::lblFinishedViewMySourcesClick() { OpenPath(DocumentsFolder + FileNameOf(*ui_)); }
+void TForm1::lblFinishedViewMySourcesClick() { OpenPath(state_.documentsFolder + FileNameOf(*ui_)); }
 
-void TForm1::lblFaileViewErrorLogClick() { OpenPath(DocumentsFolder + "error log - " + FileNameOf(*ui_) + ".txt"); }
+void TForm1::lblFaileViewErrorLogClick() {
+  OpenPath(state_.documentsFolder + "error log - " + FileNameOf(*ui_) + ".txt");
+}
 
 void TForm1::lblFinishedViewLogClick() {
-  if (!PublishingLog.empty()) OpenPath(PublishingLog);
+  if (!state_.lastRun.log.empty()) OpenPath(state_.lastRun.log);
 }
 
 void TForm1::lblDownloadReaderURLClick() { OpenWebAddress(kReaderDownloadPage); }

@@ -10,40 +10,115 @@
 
 namespace {
 
-// How a page sets the Next button.
-enum class NextState { Off, On, RuleA, RuleB, RuleC, Finish };
+using Page = WizardPage;
 
-struct PageRow {
-  const char* name;
-  QWidget* Ui::TForm1::*sheet;   // inner sheet; null for the intro page
-  const char* title;             // null: unchanged
-  QLabel* Ui::TForm1::*sidebar;  // store picture; null: unchanged
+// A choice on an earlier page that sends Next or Back elsewhere.
+enum class Choice { kNone, kExistingPackage, kTableOfContents };
+
+// Where Next or Back leads: `page`, or `instead` when `when` is chosen. A
+// page whose button leads to itself stays where it is.
+struct Target {
+  Page page;
+  Choice when = Choice::kNone;
+  Page instead = page;
+};
+
+// Which of Back, Next and Cancel a page enables, and how.
+struct Buttons {
   bool back;
-  NextState next;
+  NextRule next;
   bool cancel;
 };
 
-const PageRow kPages[] = {
-    {"intro", nullptr, nullptr, nullptr, false, NextState::On, true},
-    {"source", &Ui::TForm1::tse0, "Ebook Source", &Ui::TForm1::ImageBooks, true, NextState::On, true},
-    {"author", &Ui::TForm1::tse1, "Title and Author", &Ui::TForm1::ImageMonkey, true, NextState::RuleA, true},
-    {"content", &Ui::TForm1::tse2, "Content Type", &Ui::TForm1::ImageMonkey, true, NextState::On, true},
-    {"description", &Ui::TForm1::tse3, "Description", &Ui::TForm1::ImageMonkey, true, NextState::RuleB, true},
-    {"documents", &Ui::TForm1::tse4, "Documents", &Ui::TForm1::ImageDocs, true, NextState::On, true},
-    {"add_documents", &Ui::TForm1::tse4b, "Documents", &Ui::TForm1::ImageDocs, true, NextState::RuleC, true},
-    {"toc", &Ui::TForm1::tse5, "Table of Contents", &Ui::TForm1::ImageTOC, true, NextState::On, true},
-    {"cover", &Ui::TForm1::tse6, "Cover Image", &Ui::TForm1::ImageNapolean, true, NextState::On, true},
-    {"publish", &Ui::TForm1::tse7, "Ready To Publish", &Ui::TForm1::ImageFrisky, true, NextState::On, true},
-    {"publishing", &Ui::TForm1::tse8, "Publishing Ebook...", &Ui::TForm1::ImageFrisky, false, NextState::Off, true},
-    {"finished", &Ui::TForm1::tse9, "Publication Completed", &Ui::TForm1::ImagePublishedRead, false, NextState::Finish,
-     false},
-    {"errors", &Ui::TForm1::tse9e, "Publication Aborted", &Ui::TForm1::ImageError, false, NextState::Finish, false},
+struct PageRow {
+  Page page;
+  const char* name;              // the page's name, as CurrentPage() gives it
+  QWidget* Ui::TForm1::*sheet;   // inner sheet; null for the intro page
+  const char* title;             // null: unchanged
+  QLabel* Ui::TForm1::*sidebar;  // store picture; null: unchanged
+  Buttons buttons;
+  Target next;
+  Target back;
+  bool holdsEntries;  // closing the window here loses what the user entered
 };
+
+// The pages in the wizard's order. Each row: the page, its name, sheet,
+// title and picture; which of Back, Next and Cancel it enables; where Next
+// and Back lead; whether closing there loses the user's entries.
+using enum WizardPage;
+using enum NextRule;
+using enum Choice;
+using U = Ui::TForm1;
+// clang-format off
+const PageRow kPages[] = {
+    {kIntro, "intro", nullptr, nullptr, nullptr, {false, kOn, true},
+     {kSource}, {kIntro}, false},
+    {kSource, "source", &U::tse0, "Ebook Source", &U::ImageBooks, {true, kOn, true},
+     {kAuthor, kExistingPackage, kPublish}, {kIntro}, false},
+    {kAuthor, "author", &U::tse1, "Title and Author", &U::ImageMonkey, {true, kTitleAndAuthorEntered, true},
+     {kContent}, {kSource}, true},
+    {kContent, "content", &U::tse2, "Content Type", &U::ImageMonkey, {true, kOn, true},
+     {kDescription}, {kAuthor}, true},
+    {kDescription, "description", &U::tse3, "Description", &U::ImageMonkey,
+     {true, kDescriptionAndCoverageEntered, true}, {kDocuments}, {kContent}, true},
+    {kDocuments, "documents", &U::tse4, "Documents", &U::ImageDocs, {true, kOn, true},
+     {kAddDocuments}, {kDescription}, true},
+    {kAddDocuments, "add_documents", &U::tse4b, "Documents", &U::ImageDocs, {true, kDocumentsListed, true},
+     {kCover, kTableOfContents, kToc}, {kDocuments}, true},
+    {kToc, "toc", &U::tse5, "Table of Contents", &U::ImageTOC, {true, kOn, true},
+     {kCover}, {kAddDocuments}, true},
+    {kCover, "cover", &U::tse6, "Cover Image", &U::ImageNapolean, {true, kOn, true},
+     {kPublish}, {kAddDocuments, kTableOfContents, kToc}, true},
+    {kPublish, "publish", &U::tse7, "Ready To Publish", &U::ImageFrisky, {true, kOn, true},
+     {kPublishing}, {kCover, kExistingPackage, kSource}, true},
+    {kPublishing, "publishing", &U::tse8, "Publishing Ebook...", &U::ImageFrisky, {false, kOff, true},
+     {kFinished}, {kPublishing}, true},
+    {kFinished, "finished", &U::tse9, "Publication Completed", &U::ImagePublishedRead, {false, kFinish, false},
+     {kFinished}, {kFinished}, false},
+    {kErrors, "errors", &U::tse9e, "Publication Aborted", &U::ImageError, {false, kFinish, false},
+     {kErrors}, {kErrors}, false},
+};
+// clang-format on
 
 const PageRow* FindPage(const std::string& name) {
   for (const PageRow& row : kPages)
     if (name == row.name) return &row;
   return nullptr;
+}
+
+const PageRow& RowOf(Page page) {
+  for (const PageRow& row : kPages)
+    if (row.page == page) return row;
+  return kPages[0];
+}
+
+bool Chosen(const Ui::TForm1& ui, Choice choice) {
+  switch (choice) {
+    case Choice::kExistingPackage:
+      return ui.rbSourceOPF->isChecked();
+    case Choice::kTableOfContents:
+      return ui.cbAddDocsCreateTOC->isChecked();
+    case Choice::kNone:
+      break;
+  }
+  return false;
+}
+
+// Where a button leads, its choice read at the moment of the click.
+Page Destination(const Ui::TForm1& ui, const Target& target) {
+  return Chosen(ui, target.when) ? target.instead : target.page;
+}
+
+void ShowSheet(Ui::TForm1& ui, const PageRow& row) {
+  if (row.sheet) {
+    ui.PageControl1->setCurrentWidget(ui.Wizard);
+    ui.PageControl2->setCurrentWidget(ui.*(row.sheet));
+  } else {
+    ui.PageControl1->setCurrentWidget(ui.Intro);
+    ui.PageControl2->setCurrentWidget(ui.tse1);
+  }
+  if (row.title) ui.lblPageTitle->setText(QString::fromLatin1(row.title));
+  if (row.sidebar) ui.ImageSidebar->setPixmap((ui.*(row.sidebar))->pixmap().copy());
 }
 
 const QString kDocumentsAbout = QStringLiteral(
@@ -57,116 +132,100 @@ const QString kDocumentsAbout = QStringLiteral(
 
 }  // namespace
 
+std::string TForm1::CurrentPage() const { return RowOf(state_.page).name; }
+
+void TForm1::ShowPage(const std::string& name) {
+  if (const PageRow* row = FindPage(name)) ShowPage(row->page);
+}
+
 void TForm1::btnNextClick() {
-  const std::string& page = CurrentPage;
-  if (page == "intro")
-    CurrentPage = "source";
-  else if (page == "source")
-    CurrentPage = ui_->rbSourceOPF->isChecked() ? "publish" : "author";
-  else if (page == "author")
-    CurrentPage = "content";
-  else if (page == "content")
-    CurrentPage = "description";
-  else if (page == "description")
-    CurrentPage = "documents";
-  else if (page == "documents")
-    CurrentPage = "add_documents";
-  else if (page == "add_documents")
-    CurrentPage = ui_->cbAddDocsCreateTOC->isChecked() ? "toc" : "cover";
-  else if (page == "toc")
-    CurrentPage = "cover";
-  else if (page == "cover")
-    CurrentPage = "publish";
-  else if (page == "publish") {
-    // The ebook's file name names files and folders: it must be a plain name
-    // whose sources folder is not the library.
-    if (!CheckFileNameBeforePublishing()) return;
-    CurrentPage = "publishing";
-  } else if (page == "publishing")
-    CurrentPage = "finished";
-  else if (page == "finished" || page == "errors") {
+  const PageRow& row = RowOf(state_.page);
+  if (row.buttons.next == NextRule::kFinish) {
     close();
     return;
   }
-  ShowCurrentPage();
+  // The ebook's file name names files and folders: it must be a plain name
+  // whose sources folder is not the library.
+  if (row.page == Page::kPublish && !CheckFileNameBeforePublishing()) return;
+  ShowPage(Destination(*ui_, row.next));
 }
 
-void TForm1::btnBackClick() {
-  const std::string& page = CurrentPage;
-  if (page == "source")
-    CurrentPage = "intro";
-  else if (page == "author")
-    CurrentPage = "source";
-  else if (page == "content")
-    CurrentPage = "author";
-  else if (page == "description")
-    CurrentPage = "content";
-  else if (page == "documents")
-    CurrentPage = "description";
-  else if (page == "add_documents")
-    CurrentPage = "documents";
-  else if (page == "toc")
-    CurrentPage = "add_documents";
-  else if (page == "cover")
-    CurrentPage = ui_->cbAddDocsCreateTOC->isChecked() ? "toc" : "add_documents";
-  else if (page == "publish")
-    CurrentPage = ui_->rbSourceOPF->isChecked() ? "source" : "cover";
+void TForm1::btnBackClick() { ShowPage(Destination(*ui_, RowOf(state_.page).back)); }
+
+void TForm1::ShowPage(WizardPage page) {
+  state_.page = page;
   ShowCurrentPage();
 }
 
 void TForm1::ShowCurrentPage() {
-  const PageRow* row = FindPage(CurrentPage);
-  if (!row) return;
-
-  if (row->sheet) {
-    ui_->PageControl1->setCurrentWidget(ui_->Wizard);
-    ui_->PageControl2->setCurrentWidget((*ui_).*(row->sheet));
-  } else {
-    ui_->PageControl1->setCurrentWidget(ui_->Intro);
-    ui_->PageControl2->setCurrentWidget(ui_->tse1);
-  }
-  if (row->title) ui_->lblPageTitle->setText(QString::fromLatin1(row->title));
-  if (row->sidebar) ui_->ImageSidebar->setPixmap(((*ui_).*(row->sidebar))->pixmap().copy());
-
-  ui_->btnBack->setEnabled(row->back);
-  ui_->btnCancel->setEnabled(row->cancel);
-  switch (row->next) {
-    case NextState::Off:
-      ui_->btnNext->setEnabled(false);
-      break;
-    case NextState::On:
-      ui_->btnNext->setEnabled(true);
-      break;
-    case NextState::RuleA:
-      ui_->ebFN->setText(DefaultFileName());
-      ui_->btnNext->setEnabled(!ui_->ebAuthorFirstName->text().isEmpty() && !ui_->ebAuthorLastName->text().isEmpty() &&
-                               !ui_->ebFN->text().isEmpty() && !ui_->ebTitle->text().isEmpty());
-      break;
-    case NextState::RuleB:
-      ui_->btnNext->setEnabled(!ui_->ebDescription->text().isEmpty() && !ui_->ebCoverage->text().isEmpty());
-      break;
-    case NextState::RuleC:
-      ui_->btnNext->setEnabled(ui_->lbAddDocs->count() > 0);
-      break;
-    case NextState::Finish:
-      ui_->btnNext->setText(QStringLiteral("&Finish"));
-      ui_->btnNext->setEnabled(true);
-      break;
-  }
+  const PageRow& row = RowOf(state_.page);
+  ShowSheet(*ui_, row);
+  ui_->btnBack->setEnabled(row.buttons.back);
+  ui_->btnCancel->setEnabled(row.buttons.cancel);
+  // The title-and-author page proposes the file name afresh.
+  if (row.buttons.next == NextRule::kTitleAndAuthorEntered) ui_->ebFN->setText(DefaultFileName());
+  if (row.buttons.next == NextRule::kFinish) ui_->btnNext->setText(QStringLiteral("&Finish"));
+  ui_->btnNext->setEnabled(NextAllowed(row.buttons.next));
 
   FocusFirstField();
+  RunPageAction(row.page);
+}
 
-  // Page actions, each tested against the page current at that moment: the
-  // publishing run moves on to "finished" or "errors" and shows it itself.
-  if (CurrentPage == "documents") ui_->lblDocumentsAbout->setText(kDocumentsAbout);
-  if (CurrentPage == "toc") FillTocPage();
-  if (CurrentPage == "cover") ResetCoverPreviews();
-  if (CurrentPage == "publishing") PublishEbook();
-  if (CurrentPage == "finished") {
-    ShowFinishLinks();
-    ui_->lblFinishedReadEbook->setText(QStringLiteral("Read \"") + ui_->ebTitle->text() + QLatin1Char('"'));
+bool TForm1::NextAllowed(NextRule rule) const {
+  switch (rule) {
+    case NextRule::kOff:
+      return false;
+    case NextRule::kTitleAndAuthorEntered:
+      return TitleAndAuthorEntered();
+    case NextRule::kDescriptionAndCoverageEntered:
+      return DescriptionAndCoverageEntered();
+    case NextRule::kDocumentsListed:
+      return DocumentsListed();
+    case NextRule::kOn:
+    case NextRule::kFinish:
+      break;
   }
-  if (CurrentPage == "errors") ShowFinishLinks();
+  return true;
+}
+
+bool TForm1::TitleAndAuthorEntered() const {
+  return !ui_->ebAuthorFirstName->text().isEmpty() && !ui_->ebAuthorLastName->text().isEmpty() &&
+         !ui_->ebFN->text().isEmpty() && !ui_->ebTitle->text().isEmpty();
+}
+
+bool TForm1::DescriptionAndCoverageEntered() const {
+  return !ui_->ebDescription->text().isEmpty() && !ui_->ebCoverage->text().isEmpty();
+}
+
+bool TForm1::DocumentsListed() const { return ui_->lbAddDocs->count() > 0; }
+
+bool TForm1::CurrentPageHoldsEntries() const { return RowOf(state_.page).holdsEntries; }
+
+void TForm1::RunPageAction(WizardPage page) {
+  switch (page) {
+    case Page::kDocuments:
+      ui_->lblDocumentsAbout->setText(kDocumentsAbout);
+      break;
+    case Page::kToc:
+      FillTocPage();
+      break;
+    case Page::kCover:
+      ResetCoverPreviews();
+      break;
+    case Page::kPublishing:
+      // The run moves on to "finished" or "errors" and shows it itself.
+      PublishEbook();
+      break;
+    case Page::kFinished:
+      ShowFinishLinks();
+      ui_->lblFinishedReadEbook->setText(QStringLiteral("Read \"") + ui_->ebTitle->text() + QLatin1Char('"'));
+      break;
+    case Page::kErrors:
+      ShowFinishLinks();
+      break;
+    default:
+      break;
+  }
 }
 
 void TForm1::ResetCoverPreviews() {
@@ -179,29 +238,29 @@ void TForm1::ResetCoverPreviews() {
 void TForm1::ShowFinishLinks() {
   // The saved sources are offered only when they are there to look at.
   const bool saved = ui_->cbPublishSaveSources->isChecked() &&
-                     lumevra::FolderExists(DocumentsFolder + ui_->ebFN->text().toStdString());
+                     lumevra::FolderExists(state_.documentsFolder + ui_->ebFN->text().toStdString());
   ui_->lblFinishedViewMySources->setVisible(saved);
   ui_->lblFailedViewMySources->setVisible(saved);
 
   // The EPUB edition, when the run asked for one: it is read with the
   // desktop's application for EPUB books, and there is nothing to read when
   // it was not made or the desktop has none.
-  ui_->lblReadEpub->setVisible(PublishingEpubMade || PublishingEpubFailed);
-  ui_->lblReadEpub->setEnabled(PublishingEpubMade && lumevra::platform::EpubReaderInstalled());
+  ui_->lblReadEpub->setVisible(state_.lastRun.epubMade || state_.lastRun.epubFailed);
+  ui_->lblReadEpub->setEnabled(state_.lastRun.epubMade && lumevra::platform::EpubReaderInstalled());
 
   // A book made with warnings, or without the EPUB asked for, says so, and
   // offers the log that tells why.
-  const bool warned = CurrentPage == "finished" && (PublishingWarnings > 0 || PublishingEpubFailed);
-  const QString warnings =
-      PublishingWarnings == 1 ? QStringLiteral("1 warning") : QStringLiteral("%1 warnings").arg(PublishingWarnings);
-  if (PublishingEpubFailed)
+  const bool warned = state_.page == Page::kFinished && (state_.lastRun.warnings > 0 || state_.lastRun.epubFailed);
+  const QString warnings = state_.lastRun.warnings == 1 ? QStringLiteral("1 warning")
+                                                        : QStringLiteral("%1 warnings").arg(state_.lastRun.warnings);
+  if (state_.lastRun.epubFailed)
     ui_->lblFinishedWarnings->setText(
-        PublishingWarnings == 0 ? QStringLiteral("The ebook was made; its EPUB was not.")
-                                : QStringLiteral("The ebook was made with %1; its EPUB was not.").arg(warnings));
+        state_.lastRun.warnings == 0 ? QStringLiteral("The ebook was made; its EPUB was not.")
+                                     : QStringLiteral("The ebook was made with %1; its EPUB was not.").arg(warnings));
   else
     ui_->lblFinishedWarnings->setText(QStringLiteral("The ebook was made with %1.").arg(warnings));
   ui_->lblFinishedWarnings->setVisible(warned);
-  ui_->lblFinishedViewLog->setVisible(warned && !PublishingLog.empty());
+  ui_->lblFinishedViewLog->setVisible(warned && !state_.lastRun.log.empty());
 }
 
 namespace {

@@ -96,18 +96,18 @@ void TForm1::ShowCompilerProgress(const QString& line) {
 }
 
 bool TForm1::AskToStopPublishing() {
-  if (StopPublishing) return true;
-  StopPublishing =
+  if (state_.stopPublishing) return true;
+  state_.stopPublishing =
       Dialogs().ShowMessage(this, MessageKind::Confirmation,
                             QStringLiteral("Stop publishing this ebook? Nothing is saved, and the files "
                                            "put together for it are removed.")) == lumevra::platform::Answer::Yes;
-  return StopPublishing;
+  return state_.stopPublishing;
 }
 
 lumevra::PublicationFolders TForm1::Folders() const {
-  return {AppFolder,       WorkFolder,    SourceFolder,
-          DocumentsFolder, LibraryFolder, DataFolder + workFolder_.CompilerLogName(),
-          DataFolder};
+  return {state_.appFolder,       state_.workFolder,    state_.sourceFolder,
+          state_.documentsFolder, state_.libraryFolder, state_.dataFolder + workFolder_.CompilerLogName(),
+          state_.dataFolder};
 }
 
 lumevra::EbookDescription TForm1::GatherEbookDescription() const {
@@ -139,8 +139,8 @@ lumevra::PublicationRequest TForm1::GatherPublicationRequest() const {
     for (int i = 0; i < ui_->lbTOC->count(); ++i)
       ebook.tocEntries.push_back(
           {ui_->lbTOC->item(i)->text().toStdString(), ui_->lbTOC->item(i)->checkState() == Qt::Checked});
-    ebook.tocTitles = TocTitles;
-    ebook.tocDescriptions = TocDescriptions;
+    ebook.tocTitles = state_.tocTitles;
+    ebook.tocDescriptions = state_.tocDescriptions;
     request.newEbook = std::move(ebook);
   } else {
     request.packagePath = ui_->ebSourceOPF->text().toStdString();
@@ -149,7 +149,7 @@ lumevra::PublicationRequest TForm1::GatherPublicationRequest() const {
   request.makeEpub = ui_->chkMakeEpub->isChecked();
   request.createdWithPicture = WelcomePictureJpeg();
   request.date = lumevra::TodaysDate();
-  request.ebookGracePeriod = std::chrono::milliseconds(EbookGracePeriodMs);
+  request.ebookGracePeriod = std::chrono::milliseconds(state_.ebookGracePeriodMs);
   return request;
 }
 
@@ -177,19 +177,17 @@ bool TForm1::PublishEbook() {
   // Every new ebook carries a cover, the title cover when none was chosen.
   // A cover that cannot be written is reported; the run goes on without it.
   if (ui_->rbSourceNew->isChecked()) lumevra::platform::RunShowingFailures([this] { WriteTitleCoverUnlessChosen(); });
-  Publishing = true;
-  StopPublishing = false;
-  CurrentPage = "finished";
+  state_.publishing = true;
+  state_.stopPublishing = false;
+  state_.page = WizardPage::kFinished;
   for (int i = 0; i < ui_->clbPublishing->count(); ++i) ui_->clbPublishing->item(i)->setCheckState(Qt::Unchecked);
   ui_->pbPublishing->setValue(0);
   ui_->lblPublishingStep->clear();
-  PublishingWarnings = 0;
-  PublishingLog.clear();
-  PublishingEpubMade = PublishingEpubFailed = false;
+  state_.lastRun = {};
   lumevra::platform::ProcessWatch watch;
   watch.outputLine = [this](const QString& line) { ShowCompilerProgress(line); };
   // The user's Cancel, or a signal asking the program to end.
-  watch.stopRequested = [this] { return StopPublishing || stopRequested_; };
+  watch.stopRequested = [this] { return state_.stopPublishing || stopRequested_; };
   ProcessCompilerRunner compiler(watch);
   // Between steps the window paints and handles its events; a signal asking
   // the program to end stops the run there.
@@ -207,10 +205,10 @@ bool TForm1::PublishEbook() {
   // stops the run before it files anything.
   progress.mayChange = [this, pumpOrStop] {
     pumpOrStop();
-    return !StopPublishing;
+    return !state_.stopPublishing;
   };
   const lumevra::PublicationOutcome outcome = lumevra::Publish(GatherPublicationRequest(), compiler, progress);
-  Publishing = false;
+  state_.publishing = false;
   // Stopped: the window closes, and with the work folder goes all the run
   // made.
   if (outcome.result == lumevra::PublicationResult::kStopped ||
@@ -219,7 +217,7 @@ bool TForm1::PublishEbook() {
     return false;
   }
 
-  SourceFolder = outcome.sourceFolder;
+  state_.sourceFolder = outcome.sourceFolder;
   if (ui_->rbSourceOPF->isChecked() && !outcome.fileName.empty()) {
     // The title proposes a file name; the package's own name replaces it.
     ui_->ebTitle->setText(lumevra::ToQ(outcome.title));
@@ -228,13 +226,11 @@ bool TForm1::PublishEbook() {
   if (outcome.result == lumevra::PublicationResult::kRefused) {
     // The user stays in the wizard, on the page that started the run.
     Dialogs().ShowMessage(this, MessageKind::Warning, lumevra::ToQ(outcome.refusal));
-    CurrentPage = "publish";
-    ShowCurrentPage();
+    ShowPage(WizardPage::kPublish);
     return false;
   }
   if (outcome.result == lumevra::PublicationResult::kCancelled) {
-    CurrentPage = "publish";
-    ShowCurrentPage();
+    ShowPage(WizardPage::kPublish);
     if (closeWhenStopped_) {
       // The user already agreed to lose the run; the window closes as asked.
       closed_ = true;
@@ -244,12 +240,9 @@ bool TForm1::PublishEbook() {
     return true;
   }
   closeWhenStopped_ = false;  // the run ended before the stop reached the compiler
-  PublishingWarnings = outcome.warningCount;
-  PublishingLog = outcome.publishingLog;
-  PublishingEpubMade = outcome.epubMade;
-  PublishingEpubFailed = outcome.epubFailed;
+  state_.lastRun = {outcome.warningCount, outcome.publishingLog, outcome.epubMade, outcome.epubFailed};
   if (outcome.result == lumevra::PublicationResult::kErrors) {
-    CurrentPage = "errors";
+    state_.page = WizardPage::kErrors;
     // Without a log to read, the user is told here what happened.
     if (!outcome.unwrittenErrorLog.empty()) {
       std::vector<std::string> report = outcome.unwrittenErrorLog;

@@ -14,33 +14,11 @@
 #include "compiler/Book.h"
 #include "compiler/Package.h"
 #include "compiler/Warnings.h"
+#include "compiler/epub/EpubMetadata.h"
+#include "compiler/epub/EpubNavigation.h"
 #include "compiler/epub/EpubPage.h"
 
 namespace tessarc {
-
-// The metadata of a package as an EPUB states it.
-struct EpubMetadata {
-  struct Person {
-    std::string name;
-    std::string fileAs;
-    std::string role;  // a MARC relator code, or empty
-  };
-  std::string identifier;  // the package's, else a urn:uuid derived from the package
-  std::string title;
-  std::string language;  // BCP 47
-  std::vector<Person> creators;
-  std::vector<Person> contributors;
-  std::vector<std::string> subjects;
-  std::string description;
-  std::string publisher;
-  std::string rights;
-  std::string coverage;
-  std::string source;
-  std::string date;  // YYYY, YYYY-MM or YYYY-MM-DD; empty when the package has none in such a form
-};
-
-// Reads the metadata of `package`; `fallbackTitle` names a book without a title.
-EpubMetadata ReadEpubMetadata(const Package& package, const std::string& fallbackTitle);
 
 class EpubBook {
  public:
@@ -63,16 +41,16 @@ class EpubBook {
   void Write(const std::string& path);
 
  private:
-  struct NavEntry {
-    std::string title;
-    std::string href;  // relative to the navigation document
-  };
   void AssignNames();
   std::string HrefOf(const EpubPage& from, const PageLink& link);
   std::vector<NavEntry> TableOfContents();
-  std::string PackageDocument(const std::vector<NavEntry>& toc);
-  std::string NavigationDocument(const std::vector<NavEntry>& toc);
-  std::string Ncx(const std::vector<NavEntry>& toc);
+  std::vector<Landmark> Landmarks() const;
+  const BookItem* CoverPicture() const;
+  AccessibilityFacts Accessibility() const;
+  std::vector<OpfItem> Manifest(const BookItem* cover) const;
+  std::vector<OpfItemRef> Spine() const;
+  OpfDocument PackageDocument();
+  NavigationBook NavigationFacts() const;
   std::string ModifiedDate() const;
   void WriteTo(class ZipWriter& zip);
 

@@ -120,25 +120,54 @@ class EpubPage : public HtmlHandler {
     char lastTerm = 0;  // in a <dl>: 't' or 'd' for the last <dt> or <dd> in it
   };
 
-  void StartKnown(std::string name, std::span<const HtmlAttribute> attributes, long line);
+  // EpubPageHead.cpp: the root, the head and the start of the body.
+  void StartHtml(std::span<const HtmlAttribute> attributes);
+  // Takes an element that belongs in the head, if `name` is one here.
+  bool StartInHead(std::string_view name, std::span<const HtmlAttribute> attributes, long line);
+  void WriteMeta(std::span<const HtmlAttribute> attributes);
+  void WriteStyleLink(std::span<const HtmlAttribute> attributes, long line);
+  void StartBody(std::span<const HtmlAttribute> attributes);
+  void EnsureBody();
+  void OpenBody(const std::string& attributes, Origin origin);
+  void WriteHeadEnd();
+  // Gives the page its title once it is read.
+  void WriteTitle();
+
+  // EpubPageTree.cpp: every element in a parent EPUB allows.
   void Push(const std::string& name, Content content, const std::string& attributes, Origin origin);
   void Pop();
   void PopTextWrappers();
   // Opens what must wrap a child named `child` in the current element; the
   // wrappers close with the child or, for text, at the next tag.
   void WrapFor(std::string_view child, Origin origin);
-  void EnsureBody();
-  void WriteHeadEnd();
+  // The element that stands for `element` in the current one, where that
+  // one cannot hold it; `style` gets what keeps its look.
+  std::string Fitted(std::string element, std::string& style) const;
+  static Content ContentOf(std::string_view element, Content parent);
+  Content CurrentContent() const;
+
+  // EpubPage.cpp: elements, their attributes, ids and links.
+  void StartKnown(std::string name, std::span<const HtmlAttribute> attributes, long line);
+  // The book's picture an <img> shows, or empty when the book holds none.
+  std::string PictureOf(std::span<const HtmlAttribute> attributes, long line);
+  // Counts a picture the book holds, warning when it has no alternative text.
+  void CountPicture(std::span<const HtmlAttribute> attributes, long line);
+  // The link placeholder of an <a href> to a file of the book, or the
+  // attribute of one to the web; whether the element is a link.
+  bool AddHyperlink(std::span<const HtmlAttribute> attributes, long line, std::string& attributeText);
   std::string Attributes(std::string_view element, std::string_view original, std::span<const HtmlAttribute> attributes,
-                         long line, std::string style);
+                         std::string style);
+  std::string IdAttributes(std::string_view original, std::span<const HtmlAttribute> attributes);
   std::string IdAttribute(std::string_view wanted);
   void WarnLeftOut(std::string_view what, long line);
   // The link the EPUB keeps for `url` when it is an address of the web, of
   // mail or the like, as browsers read it; none for other URLs, with a
   // warning for addresses EPUB readers do not open.
   std::optional<std::string> WebLink(std::string_view url, long line);
-  Content CurrentContent() const;
-  // An inline SVG picture stays SVG, in the SVG namespace.
+  // A placeholder for the link pageLinks_[index].
+  static std::string LinkPlaceholder(size_t index);
+
+  // EpubPageSvg.cpp: an inline SVG picture stays SVG, in the SVG namespace.
   void StartSvg(std::span<const HtmlAttribute> attributes, long line);
   void EndSvg();
   std::optional<std::string> SvgAttribute(std::string_view element, std::string_view name, std::string_view value,

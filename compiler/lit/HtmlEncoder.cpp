@@ -8,6 +8,7 @@
 #include "compiler/InlineSvg.h"
 #include "compiler/lit/CodeTables.h"
 #include "compiler/lit/StyleCheck.h"
+#include "markup/HtmlElements.h"
 #include "markup/TextDecoding.h"
 #include "markup/Xml.h"
 #include "util/EbookFiles.h"
@@ -17,25 +18,7 @@ namespace tessarc {
 
 namespace {
 
-constexpr std::string_view kBlockTags[] = {
-    "address", "blockquote", "body",   "caption",  "center",  "col",   "colgroup", "dd", "dir", "div",       "dl",
-    "dt",      "fieldset",   "form",   "frameset", "h1",      "h2",    "h3",       "h4", "h5",  "h6",        "head",
-    "hr",      "html",       "legend", "li",       "listing", "menu",  "noframes", "ol", "p",   "plaintext", "pre",
-    "table",   "tbody",      "td",     "tfoot",    "th",      "thead", "title",    "tr", "ul",  "xmp"};
-
-// Elements whose white space is part of their content.
-constexpr std::string_view kPreformattedTags[] = {"pre", "textarea", "plaintext", "listing", "xmp", "script", "style"};
-
-// Elements whose content the parser takes as it is, up to their end tag.
-constexpr std::string_view kRawTextTags[] = {"script", "style"};
-
 constexpr size_t kTabWidth = 8;
-
-bool Contains(std::span<const std::string_view> set, std::string_view name) {
-  for (std::string_view entry : set)
-    if (entry == name) return true;
-  return false;
-}
 
 bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f'; }
 constexpr std::string_view kSpaces = " \t\n\r\f";
@@ -43,9 +26,9 @@ constexpr std::string_view kSpaces = " \t\n\r\f";
 // How an element lays out the white space beside it.
 enum class Layout { kNone, kInline, kBlock, kCell };
 
-Layout LayoutOf(std::string_view name) {
-  if (name == "td" || name == "th") return Layout::kCell;
-  return Contains(kBlockTags, name) ? Layout::kBlock : Layout::kInline;
+Layout LayoutOf(const lumevra::HtmlElement& element) {
+  if (element.Has(lumevra::kTableCell)) return Layout::kCell;
+  return element.Has(lumevra::kBlockLayout) ? Layout::kBlock : Layout::kInline;
 }
 
 // Whether a browser shows white space alone between two neighbours: not
@@ -85,12 +68,11 @@ size_t RawTextEnd(std::string_view html, size_t from, std::string_view name) {
 
 // The raw text element whose start tag begins `html`, if any.
 std::optional<std::string_view> RawTextElementAt(std::string_view html) {
-  for (std::string_view name : kRawTextTags) {
-    if (!StartsWithIgnoringCase(html.substr(1), name)) continue;
-    const size_t after = 1 + name.size();
-    if (after == html.size() || IsSpace(html[after]) || html[after] == '>' || html[after] == '/') return name;
-  }
-  return std::nullopt;
+  size_t end = 1;
+  while (end < html.size() && !IsSpace(html[end]) && html[end] != '>' && html[end] != '/') ++end;
+  const lumevra::HtmlElement& element = lumevra::HtmlElementNamed(lumevra::AsciiLower(html.substr(1, end - 1)));
+  if (!element.Has(lumevra::kRawText)) return std::nullopt;
+  return element.name;
 }
 
 // Turns CDATA sections into the text they stand for ("<![CDATA[a < b]]>"
@@ -310,7 +292,8 @@ void Encoder::StartElement(std::string_view name, std::span<const HtmlAttribute>
     style_.clear();
     styleLine_ = line;
   }
-  const Layout layout = LayoutOf(lowerName);
+  const lumevra::HtmlElement& row = lumevra::HtmlElementNamed(lowerName);
+  const Layout layout = LayoutOf(row);
   EndRun(layout);
   if (!open_.empty()) open_.back().lastChild = layout;
   if (open_.size() >= kMaxElementDepth || !MarkupWriter::FitsSizedString(lowerName)) {
@@ -331,9 +314,9 @@ void Encoder::StartElement(std::string_view name, std::span<const HtmlAttribute>
   Element element;
   element.tag = HtmlTagCode(lowerName);
   const bool parentInHead = !open_.empty() && (open_.back().flags & markup::kHead) != 0;
-  if (Contains(kBlockTags, lowerName)) element.flags |= markup::kBlock;
+  if (row.Has(lumevra::kBlockLayout)) element.flags |= markup::kBlock;
   if (parentInHead || lowerName == "head") element.flags |= markup::kHead;
-  element.preformatted = (!open_.empty() && open_.back().preformatted) || Contains(kPreformattedTags, lowerName);
+  element.preformatted = (!open_.empty() && open_.back().preformatted) || row.Has(lumevra::kPreformatted);
   element.layout = layout;
   element.attributes = AttributesOf(attributes, lowerName, element.tag, line);
   if (lowerName == "meta") DeclareUtf8(element.attributes);

@@ -35,8 +35,8 @@ TEST_F(Accessibility, EveryInputControlAndClickablePictureHasAName) {
   }
   EXPECT_GT(checked, 40);
   EXPECT_EQ(AccessibleName(ui().ebTitle), "What is the title of this ebook?");
-  EXPECT_EQ(AccessibleName(ui().ImageTovi), "About...");
-  EXPECT_EQ(AccessibleName(ui().ImageStandardCoverImage), "Browse...");
+  EXPECT_EQ(AccessibleName(ui().ImageTovi), "About Lumevra");
+  EXPECT_EQ(AccessibleName(ui().ImageStandardCoverImage), "Browse... standard cover");
 }
 
 TEST_F(Accessibility, TheWindowIsAWindowNamedByItsTitle) {

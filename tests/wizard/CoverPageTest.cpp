@@ -36,7 +36,7 @@ struct CoverUnderTest {
   const CoverFormat& format;
   TImage* Ui::TForm1::*preview;
   QPushButton* Ui::TForm1::*defaultButton;
-  std::string TForm1::*sourceName;
+  const std::string& (TForm1::*sourceName)() const;
 };
 
 const CoverUnderTest kStandard{"standard", kStandardCover, &Ui::TForm1::ImageStandardCoverImage,
@@ -113,7 +113,7 @@ class CoverPage : public WizardTest {
   QImage Preview(const CoverUnderTest& cover) { return (ui().*cover.preview)->pixmap().toImage(); }
   QImage Placeholder() { return ui().ImageDefaultCover->pixmap().toImage(); }
   QImage TitleCover() { return form->TitleCoverPicture().convertToFormat(Preview(kStandard).format()); }
-  std::string& SourceName(const CoverUnderTest& cover) { return (*form).*cover.sourceName; }
+  const std::string& SourceName(const CoverUnderTest& cover) { return ((*form).*cover.sourceName)(); }
 
   void SelectQuality(int index) { ui().cbOptimizeImage->setCurrentIndex(index); }
 
@@ -141,7 +141,7 @@ TEST_F(CoverPage, ChoosingAPictureFitsItOntoTheCoverAndRemembersIt) {
   for (const FitCase& c : cases) {
     SCOPED_TRACE(c.cover->name);
     const CoverUnderTest& cover = *c.cover;
-    const std::string folderBefore = form->SourceFolder;
+    const std::string folderBefore = form->SourceFolder();
     const std::string picture = WritePicture(PictureFolder(), "Square.JPEG", 300, 300);
 
     Choose(cover, picture);
@@ -166,7 +166,7 @@ TEST_F(CoverPage, ChoosingAPictureFitsItOntoTheCoverAndRemembersIt) {
     EXPECT_TRUE(Near(RgbOf(preview.pixelColor(c.pictureX, c.pictureY)), kRed));
     EXPECT_TRUE(Near(RgbOf(preview.pixelColor(c.backgroundX, c.backgroundY)), kWhite));
 
-    EXPECT_EQ(form->SourceFolder, folderBefore) << "a cover picture never moves the documents' folder";
+    EXPECT_EQ(form->SourceFolder(), folderBefore) << "a cover picture never moves the documents' folder";
     EXPECT_EQ(SourceName(cover), picture);
   }
 }
@@ -187,13 +187,13 @@ TEST_F(CoverPage, CancellingThePictureDialogChangesNothing) {
   const std::string picture = WritePicture(PictureFolder(), "first.jpg", 200, 100);
   Choose(kStandard, picture);
   const std::string before = CoverBytes(kStandard);
-  form->SourceFolder = world.source();
+  form->SetSourceFolder(world.source());
 
   Choose(kStandard, "");
 
   EXPECT_EQ(CoverBytes(kStandard), before);
-  EXPECT_EQ(form->StandardCoverSource, picture);
-  EXPECT_EQ(form->SourceFolder, world.source());
+  EXPECT_EQ(form->StandardCoverSource(), picture);
+  EXPECT_EQ(form->SourceFolder(), world.source());
   EXPECT_FALSE(FileExists(CoverPath(kPocketPC)));
 }
 
@@ -204,13 +204,13 @@ TEST_F(CoverPage, DefaultRemovesTheCoverAndShowsTheTitleCover) {
   Click(ui().hbStandardCoverImageUseDefault);
 
   EXPECT_FALSE(FileExists(CoverPath(kStandard)));
-  EXPECT_EQ(form->StandardCoverSource, "");
+  EXPECT_EQ(form->StandardCoverSource(), "");
   EXPECT_EQ(Preview(kStandard), TitleCover());
   Click(ui().hbPocketPCCoverImageUseDefault);
   EXPECT_EQ(Preview(kPocketPC), Placeholder());
   Choose(kPocketPC, WritePicture(world.source(), "b.jpg", 300, 400));
   EXPECT_TRUE(FileExists(CoverPath(kPocketPC)));
-  EXPECT_EQ(form->PocketPCCoverSource, world.source() + "b.jpg");
+  EXPECT_EQ(form->PocketPCCoverSource(), world.source() + "b.jpg");
 
   // Again, on a cover that no longer exists: nothing happens, nothing is said.
   Click(ui().hbStandardCoverImageUseDefault);
@@ -248,7 +248,7 @@ TEST_F(CoverPage, ANewColourRecomposesOnlyTheRememberedCovers) {
   EXPECT_TRUE(Near(RgbOf(Preview(kStandard).pixelColor(2, 2)), kBlue));
   EXPECT_EQ(CoverBytes(kPocketPC), Composed(kPocketPC, pocketPicture, kBlue, 76));
   EXPECT_TRUE(Near(RgbOf(Preview(kPocketPC).pixelColor(60, 120)), kBlue));
-  EXPECT_EQ(form->PocketPCCoverSource, pocketPicture);
+  EXPECT_EQ(form->PocketPCCoverSource(), pocketPicture);
   EXPECT_TRUE(dialogs.messages.empty());
 }
 
@@ -276,9 +276,9 @@ TEST_F(CoverPage, TheQualityAppliesToTheNextSaveOnly) {
   ASSERT_EQ(atHighestQuality, Composed(kStandard, standardPicture, kWhite, 76));
 
   SelectQuality(1);
-  EXPECT_EQ(form->CoverQuality, 60);
+  EXPECT_EQ(form->CoverQuality(), 60);
   Type(ui().cbOptimizeImage->lineEdit(), "tiny");  // a typed text changes nothing
-  EXPECT_EQ(form->CoverQuality, 60);
+  EXPECT_EQ(form->CoverQuality(), 60);
   EXPECT_EQ(CoverBytes(kStandard), atHighestQuality);
 
   // The next save: a picture chosen, or the colour dialog even when cancelled.
@@ -290,7 +290,7 @@ TEST_F(CoverPage, TheQualityAppliesToTheNextSaveOnly) {
   EXPECT_NE(CoverBytes(kStandard), atHighestQuality);
 
   SelectQuality(0);
-  EXPECT_EQ(form->CoverQuality, 76);
+  EXPECT_EQ(form->CoverQuality(), 76);
   EXPECT_TRUE(dialogs.messages.empty());
 }
 
@@ -305,18 +305,18 @@ TEST_F(CoverPage, ShowingThePageAgainResetsThePreviewsButKeepsTheCovers) {
   Next();
   Back();
 
-  ASSERT_EQ(form->CurrentPage, "cover");
+  ASSERT_EQ(form->CurrentPage(), "cover");
   EXPECT_EQ(Preview(kStandard), Placeholder());
   EXPECT_EQ(Preview(kPocketPC), Placeholder());
   EXPECT_EQ(CoverBytes(kStandard), standard);
   EXPECT_EQ(CoverBytes(kPocketPC), pocket);
-  EXPECT_EQ(form->StandardCoverSource, world.source() + "tall.jpg");
-  EXPECT_EQ(form->PocketPCCoverSource, world.source() + "wide.jpg");
+  EXPECT_EQ(form->StandardCoverSource(), world.source() + "tall.jpg");
+  EXPECT_EQ(form->PocketPCCoverSource(), world.source() + "wide.jpg");
 }
 
 TEST_F(CoverPage, AFileThatIsNoPictureIsReportedAndTheProgramGoesOn) {
   const std::string png = world.Write(PictureFolder() + "photo.jpg", BmpBytes());
-  const std::string folderBefore = form->SourceFolder;
+  const std::string folderBefore = form->SourceFolder();
   const QImage previewBefore = Preview(kStandard);
 
   Choose(kStandard, png);
@@ -326,8 +326,8 @@ TEST_F(CoverPage, AFileThatIsNoPictureIsReportedAndTheProgramGoesOn) {
   EXPECT_TRUE(dialogs.messages[0].text.contains("\"photo.jpg\" cannot be read as JPEG"))
       << dialogs.messages[0].text.toStdString();
   EXPECT_EQ(CoverBytes(kStandard), ReadFileBytes(png));  // the copy stays
-  EXPECT_EQ(form->StandardCoverSource, "");
-  EXPECT_EQ(form->SourceFolder, folderBefore);
+  EXPECT_EQ(form->StandardCoverSource(), "");
+  EXPECT_EQ(form->SourceFolder(), folderBefore);
   EXPECT_EQ(Preview(kStandard), previewBefore) << "the preview stays as it was";
   EXPECT_TRUE(form->isVisible());
 
@@ -379,7 +379,7 @@ TEST_F(CoverPage, APngPictureBecomesAJpegCover) {
   EXPECT_TRUE(Near(saved.pixel(255, 340), kRed));
   EXPECT_TRUE(Near(saved.pixel(100, 200), kBlue)) << "transparent part of the picture";
   EXPECT_TRUE(Near(saved.pixel(255, 20), kBlue)) << "margin";
-  EXPECT_EQ(form->StandardCoverSource, picture);
+  EXPECT_EQ(form->StandardCoverSource(), picture);
 }
 
 // The share of pixels of `image` near `colour`.
@@ -408,8 +408,8 @@ TEST_F(CoverPage, WithoutAStandardCoverThePageShowsTheTitleCover) {
   EXPECT_GT(ShareOf(onDark, {250, 250, 250}), 0.005) << "light text on a dark colour";
 
   // Another title, another picture; a long one still fits.
-  for (int i = 0; i < 10 && form->CurrentPage != "author"; ++i) Back();
-  ASSERT_EQ(form->CurrentPage, "author");
+  for (int i = 0; i < 10 && form->CurrentPage() != "author"; ++i) Back();
+  ASSERT_EQ(form->CurrentPage(), "author");
   Type(ui().ebTitle, "A Very Long Title That Has To Be Wrapped Over Several Lines To Fit On The Cover");
   GoTo("cover");
   EXPECT_NE(Preview(kStandard), onDark);

@@ -42,7 +42,7 @@ TEST_F(DescriptionPages, BrowseSetsThePathAndTheRememberedSourceFolder) {
   dialogs.fileChoices.push_back({});  // cancelled: nothing changes
   Click(ui().btnSourceOPFBrowse);
   EXPECT_EQ(ui().ebSourceOPF->text(), "");
-  EXPECT_EQ(form->SourceFolder, world.app());
+  EXPECT_EQ(form->SourceFolder(), world.app());
 
   dialogs.fileChoices.push_back({QString::fromStdString(package)});
   Click(ui().btnSourceOPFBrowse);
@@ -52,7 +52,7 @@ TEST_F(DescriptionPages, BrowseSetsThePathAndTheRememberedSourceFolder) {
   EXPECT_FALSE(dialogs.fileRequests[1].multiSelect);
   EXPECT_EQ(ui().ebSourceOPF->text().toStdString(), package);
   EXPECT_TRUE(ui().btnNext->isEnabled());
-  EXPECT_EQ(form->SourceFolder, world.source());
+  EXPECT_EQ(form->SourceFolder(), world.source());
 
   form->close();
   EXPECT_EQ(ReadFileBytes(world.app() + "Lumevra.ini"), "SourcePath=" + world.source() + "\r\nMakeEpub=1\r\n");
@@ -189,7 +189,7 @@ TEST_F(DescriptionPages, WalkingThereAndBackKeepsEveryEntry) {
   Type(ui().ebCoverage, "England");
   GoTo("documents");
   for (int i = 0; i < 4; ++i) Back();
-  EXPECT_EQ(form->CurrentPage, "source");
+  EXPECT_EQ(form->CurrentPage(), "source");
   GoTo("documents");
   EXPECT_EQ(ui().ebDescription->text(), "A novel");
   EXPECT_EQ(ui().lbSubjects->item(3)->checkState(), Qt::Checked);

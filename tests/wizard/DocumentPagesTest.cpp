@@ -78,8 +78,7 @@ TEST(DocumentDialog, StartsInTheRememberedSourceFolder) {
   world.Write(world.app() + "Lumevra.ini", "SourcePath=" + world.source() + "\r\n");
   TForm1 form(WizardOptions{world.app()});
   form.show();
-  form.CurrentPage = "add_documents";
-  form.ShowCurrentPage();
+  form.ShowPage("add_documents");
   dialogs.fileChoices.push_back({});
   QTest::mouseClick(form.controls().hbAddDocsAdd, Qt::LeftButton);
   ASSERT_EQ(dialogs.fileRequests.size(), 1u);
@@ -93,7 +92,7 @@ TEST_F(DocumentPages, AddAppendsNewNamesInTheDialogsOrderAndTakesTheirFolder) {
   EXPECT_EQ(dialogs.fileRequests[0].filter, "Pages (htm, html, txt, xml)|*.htm;*.html;*.txt;*.xml");
   EXPECT_TRUE(dialogs.fileRequests[0].multiSelect);
   EXPECT_EQ(Listed(), QStringList({"chapter3.htm", "Intro.HTML", "notes.txt"}));
-  EXPECT_EQ(form->SourceFolder, world.source());
+  EXPECT_EQ(form->SourceFolder(), world.source());
   EXPECT_TRUE(ui().btnNext->isEnabled());
 
   // Names already listed, in any case, are not added again; the next dialog
@@ -104,7 +103,7 @@ TEST_F(DocumentPages, AddAppendsNewNamesInTheDialogsOrderAndTakesTheirFolder) {
   const std::string other = world.source() + "other/";
   Add(Documents({"Intro.html", "more.htm"}, "x", other));
   EXPECT_EQ(Listed().size(), 4);
-  EXPECT_EQ(form->SourceFolder, world.source());
+  EXPECT_EQ(form->SourceFolder(), world.source());
   ASSERT_EQ(dialogs.messages.size(), 1u);
   EXPECT_EQ(dialogs.messages[0].kind, MessageKind::Warning);
   dialogs.messages.clear();
@@ -116,14 +115,14 @@ TEST_F(DocumentPages, AddAppendsNewNamesInTheDialogsOrderAndTakesTheirFolder) {
   dialogs.fileChoices.push_back({});
   Click(ui().hbAddDocsAdd);
   EXPECT_EQ(Listed().size(), 4);
-  EXPECT_EQ(form->SourceFolder, world.source());
+  EXPECT_EQ(form->SourceFolder(), world.source());
   EXPECT_TRUE(dialogs.messages.empty());
   Snap("add_documents");
 }
 
 TEST_F(DocumentPages, AddStartsWhereTheOpenDialogWasLastLeft) {
   // The package Browse button shares the dialog folder with Add.
-  form->OpenDialogFolder = world.documents();
+  form->SetOpenDialogFolder(world.documents());
   Add({});
   ASSERT_EQ(dialogs.fileRequests.size(), 1u);
   EXPECT_EQ(dialogs.fileRequests[0].folder.toStdString(), world.documents());
@@ -132,7 +131,7 @@ TEST_F(DocumentPages, AddStartsWhereTheOpenDialogWasLastLeft) {
 
 TEST_F(DocumentPages, RemoveDeletesTheSelectedEntriesAndTheirCopiesInTheWorkFolder) {
   Add(Documents({"one.htm", "two.htm", "three.htm"}));
-  for (const char* name : {"one.htm", "two.htm"}) world.Write(form->WorkFolder + name, "copy");
+  for (const char* name : {"one.htm", "two.htm"}) world.Write(form->WorkFolder() + name, "copy");
   // three.htm has no copy in the work folder: nothing to delete, no message.
   ClickRow(ui().lbAddDocs, 0);
   ClickRow(ui().lbAddDocs, 2, Qt::ControlModifier);
@@ -142,8 +141,8 @@ TEST_F(DocumentPages, RemoveDeletesTheSelectedEntriesAndTheirCopiesInTheWorkFold
   EXPECT_EQ(Listed(), QStringList({"two.htm"}));
   EXPECT_TRUE(SelectedEntries(ui().lbAddDocs).isEmpty());
   EXPECT_EQ(ui().lbAddDocs->currentRow(), -1);
-  EXPECT_FALSE(FileExists(form->WorkFolder + "one.htm"));
-  EXPECT_TRUE(FileExists(form->WorkFolder + "two.htm"));
+  EXPECT_FALSE(FileExists(form->WorkFolder() + "one.htm"));
+  EXPECT_TRUE(FileExists(form->WorkFolder() + "two.htm"));
   EXPECT_TRUE(FileExists(world.source() + "one.htm")) << "the user's own file stays";
   for (QPushButton* button : {ui().hbAddDocsRemove, ui().hbAddDocsMoveUp, ui().hbAddDocsMoveDown, ui().btnNext})
     EXPECT_TRUE(button->isEnabled()) << button->objectName().toStdString();
@@ -279,7 +278,7 @@ class TocPage : public DocumentPages {
     paths << QString::fromStdString(world.source() + "missing.htm");
     Add(paths);
     Next();
-    ASSERT_EQ(form->CurrentPage, "toc");
+    ASSERT_EQ(form->CurrentPage(), "toc");
   }
 
   const QStringList destinations{"chapter1.htm", "chapter1.htm#part2", "chapter1.htm#the-end", "notes.txt",
@@ -299,10 +298,10 @@ TEST_F(TocPage, ListsEachDocumentFollowedByItsAnchorsAllChecked) {
   EXPECT_EQ(ui().ebTOCDescription->text(), "");
   EXPECT_TRUE(dialogs.messages.empty()) << "the fill's selection is not a user's click";
 
-  EXPECT_EQ(form->TocTitles.Lines(),
+  EXPECT_EQ(form->TocTitles().Lines(),
             (std::vector<std::string>{"chapter1.htm=chapter1", "chapter1.htm#part2=Two",
                                       "chapter1.htm#the-end=chapter1", "notes.txt=notes", "missing.htm=missing"}));
-  EXPECT_EQ(form->TocDescriptions.Lines(),
+  EXPECT_EQ(form->TocDescriptions().Lines(),
             (std::vector<std::string>{
                 "chapter1.htm=", "chapter1.htm#part2=", "chapter1.htm#the-end=", "notes.txt=", "missing.htm="}));
 }
@@ -313,8 +312,8 @@ TEST_F(TocPage, TypedTextsAndClearedCheckMarksSurviveBackAndNext) {
   EXPECT_EQ(ui().ebTOCTitle->text(), "Two");
   Type(ui().ebTOCTitle, "Part Two");
   Type(ui().ebTOCDescription, "Where it turns");
-  EXPECT_EQ(form->TocTitles.Value("chapter1.htm#PART2"), "Part Two");
-  EXPECT_EQ(form->TocDescriptions.Value("chapter1.htm#part2"), "Where it turns");
+  EXPECT_EQ(form->TocTitles().Value("chapter1.htm#PART2"), "Part Two");
+  EXPECT_EQ(form->TocDescriptions().Value("chapter1.htm#part2"), "Where it turns");
   toc->item(3)->setCheckState(Qt::Unchecked);
   Snap("toc");
 
@@ -323,8 +322,8 @@ TEST_F(TocPage, TypedTextsAndClearedCheckMarksSurviveBackAndNext) {
   EXPECT_EQ(Entries(toc), destinations);
   for (int row = 0; row < toc->count(); ++row)
     EXPECT_EQ(toc->item(row)->checkState(), row == 3 ? Qt::Unchecked : Qt::Checked) << row;
-  EXPECT_EQ(form->TocTitles.Count(), 5u) << "nothing appended twice";
-  EXPECT_EQ(form->TocTitles.Value("chapter1.htm#part2"), "Part Two");
+  EXPECT_EQ(form->TocTitles().Count(), 5u) << "nothing appended twice";
+  EXPECT_EQ(form->TocTitles().Value("chapter1.htm#part2"), "Part Two");
   EXPECT_EQ(ui().ebTOCTitle->text(), "chapter1") << "the first entry's texts are shown";
   ClickRow(toc, 1);
   EXPECT_EQ(ui().ebTOCTitle->text(), "Part Two");
@@ -360,23 +359,23 @@ TEST_F(TocPage, ADeletedTitleShowsItsDefaultWithoutStoringIt) {
   QListWidget* toc = ui().lbTOC;
   ClickRow(toc, 3);
   Type(ui().ebTOCTitle, "");
-  EXPECT_FALSE(form->TocTitles.Contains("notes.txt"));
+  EXPECT_FALSE(form->TocTitles().Contains("notes.txt"));
   ClickRow(toc, 0);
   ClickRow(toc, 3);
   EXPECT_EQ(ui().ebTOCTitle->text(), "notes");
-  EXPECT_FALSE(form->TocTitles.Contains("notes.txt")) << "shown, not stored";
+  EXPECT_FALSE(form->TocTitles().Contains("notes.txt")) << "shown, not stored";
 
   // Text put in without a key release is not stored; any key release stores
   // the whole text.
   ui().ebTOCTitle->insert(" pasted");
-  EXPECT_FALSE(form->TocTitles.Contains("notes.txt"));
+  EXPECT_FALSE(form->TocTitles().Contains("notes.txt"));
   QTest::keyClick(ui().ebTOCTitle, Qt::Key_Shift);
-  EXPECT_EQ(form->TocTitles.Value("notes.txt"), "notes pasted");
+  EXPECT_EQ(form->TocTitles().Value("notes.txt"), "notes pasted");
 
   Type(ui().ebTOCTitle, "");
   Back();
   Next();
-  EXPECT_EQ(form->TocTitles.Value("notes.txt"), "notes") << "the next fill stores the default again";
+  EXPECT_EQ(form->TocTitles().Value("notes.txt"), "notes") << "the next fill stores the default again";
 }
 
 TEST_F(TocPage, UnselectingTheEntryAsksForOne) {
@@ -388,9 +387,9 @@ TEST_F(TocPage, UnselectingTheEntryAsksForOne) {
   EXPECT_EQ(dialogs.messages.back().kind, MessageKind::Warning);
   // With nothing selected a key release stores nothing.
   Type(ui().ebTOCTitle, "Lost");
-  EXPECT_FALSE(form->TocTitles.Contains("Lost"));
-  EXPECT_EQ(form->TocTitles.Count(), 5u);
-  EXPECT_EQ(form->TocTitles.Value("chapter1.htm#the-end"), "chapter1");
+  EXPECT_FALSE(form->TocTitles().Contains("Lost"));
+  EXPECT_EQ(form->TocTitles().Count(), 5u);
+  EXPECT_EQ(form->TocTitles().Value("chapter1.htm#the-end"), "chapter1");
 }
 
 TEST_F(TocPage, OnlyAContentsPageOfTheUsersOwnLeavesTheListEmpty) {

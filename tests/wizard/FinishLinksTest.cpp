@@ -16,15 +16,13 @@ class FinishLinks : public WizardTest {
 };
 
 TEST_F(FinishLinks, EachLinkOpensItsTarget) {
-  form->CurrentPage = "finished";
-  form->ShowCurrentPage();
+  form->ShowPage("finished");
   Click(ui().lblFinishedReadEbook);
   Click(ui().lblFinishedViewMyLibrary);
   Click(ui().lblFinishedViewMySources);
   Click(ui().lblGetLicense1);
   Click(ui().lblGetLicense2);
-  form->CurrentPage = "errors";
-  form->ShowCurrentPage();
+  form->ShowPage("errors");
   Click(ui().lblFaileViewErrorLog);
   Click(ui().lblFailedViewMySources);
   const std::vector<QUrl> expected = {
@@ -43,8 +41,7 @@ TEST_F(FinishLinks, EachLinkOpensItsTarget) {
 // link would look dead, so the wizard says why.
 TEST_F(FinishLinks, AReaderThatEndsAtOnceWithAnErrorIsReported) {
   desktop.readerFailure = "E-book viewer ended at once with an error: Running as root without --no-sandbox";
-  form->CurrentPage = "finished";
-  form->ShowCurrentPage();
+  form->ShowPage("finished");
   Click(ui().lblFinishedReadEbook);
   EXPECT_EQ(dialogs.texts(), QStringList({QString::fromStdString(desktop.readerFailure)}));
 }
@@ -56,13 +53,11 @@ TEST(FinishLinksWithoutReader, ReadDoesNothingAndTheLibraryStillOpens) {
   TForm1 form(WizardOptions{world.app()});
   form.show();
   auto& ui = form.controls();
-  form.CurrentPage = "finished";
-  form.ShowCurrentPage();
+  form.ShowPage("finished");
   QTest::mouseClick(ui.lblFinishedReadEbook, Qt::LeftButton);
   EXPECT_TRUE(desktop.opened.empty());
   QTest::mouseClick(ui.lblFinishedViewMyLibrary, Qt::LeftButton);
-  form.CurrentPage = "intro";
-  form.ShowCurrentPage();
+  form.ShowPage("intro");
   QTest::mouseClick(ui.lblDownloadReaderURL, Qt::LeftButton);
   const std::vector<QUrl> expected = {QUrl::fromLocalFile(QString::fromStdString(world.library())),
                                       QUrl("https://www.microsoft.com/reader")};

@@ -54,17 +54,17 @@ TEST_F(InstalledCopy, SettingsAndWorkFolderLiveInTheUserDataFolder) {
   if (const std::string problem = MakeProgramFolderReadOnly(); !problem.empty()) GTEST_SKIP() << problem;
   Open();
   EXPECT_TRUE(dialogs.messages.empty());
-  EXPECT_EQ(form->AppFolder, world.app());
-  EXPECT_EQ(form->DataFolder, world.userData());
-  EXPECT_EQ(form->WorkFolder, world.userData() + "Temporary Ebook Files/");
-  EXPECT_TRUE(fs::is_directory(form->WorkFolder));
+  EXPECT_EQ(form->AppFolder(), world.app());
+  EXPECT_EQ(form->DataFolder(), world.userData());
+  EXPECT_EQ(form->WorkFolder(), world.userData() + "Temporary Ebook Files/");
+  EXPECT_TRUE(fs::is_directory(form->WorkFolder()));
   EXPECT_EQ(ReadFileBytes(Settings()), "ProductName=Lumevra 1.0\r\nSourcePath=" + world.app() + "\r\n");
-  EXPECT_EQ(form->SourceFolder, world.app());
+  EXPECT_EQ(form->SourceFolder(), world.app());
 
-  form->SourceFolder = world.source();
+  form->SetSourceFolder(world.source());
   EXPECT_TRUE(form->close());
   EXPECT_EQ(ReadFileBytes(Settings()), "SourcePath=" + world.source() + "\r\nMakeEpub=1\r\n");
-  EXPECT_FALSE(fs::exists(form->WorkFolder));
+  EXPECT_FALSE(fs::exists(form->WorkFolder()));
   mount_.reset();
   EXPECT_EQ(NamesIn(world.app()), (std::set<std::string>{"lumevra", kBuildFolderMarker}))
       << "nothing was added to the program folder";
@@ -76,8 +76,8 @@ TEST_F(InstalledCopy, AnInstalledCopyThatCanWriteItsFolderStillKeepsItsFilesInTh
   fs::remove(world.app() + kBuildFolderMarker);
   world.Write(world.app() + "lumevra", "the program");
   Open();
-  EXPECT_EQ(form->DataFolder, world.userData());
-  EXPECT_EQ(form->WorkFolder, world.userData() + "Temporary Ebook Files/");
+  EXPECT_EQ(form->DataFolder(), world.userData());
+  EXPECT_EQ(form->WorkFolder(), world.userData() + "Temporary Ebook Files/");
   EXPECT_TRUE(form->close());
   EXPECT_EQ(NamesIn(world.app()), std::set<std::string>{"lumevra"}) << "nothing was written beside the program";
 }
@@ -86,7 +86,7 @@ TEST_F(InstalledCopy, PublishesAnEbookWithTheRealCompiler) {
   InstallCompilerAndBook("Tessarc");
   if (const std::string problem = MakeProgramFolderReadOnly(); !problem.empty()) GTEST_SKIP() << problem;
   Publish();
-  ASSERT_EQ(form->CurrentPage, "finished") << ReadFileBytes(Log());
+  ASSERT_EQ(form->CurrentPage(), "finished") << ReadFileBytes(Log());
   EXPECT_TRUE(dialogs.messages.empty());
   EXPECT_TRUE(ReadFileBytes(Log()).starts_with("[ERROR_NONE]\r\n"));
   EXPECT_EQ(ReadFileBytes(world.library() + kName + ".lit").substr(0, 8), "ITOLITLS");
@@ -97,7 +97,7 @@ TEST_F(InstalledCopy, AFailedCompileReportsTheLogFromTheUserDataFolder) {
   InstallCompilerAndBook("fake_tessarc", "fail");
   if (const std::string problem = MakeProgramFolderReadOnly(); !problem.empty()) GTEST_SKIP() << problem;
   Publish();
-  ASSERT_EQ(form->CurrentPage, "errors");
+  ASSERT_EQ(form->CurrentPage(), "errors");
   const std::string errorLog = world.documents() + "error log - " + kName + ".txt";
   EXPECT_TRUE(ReadFileBytes(Log()).starts_with("[ERROR_PACKAGE]\r\n"));
   EXPECT_EQ(ReadFileBytes(errorLog), ReadFileBytes(Log()));

@@ -38,7 +38,7 @@ class Interop : public WizardTest {
 
     Open();
     FillRequiredEntries();
-    form->SourceFolder = source;
+    form->SetSourceFolder(source);
     for (const char* document : {"ch1.htm", "ch2.htm", "notes.txt"}) ui().lbAddDocs->addItem(document);
     GoTo("cover");
     if (chooseCover) {
@@ -46,9 +46,9 @@ class Interop : public WizardTest {
       Click(ui().ImageStandardCoverImage);
     }
     Next();
-    ASSERT_EQ(form->CurrentPage, "publish");
+    ASSERT_EQ(form->CurrentPage(), "publish");
     Next();
-    ASSERT_EQ(form->CurrentPage, "finished") << ReadFileBytes(world.app() + "Tessarc.log");
+    ASSERT_EQ(form->CurrentPage(), "finished") << ReadFileBytes(world.app() + "Tessarc.log");
   }
 };
 
@@ -83,7 +83,7 @@ TEST_F(Interop, TheEpubPublishedWithTheWizardPassesEpubCheck) {
   EXPECT_TRUE(ui().chkMakeEpub->isChecked());
   EXPECT_EQ(NamesIn(world.library()), (std::set<std::string>{"Jane Austen - Emma.lit", "Jane Austen - Emma.epub"}));
   EXPECT_TRUE(ui().lblReadEpub->isVisibleTo(form.get()));
-  EXPECT_FALSE(ui().lblFinishedWarnings->isVisibleTo(form.get())) << ReadFileBytes(form->PublishingLog);
+  EXPECT_FALSE(ui().lblFinishedWarnings->isVisibleTo(form.get())) << ReadFileBytes(form->LastRun().log);
   const std::string report =
       RunCommand("java -jar " + Quote(epubCheck) + " " + Quote(world.library() + "Jane Austen - Emma.epub"),
                  world.root() + "epubcheck.txt");
@@ -126,12 +126,12 @@ TEST_F(Interop, ADocumentationFolderWithSubFoldersReadsBackWhole) {
 
   Open();
   FillRequiredEntries();
-  form->SourceFolder = source;
+  form->SetSourceFolder(source);
   ui().lbAddDocs->addItem("index.html");
   GoTo("publish");
   Next();
-  ASSERT_EQ(form->CurrentPage, "finished") << ReadFileBytes(world.app() + "Tessarc.log");
-  EXPECT_FALSE(ui().lblFinishedWarnings->isVisible()) << ReadFileBytes(form->PublishingLog);
+  ASSERT_EQ(form->CurrentPage(), "finished") << ReadFileBytes(world.app() + "Tessarc.log");
+  EXPECT_FALSE(ui().lblFinishedWarnings->isVisible()) << ReadFileBytes(form->LastRun().log);
 
   const std::string ebook = world.library() + "Jane Austen - Emma.lit";
   const std::string epub = world.root() + "book.epub";
@@ -181,7 +181,7 @@ TEST_F(Interop, AnOpf2PackageWithoutAContentsPagePublishesThroughTheWindow) {
   Type(ui().ebSourceOPF, QString::fromStdString(source + "OEBPS/content.opf"));
   GoTo("publish");
   Next();
-  ASSERT_EQ(form->CurrentPage, "finished")
+  ASSERT_EQ(form->CurrentPage(), "finished")
       << dialogs.texts().join("|").toStdString() << ReadFileBytes(world.app() + "Tessarc.log");
   EXPECT_TRUE(dialogs.messages.empty());
   EXPECT_EQ(ui().ebTitle->text(), "Modern Manual");

@@ -40,28 +40,28 @@ class Keyboard : public WizardTest {
 
 TEST_F(Keyboard, EnterIsNextFromAnyFieldAndPressesAFocusedButton) {
   Press(Qt::Key_Return);
-  EXPECT_EQ(form->CurrentPage, "source");
+  EXPECT_EQ(form->CurrentPage(), "source");
   Press(Qt::Key_Enter, Qt::KeypadModifier);
-  ASSERT_EQ(form->CurrentPage, "author");
+  ASSERT_EQ(form->CurrentPage(), "author");
 
   // Next is off until the page is filled: Enter in a field does nothing.
   ASSERT_EQ(Focused(), ui().ebTitle);
   Press(Qt::Key_Return);
-  EXPECT_EQ(form->CurrentPage, "author");
+  EXPECT_EQ(form->CurrentPage(), "author");
   FillRequiredEntries();
   ui().ebFN->setFocus();
   Press(Qt::Key_Return);
-  EXPECT_EQ(form->CurrentPage, "content");
+  EXPECT_EQ(form->CurrentPage(), "content");
 
   // In an editable list box Enter still means Next.
   ASSERT_EQ(Focused(), ui().cbDocType);
   Press(Qt::Key_Return);
-  EXPECT_EQ(form->CurrentPage, "description");
+  EXPECT_EQ(form->CurrentPage(), "description");
 
   // A focused button is pressed by Enter, as by Space.
   ui().btnBack->setFocus();
   Press(Qt::Key_Return);
-  EXPECT_EQ(form->CurrentPage, "content");
+  EXPECT_EQ(form->CurrentPage(), "content");
   EXPECT_TRUE(dialogs.messages.empty());
 }
 
@@ -70,8 +70,7 @@ TEST_F(Keyboard, EnterIsNextFromAnyFieldAndPressesAFocusedButton) {
 TEST_F(Keyboard, AFocusedCheckBoxTakesSpaceAndLeavesEnterToNext) {
   FillRequiredEntries();
   ui().lbAddDocs->addItem("chapter1.htm");
-  form->CurrentPage = "add_documents";
-  form->ShowCurrentPage();
+  form->ShowPage("add_documents");
   QCheckBox* box = ui().cbAddDocsCreateTOC;
   const bool checked = box->isChecked();
   box->setFocus();
@@ -80,13 +79,13 @@ TEST_F(Keyboard, AFocusedCheckBoxTakesSpaceAndLeavesEnterToNext) {
   Press(Qt::Key_Space);
   Press(Qt::Key_Return);
   EXPECT_EQ(box->isChecked(), checked);
-  EXPECT_EQ(form->CurrentPage, "toc");
+  EXPECT_EQ(form->CurrentPage(), "toc");
 }
 
 TEST_F(Keyboard, EscapeIsCancel) {
   Press(Qt::Key_Return);
   Press(Qt::Key_Return);
-  ASSERT_EQ(form->CurrentPage, "author");
+  ASSERT_EQ(form->CurrentPage(), "author");
   dialogs.answers.push_back(Answer::No);
   ui().ebTitle->setFocus();
   Press(Qt::Key_Escape);
@@ -116,25 +115,23 @@ TEST_F(Keyboard, EachPageStartsAtItsFirstField) {
   };
   for (const char* page : {"source", "author", "content", "description", "documents", "add_documents", "toc", "cover",
                            "publish", "cover", "toc", "add_documents"}) {
-    if (page == std::string("cover") && form->CurrentPage == "publish")
+    if (page == std::string("cover") && form->CurrentPage() == "publish")
       Back();
-    else if (page == std::string("toc") && form->CurrentPage == "cover")
+    else if (page == std::string("toc") && form->CurrentPage() == "cover")
       Back();
-    else if (page == std::string("add_documents") && form->CurrentPage == "toc")
+    else if (page == std::string("add_documents") && form->CurrentPage() == "toc")
       Back();
     else
       Next();
-    ASSERT_EQ(form->CurrentPage, page);
+    ASSERT_EQ(form->CurrentPage(), page);
     EXPECT_EQ(Focused(), first.at(page)) << page << ": " << Focused()->objectName().toStdString();
   }
 
   // The chosen source is where the source page starts.
   GoTo("publish");
-  form->CurrentPage = "source";
-  form->ShowCurrentPage();
+  form->ShowPage("source");
   Click(ui().rbSourceOPF);
-  form->CurrentPage = "source";
-  form->ShowCurrentPage();
+  form->ShowPage("source");
   EXPECT_EQ(Focused(), ui().rbSourceOPF) << Focused()->objectName().toStdString();
 }
 
@@ -167,9 +164,9 @@ TEST_F(Keyboard, TabVisitsTheCoverPageInReadingOrderAndTheSwatchOpensTheColourDi
   dialogs.colorChoices.push_back(QColor(10, 20, 30));
   Press(Qt::Key_Space);
   EXPECT_EQ(ui().CoverBkgColor->brushColor(), QColor(10, 20, 30));
-  EXPECT_EQ(form->CurrentPage, "cover");
+  EXPECT_EQ(form->CurrentPage(), "cover");
   Press(Qt::Key_N, Qt::AltModifier);
-  EXPECT_TRUE(QTest::qWaitFor([&] { return form->CurrentPage == "publish"; }));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return form->CurrentPage() == "publish"; }));
   EXPECT_EQ(dialogs.colorInitials.size(), 1u) << "only Space opened the colour dialog";
 }
 
@@ -188,7 +185,7 @@ TEST_F(Keyboard, DeleteRemovesTheSelectedDocuments) {
   EXPECT_EQ(ui().lbAddDocs->item(0)->text(), "a.htm");
   EXPECT_EQ(ui().lbAddDocs->item(1)->text(), "c.htm");
   EXPECT_TRUE(dialogs.messages.empty());
-  EXPECT_EQ(form->CurrentPage, "add_documents");
+  EXPECT_EQ(form->CurrentPage(), "add_documents");
 }
 
 // Every button and every labelled field has an access key, and no two that
@@ -219,13 +216,12 @@ TEST_F(Keyboard, AccessKeysAreThereAndDistinctOnEveryPage) {
 
   // Alt with a label's key puts the focus into its field.
   GoTo("publish");
-  form->CurrentPage = "author";
-  form->ShowCurrentPage();
+  form->ShowPage("author");
   Press(Qt::Key_L, Qt::AltModifier);
   EXPECT_EQ(Focused(), ui().ebAuthorLastName);
   ASSERT_TRUE(ui().btnNext->isEnabled());
   Press(Qt::Key_N, Qt::AltModifier);  // a button's access key presses it after a short flash
-  EXPECT_TRUE(QTest::qWaitFor([&] { return form->CurrentPage == "content"; }));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return form->CurrentPage() == "content"; }));
 }
 
 }  // namespace

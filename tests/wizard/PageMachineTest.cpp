@@ -22,7 +22,7 @@ class PageMachine : public WizardTest {
         Next();
       else
         Back();
-      ASSERT_EQ(form->CurrentPage, expected) << "after " << button;
+      ASSERT_EQ(form->CurrentPage(), expected) << "after " << button;
     }
   }
 };
@@ -109,7 +109,7 @@ TEST_F(PageMachine, RuleCNeedsADocumentWhileTheDocumentsPageAlwaysAllowsNext) {
   EXPECT_TRUE(ui().lblDocumentsAbout->text().contains("will be read.\r\n\r\nOnly add documents"));
   EXPECT_TRUE(ui().lblDocumentsAbout->text().endsWith("included in the ebook. "));
   Next();
-  EXPECT_EQ(form->CurrentPage, "add_documents");
+  EXPECT_EQ(form->CurrentPage(), "add_documents");
   EXPECT_FALSE(ui().btnNext->isEnabled());
 }
 
@@ -131,8 +131,7 @@ TEST_F(PageMachine, TheCoverPageResetsItsPreviewsEveryTime) {
 
 TEST_F(PageMachine, FinishedAndErrorsPages) {
   ui().cbPublishSaveSources->setChecked(false);
-  form->CurrentPage = "errors";
-  form->ShowCurrentPage();
+  form->ShowPage("errors");
   EXPECT_EQ(ui().lblPageTitle->text(), "Publication Aborted");
   EXPECT_EQ(ui().btnNext->text(), "&Finish");
   EXPECT_TRUE(ui().btnNext->isEnabled());
@@ -143,10 +142,9 @@ TEST_F(PageMachine, FinishedAndErrorsPages) {
 
   // The saved sources are offered only when they are there.
   ui().cbPublishSaveSources->setChecked(true);
-  form->CurrentPage = "finished";
-  form->ShowCurrentPage();
+  form->ShowPage("finished");
   EXPECT_FALSE(ui().lblFinishedViewMySources->isVisibleTo(form.get()));
-  std::filesystem::create_directories(form->DocumentsFolder + ui().ebFN->text().toStdString());
+  std::filesystem::create_directories(form->DocumentsFolder() + ui().ebFN->text().toStdString());
   form->ShowCurrentPage();
   EXPECT_EQ(ui().lblPageTitle->text(), "Publication Completed");
   EXPECT_TRUE(ui().lblFinishedViewMySources->isVisibleTo(form.get()));
@@ -163,7 +161,7 @@ TEST_F(PageMachine, TheIntroPageHasBackDisabled) {
   EXPECT_FALSE(ui().btnBack->isEnabled());
   EXPECT_TRUE(ui().btnNext->isEnabled());
   Back();  // disabled: nothing happens
-  EXPECT_EQ(form->CurrentPage, "intro");
+  EXPECT_EQ(form->CurrentPage(), "intro");
 }
 
 }  // namespace

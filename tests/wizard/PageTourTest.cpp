@@ -54,7 +54,7 @@ TEST_F(PageTour, EveryPageShowsItsTitleSidebarAndButtons) {
   int number = 2;
   for (const Step& step : steps) {
     Next();
-    ASSERT_EQ(form->CurrentPage, step.page);
+    ASSERT_EQ(form->CurrentPage(), step.page);
     EXPECT_EQ(ui().lblPageTitle->text(), step.title);
     EXPECT_EQ(ui().ImageSidebar->pixmap().toImage(), ((ui()).*(step.sidebar))->pixmap().toImage());
     EXPECT_TRUE(ui().btnBack->isEnabled());
@@ -64,11 +64,9 @@ TEST_F(PageTour, EveryPageShowsItsTitleSidebarAndButtons) {
     ++number;
   }
   // The finished page of a run that made the EPUB too, with the warning line.
-  form->PublishingEpubMade = true;
-  form->PublishingWarnings = 2;
+  form->SetLastRun({.warnings = 2, .epubMade = true});
   for (const char* page : {"finished", "errors"}) {
-    form->CurrentPage = page;
-    form->ShowCurrentPage();
+    form->ShowPage(page);
     Snap(QString::asprintf("%02d-%s", number++, page));
   }
 }

@@ -88,7 +88,7 @@ TEST_F(PublishingSafety, HostileLinksChangeNothingOutsideTheNamedFolders) {
   InstallCompiler("Tessarc");
   PrepareNewEbook({"ch1.htm"});
   PublishChangingOnly({world.documents() + kName, world.library(), errorLog()});
-  EXPECT_EQ(form->CurrentPage, "finished") << ReadFileBytes(world.app() + "Tessarc.log");
+  EXPECT_EQ(form->CurrentPage(), "finished") << ReadFileBytes(world.app() + "Tessarc.log");
 
   // Nothing from outside the source folder came in by name.
   EXPECT_FALSE(fs::exists(world.work() + "x.htm"));
@@ -129,7 +129,7 @@ TEST_F(PublishingSafety, AnEbookNamedLikeTheLibraryIsRefusedAndTheLibraryKept) {
   for (const char* name : {"My Library", "Shelf"}) {
     ui().ebFN->setText(name);
     PublishChangingOnly({});
-    EXPECT_EQ(form->CurrentPage, "publish") << name;
+    EXPECT_EQ(form->CurrentPage(), "publish") << name;
     ASSERT_FALSE(dialogs.messages.empty());
     EXPECT_TRUE(dialogs.messages.back().text.contains("which is your ebook library folder"))
         << dialogs.messages.back().text.toStdString();
@@ -137,8 +137,8 @@ TEST_F(PublishingSafety, AnEbookNamedLikeTheLibraryIsRefusedAndTheLibraryKept) {
   // Without saving the sources nothing goes into that folder: the name is fine.
   Click(ui().cbPublishSaveSources);
   PublishChangingOnly({world.library() + "Shelf.lit", world.library() + "Shelf.epub", errorLog(),
-                       form->DataFolder + "publishing log - Shelf.txt"});
-  EXPECT_EQ(form->CurrentPage, "finished") << ReadFileBytes(world.app() + "Tessarc.log");
+                       form->DataFolder() + "publishing log - Shelf.txt"});
+  EXPECT_EQ(form->CurrentPage(), "finished") << ReadFileBytes(world.app() + "Tessarc.log");
   EXPECT_EQ(ReadFileBytes(world.library() + "Persuasion.lit"), "an older ebook");
   EXPECT_EQ(ReadFileBytes(world.library() + "Sanditon.lit"), "another older ebook");
 }
@@ -153,7 +153,7 @@ TEST_F(PublishingSafety, AnEbookNamedLikeADocumentsFolderKeepsItsOtherFiles) {
   PublishChangingOnly({world.documents() + "Work/Work.opf", world.documents() + "Work/ch1.htm",
                        world.documents() + "Work/toc.htm", world.documents() + "Work/cover_image.jpg",
                        world.documents() + "Work/publishing log.txt", world.library()});
-  EXPECT_EQ(form->CurrentPage, "finished") << ReadFileBytes(world.app() + "Tessarc.log");
+  EXPECT_EQ(form->CurrentPage(), "finished") << ReadFileBytes(world.app() + "Tessarc.log");
   EXPECT_TRUE(fs::exists(world.documents() + "Work/Work.opf")) << "this publication's sources are saved";
 }
 
@@ -179,7 +179,7 @@ TEST_F(PublishingSafety, FilesInTheProgramFolderNamedLikeThePackagesItemsSurvive
   Type(ui().ebSourceOPF, QString::fromStdString(world.source() + "Emma.opf"));
   GoTo("publish");
   PublishChangingOnly({world.documents() + "Emma", world.library()});
-  EXPECT_EQ(form->CurrentPage, "finished") << ReadFileBytes(world.app() + "Tessarc.log");
+  EXPECT_EQ(form->CurrentPage(), "finished") << ReadFileBytes(world.app() + "Tessarc.log");
 }
 
 TEST_F(PublishingSafety, ALibraryThatFillsUpKeepsTheOldEbook) {
@@ -199,7 +199,7 @@ TEST_F(PublishingSafety, ALibraryThatFillsUpKeepsTheOldEbook) {
   InstallCompiler("Tessarc");
   PrepareNewEbook({"ch1.htm"});
   PublishChangingOnly({world.documents() + kName, errorLog()});
-  ASSERT_EQ(form->CurrentPage, "errors");
+  ASSERT_EQ(form->CurrentPage(), "errors");
   EXPECT_EQ(ReadFileBytes(ebook()), "the old ebook");
   const std::string log = ReadFileBytes(errorLog());
   EXPECT_NE(log.find("No space left on device"), std::string::npos) << log;
@@ -212,15 +212,15 @@ TEST_F(PublishingSafety, ADocumentThatCannotBeReadEndsOnTheErrorsPage) {
   if (!unreadable) GTEST_SKIP() << "no way to make a file unreadable here";
   InstallCompiler("fake_tessarc");
   Open();
-  form->EbookGracePeriodMs = 200;
+  form->SetEbookGracePeriod(200);
   FillRequiredEntries();
-  form->SourceFolder = world.source();
+  form->SetSourceFolder(world.source());
   ui().lbAddDocs->addItem("ch1.htm");
   ui().lbAddDocs->addItem("ch2.htm");
   ui().cbAddDocsCreateTOC->setChecked(false);
   GoTo("publish");
   Next();
-  ASSERT_EQ(form->CurrentPage, "errors");
+  ASSERT_EQ(form->CurrentPage(), "errors");
   const std::string log = ReadFileBytes(errorLog());
   EXPECT_NE(log.find("Cannot read file"), std::string::npos) << log;
   EXPECT_NE(log.find("ch2.htm"), std::string::npos) << log;
@@ -235,7 +235,7 @@ TEST_F(PublishingSafety, AnUnreadableDocumentOnTheTocPageIsReportedAndTheWizardG
   if (!unreadable) GTEST_SKIP() << "no way to make a file unreadable here";
   Open();
   FillRequiredEntries();
-  form->SourceFolder = world.source();
+  form->SetSourceFolder(world.source());
   ui().lbAddDocs->addItem("ch1.htm");
   ui().lbAddDocs->addItem("ch2.htm");
   GoTo("toc");  // the fill reads every document for its anchors
@@ -243,7 +243,7 @@ TEST_F(PublishingSafety, AnUnreadableDocumentOnTheTocPageIsReportedAndTheWizardG
   EXPECT_EQ(dialogs.messages[0].kind, MessageKind::Error);
   EXPECT_TRUE(dialogs.messages[0].text.contains("Cannot read file")) << dialogs.messages[0].text.toStdString();
   Back();
-  EXPECT_EQ(form->CurrentPage, "add_documents") << "the wizard stays usable";
+  EXPECT_EQ(form->CurrentPage(), "add_documents") << "the wizard stays usable";
 }
 
 TEST_F(PublishingSafety, ALibraryThatCannotBeMadeIsReported) {
@@ -252,7 +252,7 @@ TEST_F(PublishingSafety, ALibraryThatCannotBeMadeIsReported) {
   InstallCompiler("fake_tessarc");
   PrepareNewEbook({"ch1.htm"});
   Next();
-  ASSERT_EQ(form->CurrentPage, "errors");
+  ASSERT_EQ(form->CurrentPage(), "errors");
   const std::string log = ReadFileBytes(errorLog());
   EXPECT_NE(log.find("could not be copied into the library folder"), std::string::npos) << log;
   EXPECT_FALSE(fs::exists(world.documents() + kName)) << "without the ebook the sources are not saved either";
@@ -265,7 +265,7 @@ TEST_F(PublishingSafety, ADocumentsFolderThatCannotBeWrittenIsReportedInAMessage
   InstallCompiler("fake_tessarc");
   PrepareNewEbook({"ch1.htm"});
   Next();
-  ASSERT_EQ(form->CurrentPage, "errors");
+  ASSERT_EQ(form->CurrentPage(), "errors");
   ASSERT_FALSE(dialogs.messages.empty());
   const auto& message = dialogs.messages.back();
   EXPECT_EQ(message.kind, MessageKind::Warning);

@@ -53,7 +53,7 @@ TEST_F(Publishing, ANewEbookFromStartToFinish) {
   PrepareNewEbook(world.source());
   Next();
 
-  ASSERT_EQ(form->CurrentPage, "finished");
+  ASSERT_EQ(form->CurrentPage(), "finished");
   EXPECT_EQ(ui().PageControl2->currentWidget(), ui().tse9);
   EXPECT_EQ(ui().btnNext->text(), "&Finish");
   for (int item = 0; item < 5; ++item) EXPECT_TRUE(Ticked(item)) << item;
@@ -79,7 +79,7 @@ TEST_F(Publishing, ANewEbookFromStartToFinish) {
   // The package as the compiler saw it held the created-with lines; the one
   // left in the work folder does not.
   const std::string saved = ReadFileBytes(package);
-  EXPECT_EQ(Recorded("package.opf"), JoinLinesCrLf(WithCreatedWithLines(SplitLines(saved))));
+  EXPECT_EQ(Recorded("package.opf"), WithCreatedWithEntries(saved));
   EXPECT_EQ(saved.find("Lumevra_ad"), std::string::npos);
   EXPECT_NE(saved.find("<item id=\"images/pic.png\""), std::string::npos) << "copied into its sub-folder";
   EXPECT_EQ(saved.find("missing.png"), std::string::npos) << "only what the book holds is listed";
@@ -106,7 +106,7 @@ TEST_F(Publishing, TheCreatedWithPictureIsTheWelcomePictureUnchanged) {
   InstallCompiler("succeed");
   PrepareNewEbook(world.source());
   Next();
-  ASSERT_EQ(form->CurrentPage, "finished");
+  ASSERT_EQ(form->CurrentPage(), "finished");
   QFile welcome(":/images/welcome.jpg");
   ASSERT_TRUE(welcome.open(QIODevice::ReadOnly));
   const QByteArray bytes = welcome.readAll();
@@ -118,7 +118,7 @@ TEST_F(Publishing, AFailedCompileEndsOnTheErrorsPageWithTheLogCopied) {
   InstallCompiler("fail");
   PrepareNewEbook(world.source());
   Next();
-  ASSERT_EQ(form->CurrentPage, "errors");
+  ASSERT_EQ(form->CurrentPage(), "errors");
   EXPECT_EQ(ui().PageControl2->currentWidget(), ui().tse9e);
   EXPECT_EQ(ui().btnNext->text(), "&Finish");
   EXPECT_FALSE(ui().btnBack->isEnabled());
@@ -164,12 +164,12 @@ TEST_P(CompilerFaults, EndOnTheErrorsPageWithAPlainReport) {
     killer->start(50);
   }
   Next();
-  ASSERT_EQ(form->CurrentPage, "errors");
+  ASSERT_EQ(form->CurrentPage(), "errors");
   const std::string log = ReadFileBytes(errorLog());
   EXPECT_NE(log.find(fault.report), std::string::npos) << log;
   EXPECT_FALSE(fs::exists(world.library() + kName + ".lit")) << "no ebook, nothing in the library";
   EXPECT_FALSE(fs::exists(work() + "Lumevra_ad.htm"));
-  EXPECT_FALSE(form->Publishing);
+  EXPECT_FALSE(form->Publishing());
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, CompilerFaults,
@@ -189,7 +189,7 @@ TEST_F(Publishing, AnUnsafeFileNameIsRefusedOnThePublishPage) {
   for (const std::string& name : names) {
     ui().ebFN->setText(QString::fromStdString(name));
     Next();
-    EXPECT_EQ(form->CurrentPage, "publish") << name;
+    EXPECT_EQ(form->CurrentPage(), "publish") << name;
     ASSERT_FALSE(dialogs.messages.empty());
     EXPECT_EQ(dialogs.messages.back().kind, MessageKind::Warning);
     EXPECT_TRUE(dialogs.messages.back().text.contains("file name")) << name;
@@ -226,7 +226,7 @@ class StoppingARun : public Publishing {
       cancelEnabled = ui().btnCancel->isEnabled();
       dialogs.answers.push_back(platform::Answer::No);
       stop();
-      runningAfterNo = form->Publishing && form->isVisible();
+      runningAfterNo = form->Publishing() && form->isVisible();
       dialogs.answers.push_back(platform::Answer::Yes);
       stop();
     });
@@ -252,7 +252,7 @@ class StoppingARun : public Publishing {
 TEST_F(StoppingARun, CancelEndsTheCompilerAndReturnsToThePublishPage) {
   PublishAndStop([this] { Click(ui().btnCancel); });
   ExpectNothingLeft();
-  EXPECT_EQ(form->CurrentPage, "publish");
+  EXPECT_EQ(form->CurrentPage(), "publish");
   EXPECT_TRUE(form->isVisible());
   EXPECT_TRUE(ui().btnNext->isEnabled());
   std::set<std::string> left = NamesIn(work());
@@ -263,7 +263,7 @@ TEST_F(StoppingARun, CancelEndsTheCompilerAndReturnsToThePublishPage) {
   // Publishing again starts afresh.
   InstallCompiler("succeed");
   Next();
-  EXPECT_EQ(form->CurrentPage, "finished");
+  EXPECT_EQ(form->CurrentPage(), "finished");
   EXPECT_TRUE(FileExists(world.library() + kName + ".lit"));
 }
 
@@ -272,7 +272,7 @@ TEST_F(Publishing, ATerminationSignalWhilePublishingEndsTheCompilerRemovesTheRun
   InstallCompiler("hang");
   PrepareNewEbook(world.source());
   platform::CloseWindowsOnTerminationSignals();
-  const std::string workFolder = form->WorkFolder;
+  const std::string workFolder = form->WorkFolder();
   pid_t compiler = 0;
   auto* signaller = new QTimer(form.get());
   QObject::connect(signaller, &QTimer::timeout, [&] {
@@ -285,7 +285,7 @@ TEST_F(Publishing, ATerminationSignalWhilePublishingEndsTheCompilerRemovesTheRun
   Next();
   ASSERT_NE(compiler, 0);
   EXPECT_FALSE(form->isVisible());
-  EXPECT_FALSE(form->Publishing);
+  EXPECT_FALSE(form->Publishing());
   EXPECT_NE(::kill(compiler, 0), 0) << "the compiler was ended";
   EXPECT_FALSE(fs::exists(workFolder)) << "what the run made is gone";
   EXPECT_FALSE(fs::exists(errorLog()));
@@ -299,16 +299,16 @@ TEST_F(Publishing, TwoWizardsSideBySideEachPublishTheirOwnEbook) {
   WalkNewEbookToPublish(world.source(), {"ch1.htm"});
   ui().ebFN->setText("First");
   // What the first window has put into its work folder (a cover, say).
-  world.Write(form->WorkFolder + "cover_image.jpg", "the first window's cover");
+  world.Write(form->WorkFolder() + "cover_image.jpg", "the first window's cover");
   std::unique_ptr<TForm1> first = std::move(form);
 
   WalkNewEbookToPublish(world.source(), {"ch2.txt"});
   ui().ebFN->setText("Second");
-  EXPECT_EQ(first->WorkFolder, world.app() + "Temporary Ebook Files/");
-  EXPECT_EQ(form->WorkFolder, world.app() + "Temporary Ebook Files 2/");
-  EXPECT_TRUE(fs::exists(first->WorkFolder + "cover_image.jpg")) << "starting the second left the first's alone";
+  EXPECT_EQ(first->WorkFolder(), world.app() + "Temporary Ebook Files/");
+  EXPECT_EQ(form->WorkFolder(), world.app() + "Temporary Ebook Files 2/");
+  EXPECT_TRUE(fs::exists(first->WorkFolder() + "cover_image.jpg")) << "starting the second left the first's alone";
   Next();
-  ASSERT_EQ(form->CurrentPage, "finished");
+  ASSERT_EQ(form->CurrentPage(), "finished");
   EXPECT_EQ(Recorded("arguments.txt"),
             "--epub\n--log\n" + world.app() + "Tessarc 2.log\n" + world.app() + "Temporary Ebook Files 2/Second.opf\n");
   form->close();
@@ -316,7 +316,7 @@ TEST_F(Publishing, TwoWizardsSideBySideEachPublishTheirOwnEbook) {
 
   form = std::move(first);
   Next();
-  ASSERT_EQ(form->CurrentPage, "finished");
+  ASSERT_EQ(form->CurrentPage(), "finished");
   EXPECT_NE(Recorded("files.txt").find("cover_image.jpg"), std::string::npos);
   EXPECT_EQ(Recorded("arguments.txt"),
             "--epub\n--log\n" + world.app() + "Tessarc.log\n" + world.app() + "Temporary Ebook Files/First.opf\n");
@@ -346,7 +346,7 @@ TEST_F(Publishing, TheEpubBoxIsOnByDefaultAndRememberedInTheSettings) {
   Click(ui().chkMakeEpub);
   ASSERT_FALSE(ui().chkMakeEpub->isChecked());
   Next();
-  ASSERT_EQ(form->CurrentPage, "finished");
+  ASSERT_EQ(form->CurrentPage(), "finished");
   EXPECT_EQ(Recorded("arguments.txt").find("--epub"), std::string::npos) << Recorded("arguments.txt");
   EXPECT_EQ(NamesIn(world.library()), (std::set<std::string>{kName + ".lit"}));
   EXPECT_FALSE(ui().lblReadEpub->isVisibleTo(form.get())) << "no EPUB asked for, none to read";
@@ -374,7 +374,7 @@ TEST_F(Publishing, ReadTheEpubOpensItWithTheDesktopsApplicationForEpubBooks) {
     desktop.epubsOpened.clear();
     PrepareNewEbook(world.source());
     Next();
-    ASSERT_EQ(form->CurrentPage, "finished");
+    ASSERT_EQ(form->CurrentPage(), "finished");
     EXPECT_TRUE(FileExists(world.library() + kName + ".lit"));
     EXPECT_TRUE(FileExists(world.library() + kName + ".epub"));
     EXPECT_TRUE(ui().lblReadEpub->isVisibleTo(form.get()));
@@ -394,7 +394,7 @@ TEST_F(Publishing, AFailedEpubAloneEndsOnTheFinishedPageWithTheLogsWarning) {
   desktop.epubReaderInstalled = true;
   PrepareNewEbook(world.source());
   Next();
-  ASSERT_EQ(form->CurrentPage, "finished");
+  ASSERT_EQ(form->CurrentPage(), "finished");
   EXPECT_TRUE(dialogs.messages.empty());
   EXPECT_FALSE(fs::exists(errorLog()));
   EXPECT_TRUE(FileExists(world.library() + kName + ".lit"));
@@ -410,8 +410,8 @@ TEST_F(Publishing, AFailedEpubAloneEndsOnTheFinishedPageWithTheLogsWarning) {
   ASSERT_TRUE(ui().lblFinishedViewLog->isVisibleTo(form.get()));
   Click(ui().lblFinishedViewLog);
   ASSERT_FALSE(desktop.opened.empty());
-  EXPECT_EQ(desktop.opened.back(), QUrl::fromLocalFile(QString::fromStdString(form->PublishingLog)));
-  const std::string log = ReadFileBytes(form->PublishingLog);
+  EXPECT_EQ(desktop.opened.back(), QUrl::fromLocalFile(QString::fromStdString(form->LastRun().log)));
+  const std::string log = ReadFileBytes(form->LastRun().log);
   EXPECT_NE(log.find("the EPUB could not be made: No space left on device."), std::string::npos) << log;
   EXPECT_NE(log.find("was not made"), std::string::npos) << log;
 }

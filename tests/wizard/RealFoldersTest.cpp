@@ -53,14 +53,14 @@ TEST_F(RealFolders, ACoverFromAnotherFolderLeavesTheDocumentsWhereTheyAre) {
   InstallCompiler("succeed");
   WalkNewEbookToPublish(world.source(), {"index.html"});
   Back();
-  ASSERT_EQ(form->CurrentPage, "cover");
+  ASSERT_EQ(form->CurrentPage(), "cover");
   dialogs.fileChoices.push_back({QString::fromStdString(world.home() + "Pictures/cover.jpg")});
   Click(ui().ImageStandardCoverImage);
-  EXPECT_EQ(form->SourceFolder, world.source());
+  EXPECT_EQ(form->SourceFolder(), world.source());
   Next();
   Next();
 
-  ASSERT_EQ(form->CurrentPage, "finished") << dialogs.texts().join("|").toStdString();
+  ASSERT_EQ(form->CurrentPage(), "finished") << dialogs.texts().join("|").toStdString();
   // Sub-folders are part of the book: in the work folder, the package and
   // the saved sources.
   const std::string package = Recorded("package.opf");
@@ -91,12 +91,12 @@ TEST_F(RealFolders, TheCompilersWarningsAreCountedOnTheFinishedPage) {
   WalkNewEbookToPublish(world.source(), {"ch1.htm", "ch2.txt"});
   ui().cbPublishSaveSources->setChecked(false);
   Next();
-  ASSERT_EQ(form->CurrentPage, "finished");
+  ASSERT_EQ(form->CurrentPage(), "finished");
   // Two from the compiler, and the missing picture and the page outside the
   // folder from the wizard.
   EXPECT_EQ(ui().lblFinishedWarnings->text(), "The ebook was made with 4 warnings.");
-  const std::string log = form->PublishingLog;
-  EXPECT_EQ(log, form->DataFolder + "publishing log - " + kName + ".txt");
+  const std::string log = form->LastRun().log;
+  EXPECT_EQ(log, form->DataFolder() + "publishing log - " + kName + ".txt");
   const std::string text = ReadFileBytes(log);
   EXPECT_NE(text.find("the link \"a.htm\""), std::string::npos) << text;
   EXPECT_NE(text.find("Warning: ch1.htm, line 2: \"../up.htm\" leads out of the source folder"), std::string::npos)
@@ -120,14 +120,14 @@ TEST_F(RealFolders, DocumentsFromASecondFolderAreRefused) {
   EXPECT_TRUE(dialogs.messages[0].text.contains(QString::fromStdString(world.source())));
   EXPECT_TRUE(dialogs.messages[0].text.contains(QString::fromStdString(world.root() + "other/")));
   ASSERT_EQ(ui().lbAddDocs->count(), 1);
-  EXPECT_EQ(form->SourceFolder, world.source());
+  EXPECT_EQ(form->SourceFolder(), world.source());
 
   // With the list emptied, another folder is welcome.
   ui().lbAddDocs->clear();
   dialogs.fileChoices.push_back({QString::fromStdString(world.root() + "other/b.htm")});
   Click(ui().hbAddDocsAdd);
   EXPECT_EQ(ui().lbAddDocs->count(), 1);
-  EXPECT_EQ(form->SourceFolder, world.root() + "other/");
+  EXPECT_EQ(form->SourceFolder(), world.root() + "other/");
 }
 
 TEST_F(RealFolders, AFreshAccountWithoutDocumentsGetsItsFoldersMade) {
@@ -136,39 +136,41 @@ TEST_F(RealFolders, AFreshAccountWithoutDocumentsGetsItsFoldersMade) {
   InstallCompiler("succeed");
   WalkNewEbookToPublish(world.source(), {"ch1.htm"});
   Next();
-  ASSERT_EQ(form->CurrentPage, "finished") << ReadFileBytes(world.documents() + "error log - " + kName + ".txt");
+  ASSERT_EQ(form->CurrentPage(), "finished") << ReadFileBytes(world.documents() + "error log - " + kName + ".txt");
   EXPECT_TRUE(FileExists(world.library() + kName + ".lit"));
   EXPECT_TRUE(FileExists(world.documents() + kName + "/ch1.htm"));
   EXPECT_TRUE(ui().lblFinishedViewMySources->isVisible());
 }
 
-TEST_F(RealFolders, TheSavedPackagePublishesAgainAndNeverOverwritesItsSources) {
+TEST_F(RealFolders, TheSavedPackagePublishesAgainOntoItsOwnFolderKeepingItsFiles) {
   WriteManual(world.source());
   InstallCompiler("succeed");
   WalkNewEbookToPublish(world.source(), {"index.html"});
   Next();
-  ASSERT_EQ(form->CurrentPage, "finished");
+  ASSERT_EQ(form->CurrentPage(), "finished");
   form->close();
   const std::string saved = world.documents() + kName + "/";
-  const std::string before = ReadFileBytes(saved + kName + ".opf");
+  auto before = Snapshot(saved);
 
   Open();
   GoTo("source");
   Click(ui().rbSourceOPF);
   Type(ui().ebSourceOPF, QString::fromStdString(saved + kName + ".opf"));
   GoTo("publish");
-  // Saving the sources would write over the package's own folder.
+  ASSERT_TRUE(ui().cbPublishSaveSources->isChecked());
   Next();
-  EXPECT_EQ(form->CurrentPage, "publish");
-  ASSERT_EQ(dialogs.messages.size(), 1u);
-  EXPECT_TRUE(dialogs.messages[0].text.contains("could overwrite")) << dialogs.messages[0].text.toStdString();
-
-  ui().cbPublishSaveSources->setChecked(false);
-  Next();
-  ASSERT_EQ(form->CurrentPage, "finished") << dialogs.texts().join("|").toStdString();
-  EXPECT_EQ(ReadFileBytes(saved + kName + ".opf"), before);
+  ASSERT_EQ(form->CurrentPage(), "finished") << dialogs.texts().join("|").toStdString();
+  EXPECT_TRUE(dialogs.messages.empty()) << dialogs.texts().join("|").toStdString();
+  const std::string log = ReadFileBytes(saved + "publishing log.txt");
+  EXPECT_NE(log.find("Nothing to save"), std::string::npos) << log;
+  auto after = Snapshot(saved);
+  for (auto* files : {&before, &after}) {
+    files->erase(saved + "publishing log.txt");
+    std::erase_if(*files, [](const auto& entry) { return entry.first.ends_with(".json"); });
+  }
+  EXPECT_EQ(after, before) << "every saved source kept as it was";
   for (const char* name : {"assets/style.css", "ch/one.html", "img/bg.png", "img/fig 1.png"})
-    EXPECT_TRUE(FileExists(form->WorkFolder + name)) << name;
+    EXPECT_TRUE(FileExists(form->WorkFolder() + name)) << name;
 }
 
 TEST_F(RealFolders, TitlesAreTextAndTheFileNameKeepsItsRefusal) {

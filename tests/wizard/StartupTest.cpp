@@ -22,14 +22,14 @@ class Startup : public WizardTest {
 TEST_F(Startup, FirstRunWritesTheSettingsFileAndAnEmptyWorkFolder) {
   Open();
   EXPECT_EQ(ReadFileBytes(Settings()), "ProductName=Lumevra 1.0\r\nSourcePath=" + world.app() + "\r\n");
-  EXPECT_EQ(form->AppFolder, world.app());
-  EXPECT_EQ(form->SourceFolder, world.app());
-  EXPECT_EQ(form->WorkFolder, world.app() + "Temporary Ebook Files/");
-  EXPECT_TRUE(fs::is_directory(form->WorkFolder));
-  EXPECT_EQ(NamesIn(form->WorkFolder), std::set<std::string>{WorkFolder::kLockFile}) << "empty but for its lock";
-  EXPECT_EQ(form->DocumentsFolder, world.home() + "Documents/");
-  EXPECT_EQ(form->LibraryFolder, world.home() + "Documents/My Library/");
-  EXPECT_EQ(form->CurrentPage, "intro");
+  EXPECT_EQ(form->AppFolder(), world.app());
+  EXPECT_EQ(form->SourceFolder(), world.app());
+  EXPECT_EQ(form->WorkFolder(), world.app() + "Temporary Ebook Files/");
+  EXPECT_TRUE(fs::is_directory(form->WorkFolder()));
+  EXPECT_EQ(NamesIn(form->WorkFolder()), std::set<std::string>{WorkFolder::kLockFile}) << "empty but for its lock";
+  EXPECT_EQ(form->DocumentsFolder(), world.home() + "Documents/");
+  EXPECT_EQ(form->LibraryFolder(), world.home() + "Documents/My Library/");
+  EXPECT_EQ(form->CurrentPage(), "intro");
   EXPECT_EQ(ui().PageControl1->currentWidget(), ui().Intro);
   EXPECT_EQ(ui().PageControl2->currentWidget(), ui().tse1);
   EXPECT_FALSE(ui().btnBack->isEnabled());
@@ -49,7 +49,7 @@ TEST_F(Startup, SourcePathIsReadFromTheSettingsFile) {
                         Case{"SourcePath =/books/\r\n", ""}, Case{"ProductName=Lumevra 1.0\r\n", ""}}) {
     world.Write(Settings(), c.file);
     Open();
-    EXPECT_EQ(form->SourceFolder, c.expected) << c.file;
+    EXPECT_EQ(form->SourceFolder(), c.expected) << c.file;
   }
 }
 
@@ -69,7 +69,7 @@ TEST_F(Startup, AWorkFolderThatIsALinkIsNeitherFollowedNorEmptiedAndTheUserIsTol
   for (const char* name : {"one.txt", "two.txt", "three.txt"}) world.Write(letters + name, name);
   fs::create_symlink(letters, world.app() + "Temporary Ebook Files");
   Open();
-  EXPECT_EQ(form->WorkFolder, world.app() + "Temporary Ebook Files 2/");
+  EXPECT_EQ(form->WorkFolder(), world.app() + "Temporary Ebook Files 2/");
   ASSERT_EQ(dialogs.messages.size(), 1u);
   EXPECT_EQ(dialogs.messages[0].kind, MessageKind::Warning);
   EXPECT_TRUE(dialogs.messages[0].text.contains("is a symbolic link, not a work folder"));
@@ -106,14 +106,14 @@ TEST_F(Startup, AFailureShowsItsTextAndTheWindowOpensWithTheValuesSetSoFar) {
   ASSERT_EQ(dialogs.messages.size(), 1u);
   EXPECT_EQ(dialogs.messages[0].kind, MessageKind::Error);
   EXPECT_TRUE(dialogs.messages[0].text.contains("Lumevra.ini")) << dialogs.messages[0].text.toStdString();
-  EXPECT_EQ(form->SourceFolder, world.app());
-  EXPECT_EQ(form->CurrentPage, "intro");
+  EXPECT_EQ(form->SourceFolder(), world.app());
+  EXPECT_EQ(form->CurrentPage(), "intro");
 }
 
 TEST_F(Startup, CancelOnTheIntroPageClosesAtOnceKeepingOnlyItsSettings) {
   world.Write(Settings(), "SourcePath=/books/\r\nOther=1\r\n");
   Open();
-  world.Write(form->WorkFolder + "scratch.htm", "x");
+  world.Write(form->WorkFolder() + "scratch.htm", "x");
   Click(ui().btnCancel);
   EXPECT_FALSE(form->isVisible());
   EXPECT_TRUE(dialogs.messages.empty());
@@ -132,7 +132,7 @@ TEST_F(Startup, CloseQuestionOnOtherPages) {
   EXPECT_EQ(dialogs.messages[0].kind, MessageKind::Confirmation);
   EXPECT_EQ(dialogs.messages[0].text, "The ebook has not been published. Cancel now and lose all data?");
   EXPECT_TRUE(form->isVisible());
-  EXPECT_EQ(form->CurrentPage, "author");
+  EXPECT_EQ(form->CurrentPage(), "author");
   EXPECT_EQ(ui().ebTitle->text(), "Emma");
   EXPECT_TRUE(fs::is_directory(world.work()));
 
@@ -152,7 +152,7 @@ TEST_F(Startup, CancelOnTheSourcePageClosesWithoutAQuestion) {
 
 TEST_F(Startup, AClosedWorkFolderWithHiddenFilesStays) {
   Open();
-  world.Write(form->WorkFolder + ".hidden", "x");
+  world.Write(form->WorkFolder() + ".hidden", "x");
   form->close();
   EXPECT_TRUE(fs::exists(world.work() + ".hidden"));
 }

@@ -33,8 +33,7 @@ class WindowLayout : public WizardTest {
       ui().PageControl1->setCurrentWidget(ui().Wizard);
       ui().PageControl2->setCurrentWidget(ui().tse8);
     } else if (page == "finished" || page == "errors") {
-      form->CurrentPage = page;
-      form->ShowCurrentPage();
+      form->ShowPage(page);
     } else {
       GoTo(page);
     }
@@ -189,7 +188,7 @@ TEST_F(WindowLayout, AtTheDefaultSizeTheMainControlsKeepTheirDesignedPlaces) {
       {"publishing", "pbPublishing", {161, 212, 300, 17}},
   };
   for (const Place& place : places) {
-    if (form->CurrentPage != place.page) ShowPage(place.page);
+    if (form->CurrentPage() != place.page) ShowPage(place.page);
     auto* control = form->findChild<QWidget*>(place.control);
     ASSERT_NE(control, nullptr) << place.control;
     const QRect now = InWindow(control);
@@ -223,7 +222,7 @@ TEST_F(WindowLayout, ALargerWindowGrowsTheListsAndFieldsAndKeepsTheButtonsInPlac
       {"publishing", "pbPublishing", wider, 0},
   };
   for (const Growth& growth : growths) {
-    if (form->CurrentPage != growth.page) ShowPage(growth.page);
+    if (form->CurrentPage() != growth.page) ShowPage(growth.page);
     auto* control = form->findChild<QWidget*>(growth.control);
     ASSERT_NE(control, nullptr) << growth.control;
     const std::string name = std::string(growth.page) + ": " + control->objectName().toStdString();

@@ -42,8 +42,7 @@ class WizardTest : public ::testing::Test {
     desktop.readerInstalled = true;
     Open();
     QApplication::setActiveWindow(form.get());
-    form->CurrentPage = "finished";
-    form->ShowCurrentPage();
+    form->ShowPage("finished");
   }
 
   // Clicks a control; radio buttons and check boxes on their indicator.
@@ -88,17 +87,17 @@ class WizardTest : public ::testing::Test {
   // an ebook that a failing compiler never writes.
   void WalkNewEbookToPublish(const std::string& sourceFolder, const std::vector<std::string>& documents) {
     Open();
-    form->EbookGracePeriodMs = 200;
+    form->SetEbookGracePeriod(200);
     FillRequiredEntries();
-    form->SourceFolder = sourceFolder;
+    form->SetSourceFolder(sourceFolder);
     for (const auto& document : documents) ui().lbAddDocs->addItem(QString::fromStdString(document));
     GoTo("publish");
   }
 
   // Walks with Next until `page` is current (at most 15 steps).
   void GoTo(const std::string& page) {
-    for (int i = 0; i < 15 && form->CurrentPage != page; ++i) Next();
-    ASSERT_EQ(form->CurrentPage, page);
+    for (int i = 0; i < 15 && form->CurrentPage() != page; ++i) Next();
+    ASSERT_EQ(form->CurrentPage(), page);
   }
 
   // True when `widget` is on the sheet shown now.

@@ -1,0 +1,68 @@
+// Small text and attribute helpers the parts of EpubPage share.
+#pragma once
+
+#include <algorithm>
+#include <initializer_list>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "markup/Xml.h"
+
+namespace tessarc::epub_page {
+
+inline bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f'; }
+inline bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+inline bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+
+inline bool IsBlank(std::string_view text) { return std::all_of(text.begin(), text.end(), IsSpace); }
+
+inline std::string Trimmed(std::string_view text) {
+  size_t first = 0, last = text.size();
+  while (first < last && IsSpace(text[first])) ++first;
+  while (last > first && IsSpace(text[last - 1])) --last;
+  return std::string(text.substr(first, last - first));
+}
+
+// Appends `text` with every run of white space made one blank.
+inline void AppendCollapsed(std::string& out, std::string_view text) {
+  for (char c : text) {
+    if (IsSpace(c)) {
+      if (!out.empty() && out.back() != ' ') out.push_back(' ');
+    } else {
+      out.push_back(c);
+    }
+  }
+}
+
+inline std::string Collapsed(std::string_view text) {
+  std::string out;
+  AppendCollapsed(out, Trimmed(text));
+  return out;
+}
+
+inline bool OneOf(std::string_view name, std::initializer_list<std::string_view> names) {
+  return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+inline std::string_view ValueOf(std::span<const HtmlAttribute> attributes, std::string_view name) {
+  for (const HtmlAttribute& attribute : attributes)
+    if (attribute.name == name) return attribute.value;
+  return {};
+}
+
+inline bool Has(std::span<const HtmlAttribute> attributes, std::string_view name) {
+  return std::any_of(attributes.begin(), attributes.end(),
+                     [&](const HtmlAttribute& attribute) { return attribute.name == name; });
+}
+
+// Whether `name` is an HTML 5 element the EPUB writes as it is.
+bool IsWrittenElement(std::string_view name);
+bool IsHeading(std::string_view name);
+
+// What the page's parts that the EPUB leaves out are called in warnings
+// about them; none for the parts it keeps.
+std::optional<std::string> LeftOutNoun(std::string_view name);
+
+}  // namespace tessarc::epub_page
