@@ -252,6 +252,12 @@ class TForm1 : public QWidget {
   // what a page does each time it is shown.
   void ShowPage(WizardPage page);
   bool NextAllowed(NextRule rule) const;
+  // What the user must still enter for `rule` to allow Next, as a sentence;
+  // empty when nothing is missing (wizard/NextHints.cpp).
+  QString MissingForNext(NextRule rule) const;
+  // Enables Next when nothing is missing; otherwise disables it and says what
+  // is missing in a line at the bottom of `sheet`.
+  void ShowWhatNextNeeds(QWidget* sheet, const QString& missing);
   bool TitleAndAuthorEntered() const;
   bool DescriptionAndCoverageEntered() const;
   bool DocumentsListed() const;
