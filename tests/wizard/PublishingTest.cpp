@@ -79,7 +79,7 @@ TEST_F(Publishing, ANewEbookFromStartToFinish) {
   // The package as the compiler saw it held the created-with lines; the one
   // left in the work folder does not.
   const std::string saved = ReadFileBytes(package);
-  EXPECT_EQ(Recorded("package.opf"), JoinLinesCrLf(WithCreatedWithLines(SplitLines(saved))));
+  EXPECT_EQ(Recorded("package.opf"), WithCreatedWithEntries(saved));
   EXPECT_EQ(saved.find("Lumevra_ad"), std::string::npos);
   EXPECT_NE(saved.find("<item id=\"images/pic.png\""), std::string::npos) << "copied into its sub-folder";
   EXPECT_EQ(saved.find("missing.png"), std::string::npos) << "only what the book holds is listed";
@@ -127,8 +127,8 @@ TEST_F(Publishing, AFailedCompileEndsOnTheErrorsPageWithTheLogCopied) {
   const std::string log = ReadFileBytes(errorLog());
   EXPECT_TRUE(log.starts_with(ReadFileBytes(world.app() + "Tessarc.log"))) << log;
   EXPECT_NE(log.find("2 files the wizard left out of the ebook:"), std::string::npos) << log;
-  EXPECT_FALSE(NamesIn(sources()).empty()) << "sources are saved after a failure too";
-  EXPECT_TRUE(ui().lblFailedViewMySources->isVisibleTo(form.get()));
+  EXPECT_FALSE(fs::exists(sources())) << "a failed run saves nothing";
+  EXPECT_FALSE(ui().lblFailedViewMySources->isVisibleTo(form.get())) << "no sources to look at";
   EXPECT_TRUE(Ticked(4));
 }
 

@@ -142,7 +142,7 @@ TEST_F(RealFolders, AFreshAccountWithoutDocumentsGetsItsFoldersMade) {
   EXPECT_TRUE(ui().lblFinishedViewMySources->isVisible());
 }
 
-TEST_F(RealFolders, TheSavedPackagePublishesAgainAndNeverOverwritesItsSources) {
+TEST_F(RealFolders, TheSavedPackagePublishesAgainOntoItsOwnFolderKeepingItsFiles) {
   WriteManual(world.source());
   InstallCompiler("succeed");
   WalkNewEbookToPublish(world.source(), {"index.html"});
@@ -150,25 +150,61 @@ TEST_F(RealFolders, TheSavedPackagePublishesAgainAndNeverOverwritesItsSources) {
   ASSERT_EQ(form->CurrentPage(), "finished");
   form->close();
   const std::string saved = world.documents() + kName + "/";
-  const std::string before = ReadFileBytes(saved + kName + ".opf");
+  auto before = Snapshot(saved);
 
   Open();
   GoTo("source");
   Click(ui().rbSourceOPF);
   Type(ui().ebSourceOPF, QString::fromStdString(saved + kName + ".opf"));
   GoTo("publish");
-  // Saving the sources would write over the package's own folder.
-  Next();
-  EXPECT_EQ(form->CurrentPage(), "publish");
-  ASSERT_EQ(dialogs.messages.size(), 1u);
-  EXPECT_TRUE(dialogs.messages[0].text.contains("could overwrite")) << dialogs.messages[0].text.toStdString();
-
-  ui().cbPublishSaveSources->setChecked(false);
+  ASSERT_TRUE(ui().cbPublishSaveSources->isChecked());
   Next();
   ASSERT_EQ(form->CurrentPage(), "finished") << dialogs.texts().join("|").toStdString();
-  EXPECT_EQ(ReadFileBytes(saved + kName + ".opf"), before);
+  EXPECT_TRUE(dialogs.messages.empty()) << dialogs.texts().join("|").toStdString();
+  const std::string log = ReadFileBytes(saved + "publishing log.txt");
+  EXPECT_NE(log.find("Nothing to save"), std::string::npos) << log;
+  auto after = Snapshot(saved);
+  for (auto* files : {&before, &after}) {
+    files->erase(saved + "publishing log.txt");
+    std::erase_if(*files, [](const auto& entry) { return entry.first.ends_with(".json"); });
+  }
+  EXPECT_EQ(after, before) << "every saved source kept as it was";
   for (const char* name : {"assets/style.css", "ch/one.html", "img/bg.png", "img/fig 1.png"})
     EXPECT_TRUE(FileExists(form->WorkFolder() + name)) << name;
+}
+
+TEST_F(RealFolders, ChaptersInASubFolderJoinTheReadingOrderWithWorkingLinks) {
+  WriteManual(world.source());
+  // The real compiler: a link that leads nowhere would be a warning.
+  fs::copy_file(QCoreApplication::applicationDirPath().toStdString() + "/Tessarc", world.app() + "Tessarc");
+  Open();
+  FillRequiredEntries();
+  GoTo("add_documents");
+  dialogs.fileChoices.push_back({QString::fromStdString(world.source() + "index.html")});
+  Click(ui().hbAddDocsAdd);
+  dialogs.fileChoices.push_back({QString::fromStdString(world.source() + "ch/one.html")});
+  Click(ui().hbAddDocsAdd);
+  ASSERT_EQ(ui().lbAddDocs->count(), 2);
+  EXPECT_EQ(ui().lbAddDocs->item(1)->text(), "ch/one.html");
+  GoTo("toc");
+  ASSERT_EQ(ui().lbTOC->count(), 3);
+  EXPECT_EQ(ui().lbTOC->item(2)->text(), "ch/one.html#s1");
+  GoTo("publish");
+  Next();
+  ASSERT_EQ(form->CurrentPage(), "finished") << ReadFileBytes(world.app() + "Tessarc.log");
+  const std::string log = ReadFileBytes(form->LastRun().log);
+  // The links between the chapters and their anchors all hold; only the
+  // picture the manual lacks is missing.
+  EXPECT_EQ(log.find("one.html"), std::string::npos) << log;
+  EXPECT_EQ(log.find("index.html\""), std::string::npos) << log;
+  EXPECT_NE(log.find("img/gone.png"), std::string::npos) << log;
+  const std::string saved = world.documents() + kName + "/";
+  const std::string package = ReadFileBytes(saved + kName + ".opf");
+  EXPECT_NE(package.find("href=\"ch/one.html\""), std::string::npos) << package;
+  EXPECT_NE(package.find("<itemref idref=\"ch/one.html\""), std::string::npos) << package;
+  EXPECT_NE(ReadFileBytes(saved + "toc.htm").find("<a href=\"ch/one.html#s1\">"), std::string::npos);
+  EXPECT_EQ(ReadFileBytes(saved + "ch/one.html"), ReadFileBytes(world.source() + "ch/one.html"));
+  EXPECT_TRUE(FileExists(world.library() + kName + ".lit"));
 }
 
 TEST_F(RealFolders, TitlesAreTextAndTheFileNameKeepsItsRefusal) {

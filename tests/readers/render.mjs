@@ -1,0 +1,172 @@
+// Opens our EPUB editions in epub.js under headless Chromium, as a web
+// reader does, screen by screen: every page of the spine must show text on
+// each screen, open at its start and go forward through it; a book in a
+// language written right to left must say so in its spine; and a book with
+// a cover picture must open at a cover page that shows it fitted to the
+// screen.
+//   node render.mjs SCRATCH TESSARC           our three small books
+//   node render.mjs SCRATCH --books EPUB...   any EPUB files
+import fs from 'node:fs';
+import { createRequire } from 'node:module';
+import path from 'node:path';
+import { fileURLToPath } from 'node:url';
+
+import { kLanguages, makeBook } from './books.mjs';
+import { confine, launch, serve } from './browser.mjs';
+
+const here = path.dirname(fileURLToPath(import.meta.url));
+const require = createRequire(import.meta.url);
+const kMostScreens = 40;
+const kRightToLeft = new Set(['ar', 'he', 'fa', 'ur', 'yi', 'ps', 'sd', 'ug', 'dv', 'ckb']);
+
+// Faults our EPUB has today, by check: each is reported and does not fail
+// the run, but the run fails once it no longer occurs, so that the entry
+// goes when the fault does. No book has a cover page yet. The Arabic book's
+// spine does not say it reads right to left, so epub.js shows each page
+// from its end.
+const kKnownFaults = new Set([
+  'en: the landmarks lead to a cover page',
+  'ar: the landmarks lead to a cover page',
+  'ja: the landmarks lead to a cover page',
+  'ar: the spine reads right to left',
+  'ar ch1.xhtml: the first screen shows the start of the page',
+  'ar ch1.xhtml: each next screen goes on through the text',
+]);
+const failures = [];
+
+function check(ok, id, detail = '') {
+  const known = kKnownFaults.has(id);
+  const line = `${id}${detail ? ': ' + detail : ''}`;
+  if (ok && known) failures.push(`${id}: fixed, so it leaves the known faults`);
+  else if (!ok && !known) failures.push(line);
+  console.log(`${ok ? (known ? 'FIXED' : 'ok  ') : known ? 'known' : 'FAIL'} ${line}`);
+}
+
+async function screenshot(page, shots, name) {
+  await page.screenshot({ path: path.join(shots, `${name}.png`), clip: { x: 0, y: 0, width: 800, height: 600 } });
+}
+
+// Opens `url` in a new rendition; resolves to what the package says.
+function open(page, url) {
+  return page.evaluate(async (url) => {
+    window.book = ePub(url, { openAs: 'epub' });
+    window.rendition = book.renderTo('viewer', { width: 800, height: 600, flow: 'paginated', spread: 'none' });
+    await book.ready;
+    await book.loaded.navigation;
+    return {
+      language: book.packaging.metadata.language ?? '',
+      direction: book.packaging.metadata.direction,
+      coverPath: book.packaging.coverPath,
+      coverPage: (book.navigation.landmarks ?? []).find((mark) => mark.type === 'cover')?.href,
+      spine: book.spine.spineItems.filter((item) => item.linear !== 'no').map((item) => item.href),
+    };
+  }, url);
+}
+
+// What the viewer shows once it shows some text, or after a while.
+async function shown(page) {
+  await page.waitForFunction(() => visibleContent().text.length > 0, { timeout: 4000, polling: 'raf' }).catch(() => {});
+  return page.evaluate(() => visibleContent());
+}
+
+// A book with a cover picture has a cover page, opens at it, and it shows
+// the picture whole, fitted to the screen.
+async function checkCover(page, name, book, shots) {
+  if (!book.coverPath) {
+    console.log(`note ${name}: the book has no cover picture`);
+    return;
+  }
+  check(book.coverPage, `${name}: the landmarks lead to a cover page`, book.coverPage ?? 'none');
+  if (!book.coverPage) return;
+  await page.evaluate(() => rendition.display());
+  await page.waitForFunction(() => visibleContent().pictures.length > 0, { timeout: 4000 }).catch(() => {});
+  const { pictures, coverUrl } = await page.evaluate(async () => ({
+    pictures: visibleContent().pictures,
+    coverUrl: await book.coverUrl(),
+  }));
+  await screenshot(page, shots, `${name}-cover`);
+  const picture = pictures.find((p) => p.url === coverUrl);
+  check(coverUrl && picture?.decoded && picture.inside && picture.fill > 0.75,
+        `${name}: the book opens at its cover picture, whole and fitted to the screen`,
+        `${book.coverPath || '(no cover-image)'} ${JSON.stringify(picture ?? pictures)}`);
+}
+
+// Shows the page `href` (the spine's `index`th) screen by screen.
+async function checkPage(page, name, index, href, shots) {
+  await page.evaluate((href) => rendition.display(href), href);
+  const screens = [];
+  for (let screen = 1; screen <= kMostScreens; ++screen) {
+    const content = await shown(page);
+    screens.push(content);
+    await screenshot(page, shots, `${name}-${index}-${screen}`);
+    check(content.text.length > 0, `${name} ${href} screen ${screen}: shows text`, content.text.slice(0, 40));
+    const more = await page.evaluate((index) => {
+      const end = rendition.currentLocation().end;
+      return end.index === index && end.displayed.page < end.displayed.total;
+    }, index);
+    if (!more) break;
+    await page.evaluate(() => rendition.next());
+  }
+  const firsts = screens.map((content) => Math.min(...content.shown));
+  const seen = new Set(screens.flatMap((content) => content.shown));
+  check(screens[0].shown.includes(0), `${name} ${href}: the first screen shows the start of the page`,
+        `its first text is shown on screen ${screens.findIndex((content) => content.shown.includes(0)) + 1 || 'none'}`);
+  check(firsts.every((first, i) => i === 0 || first >= firsts[i - 1]),
+        `${name} ${href}: each next screen goes on through the text`, `first texts shown ${firsts.join(', ')}`);
+  if (screens.length < kMostScreens) {
+    check(seen.size === screens[0].total, `${name} ${href}: every text of the page is on some screen`,
+          `${seen.size} of ${screens[0].total}`);
+  }
+}
+
+async function checkBook(browser, origin, name, url, shots) {
+  const page = await browser.newPage();
+  await page.setViewport({ width: 800, height: 600 });
+  await confine(page, origin);
+  page.on('pageerror', (error) => check(false, `${name}: the reader threw no error`, error.message));
+  await page.goto(`${origin}/viewer.html`);
+  const book = await open(page, url);
+  if (kRightToLeft.has(book.language.toLowerCase().split('-')[0]))
+    check(book.direction === 'rtl', `${name}: the spine reads right to left`, `${book.direction}`);
+  await checkCover(page, name, book, shots);
+  const isCoverPage = (href) => book.coverPage && path.basename(book.coverPage.split('#')[0]) === path.basename(href);
+  for (const [index, href] of book.spine.entries()) {
+    if (!isCoverPage(href)) await checkPage(page, name, index, href, shots);
+  }
+  await page.close();
+}
+
+// The books to open, by name: ours made afresh, or the EPUB files named.
+function books(scratch, args) {
+  if (args[0] === '--books') return Object.fromEntries(args.slice(1).map((file) => [path.basename(file, '.epub'), file]));
+  return Object.fromEntries(kLanguages.map((lang) => [lang, makeBook(args[0], path.join(scratch, lang), lang)]));
+}
+
+async function main() {
+  const [scratch, ...args] = process.argv.slice(2);
+  const shots = path.join(scratch, 'screens');
+  fs.mkdirSync(shots, { recursive: true });
+  const routes = {
+    '/viewer.html': path.join(here, 'viewer.html'),
+    '/epub.min.js': require.resolve('epubjs/dist/epub.min.js'),
+    '/jszip.min.js': require.resolve('jszip/dist/jszip.min.js'),
+  };
+  const all = books(scratch, args);
+  for (const [name, file] of Object.entries(all)) routes[`/${name}.epub`] = file;
+  const { server, origin } = await serve(routes);
+  const browser = await launch(scratch);
+  try {
+    for (const name of Object.keys(all)) await checkBook(browser, origin, name, `${origin}/${name}.epub`, shots);
+  } finally {
+    await browser.close();
+    server.close();
+  }
+  console.log(`The screens are in ${shots}.`);
+  console.log(failures.length ? `FAILED:\n  ${failures.join('\n  ')}` : 'passed');
+  process.exit(failures.length ? 1 : 0);
+}
+
+main().catch((error) => {
+  console.error(error);
+  process.exit(1);
+});
