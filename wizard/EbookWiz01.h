@@ -200,6 +200,9 @@ class TForm1 : public QWidget {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // The user's home folder, ending in "/".
+  static std::string HomeFolder();
+
   // Names and roles for assistive technology (wizard/Accessibility.cpp).
   void NameControlsForAssistiveTechnology();
 
@@ -292,6 +295,7 @@ class TForm1 : public QWidget {
     std::string appFolder;
     std::string dataFolder;
     std::string sourceFolder;
+    std::string pictureFolder;  // where the last cover picture was chosen; empty: the source folder
     std::string workFolder;
     std::string documentsFolder;
     std::string libraryFolder;

@@ -17,8 +17,8 @@
 
 #include "compiler/Book.h"
 #include "compiler/InlineSvg.h"
+#include "compiler/PageLinks.h"
 #include "compiler/Warnings.h"
-#include "compiler/lit/HtmlEncoder.h"
 #include "markup/Xml.h"
 
 namespace tessarc {
