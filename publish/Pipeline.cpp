@@ -66,8 +66,22 @@ void CopyFilesToWorkFolder(std::vector<std::string>& fileList, const ConfinedFol
   fileList.assign(std::make_move_iterator(copied.rbegin()), std::make_move_iterator(copied.rend()));
 }
 
-void SaveSources(const std::string& workFolder, const std::string& documentsFolder, const std::string& fileName,
-                 const std::vector<std::string>& files) {
+namespace {
+
+// True when `kept` is a regular file of its own (not a link) holding the
+// same bytes as `made`.
+bool SameBytes(const std::string& made, const std::string& kept) {
+  std::error_code ec;
+  if (!fs::is_regular_file(fs::symlink_status(fs::path(kept), ec))) return false;
+  const auto keptSize = fs::file_size(fs::path(kept), ec);
+  if (ec || keptSize != fs::file_size(fs::path(made), ec) || ec) return false;
+  return ReadFileBytes(made) == ReadFileBytes(kept);
+}
+
+}  // namespace
+
+SavedSources SaveSources(const std::string& workFolder, const std::string& documentsFolder, const std::string& fileName,
+                         const std::vector<std::string>& files) {
   if (const std::string problem = FileNameProblem(fileName); !problem.empty())
     throw FileError("The sources cannot be saved under the file name \"" + fileName + "\": " + problem);
   const std::string target = documentsFolder + fileName + "/";
@@ -77,20 +91,27 @@ void SaveSources(const std::string& workFolder, const std::string& documentsFold
     throw FileError("The sources could not be saved: the folder \"" + target + "\" could not be created" +
                     (ec ? " (" + ec.message() + ")." : "."));
   std::string failed;
+  SavedSources done;
   for (const auto& name : files) {
     const std::string extension = AsciiLower(ExtensionOf(name));
     if (IsUnsafeListedName(name) || extension == kEbookExtension || extension == kEpubExtension) continue;
     try {
+      if (SameBytes(workFolder + name, target + name)) {
+        ++done.unchanged;
+        continue;
+      }
       if (const std::string folder = FolderPart(name); !folder.empty()) {
         fs::create_directories(fs::path(target + folder), ec);
         if (ec) throw FileError(ec.message());
       }
       CopyFileSafely(workFolder + name, target + name);
+      ++done.saved;
     } catch (const FileError&) {
       failed += (failed.empty() ? "\"" : ", \"") + name + "\"";
     }
   }
   if (!failed.empty()) throw FileError("These sources could not be saved in \"" + target + "\": " + failed + ".");
+  return done;
 }
 
 namespace {

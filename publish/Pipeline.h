@@ -30,16 +30,24 @@ std::string FileNameProblem(std::string_view fileName);
 void CopyFilesToWorkFolder(std::vector<std::string>& fileList, const ConfinedFolder& source,
                            const std::string& workFolder, std::vector<LeftOutFile>* leftOut = nullptr);
 
+// What SaveSources did: the files it copied, and those it kept because the
+// folder already held them with the same bytes.
+struct SavedSources {
+  size_t saved = 0;
+  size_t unchanged = 0;
+};
+
 // Saves the ebook's sources into `documentsFolder` + `fileName` + "/", made
 // with its parents when missing: each of `files` (names relative to
 // `workFolder`, sub-folders included) is copied there under the same name,
-// replacing a file of that name in one step. Other files in that folder
-// stay. The compiler's own products (the ebook and its EPUB edition) are
-// never sources and are passed over. Throws FileError for a file name that
-// is not a plain name, and, after trying every file, when the folder or a
-// file could not be made.
-void SaveSources(const std::string& workFolder, const std::string& documentsFolder, const std::string& fileName,
-                 const std::vector<std::string>& files);
+// replacing a file of that name in one step, unless that file already holds
+// the same bytes: it is then kept as it is (publishing saved sources again
+// rewrites nothing). Other files in that folder stay. The compiler's own
+// products (the ebook and its EPUB edition) are never sources and are passed
+// over. Throws FileError for a file name that is not a plain name, and,
+// after trying every file, when the folder or a file could not be made.
+SavedSources SaveSources(const std::string& workFolder, const std::string& documentsFolder, const std::string& fileName,
+                         const std::vector<std::string>& files);
 
 // Puts the ebook `workFolder` + `fileName` + ".lit" into `libraryFolder`
 // (created when missing), replacing an ebook of that name in one step: on a

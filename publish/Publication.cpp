@@ -202,7 +202,7 @@ class Run {
       // Partial copies of a run that was killed go before new ones are made.
       RemoveStaleTemporaryFiles(folders_.documents + outcome_.fileName + "/");
       try {
-        SaveSources(folders_.work, folders_.documents, outcome_.fileName, SourceFiles());
+        savedSources_ = SaveSources(folders_.work, folders_.documents, outcome_.fileName, SourceFiles());
         sourcesSaved_ = true;
       } catch (const FileError& failure) {
         report_.push_back(failure.what());
@@ -307,9 +307,21 @@ class Run {
                     "\" was not made; the compiler's log above says why."};
   }
 
+  // The run's own line about sources that were already saved as they are.
+  std::vector<std::string> SavedSourcesLines() const {
+    if (!sourcesSaved_ || savedSources_.unchanged == 0) return {};
+    const std::string folder = folders_.documents + outcome_.fileName + "/";
+    if (savedSources_.saved == 0)
+      return {"", "Nothing to save: the sources in \"" + folder + "\" are already as this ebook was made of them."};
+    return {"", "Saved " + std::to_string(savedSources_.saved) + " of the sources in \"" + folder + "\"; the other " +
+                    std::to_string(savedSources_.unchanged) + " were already there as they are."};
+  }
+
   void WritePublishingLog(std::vector<std::string> lines) {
     const std::vector<std::string> own = LeftOutLines();
     lines.insert(lines.end(), own.begin(), own.end());
+    const std::vector<std::string> saved = SavedSourcesLines();
+    lines.insert(lines.end(), saved.begin(), saved.end());
     const std::vector<std::string> epub = EpubLines();
     lines.insert(lines.end(), epub.begin(), epub.end());
     const std::string path = PublishingLogPath(folders_, outcome_.fileName, sourcesSaved_);
@@ -373,6 +385,7 @@ class Run {
   std::vector<LeftOutFile> leftOut_;  // what the run itself left out
   bool tocPageWritten_ = false;
   bool sourcesSaved_ = false;
+  SavedSources savedSources_;
   bool ebookMade_ = false;
   bool epubWritten_ = false;  // the compiler wrote the EPUB asked for
   std::string epubProblem_;   // why the EPUB written could not be filed
@@ -440,12 +453,16 @@ std::string LengthProblem(const std::string& fileName, const PublicationFolders&
 }
 
 // Why the sources of `fileName` cannot be saved beside the files they come
-// from (`sourceFolder`), or "".
+// from (`sourceFolder`), or "". With `ownFolderAllowed` (a package saved with
+// its sources, published again) the sources folder may be the source folder
+// itself: each file saved there is the file read from there, and saving keeps
+// those already there as they are.
 std::string SourcesFolderProblem(const std::string& fileName, const PublicationFolders& folders,
-                                 const std::string& sourceFolder) {
+                                 const std::string& sourceFolder, bool ownFolderAllowed) {
   const std::string sources = folders.documents + fileName + "/";
   if (SamePlace(sources, folders.library))
     return "Its sources would be saved in \"" + sources + "\", which is your ebook library folder.";
+  if (ownFolderAllowed && !sourceFolder.empty() && SamePlace(sources, sourceFolder)) return {};
   if (!sourceFolder.empty() && FoldersOverlap(sources, sourceFolder))
     return "Its sources would be saved in \"" + sources + "\", where the ebook's own files are (\"" + sourceFolder +
            "\"): saving could overwrite them. Uncheck \"Save all source files in My Documents.\", or choose "
@@ -458,7 +475,7 @@ std::string SourcesFolderProblem(const std::string& fileName, const PublicationF
 std::string PublicationNameProblem(const std::string& fileName, const PublicationFolders& folders, bool saveSources) {
   if (std::string problem = FileNameProblem(fileName); !problem.empty()) return problem;
   if (std::string problem = LengthProblem(fileName, folders, saveSources); !problem.empty()) return problem;
-  if (saveSources) return SourcesFolderProblem(fileName, folders, folders.source);
+  if (saveSources) return SourcesFolderProblem(fileName, folders, folders.source, /*ownFolderAllowed=*/false);
   return {};
 }
 
@@ -468,7 +485,7 @@ std::string PackageChoiceProblem(const std::string& packagePath, const Publicati
     return "\"" + packagePath + "\" is not an OEB package file: its name must end in \".opf\".";
   std::string problem = FileNameProblem(location.packageName);
   if (problem.empty() && saveSources)
-    problem = SourcesFolderProblem(location.packageName, folders, location.sourceFolder);
+    problem = SourcesFolderProblem(location.packageName, folders, location.sourceFolder, /*ownFolderAllowed=*/true);
   if (!problem.empty())
     return "The ebook cannot be published under the file name \"" + location.packageName + "\". " + problem;
   return {};

@@ -149,7 +149,9 @@ std::string PublicationNameProblem(const std::string& fileName, const Publicatio
 
 // Why the file at `packagePath` cannot be published as an existing package,
 // or "" when it can be tried: its name must end in ".opf" (any case) and the
-// rest must be a usable ebook file name.
+// rest must be a usable ebook file name. Its sources may be saved onto the
+// package's own folder (a package saved with its sources, published again),
+// never into a folder that holds it or lies in it.
 std::string PackageChoiceProblem(const std::string& packagePath, const PublicationFolders& folders, bool saveSources);
 
 PublicationOutcome Publish(const PublicationRequest& request, CompilerRunner& compiler,

@@ -150,8 +150,9 @@ void TForm1::MoveCurrentDocument(int step) {
 
 void TForm1::ApplyDocumentButtonState() {
   const bool any = ui_->lbAddDocs->count() > 0;
-  for (QPushButton* button : {ui_->hbAddDocsMoveUp, ui_->hbAddDocsMoveDown, ui_->hbAddDocsRemove, ui_->btnNext})
+  for (QPushButton* button : {ui_->hbAddDocsMoveUp, ui_->hbAddDocsMoveDown, ui_->hbAddDocsRemove})
     button->setEnabled(any);
+  ShowWhatNextNeeds(ui_->tse4b, MissingForNext(NextRule::kDocumentsListed));
 }
 
 void TForm1::cbAddDocsCreateTOCClick() {

@@ -11,6 +11,7 @@
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QScreen>
+#include <cstdlib>
 #include <exception>
 
 #include "platform/Application.h"
@@ -175,15 +176,31 @@ void TForm1::FormCreate() {
     lumevra::RemoveStaleTemporaryFiles(state_.libraryFolder);
 
     const std::string settingsPath = state_.dataFolder + lumevra::kSettingsFileName;
+    // An installed copy keeps its files in the user's data folder; its
+    // program folder holds nothing of the user's to start a dialog in.
+    const bool installed = !lumevra::SamePlace(state_.dataFolder, state_.appFolder);
+    const std::string firstFolder =
+        lumevra::FirstSourceFolder(state_.appFolder, installed, state_.documentsFolder, HomeFolder());
     if (!lumevra::FileExists(settingsPath))
-      lumevra::SaveTextLines(settingsPath, lumevra::FirstRunSettings(state_.appFolder));
+      lumevra::SaveTextLines(settingsPath, lumevra::FirstRunSettings(firstFolder));
     const std::vector<std::string> settings = lumevra::ReadTextLines(settingsPath, lumevra::kLargestSettingsFile);
     state_.sourceFolder = lumevra::ReadSourcePath(settings).value_or("");
+    // An earlier version's first run pointed an installed copy's dialogs at
+    // its program folder.
+    if (installed && lumevra::SamePlace(state_.sourceFolder, state_.appFolder)) state_.sourceFolder = firstFolder;
+    state_.pictureFolder = lumevra::ReadPicturePath(settings).value_or("");
     ui_->chkMakeEpub->setChecked(lumevra::ReadMakeEpub(settings));
   } catch (const std::exception& failure) {
     // The window opens with the values set so far.
     lumevra::platform::ShowFailure(QString::fromUtf8(failure.what()));
   }
+}
+
+std::string TForm1::HomeFolder() {
+  const char* home = std::getenv("HOME");
+  std::string folder = home && *home ? home : "/";
+  if (folder.back() != '/') folder += '/';
+  return folder;
 }
 
 bool TForm1::FormCloseQuery() {
@@ -214,8 +231,9 @@ void TForm1::ClearTocEntries() {
 void TForm1::FormClose() {
   ClearTocEntries();
   try {
-    lumevra::SaveTextLines(state_.dataFolder + lumevra::kSettingsFileName,
-                           lumevra::ClosingSettings(state_.sourceFolder, ui_->chkMakeEpub->isChecked()));
+    lumevra::SaveTextLines(
+        state_.dataFolder + lumevra::kSettingsFileName,
+        lumevra::ClosingSettings(state_.sourceFolder, ui_->chkMakeEpub->isChecked(), state_.pictureFolder));
   } catch (const std::exception&) {
     // A settings file that cannot be written (a data folder that could not
     // be made, say) only loses the remembered settings; the window still

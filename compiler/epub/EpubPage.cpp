@@ -119,7 +119,13 @@ std::string EpubPage::IdAttribute(std::string_view wanted) {
     id.push_back(epub_page::IsLetter(c) || epub_page::IsDigit(c) || c == '_' || c == '-' || c == '.' ? c : '_');
   if (!epub_page::IsLetter(id[0]) && id[0] != '_') id = "id_" + id;
   std::string unique = id;
-  for (int n = 2; usedIds_.contains(unique); ++n) unique = id + "_" + std::to_string(n);
+  if (usedIds_.contains(unique)) {
+    // Numbering goes on from the last number a repeated id took, so that a
+    // page repeating one id many times costs linear time.
+    int& next = nextNumber_.try_emplace(id, 2).first->second;
+    do unique = id + "_" + std::to_string(next++);
+    while (usedIds_.contains(unique));
+  }
   usedIds_.insert(unique);
   ids_.emplace(trimmed, unique);  // links lead to the first element of a name, as in browsers
   return unique;

@@ -4,7 +4,9 @@
 
 #include "compiler/epub/EpubPage.h"
 #include "compiler/epub/EpubPageText.h"
+#include "markup/TextDecoding.h"
 #include "util/Text.h"
+#include "util/Urls.h"
 
 namespace tessarc {
 
@@ -41,6 +43,15 @@ std::string LanguageTag(std::string_view text) {
     start = end + 1;
   }
   return out;
+}
+
+std::string TitleFromFileName(std::string_view href) {
+  std::string name = lumevra::FileNamePart(href);
+  name.resize(name.size() - lumevra::ExtensionOf(name).size());
+  // A name whose escapes stand for no UTF-8 text keeps them.
+  if (std::string decoded = lumevra::PercentDecoded(name); IsValidUtf8(decoded)) name = std::move(decoded);
+  name = epub_page::Collapsed(name);
+  return name.empty() ? lumevra::FileNamePart(href) : name;
 }
 
 void EpubPage::StartHtml(std::span<const HtmlAttribute> attributes) {
@@ -141,7 +152,7 @@ void EpubPage::WriteHeadEnd() {
 void EpubPage::WriteTitle() {
   facts_.title = epub_page::Collapsed(titleText_);
   if (facts_.title.empty()) facts_.title = facts_.firstHeading;
-  if (facts_.title.empty()) facts_.title = lumevra::FileNamePart(item_.href);
+  if (facts_.title.empty()) facts_.title = TitleFromFileName(item_.href);
   const size_t mark = out_.find(kTitleMark);
   if (mark != std::string::npos) out_.replace(mark, 1, EscapedXml(facts_.title));
 }

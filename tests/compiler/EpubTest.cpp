@@ -11,6 +11,7 @@
 #include "compiler/SampleImages.h"
 #include "compiler/epub/EpubBook.h"
 #include "compiler/epub/EpubPage.h"
+#include "compiler/epub/EpubPagePresentation.h"
 #include "compiler/epub/ZipWriter.h"
 #include "compiler/lit/HtmlEncoder.h"
 #include "support/TestFolders.h"
@@ -233,7 +234,7 @@ TEST_F(PageTest, WritesAWellFormedDocumentWithLanguageAndTitle) {
   const std::string page = Convert("<p>Hello & <b>bye");
   EXPECT_EQ(page,
             "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!DOCTYPE html>\n"
-            "<html xmlns=\"http://www.w3.org/1999/xhtml\" lang=\"en-US\" xml:lang=\"en-US\"><head><title>ch1.htm"
+            "<html xmlns=\"http://www.w3.org/1999/xhtml\" lang=\"en-US\" xml:lang=\"en-US\"><head><title>ch1"
             "</title></head><body><p>Hello &amp; <b>bye</b></p></body></html>");
   EXPECT_TRUE(Has(Convert("<html lang=fr_ca><title> Le  titre </title><h1>Un</h1>"),
                   "<html xmlns=\"http://www.w3.org/1999/xhtml\" lang=\"fr-CA\" xml:lang=\"fr-CA\"><head><title>Le titre"
@@ -243,10 +244,21 @@ TEST_F(PageTest, WritesAWellFormedDocumentWithLanguageAndTitle) {
   EXPECT_TRUE(facts_.hasHeadings);
 }
 
+// Without a <title> or a heading, a page is titled by its file name as
+// people read it.
+TEST(TitleFromFileNameTest, DecodesTheNameAndLeavesOutItsExtension) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"chapter%20one.html", "chapter one"}, {"sub/dir/caf%C3%A9.htm", "caf\xC3\xA9"}, {"notes", "notes"},
+      {"archive.tar.gz", "archive.tar"},     {"bad%FFbyte.htm", "bad%FFbyte"},  // no UTF-8 text: the escape stays
+      {"%20%20.htm", "%20%20.htm"},                                             // nothing but blanks: the name as it is
+  };
+  for (const auto& [href, title] : cases) EXPECT_EQ(TitleFromFileName(href), title) << href;
+}
+
 TEST_F(PageTest, EveryPageGetsOneRootWithOneBody) {
   const std::string empty =
       "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!DOCTYPE html>\n"
-      "<html xmlns=\"http://www.w3.org/1999/xhtml\" lang=\"en-US\" xml:lang=\"en-US\"><head><title>ch1.htm"
+      "<html xmlns=\"http://www.w3.org/1999/xhtml\" lang=\"en-US\" xml:lang=\"en-US\"><head><title>ch1"
       "</title></head><body></body></html>";
   EXPECT_EQ(Convert(""), empty);
   EXPECT_EQ(Convert("<html></html>"), empty);
@@ -269,6 +281,8 @@ TEST_F(PageTest, MapsPresentationToStyleAndDropsWhatEpubDoesNotAllow) {
       {"<center>c</center>", "<div style=\"text-align:center\">c</div>"},
       {"<font color=red face=\"Times New Roman, serif\" size=5>f</font>",
        "<span style=\"color:red;font-family:'Times New Roman',serif;font-size:x-large\">f</span>"},
+      {"<font size=+4 color=chucknorris>f</font>",
+       "<span style=\"font-size:xx-large;font-size:xxx-large;color:#c00000\">f</span>"},
       {"<p align=RIGHT style=\"margin:0\">p</p>", "<p style=\"text-align:right;margin:0\">p</p>"},
       {"<table border=2 bgcolor=ffcc00 cellpadding=3 width=50%><tr><td valign=top nowrap>x</td></tr></table>",
        "<table border=\"1\" style=\"background-color:#ffcc00;width:50%\"><tr><td "
@@ -289,6 +303,43 @@ TEST_F(PageTest, MapsPresentationToStyleAndDropsWhatEpubDoesNotAllow) {
     EXPECT_TRUE(Has(page, xhtml)) << html << "\n" << page;
   }
   EXPECT_TRUE(warnings_.messages.empty());
+}
+
+// <font size> and colours as browsers draw them, by HTML's legacy rules.
+TEST(PresentationTest, FontSizesAndColoursFollowHtmlsLegacyRules) {
+  const std::pair<const char*, const char*> sizes[] = {{"1", "x-small"},
+                                                       {"3", "medium"},
+                                                       {"5", "x-large"},
+                                                       {"7", "xxx-large"},
+                                                       {"9", "xxx-large"},
+                                                       {"0", "x-small"},
+                                                       {"+2", "x-large"},
+                                                       {"+1", "large"},
+                                                       {"+9", "xxx-large"},
+                                                       {"-1", "small"},
+                                                       {"-5", "x-small"},
+                                                       {" 4pt", "large"},
+                                                       {"+0", "medium"},
+                                                       {"", ""},
+                                                       {"big", ""},
+                                                       {"+", ""},
+                                                       {"99999999999999999999", "xxx-large"}};
+  for (const auto& [size, css] : sizes) EXPECT_EQ(epub_page::CssFontSize(size), css) << size;
+  const std::pair<const char*, const char*> colors[] = {{"red", "red"},
+                                                        {"Navy", "navy"},
+                                                        {"#FF0000", "#ff0000"},
+                                                        {"ff0000", "#ff0000"},
+                                                        {"#abc", "#abc"},
+                                                        {"abc", "#0a0b0c"},
+                                                        {"chucknorris", "#c00000"},
+                                                        {"#12345", "#123450"},
+                                                        {"transparent", ""},
+                                                        {"", ""},
+                                                        {"123456789abc", "#12569a"},
+                                                        {"#1234567890123456789abcde", "#129078"},
+                                                        {"fe\xC3\xA9", "#0f0e00"},
+                                                        {"\xF0\x9F\x98\x80", "#000000"}};
+  for (const auto& [color, css] : colors) EXPECT_EQ(epub_page::CssColor(color), css) << color;
 }
 
 TEST_F(PageTest, LeavesOutScriptsFormsAndFramesWithAWarningEach) {
@@ -352,6 +403,20 @@ TEST(EpubPageIds, NamesBecomeIdsAndDuplicatesBecomeUnique) {
   EXPECT_EQ(page.IdFor("2 b"), "id_2_b");
   EXPECT_EQ(page.IdFor("y"), "x");
   EXPECT_EQ(page.IdFor("none"), "");
+}
+
+// A page that repeats one id, as generated pages do, gets a unique id for
+// each repeat without its work growing with the square of their number (it
+// took minutes at this size), and its links still lead to the first.
+TEST_F(PageTest, ManyRepeatsOfAnIdEachBecomeUnique) {
+  constexpr int kRepeats = 100000;
+  std::string html = "<body><p id=same_3>written</p>";
+  for (int i = 0; i < kRepeats; ++i) html += "<p id=same><a href=\"#same\">x</a></p>\n";
+  const std::string page = Convert(html);
+  EXPECT_TRUE(Has(page, "<p id=\"same_3\">written</p><p id=\"same\">"));
+  EXPECT_TRUE(Has(page, "<p id=\"same_2\"><a href=\"[i0000#same]\">x</a></p>\n<p id=\"same_4\">"));
+  EXPECT_TRUE(Has(page, "<p id=\"same_" + std::to_string(kRepeats + 1) + "\">"));
+  EXPECT_FALSE(Has(page, "<p id=\"same_" + std::to_string(kRepeats + 2) + "\">"));
 }
 
 TEST_F(PageTest, KeepsTheLayoutOfATextFile) {
@@ -502,7 +567,7 @@ TEST_F(EpubCompileTest, LinksToWhatTheBookDoesNotHoldKeepTheirTextAndLoseTheirLi
   EXPECT_TRUE(Has(text, "a.htm, line 1: the link \"pic.png\" leads to a file that is not a page")) << text;
   // Without a table of contents page, one entry per document, by title.
   EXPECT_TRUE(
-      Has(files.at("OEBPS/nav.xhtml"), "<li><a href=\"a.xhtml\">a.htm</a></li>\n<li><a href=\"b.xhtml\">B</a></li>"));
+      Has(files.at("OEBPS/nav.xhtml"), "<li><a href=\"a.xhtml\">a</a></li>\n<li><a href=\"b.xhtml\">B</a></li>"));
 }
 
 TEST_F(EpubCompileTest, StyleSheetsLeadToTheBooksFilesAndNestedRulesAreWarnedOf) {

@@ -139,7 +139,7 @@ TEST_F(PublicationTest, ANewEbookFromStartToFinish) {
   EXPECT_EQ(compiler.filesBesidePackage, duringCompile) << "the picture's sub-folder made, nothing missing copied";
   EXPECT_EQ(compiler.picture, request.createdWithPicture);
   const std::string saved = ReadFileBytes(package);
-  EXPECT_EQ(compiler.packageText, JoinLinesCrLf(WithCreatedWithLines(SplitLines(saved))));
+  EXPECT_EQ(compiler.packageText, WithCreatedWithEntries(saved));
   EXPECT_EQ(saved.find("Lumevra_ad"), std::string::npos) << "the created-with lines are gone again";
   EXPECT_NE(saved.find("href=\"images/pic.png\""), std::string::npos);
   EXPECT_EQ(saved.find("missing.png"), std::string::npos) << "only what the book holds is listed";
@@ -261,10 +261,49 @@ TEST_F(PublicationTest, SourcesAreNeverSavedWhereTheyCameFrom) {
   EXPECT_NE(PublicationNameProblem(kName, folders, true), "");
   request.folders.source = world.documents() + kName + "/sub/";
   EXPECT_NE(PublicationNameProblem(kName, folders, true), "");
+  // A package saved with its sources may be published onto its own folder
+  // again; one in a folder below it, or above it, may not.
+  EXPECT_EQ(PackageChoiceProblem(world.documents() + kName + "/" + kName + ".opf", folders, true), "");
+  world.Write(world.documents() + kName + "/sub/" + kName + ".opf", "<package/>");
   EXPECT_NE(
-      PackageChoiceProblem(world.documents() + kName + "/" + kName + ".opf", folders, true).find("could overwrite"),
+      PackageChoiceProblem(world.documents() + kName + "/sub/" + kName + ".opf", folders, true).find("could overwrite"),
       std::string::npos);
+  EXPECT_NE(PackageChoiceProblem(world.documents() + kName + ".opf", folders, true).find("could overwrite"),
+            std::string::npos);
   EXPECT_EQ(ReadFileBytes(world.documents() + kName + "/ch1.htm"), before);
+}
+
+TEST_F(PublicationTest, TheSavedPackagePublishedAgainOntoItsOwnFolderKeepsItsFiles) {
+  WriteSmallBook(world, world.source());
+  DescribeNewEbook();
+  ASSERT_EQ(Publish().result, PublicationResult::kFinished);
+  // The saved package, published again with its sources saved: every file
+  // saved is the one read from there.
+  request.newEbook.reset();
+  request.packagePath = sources() + kName + ".opf";
+  request.folders.source.clear();
+  ASSERT_EQ(PackageChoiceProblem(request.packagePath, request.folders, true), "");
+  auto before = Snapshot(sources());
+  struct stat chapter {};
+  ASSERT_EQ(::stat((sources() + "ch1.htm").c_str(), &chapter), 0);
+  const PublicationOutcome outcome = Publish();
+  ASSERT_EQ(outcome.result, PublicationResult::kFinished) << outcome.refusal;
+  EXPECT_EQ(outcome.sourceFolder, sources());
+  auto after = Snapshot(sources());
+  for (auto* files : {&before, &after}) files->erase(sources() + "publishing log.txt");
+  EXPECT_EQ(after, before);
+  struct stat again {};
+  ASSERT_EQ(::stat((sources() + "ch1.htm").c_str(), &again), 0);
+  EXPECT_EQ(again.st_ino, chapter.st_ino) << "kept, not written again";
+  EXPECT_NE(ReadFileBytes(sources() + "publishing log.txt").find("Nothing to save: the sources in \"" + sources()),
+            std::string::npos);
+
+  // A source changed since is saved; the others stay.
+  WriteFileBytes(sources() + "style.css", "p { color: teal }");
+  ASSERT_EQ(Publish().result, PublicationResult::kFinished);
+  EXPECT_EQ(ReadFileBytes(sources() + "style.css"), "p { color: teal }");
+  ASSERT_EQ(::stat((sources() + "ch1.htm").c_str(), &again), 0);
+  EXPECT_EQ(again.st_ino, chapter.st_ino);
 }
 
 TEST_F(PublicationTest, SavingTheSourcesReplacesOnlyThisPublicationsFiles) {

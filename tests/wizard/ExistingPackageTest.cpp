@@ -65,14 +65,29 @@ TEST_F(ExistingPackage, APackageThatPassesTheChecksIsPublished) {
   EXPECT_EQ(ui().ebFN->text(), "Emma") << "the package's name, not the proposed default";
   EXPECT_EQ(form->SourceFolder(), world.source());
   EXPECT_EQ(ReadFileBytes(world.work() + "Emma.opf"), text) << "the package stays as it was";
-  EXPECT_EQ(ReadFileBytes(world.app() + "fake_tessarc.record/package.opf"),
-            JoinLinesCrLf(WithCreatedWithLines(SplitLines(text))));
+  EXPECT_EQ(ReadFileBytes(world.app() + "fake_tessarc.record/package.opf"), WithCreatedWithEntries(text));
   EXPECT_EQ(ReadFileBytes(world.work() + "TOC.HTM"), "<html>my own contents</html>") << "no generated page";
   EXPECT_FALSE(fs::exists(world.work() + "toc.htm"));
   EXPECT_TRUE(fs::exists(world.work() + "ch1.htm"));
   EXPECT_TRUE(fs::exists(world.library() + "Emma.lit"));
   EXPECT_TRUE(fs::exists(world.library() + "Emma.epub")) << "an existing package gets its EPUB too";
   EXPECT_EQ(ui().lblFinishedReadEbook->text(), "Read \"Emma & Friends\"");
+}
+
+TEST_F(ExistingPackage, AnOpf2PackageOnOneLineIsCompiledByTheRealCompiler) {
+  const std::string text =
+      "<?xml version=\"1.0\" encoding=\"UTF-8\"?><package xmlns=\"http://www.idpf.org/2007/opf\" version=\"2.0\" "
+      "unique-identifier=\"id\"><metadata xmlns:dc=\"http://purl.org/dc/elements/1.1/\"><dc:title>One "
+      "Line</dc:title><dc:identifier id=\"id\">urn:x:1</dc:identifier><dc:language>en</dc:language></metadata>"
+      "<manifest><item id=\"ch1\" href=\"ch1.htm\" media-type=\"application/xhtml+xml\"/></manifest>"
+      "<spine><itemref idref=\"ch1\"/></spine></package>";
+  WritePackage(text);
+  fs::copy_file(QCoreApplication::applicationDirPath().toStdString() + "/Tessarc", world.app() + "Tessarc");
+  PublishPackage(packagePath);
+  ASSERT_EQ(form->CurrentPage(), "finished") << ReadFileBytes(world.app() + "Tessarc.log");
+  EXPECT_TRUE(fs::exists(world.library() + "Emma.lit"));
+  EXPECT_EQ(ReadFileBytes(world.work() + "Emma.opf"), text) << "the package comes out byte for byte";
+  EXPECT_EQ(ReadFileBytes(world.documents() + "Emma/Emma.opf"), text);
 }
 
 TEST_F(ExistingPackage, AFailedCheckShowsItsWarningAndReturnsToThePublishPage) {

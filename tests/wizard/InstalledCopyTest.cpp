@@ -58,8 +58,10 @@ TEST_F(InstalledCopy, SettingsAndWorkFolderLiveInTheUserDataFolder) {
   EXPECT_EQ(form->DataFolder(), world.userData());
   EXPECT_EQ(form->WorkFolder(), world.userData() + "Temporary Ebook Files/");
   EXPECT_TRUE(fs::is_directory(form->WorkFolder()));
-  EXPECT_EQ(ReadFileBytes(Settings()), "ProductName=Lumevra 1.0\r\nSourcePath=" + world.app() + "\r\n");
-  EXPECT_EQ(form->SourceFolder(), world.app());
+  // The first dialogs start where the user's files are, not in the
+  // program folder.
+  EXPECT_EQ(ReadFileBytes(Settings()), "ProductName=Lumevra 1.0\r\nSourcePath=" + world.documents() + "\r\n");
+  EXPECT_EQ(form->SourceFolder(), world.documents());
 
   form->SetSourceFolder(world.source());
   EXPECT_TRUE(form->close());

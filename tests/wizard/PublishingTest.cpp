@@ -79,7 +79,7 @@ TEST_F(Publishing, ANewEbookFromStartToFinish) {
   // The package as the compiler saw it held the created-with lines; the one
   // left in the work folder does not.
   const std::string saved = ReadFileBytes(package);
-  EXPECT_EQ(Recorded("package.opf"), JoinLinesCrLf(WithCreatedWithLines(SplitLines(saved))));
+  EXPECT_EQ(Recorded("package.opf"), WithCreatedWithEntries(saved));
   EXPECT_EQ(saved.find("Lumevra_ad"), std::string::npos);
   EXPECT_NE(saved.find("<item id=\"images/pic.png\""), std::string::npos) << "copied into its sub-folder";
   EXPECT_EQ(saved.find("missing.png"), std::string::npos) << "only what the book holds is listed";

@@ -142,7 +142,7 @@ TEST_F(RealFolders, AFreshAccountWithoutDocumentsGetsItsFoldersMade) {
   EXPECT_TRUE(ui().lblFinishedViewMySources->isVisible());
 }
 
-TEST_F(RealFolders, TheSavedPackagePublishesAgainAndNeverOverwritesItsSources) {
+TEST_F(RealFolders, TheSavedPackagePublishesAgainOntoItsOwnFolderKeepingItsFiles) {
   WriteManual(world.source());
   InstallCompiler("succeed");
   WalkNewEbookToPublish(world.source(), {"index.html"});
@@ -150,23 +150,25 @@ TEST_F(RealFolders, TheSavedPackagePublishesAgainAndNeverOverwritesItsSources) {
   ASSERT_EQ(form->CurrentPage(), "finished");
   form->close();
   const std::string saved = world.documents() + kName + "/";
-  const std::string before = ReadFileBytes(saved + kName + ".opf");
+  auto before = Snapshot(saved);
 
   Open();
   GoTo("source");
   Click(ui().rbSourceOPF);
   Type(ui().ebSourceOPF, QString::fromStdString(saved + kName + ".opf"));
   GoTo("publish");
-  // Saving the sources would write over the package's own folder.
-  Next();
-  EXPECT_EQ(form->CurrentPage(), "publish");
-  ASSERT_EQ(dialogs.messages.size(), 1u);
-  EXPECT_TRUE(dialogs.messages[0].text.contains("could overwrite")) << dialogs.messages[0].text.toStdString();
-
-  ui().cbPublishSaveSources->setChecked(false);
+  ASSERT_TRUE(ui().cbPublishSaveSources->isChecked());
   Next();
   ASSERT_EQ(form->CurrentPage(), "finished") << dialogs.texts().join("|").toStdString();
-  EXPECT_EQ(ReadFileBytes(saved + kName + ".opf"), before);
+  EXPECT_TRUE(dialogs.messages.empty()) << dialogs.texts().join("|").toStdString();
+  const std::string log = ReadFileBytes(saved + "publishing log.txt");
+  EXPECT_NE(log.find("Nothing to save"), std::string::npos) << log;
+  auto after = Snapshot(saved);
+  for (auto* files : {&before, &after}) {
+    files->erase(saved + "publishing log.txt");
+    std::erase_if(*files, [](const auto& entry) { return entry.first.ends_with(".json"); });
+  }
+  EXPECT_EQ(after, before) << "every saved source kept as it was";
   for (const char* name : {"assets/style.css", "ch/one.html", "img/bg.png", "img/fig 1.png"})
     EXPECT_TRUE(FileExists(form->WorkFolder() + name)) << name;
 }
