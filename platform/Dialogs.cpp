@@ -91,14 +91,16 @@ class QtDialogs final : public DialogSeam {
     QFileDialog dialog(parent);
     // The desktop's own dialog where the platform theme offers one (the
     // portal's, GNOME's or KDE's); Qt's own otherwise, which matches the
-    // filter's patterns without regard to case (FILE.OPF is a package too)
-    // and shows the picture preview.
+    // filter's patterns without regard to case (FILE.OPF is a package too),
+    // and always for pictures, whose preview it shows.
     dialog.setDirectory(request.folder);
     dialog.setNameFilter(QtNameFilter(request.filter));
     dialog.setFileMode(request.multiSelect ? QFileDialog::ExistingFiles : QFileDialog::ExistingFile);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     QLabel* preview = nullptr;
-    // A native dialog has no layout of Qt's to take the preview.
+    // A native dialog has no layout of Qt's to take the preview, so the
+    // picture dialog is Qt's own under every platform theme.
+    if (request.picturePreview) dialog.setOption(QFileDialog::DontUseNativeDialog);
     if (request.picturePreview && qobject_cast<QGridLayout*>(dialog.layout())) {
       preview = new QLabel(&dialog);
       preview->setFixedSize(160, 200);
