@@ -21,6 +21,7 @@
 #include "platform/Registry.h"
 #include "platform/TerminationSignals.h"
 #include "publish/EbookDescription.h"
+#include "publish/LibraryCommit.h"
 #include "ui/AboutBox01.h"
 #include "ui/ClearStyle.h"
 #include "ui/Theme.h"
@@ -175,7 +176,9 @@ void TForm1::FormCreate() {
     // The separator is appended whether or not the value ends in one.
     state_.documentsFolder = lumevra::platform::PersonalFolder() + "/";
     state_.libraryFolder = lumevra::platform::EbookContentDir() + "/";
-    // Partial copies a killed run left in the library go now.
+    // A publication that a killed run was putting in place is finished, and
+    // partial copies a killed run left in the library go now.
+    lumevra::RecoverInterruptedCommits(state_.libraryFolder);
     lumevra::RemoveStaleTemporaryFiles(state_.libraryFolder);
 
     const std::string settingsPath = state_.dataFolder + lumevra::kSettingsFileName;

@@ -491,7 +491,7 @@ TEST_F(PublicationTest, AFullLibraryKeepsTheOldEbookAndSaysWhy) {
   const std::string log = ReadFileBytes(errorLog());
   EXPECT_NE(log.find("could not be copied into the library folder"), std::string::npos) << log;
   EXPECT_NE(log.find("No space left on device"), std::string::npos) << log;
-  EXPECT_TRUE(fs::exists(sources() + "ch1.htm")) << "the sources are saved all the same";
+  EXPECT_FALSE(fs::exists(sources())) << "nothing is saved without the ebook";
 }
 
 TEST_F(PublicationTest, CompilerFailuresEndWithAPlainReport) {
@@ -525,7 +525,8 @@ TEST_F(PublicationTest, CompilerFailuresEndWithAPlainReport) {
     ASSERT_EQ(Publish().result, PublicationResult::kErrors) << c.what;
     const std::string log = ReadFileBytes(errorLog());
     EXPECT_NE(log.find(c.report), std::string::npos) << c.what << "\n" << log;
-    EXPECT_EQ(fs::exists(world.library() + kName + ".lit"), c.writesEbook) << c.what;
+    EXPECT_FALSE(fs::exists(world.library() + kName + ".lit")) << c.what << ": a failed run files nothing";
+    EXPECT_FALSE(fs::exists(sources())) << c.what;
     EXPECT_FALSE(fs::exists(world.work() + kCreatedWithPageFile)) << c.what;
   }
 }

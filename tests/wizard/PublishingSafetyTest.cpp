@@ -108,7 +108,7 @@ TEST_F(PublishingSafety, FilesLinkedOutsideTheSourceFolderAppearNowhere) {
               "<html><body><a href=\"notes.htm\">notes</a> <a href=\"key.htm\">key</a>\n"
               "<a href=\"inside.htm\">inside</a></body></html>\n");
   InstallCompiler("Tessarc");
-  PrepareNewEbook({"ch1.htm", "key.htm"});
+  PrepareNewEbook({"ch1.htm"});
   PublishChangingOnly({world.documents() + kName, world.library(), errorLog()});
   ASSERT_TRUE(fs::exists(ebook())) << ReadFileBytes(world.app() + "Tessarc.log");
 
@@ -255,7 +255,7 @@ TEST_F(PublishingSafety, ALibraryThatCannotBeMadeIsReported) {
   ASSERT_EQ(form->CurrentPage(), "errors");
   const std::string log = ReadFileBytes(errorLog());
   EXPECT_NE(log.find("could not be copied into the library folder"), std::string::npos) << log;
-  EXPECT_TRUE(fs::exists(world.documents() + kName + "/ch1.htm")) << "the sources are saved all the same";
+  EXPECT_FALSE(fs::exists(world.documents() + kName)) << "without the ebook the sources are not saved either";
 }
 
 TEST_F(PublishingSafety, ADocumentsFolderThatCannotBeWrittenIsReportedInAMessage) {

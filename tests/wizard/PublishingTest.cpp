@@ -127,8 +127,8 @@ TEST_F(Publishing, AFailedCompileEndsOnTheErrorsPageWithTheLogCopied) {
   const std::string log = ReadFileBytes(errorLog());
   EXPECT_TRUE(log.starts_with(ReadFileBytes(world.app() + "Tessarc.log"))) << log;
   EXPECT_NE(log.find("2 files the wizard left out of the ebook:"), std::string::npos) << log;
-  EXPECT_FALSE(NamesIn(sources()).empty()) << "sources are saved after a failure too";
-  EXPECT_TRUE(ui().lblFailedViewMySources->isVisibleTo(form.get()));
+  EXPECT_FALSE(fs::exists(sources())) << "a failed run saves nothing";
+  EXPECT_FALSE(ui().lblFailedViewMySources->isVisibleTo(form.get())) << "no sources to look at";
   EXPECT_TRUE(Ticked(4));
 }
 

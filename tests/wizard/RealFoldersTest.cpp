@@ -173,6 +173,40 @@ TEST_F(RealFolders, TheSavedPackagePublishesAgainOntoItsOwnFolderKeepingItsFiles
     EXPECT_TRUE(FileExists(form->WorkFolder() + name)) << name;
 }
 
+TEST_F(RealFolders, ChaptersInASubFolderJoinTheReadingOrderWithWorkingLinks) {
+  WriteManual(world.source());
+  // The real compiler: a link that leads nowhere would be a warning.
+  fs::copy_file(QCoreApplication::applicationDirPath().toStdString() + "/Tessarc", world.app() + "Tessarc");
+  Open();
+  FillRequiredEntries();
+  GoTo("add_documents");
+  dialogs.fileChoices.push_back({QString::fromStdString(world.source() + "index.html")});
+  Click(ui().hbAddDocsAdd);
+  dialogs.fileChoices.push_back({QString::fromStdString(world.source() + "ch/one.html")});
+  Click(ui().hbAddDocsAdd);
+  ASSERT_EQ(ui().lbAddDocs->count(), 2);
+  EXPECT_EQ(ui().lbAddDocs->item(1)->text(), "ch/one.html");
+  GoTo("toc");
+  ASSERT_EQ(ui().lbTOC->count(), 3);
+  EXPECT_EQ(ui().lbTOC->item(2)->text(), "ch/one.html#s1");
+  GoTo("publish");
+  Next();
+  ASSERT_EQ(form->CurrentPage(), "finished") << ReadFileBytes(world.app() + "Tessarc.log");
+  const std::string log = ReadFileBytes(form->LastRun().log);
+  // The links between the chapters and their anchors all hold; only the
+  // picture the manual lacks is missing.
+  EXPECT_EQ(log.find("one.html"), std::string::npos) << log;
+  EXPECT_EQ(log.find("index.html\""), std::string::npos) << log;
+  EXPECT_NE(log.find("img/gone.png"), std::string::npos) << log;
+  const std::string saved = world.documents() + kName + "/";
+  const std::string package = ReadFileBytes(saved + kName + ".opf");
+  EXPECT_NE(package.find("href=\"ch/one.html\""), std::string::npos) << package;
+  EXPECT_NE(package.find("<itemref idref=\"ch/one.html\""), std::string::npos) << package;
+  EXPECT_NE(ReadFileBytes(saved + "toc.htm").find("<a href=\"ch/one.html#s1\">"), std::string::npos);
+  EXPECT_EQ(ReadFileBytes(saved + "ch/one.html"), ReadFileBytes(world.source() + "ch/one.html"));
+  EXPECT_TRUE(FileExists(world.library() + kName + ".lit"));
+}
+
 TEST_F(RealFolders, TitlesAreTextAndTheFileNameKeepsItsRefusal) {
   Open();
   GoTo("author");
