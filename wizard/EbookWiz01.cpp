@@ -220,7 +220,8 @@ bool TForm1::FormCloseQuery() {
     }
     return false;
   }
-  if (!CurrentPageHoldsEntries()) return true;
+  // A signal ends the program without a question.
+  if (!CurrentPageHoldsEntries() || lumevra::platform::TerminationRequested()) return true;
   return Dialogs().ShowMessage(this, MessageKind::Confirmation,
                                QStringLiteral("The ebook has not been published. Cancel now and lose all data?")) ==
          Answer::Yes;
