@@ -1,5 +1,6 @@
 // A publication touches only the folders its steps name, whatever the
 // documents link to, and every fault ends on a page that says what happened.
+#include <gmock/gmock.h>
 #include <QCoreApplication>
 #include <QTest>
 #include <QTimer>
@@ -19,6 +20,8 @@ namespace lumevra::testing {
 namespace {
 
 using platform::MessageKind;
+using ::testing::HasSubstr;
+using ::testing::Not;
 
 class PublishingSafety : public WizardTest {
  protected:
@@ -98,7 +101,7 @@ TEST_F(PublishingSafety, ARunThatFailsLeavesTheLibraryAndTheSourcesAsTheyWere) {
     EXPECT_EQ(Snapshot(world.documents() + kBookName), sources);
     EXPECT_TRUE(ui().lblFailed->text().endsWith(" Nothing in My Library or in your saved sources was changed."));
     const std::string log = ReadFileBytes(BookErrorLog(world));
-    EXPECT_NE(log.find("ch2.htm"), std::string::npos) << log;
+    EXPECT_THAT(log, HasSubstr("ch2.htm"));
     mount.reset();
     form->close();
   }
@@ -199,10 +202,10 @@ TEST_F(PublishingSafety, FilesLinkedOutsideTheSourceFolderAppearNowhere) {
   ASSERT_TRUE(fs::exists(ebook())) << ReadFileBytes(world.app() + "Tessarc.log");
 
   for (const std::string& folder : {world.work(), world.documents() + kBookName + "/"})
-    for (const auto& [path, entry] : Snapshot(folder)) EXPECT_EQ(entry.find("SECRET"), std::string::npos) << path;
+    for (const auto& [path, entry] : Snapshot(folder)) EXPECT_THAT(entry, Not(HasSubstr("SECRET"))) << path;
   const std::string content = EbookContent(ebook());
-  EXPECT_EQ(content.find("SECRET"), std::string::npos);
-  EXPECT_NE(content.find("inside"), std::string::npos) << "a link that stays inside the folder still works";
+  EXPECT_THAT(content, Not(HasSubstr("SECRET")));
+  EXPECT_THAT(content, HasSubstr("inside")) << "a link that stays inside the folder still works";
 }
 
 TEST_F(PublishingSafety, AnEbookNamedLikeTheLibraryIsRefusedAndTheLibraryKept) {
@@ -288,7 +291,7 @@ TEST_F(PublishingSafety, ALibraryThatFillsUpKeepsTheOldEbook) {
   ASSERT_EQ(form->CurrentPage(), "errors");
   EXPECT_EQ(ReadFileBytes(ebook()), "the old ebook");
   const std::string log = ReadFileBytes(BookErrorLog(world));
-  EXPECT_NE(log.find("No space left on device"), std::string::npos) << log;
+  EXPECT_THAT(log, HasSubstr("No space left on device"));
 }
 
 TEST_F(PublishingSafety, ADocumentThatCannotBeReadEndsOnTheErrorsPage) {
@@ -308,8 +311,8 @@ TEST_F(PublishingSafety, ADocumentThatCannotBeReadEndsOnTheErrorsPage) {
   Next();
   ASSERT_EQ(form->CurrentPage(), "errors");
   const std::string log = ReadFileBytes(BookErrorLog(world));
-  EXPECT_NE(log.find("Cannot read file"), std::string::npos) << log;
-  EXPECT_NE(log.find("ch2.htm"), std::string::npos) << log;
+  EXPECT_THAT(log, HasSubstr("Cannot read file"));
+  EXPECT_THAT(log, HasSubstr("ch2.htm"));
   Next();
   EXPECT_FALSE(form->isVisible()) << "Finish still closes the program";
 }
@@ -340,7 +343,7 @@ TEST_F(PublishingSafety, ALibraryThatCannotBeMadeIsReported) {
   Next();
   ASSERT_EQ(form->CurrentPage(), "errors");
   const std::string log = ReadFileBytes(BookErrorLog(world));
-  EXPECT_NE(log.find("could not be copied into the library folder"), std::string::npos) << log;
+  EXPECT_THAT(log, HasSubstr("could not be copied into the library folder"));
   EXPECT_FALSE(fs::exists(world.documents() + kBookName)) << "without the ebook the sources are not saved either";
 }
 

@@ -1,4 +1,5 @@
 // Publishing runs on a real window with the compiler stand-in.
+#include <gmock/gmock.h>
 #include <unistd.h>
 #include <QCoreApplication>
 #include <QFile>
@@ -24,6 +25,8 @@ namespace lumevra::testing {
 namespace {
 
 using platform::MessageKind;
+using ::testing::HasSubstr;
+using ::testing::Not;
 
 class Publishing : public WizardTest {
  protected:
@@ -72,10 +75,10 @@ TEST_F(Publishing, ANewEbookFromStartToFinish) {
   // left in the work folder does not.
   const std::string saved = ReadFileBytes(package);
   EXPECT_EQ(Recorded("package.opf"), WithCreatedWithEntries(saved));
-  EXPECT_EQ(saved.find("Lumevra_ad"), std::string::npos);
-  EXPECT_NE(saved.find("<item id=\"images/pic.png\""), std::string::npos) << "copied into its sub-folder";
-  EXPECT_EQ(saved.find("missing.png"), std::string::npos) << "only what the book holds is listed";
-  EXPECT_NE(saved.find("cover_image.jpg"), std::string::npos) << "the title cover is listed";
+  EXPECT_THAT(saved, Not(HasSubstr("Lumevra_ad")));
+  EXPECT_THAT(saved, HasSubstr("<item id=\"images/pic.png\"")) << "copied into its sub-folder";
+  EXPECT_THAT(saved, Not(HasSubstr("missing.png"))) << "only what the book holds is listed";
+  EXPECT_THAT(saved, HasSubstr("cover_image.jpg")) << "the title cover is listed";
 
   std::set<std::string> afterwards = expected;
   afterwards.insert({kBookName + ".lit", kBookName + ".epub", "images", WorkFolder::kLockFile});
@@ -118,7 +121,7 @@ TEST_F(Publishing, AFailedCompileEndsOnTheErrorsPageWithTheLogCopied) {
   // The compiler's report, then what the wizard itself left out.
   const std::string log = ReadFileBytes(BookErrorLog(world));
   EXPECT_TRUE(log.starts_with(ReadFileBytes(world.app() + "Tessarc.log"))) << log;
-  EXPECT_NE(log.find("2 files the wizard left out of the ebook:"), std::string::npos) << log;
+  EXPECT_THAT(log, HasSubstr("2 files the wizard left out of the ebook:"));
   EXPECT_FALSE(fs::exists(sources())) << "a failed run saves nothing";
   EXPECT_FALSE(ui().lblFailedViewMySources->isVisibleTo(form.get())) << "no sources to look at";
   EXPECT_TRUE(Ticked(4));
@@ -158,7 +161,7 @@ TEST_P(CompilerFaults, EndOnTheErrorsPageWithAPlainReport) {
   Next();
   ASSERT_EQ(form->CurrentPage(), "errors");
   const std::string log = ReadFileBytes(BookErrorLog(world));
-  EXPECT_NE(log.find(fault.report), std::string::npos) << log;
+  EXPECT_THAT(log, HasSubstr(fault.report));
   EXPECT_FALSE(fs::exists(world.library() + kBookName + ".lit")) << "no ebook, nothing in the library";
   EXPECT_FALSE(fs::exists(work() + "Lumevra_ad.htm"));
   EXPECT_FALSE(form->Publishing());
@@ -309,7 +312,7 @@ TEST_F(Publishing, TwoWizardsSideBySideEachPublishTheirOwnEbook) {
   form = std::move(first);
   Next();
   ASSERT_EQ(form->CurrentPage(), "finished");
-  EXPECT_NE(Recorded("files.txt").find("cover_image.jpg"), std::string::npos);
+  EXPECT_THAT(Recorded("files.txt"), HasSubstr("cover_image.jpg"));
   EXPECT_EQ(Recorded("arguments.txt"),
             "--epub\n--log\n" + world.app() + "Tessarc.log\n" + world.app() + "Temporary Ebook Files/First.opf\n");
   EXPECT_TRUE(fs::exists(world.library() + "First.lit"));
@@ -394,12 +397,12 @@ TEST_F(Publishing, TheEpubBoxIsOnByDefaultAndRememberedInTheSettings) {
   ASSERT_FALSE(ui().chkMakeEpub->isChecked());
   Next();
   ASSERT_EQ(form->CurrentPage(), "finished");
-  EXPECT_EQ(Recorded("arguments.txt").find("--epub"), std::string::npos) << Recorded("arguments.txt");
+  EXPECT_THAT(Recorded("arguments.txt"), Not(HasSubstr("--epub")));
   EXPECT_EQ(NamesIn(world.library()), (std::set<std::string>{kBookName + ".lit"}));
   EXPECT_FALSE(ui().lblReadEpub->isVisibleTo(form.get())) << "no EPUB asked for, none to read";
   EXPECT_FALSE(ui().lblFinishedWarnings->isVisibleTo(form.get()) && ui().lblFinishedWarnings->text().contains("EPUB"));
   EXPECT_TRUE(form->close());
-  EXPECT_NE(ReadFileBytes(settings).find("\r\nMakeEpub=0\r\n"), std::string::npos) << ReadFileBytes(settings);
+  EXPECT_THAT(ReadFileBytes(settings), HasSubstr("\r\nMakeEpub=0\r\n"));
 
   // The next start keeps it off, until the user turns it on again.
   PrepareNewEbook(world.source());
@@ -407,7 +410,7 @@ TEST_F(Publishing, TheEpubBoxIsOnByDefaultAndRememberedInTheSettings) {
   Click(ui().chkMakeEpub);
   dialogs.answers.push_back(platform::Answer::Yes);  // leave without publishing
   EXPECT_TRUE(form->close());
-  EXPECT_NE(ReadFileBytes(settings).find("\r\nMakeEpub=1\r\n"), std::string::npos) << ReadFileBytes(settings);
+  EXPECT_THAT(ReadFileBytes(settings), HasSubstr("\r\nMakeEpub=1\r\n"));
   Open();
   EXPECT_TRUE(ui().chkMakeEpub->isChecked());
 }
@@ -459,8 +462,8 @@ TEST_F(Publishing, AFailedEpubAloneEndsOnTheFinishedPageWithTheLogsWarning) {
   ASSERT_FALSE(desktop.opened.empty());
   EXPECT_EQ(desktop.opened.back(), QUrl::fromLocalFile(QString::fromStdString(form->LastRun().log)));
   const std::string log = ReadFileBytes(form->LastRun().log);
-  EXPECT_NE(log.find("the EPUB could not be made: No space left on device."), std::string::npos) << log;
-  EXPECT_NE(log.find("was not made"), std::string::npos) << log;
+  EXPECT_THAT(log, HasSubstr("the EPUB could not be made: No space left on device."));
+  EXPECT_THAT(log, HasSubstr("was not made"));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Publishing real documentation folders through the window, with the
 // compiler stand-in: one source folder that stays put, sub-folders kept,
 // every file left out reported, a fresh account, and titles that are text.
+#include <gmock/gmock.h>
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <filesystem>
@@ -19,6 +20,8 @@ namespace lumevra::testing {
 namespace {
 
 using platform::MessageKind;
+using ::testing::HasSubstr;
+using ::testing::Not;
 
 class RealFolders : public WizardTest {
  protected:
@@ -59,20 +62,18 @@ TEST_F(RealFolders, ACoverFromAnotherFolderLeavesTheDocumentsWhereTheyAre) {
   const std::string package = Recorded("package.opf");
   for (const char* name :
        {"index.html", "assets/style.css", "ch/one.html", "img/fig 1.png", "img/bg.png", "cover_image.jpg"}) {
-    EXPECT_NE(package.find(std::string("href=\"") + name + "\""), std::string::npos) << name;
+    EXPECT_THAT(package, HasSubstr(std::string("href=\"") + name + "\"")) << name;
     EXPECT_TRUE(FileExists(world.documents() + kBookName + "/" + name)) << name;
   }
-  EXPECT_EQ(package.find("gone.png"), std::string::npos) << "the package lists only what the book holds";
+  EXPECT_THAT(package, Not(HasSubstr("gone.png"))) << "the package lists only what the book holds";
 
   // The picture left out is reported, by document and line.
   EXPECT_TRUE(ui().lblFinishedWarnings->isVisible());
   EXPECT_EQ(ui().lblFinishedWarnings->text(), "The ebook was made with 1 warning.");
   ASSERT_TRUE(ui().lblFinishedViewLog->isVisible());
   const std::string log = world.documents() + kBookName + "/publishing log.txt";
-  EXPECT_NE(
-      ReadFileBytes(log).find("Warning: index.html, line 4: \"img/gone.png\" does not exist in the source folder"),
-      std::string::npos)
-      << ReadFileBytes(log);
+  EXPECT_THAT(ReadFileBytes(log),
+              HasSubstr("Warning: index.html, line 4: \"img/gone.png\" does not exist in the source folder"));
   Click(ui().lblFinishedViewLog);
   ASSERT_FALSE(desktop.opened.empty());
   EXPECT_EQ(desktop.opened.back().toLocalFile().toStdString(), log);
@@ -91,9 +92,8 @@ TEST_F(RealFolders, TheCompilersWarningsAreCountedOnTheFinishedPage) {
   const std::string log = form->LastRun().log;
   EXPECT_EQ(log, form->DataFolder() + "publishing log - " + kBookName + ".txt");
   const std::string text = ReadFileBytes(log);
-  EXPECT_NE(text.find("the link \"a.htm\""), std::string::npos) << text;
-  EXPECT_NE(text.find("Warning: ch1.htm, line 2: \"../up.htm\" leads out of the source folder"), std::string::npos)
-      << text;
+  EXPECT_THAT(text, HasSubstr("the link \"a.htm\""));
+  EXPECT_THAT(text, HasSubstr("Warning: ch1.htm, line 2: \"../up.htm\" leads out of the source folder"));
   EXPECT_FALSE(ui().lblFinishedViewMySources->isVisible());
 }
 
@@ -155,7 +155,7 @@ TEST_F(RealFolders, TheSavedPackagePublishesAgainOntoItsOwnFolderKeepingItsFiles
   ASSERT_EQ(form->CurrentPage(), "finished") << dialogs.texts().join("|").toStdString();
   EXPECT_TRUE(dialogs.messages.empty()) << dialogs.texts().join("|").toStdString();
   const std::string log = ReadFileBytes(saved + "publishing log.txt");
-  EXPECT_NE(log.find("Nothing to save"), std::string::npos) << log;
+  EXPECT_THAT(log, HasSubstr("Nothing to save"));
   auto after = Snapshot(saved);
   for (auto* files : {&before, &after}) {
     files->erase(saved + "publishing log.txt");
@@ -188,14 +188,14 @@ TEST_F(RealFolders, ChaptersInASubFolderJoinTheReadingOrderWithWorkingLinks) {
   const std::string log = ReadFileBytes(form->LastRun().log);
   // The links between the chapters and their anchors all hold; only the
   // picture the manual lacks is missing.
-  EXPECT_EQ(log.find("one.html"), std::string::npos) << log;
-  EXPECT_EQ(log.find("index.html\""), std::string::npos) << log;
-  EXPECT_NE(log.find("img/gone.png"), std::string::npos) << log;
+  EXPECT_THAT(log, Not(HasSubstr("one.html")));
+  EXPECT_THAT(log, Not(HasSubstr("index.html\"")));
+  EXPECT_THAT(log, HasSubstr("img/gone.png"));
   const std::string saved = world.documents() + kBookName + "/";
   const std::string package = ReadFileBytes(saved + kBookName + ".opf");
-  EXPECT_NE(package.find("href=\"ch/one.html\""), std::string::npos) << package;
-  EXPECT_NE(package.find("<itemref idref=\"ch/one.html\""), std::string::npos) << package;
-  EXPECT_NE(ReadFileBytes(saved + "toc.htm").find("<a href=\"ch/one.html#s1\">"), std::string::npos);
+  EXPECT_THAT(package, HasSubstr("href=\"ch/one.html\""));
+  EXPECT_THAT(package, HasSubstr("<itemref idref=\"ch/one.html\""));
+  EXPECT_THAT(ReadFileBytes(saved + "toc.htm"), HasSubstr("<a href=\"ch/one.html#s1\">"));
   EXPECT_EQ(ReadFileBytes(saved + "ch/one.html"), ReadFileBytes(world.source() + "ch/one.html"));
   EXPECT_TRUE(FileExists(world.library() + kBookName + ".lit"));
 }
