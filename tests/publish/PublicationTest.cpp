@@ -1,5 +1,6 @@
 // The publishing run without a window: a compiler stand-in in the same
 // process records what it saw and writes what the real one would.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -30,8 +31,10 @@ namespace lumevra {
 namespace {
 
 using testing::BookErrorLog;
+using ::testing::HasSubstr;
 using testing::kBookName;
 using testing::NamesIn;
+using ::testing::Not;
 using testing::Snapshot;
 using testing::WriteSmallBook;
 
@@ -142,10 +145,10 @@ TEST_F(PublicationTest, ANewEbookFromStartToFinish) {
   EXPECT_EQ(compiler.picture, request.createdWithPicture);
   const std::string saved = ReadFileBytes(package);
   EXPECT_EQ(compiler.packageText, WithCreatedWithEntries(saved));
-  EXPECT_EQ(saved.find("Lumevra_ad"), std::string::npos) << "the created-with lines are gone again";
-  EXPECT_NE(saved.find("href=\"images/pic.png\""), std::string::npos);
-  EXPECT_EQ(saved.find("missing.png"), std::string::npos) << "only what the book holds is listed";
-  EXPECT_NE(ReadFileBytes(world.work() + "toc.htm").find("Chapter one"), std::string::npos);
+  EXPECT_THAT(saved, Not(HasSubstr("Lumevra_ad"))) << "the created-with lines are gone again";
+  EXPECT_THAT(saved, HasSubstr("href=\"images/pic.png\""));
+  EXPECT_THAT(saved, Not(HasSubstr("missing.png"))) << "only what the book holds is listed";
+  EXPECT_THAT(ReadFileBytes(world.work() + "toc.htm"), HasSubstr("Chapter one"));
 
   // Where the results went.
   std::set<std::string> afterwards = files;
@@ -168,11 +171,8 @@ TEST_F(PublicationTest, ANewEbookFromStartToFinish) {
   EXPECT_EQ(outcome.warningCount, 2u);
   EXPECT_EQ(outcome.publishingLog, sources() + "publishing log.txt");
   const std::string log = ReadFileBytes(outcome.publishingLog);
-  EXPECT_NE(log.find("Warning: ch1.htm, line 2: \"missing.png\" does not exist in the source folder"),
-            std::string::npos)
-      << log;
-  EXPECT_NE(log.find("Warning: ch1.htm, line 2: \"../up.htm\" leads out of the source folder"), std::string::npos)
-      << log;
+  EXPECT_THAT(log, HasSubstr("Warning: ch1.htm, line 2: \"missing.png\" does not exist in the source folder"));
+  EXPECT_THAT(log, HasSubstr("Warning: ch1.htm, line 2: \"../up.htm\" leads out of the source folder"));
 }
 
 // The EPUB goes into the library beside the ebook when it is asked for and
@@ -237,7 +237,7 @@ TEST_F(PublicationTest, TheEpubIsFiledBesideTheEbookAndItsFailureAloneStillFinis
     EXPECT_EQ(fs::exists(world.work() + kBookName + ".epub"), c.makeEpub && c.compilerWritesIt) << c.what;
     const std::string log = ReadFileBytes(outcome.publishingLog);
     EXPECT_TRUE(log.starts_with(c.log)) << c.what << "\n" << log;
-    EXPECT_NE(log.find(c.logSays), std::string::npos) << c.what << "\n" << log;
+    EXPECT_THAT(log, HasSubstr(c.logSays)) << c.what << "\n" << log;
     EXPECT_FALSE(fs::exists(BookErrorLog(world))) << c.what;
   }
 
@@ -256,7 +256,7 @@ TEST_F(PublicationTest, SourcesAreNeverSavedWhereTheyCameFrom) {
   const std::string before = ReadFileBytes(world.documents() + kBookName + "/ch1.htm");
   request.folders.source = world.documents() + kBookName + "/";
   const PublicationFolders& folders = request.folders;
-  EXPECT_NE(PublicationNameProblem(kBookName, folders, true).find("could overwrite"), std::string::npos);
+  EXPECT_THAT(PublicationNameProblem(kBookName, folders, true), HasSubstr("could overwrite"));
   EXPECT_EQ(PublicationNameProblem(kBookName, folders, false), "");
   // A sources folder inside the source folder, or holding it, is refused too.
   request.folders.source = world.documents();
@@ -267,11 +267,10 @@ TEST_F(PublicationTest, SourcesAreNeverSavedWhereTheyCameFrom) {
   // again; one in a folder below it, or above it, may not.
   EXPECT_EQ(PackageChoiceProblem(world.documents() + kBookName + "/" + kBookName + ".opf", folders, true), "");
   world.Write(world.documents() + kBookName + "/sub/" + kBookName + ".opf", "<package/>");
-  EXPECT_NE(PackageChoiceProblem(world.documents() + kBookName + "/sub/" + kBookName + ".opf", folders, true)
-                .find("could overwrite"),
-            std::string::npos);
-  EXPECT_NE(PackageChoiceProblem(world.documents() + kBookName + ".opf", folders, true).find("could overwrite"),
-            std::string::npos);
+  EXPECT_THAT(PackageChoiceProblem(world.documents() + kBookName + "/sub/" + kBookName + ".opf", folders, true),
+              HasSubstr("could overwrite"));
+  EXPECT_THAT(PackageChoiceProblem(world.documents() + kBookName + ".opf", folders, true),
+              HasSubstr("could overwrite"));
   EXPECT_EQ(ReadFileBytes(world.documents() + kBookName + "/ch1.htm"), before);
 }
 
@@ -297,8 +296,8 @@ TEST_F(PublicationTest, TheSavedPackagePublishedAgainOntoItsOwnFolderKeepsItsFil
   struct stat again {};
   ASSERT_EQ(::stat((sources() + "ch1.htm").c_str(), &again), 0);
   EXPECT_EQ(again.st_ino, chapter.st_ino) << "kept, not written again";
-  EXPECT_NE(ReadFileBytes(sources() + "publishing log.txt").find("Nothing to save: the sources in \"" + sources()),
-            std::string::npos);
+  EXPECT_THAT(ReadFileBytes(sources() + "publishing log.txt"),
+              HasSubstr("Nothing to save: the sources in \"" + sources()));
 
   // A source changed since is saved; the others stay.
   WriteFileBytes(sources() + "style.css", "p { color: teal }");
@@ -517,8 +516,7 @@ TEST_F(PublicationTest, FilesLinkedOutsideTheSourceFolderAreLeftOut) {
     EXPECT_FALSE(fs::exists(folder + "notes.htm")) << folder;
     EXPECT_FALSE(fs::exists(folder + "picture.png")) << folder;
   }
-  for (const auto& [path, entry] : Snapshot(world.documents()))
-    EXPECT_EQ(entry.find("SECRET"), std::string::npos) << path;
+  for (const auto& [path, entry] : Snapshot(world.documents())) EXPECT_THAT(entry, Not(HasSubstr("SECRET"))) << path;
 }
 
 TEST_F(PublicationTest, FilesSwappedWhileTheyAreCopiedNeverBringOutsideBytesOrHang) {
@@ -539,7 +537,7 @@ TEST_F(PublicationTest, FilesSwappedWhileTheyAreCopiedNeverBringOutsideBytesOrHa
       leftOut += static_cast<int>(dropped.size());
       ++rounds;
       for (const auto& [path, content] : Snapshot(world.work()))
-        ASSERT_EQ(content.find(secret), std::string::npos) << path << " in round " << rounds;
+        ASSERT_THAT(content, Not(HasSubstr(secret))) << path << " in round " << rounds;
     }
   }
   EXPECT_GT(rounds, 0);
@@ -645,8 +643,8 @@ TEST_F(PublicationTest, AFullLibraryKeepsTheOldEbookAndSaysWhy) {
   EXPECT_EQ(ReadFileBytes(world.library() + kBookName + ".lit"), "the old ebook");
   EXPECT_EQ(NamesIn(world.library()), (std::set<std::string>{kBookName + ".lit", "Other.lit"})) << "no partial file";
   const std::string log = ReadFileBytes(BookErrorLog(world));
-  EXPECT_NE(log.find("could not be copied into the library folder"), std::string::npos) << log;
-  EXPECT_NE(log.find("No space left on device"), std::string::npos) << log;
+  EXPECT_THAT(log, HasSubstr("could not be copied into the library folder"));
+  EXPECT_THAT(log, HasSubstr("No space left on device"));
   EXPECT_FALSE(fs::exists(sources())) << "nothing is saved without the ebook";
 }
 
@@ -680,7 +678,7 @@ TEST_F(PublicationTest, CompilerFailuresEndWithAPlainReport) {
 
     ASSERT_EQ(Publish().result, PublicationResult::kErrors) << c.what;
     const std::string log = ReadFileBytes(BookErrorLog(world));
-    EXPECT_NE(log.find(c.report), std::string::npos) << c.what << "\n" << log;
+    EXPECT_THAT(log, HasSubstr(c.report)) << c.what << "\n" << log;
     EXPECT_FALSE(fs::exists(world.library() + kBookName + ".lit")) << c.what << ": a failed run files nothing";
     EXPECT_FALSE(fs::exists(sources())) << c.what;
     EXPECT_FALSE(fs::exists(world.work() + kCreatedWithPageFile)) << c.what;
@@ -695,7 +693,7 @@ TEST_F(PublicationTest, AFailureInsideTheRunIsReportedAndAnUnwritableLogIsHanded
   PublicationOutcome outcome = Publish();
   ASSERT_EQ(outcome.result, PublicationResult::kErrors);
   EXPECT_EQ(compiler.runs, 0);
-  EXPECT_NE(ReadFileBytes(BookErrorLog(world)).find("Publishing stopped: Cannot create file"), std::string::npos);
+  EXPECT_THAT(ReadFileBytes(BookErrorLog(world)), HasSubstr("Publishing stopped: Cannot create file"));
   EXPECT_TRUE(outcome.unwrittenErrorLog.empty());
 
   fs::remove_all(world.documents());
@@ -703,7 +701,7 @@ TEST_F(PublicationTest, AFailureInsideTheRunIsReportedAndAnUnwritableLogIsHanded
   outcome = Publish();
   ASSERT_EQ(outcome.result, PublicationResult::kErrors);
   ASSERT_GE(outcome.unwrittenErrorLog.size(), 2u);
-  EXPECT_NE(outcome.unwrittenErrorLog[0].find("error log - " + kBookName), std::string::npos);
+  EXPECT_THAT(outcome.unwrittenErrorLog[0], HasSubstr("error log - " + kBookName));
   EXPECT_EQ(outcome.unwrittenErrorLog[1].rfind("Publishing stopped", 0), 0u);
   EXPECT_EQ(ReadFileBytes(world.home() + "Documents"), "a file where the documents folder should be");
 }
@@ -781,8 +779,7 @@ TEST_F(PublicationTest, NamesTooLongForTheFileSystemAreRefusedBeforehandWithTheL
   // A path longer than the system takes.
   PublicationFolders deep = folders;
   for (int i = 0; i < 40; ++i) deep.library += std::string(100, 'd') + "/";
-  EXPECT_NE(PublicationNameProblem("Emma", deep, true).find("longer than the 4096 bytes a path may have"),
-            std::string::npos);
+  EXPECT_THAT(PublicationNameProblem("Emma", deep, true), HasSubstr("longer than the 4096 bytes a path may have"));
 }
 
 TEST_F(PublicationTest, NamesThatCannotBePublishedAreRefusedBeforehand) {
@@ -791,15 +788,13 @@ TEST_F(PublicationTest, NamesThatCannotBePublishedAreRefusedBeforehand) {
   const PublicationFolders& folders = request.folders;
   for (const char* name : {"", "..", "a/b", "My Library", "Shelf"})
     EXPECT_NE(PublicationNameProblem(name, folders, true), "") << name;
-  EXPECT_NE(PublicationNameProblem("My Library", folders, true).find("library folder"), std::string::npos);
+  EXPECT_THAT(PublicationNameProblem("My Library", folders, true), HasSubstr("library folder"));
   EXPECT_EQ(PublicationNameProblem("My Library", folders, false), "") << "nothing is saved there";
   EXPECT_EQ(PublicationNameProblem("Work", folders, true), "");
 
   EXPECT_EQ(PackageChoiceProblem(world.source() + "Book.OPF", folders, true), "");
-  EXPECT_NE(PackageChoiceProblem(world.source() + "Book.txt", folders, true).find("must end in \".opf\""),
-            std::string::npos);
-  EXPECT_NE(PackageChoiceProblem(world.source() + "My Library.opf", folders, true).find("library folder"),
-            std::string::npos);
+  EXPECT_THAT(PackageChoiceProblem(world.source() + "Book.txt", folders, true), HasSubstr("must end in \".opf\""));
+  EXPECT_THAT(PackageChoiceProblem(world.source() + "My Library.opf", folders, true), HasSubstr("library folder"));
 }
 
 }  // namespace
