@@ -6,7 +6,6 @@
 #include <cstdio>
 #include <map>
 #include <optional>
-#include <random>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -233,27 +232,6 @@ std::map<std::string, uint64_t> ContentPositions(const Book& book,
   return positions;
 }
 
-// A book key and a GUID for each book. Nothing depends on them being
-// secret: the seal is open to every reader.
-BookKey RandomBookKey() {
-  std::random_device random;
-  BookKey key;
-  for (uint8_t& byte : key) byte = static_cast<uint8_t>(random());
-  return key;
-}
-
-std::string RandomGuid() {
-  std::random_device random;
-  uint8_t b[16];
-  for (uint8_t& byte : b) byte = static_cast<uint8_t>(random());
-  b[6] = static_cast<uint8_t>((b[6] & 0x0F) | 0x40);  // version 4: random
-  b[8] = static_cast<uint8_t>((b[8] & 0x3F) | 0x80);  // the standard variant
-  char text[40];
-  std::snprintf(text, sizeof text, "{%02X%02X%02X%02X-%02X%02X-%02X%02X-%02X%02X-%02X%02X%02X%02X%02X%02X}", b[0], b[1],
-                b[2], b[3], b[4], b[5], b[6], b[7], b[8], b[9], b[10], b[11], b[12], b[13], b[14], b[15]);
-  return text;
-}
-
 class BookCompiler {
  public:
   BookCompiler(std::string packagePath, CompileLog& log, EbookForm form, bool epub, const CompileProgress& progress)
@@ -263,8 +241,7 @@ class BookCompiler {
         log_(log),
         full_(form == EbookForm::kFull),
         progress_(progress),
-        bookKey_(RandomBookKey()),
-        writer_(full_ ? LitWriter(bookKey_) : LitWriter()),
+        writer_(full_ ? LitForm::kSealed : LitForm::kPlain),
         makeEpub_(epub) {
     if (progress_.compressed) writer_.SetCompressionProgress(progress_.compressed);
   }
@@ -284,7 +261,7 @@ class BookCompiler {
   // The item's file, opened for reading; when it cannot be, the item is left
   // out (`tooLarge` says why for a file over `limit`).
   lumevra::UserFile OpenItem(const BookItem& item, uint64_t limit, const std::string& tooLarge);
-  void AddFullFormStreams(const std::string& meta);
+  void AddFullFormStreams(const std::string& meta, const BookKey& bookKey);
   std::vector<PageBreak> PageBreaks() const;
   // Writes the EPUB edition; a failure is a warning, the ebook is made.
   bool WriteEpub(const std::string& path);
@@ -295,7 +272,6 @@ class BookCompiler {
   CompileLog& log_;
   const bool full_;
   const CompileProgress& progress_;
-  const BookKey bookKey_;
   Package package_;
   Book book_;
   LitWriter writer_;
@@ -500,9 +476,9 @@ std::vector<PageBreak> BookCompiler::PageBreaks() const {
   return breaks;
 }
 
-void BookCompiler::AddFullFormStreams(const std::string& meta) {
+void BookCompiler::AddFullFormStreams(const std::string& meta, const BookKey& bookKey) {
   writer_.AddFolder("/data/");
-  const SealStreams seal = SealBook(meta, bookKey_);
+  const SealStreams seal = SealBook(meta, bookKey);
   writer_.AddStream("/DRMStorage/DRMSource", seal.source);
   writer_.AddStream("/DRMStorage/DRMSealed", seal.sealed);
   writer_.AddStream("/DRMStorage/ValidationStream", kValidationText, kEncryptedSection);
@@ -553,10 +529,18 @@ void BookCompiler::Run() {
   missingFiles_.Report(WarningKind::kLinkToFile, log_);
 
   writer_.AddStream("/manifest", ManifestStream(book_, contentLengths_));
-  // The seal is bound to the exact bytes of /meta.
-  const std::string meta = EncodeMeta(package_, book_, full_ ? std::optional(RandomGuid()) : std::nullopt);
+  // The key and the GUID follow from the book, so that the same package
+  // gives the same ebook. The seal is bound to the exact bytes of /meta.
+  const LitSha1Digest content = writer_.ContentDigest();
+  const std::string identifier = ReadEpubMetadata(package_, packageName_).identifier;
+  const std::string meta =
+      EncodeMeta(package_, book_, full_ ? std::optional(PackageGuidFor(identifier, content)) : std::nullopt);
   writer_.AddStream("/meta", meta);
-  if (full_) AddFullFormStreams(meta);
+  if (full_) {
+    const BookKey bookKey = BookKeyFor(identifier, content);
+    writer_.SetBookKey(bookKey);
+    AddFullFormStreams(meta, bookKey);
+  }
   ReplacingFile ebook(ebookPath);
   writer_.WriteTo(ebook.stream());
   ebook.Commit();

@@ -1,5 +1,7 @@
 #include "compiler/LitSha1.h"
 
+#include <algorithm>
+#include <iterator>
 #include <string>
 
 namespace tessarc {
@@ -71,20 +73,33 @@ void ProcessBlock(uint32_t state[5], const unsigned char* block) {
 
 }  // namespace
 
-LitSha1Digest LitSha1(std::string_view data) {
-  uint32_t state[5];
-  std::copy(std::begin(kInitialValues), std::end(kInitialValues), state);
+LitSha1Hasher::LitSha1Hasher() { std::copy(std::begin(kInitialValues), std::end(kInitialValues), state_); }
 
+void LitSha1Hasher::Add(std::string_view data) {
+  length_ += data.size();
+  if (!pending_.empty()) {
+    const size_t taken = std::min(data.size(), 64 - pending_.size());
+    pending_.append(data.substr(0, taken));
+    data.remove_prefix(taken);
+    if (pending_.size() < 64) return;
+    ProcessBlock(state_, reinterpret_cast<const unsigned char*>(pending_.data()));
+    pending_.clear();
+  }
   const size_t whole = data.size() / 64 * 64;
   for (size_t at = 0; at < whole; at += 64)
-    ProcessBlock(state, reinterpret_cast<const unsigned char*>(data.data() + at));
+    ProcessBlock(state_, reinterpret_cast<const unsigned char*>(data.data() + at));
+  pending_.assign(data.substr(whole));
+}
 
+LitSha1Digest LitSha1Hasher::Digest() const {
+  uint32_t state[5];
+  std::copy(std::begin(state_), std::end(state_), state);
   // The usual padding: 0x80, zeros, then the message length in bits as a
   // big-endian 64-bit number, filling one or two last blocks.
-  std::string tail(data.substr(whole));
+  std::string tail = pending_;
   tail.push_back('\x80');
   tail.resize(tail.size() <= 56 ? 56 : 120, '\0');
-  const uint64_t bits = uint64_t{data.size()} * 8;
+  const uint64_t bits = length_ * 8;
   for (int shift = 56; shift >= 0; shift -= 8) tail.push_back(static_cast<char>((bits >> shift) & 0xFF));
   for (size_t at = 0; at < tail.size(); at += 64)
     ProcessBlock(state, reinterpret_cast<const unsigned char*>(tail.data() + at));
@@ -93,6 +108,12 @@ LitSha1Digest LitSha1(std::string_view data) {
   for (int i = 0; i < 5; ++i)
     for (int j = 0; j < 4; ++j) digest[4 * i + j] = static_cast<uint8_t>(state[i] >> (24 - 8 * j));
   return digest;
+}
+
+LitSha1Digest LitSha1(std::string_view data) {
+  LitSha1Hasher hasher;
+  hasher.Add(data);
+  return hasher.Digest();
 }
 
 }  // namespace tessarc

@@ -1,6 +1,7 @@
 #include "publish/CreatedWithPage01.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "util/Files.h"
 #include "util/Product.h"
@@ -10,15 +11,73 @@ namespace lumevra {
 
 namespace {
 
-// Both manifest items in one entry, so that the saved file shows two lines.
 std::string ManifestItems(const CreatedWithNames& names) {
-  return "    <item id=\"" + names.pageId + "\" href=\"" + names.page +
+  return "\r\n    <item id=\"" + names.pageId + "\" href=\"" + names.page +
          "\" media-type=\"text/html\" />\r\n    <item id=\"" + names.pictureId + "\" href=\"" + names.picture +
          "\" media-type=\"image/jpeg\" />";
 }
-std::string SpineItem(const CreatedWithNames& names) { return "    <itemref idref=\"" + names.pageId + "\" />"; }
+std::string SpineItem(const CreatedWithNames& names) { return "<itemref idref=\"" + names.pageId + "\" />"; }
 
-bool Holds(const std::string& line, std::string_view marker) { return FindFrom(marker, line, 1, kIgnoreCase) != 0; }
+// Where the tags that take the entries are in a package's text.
+struct EntryPlaces {
+  size_t afterManifestStart = std::string_view::npos;
+  size_t spineEnd = std::string_view::npos;
+};
+
+bool IsXmlSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
+// The local name of a tag whose name starts at `at`, lowered: "opf:Manifest"
+// gives "manifest".
+std::string LocalTagName(std::string_view text, size_t at) {
+  size_t end = at;
+  while (end < text.size() && text[end] != '>' && text[end] != '/' && !IsXmlSpace(text[end])) ++end;
+  std::string_view name = text.substr(at, end - at);
+  if (const size_t colon = name.rfind(':'); colon != std::string_view::npos) name.remove_prefix(colon + 1);
+  return AsciiLower(name);
+}
+
+// Past a comment, CDATA section, declaration or processing instruction that
+// starts at `at` (they hold no tags): where it ends, or npos when it does not
+// end. `at` itself when none starts there.
+size_t PastNonTag(std::string_view text, size_t at) {
+  constexpr std::pair<std::string_view, std::string_view> kNonTags[] = {
+      {"<!--", "-->"}, {"<![CDATA[", "]]>"}, {"<?", "?>"}, {"<!", ">"}};
+  for (const auto& [open, close] : kNonTags) {
+    if (text.substr(at).starts_with(open)) {
+      const size_t closed = text.find(close, at + open.size());
+      return closed == std::string_view::npos ? closed : closed + close.size();
+    }
+  }
+  return at;
+}
+
+EntryPlaces FindEntryPlaces(std::string_view text) {
+  EntryPlaces places;
+  size_t at = 0;
+  while ((at = text.find('<', at)) != std::string_view::npos) {
+    if (const size_t past = PastNonTag(text, at); past != at) {
+      at = past;
+      continue;
+    }
+    const size_t tagEnd = text.find('>', at);
+    if (tagEnd == std::string_view::npos) break;
+    const bool endTag = text.substr(at).starts_with("</");
+    const std::string name = LocalTagName(text, at + (endTag ? 2 : 1));
+    if (!endTag && name == "manifest" && text[tagEnd - 1] != '/' && places.afterManifestStart == std::string_view::npos)
+      places.afterManifestStart = tagEnd + 1;
+    if (endTag && name == "spine" && places.spineEnd == std::string_view::npos) places.spineEnd = at;
+    at = tagEnd + 1;
+  }
+  return places;
+}
+
+// The start of the line that `at` stands in when only blanks precede it
+// there, else `at` itself.
+size_t LineStartBefore(std::string_view text, size_t at) {
+  size_t start = at;
+  while (start > 0 && (text[start - 1] == ' ' || text[start - 1] == '\t')) --start;
+  return start == 0 || text[start - 1] == '\n' || text[start - 1] == '\r' ? start : at;
+}
 
 }  // namespace
 
@@ -71,20 +130,21 @@ void WriteCreatedWithPage(const std::string& workFolder, const CreatedWithNames&
   SaveTextLines(workFolder + names.page, CreatedWithPageLines(names.picture));
 }
 
-std::vector<std::string> WithCreatedWithLines(const std::vector<std::string>& packageLines,
-                                              const CreatedWithNames& names) {
-  std::vector<std::string> lines;
-  lines.reserve(packageLines.size() + 2);
-  bool spineItemAdded = false;
-  for (const auto& line : packageLines) {
-    if (!spineItemAdded && Holds(line, "</spine>")) {
-      lines.push_back(SpineItem(names));
-      spineItemAdded = true;
-    }
-    lines.push_back(line);
-    if (Holds(line, "<manifest>")) lines.push_back(ManifestItems(names));
+std::string WithCreatedWithEntries(std::string_view package, const CreatedWithNames& names) {
+  const EntryPlaces places = FindEntryPlaces(package);
+  // Insertions from the back, so that the earlier place keeps its offset.
+  std::vector<std::pair<size_t, std::string>> insertions;
+  if (places.afterManifestStart != std::string_view::npos)
+    insertions.emplace_back(places.afterManifestStart, ManifestItems(names));
+  if (places.spineEnd != std::string_view::npos) {
+    const size_t lineStart = LineStartBefore(package, places.spineEnd);
+    insertions.emplace_back(lineStart,
+                            lineStart == places.spineEnd ? SpineItem(names) : "    " + SpineItem(names) + "\r\n");
   }
-  return lines;
+  std::sort(insertions.begin(), insertions.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+  std::string text(package);
+  for (const auto& [at, entry] : insertions) text.insert(at, entry);
+  return text;
 }
 
 void CreatedWithAdditions::Insert(const std::string& packagePath, const std::string& workFolder,
@@ -104,19 +164,20 @@ void CreatedWithAdditions::Insert(const std::string& packagePath, const std::str
     for (const std::string& name : {names.page, names.picture})
       if (std::find(taken.begin(), taken.end(), AsciiLower(name)) != taken.end() || FileExists(workFolder + name))
         return false;
-    for (const std::string& id : {names.pageId, names.pictureId})
-      if (package.find("\"" + AsciiLower(id) + "\"") != std::string::npos ||
-          package.find("'" + AsciiLower(id) + "'") != std::string::npos)
+    for (const std::string& id : {names.pageId, names.pictureId}) {
+      const std::string lower = AsciiLower(id);
+      if (package.find("\"" + lower + "\"") != std::string::npos ||
+          package.find("'" + lower + "'") != std::string::npos)
         return false;
+    }
     return true;
   };
   int number = 1;
   while (!free(CreatedWithNamesNumbered(number))) ++number;
   names_ = CreatedWithNamesNumbered(number);
 
-  const std::vector<std::string> lines = WithCreatedWithLines(SplitLines(untouchedBytes_), names_);
   WriteCreatedWithPage(workFolder, names_);
-  SaveTextLines(packagePath, lines);
+  WriteFileBytes(packagePath, WithCreatedWithEntries(untouchedBytes_, names_));
   WriteFileBytes(workFolder + names_.picture, pictureJpeg);
 }
 

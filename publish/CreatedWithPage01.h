@@ -30,15 +30,17 @@ std::vector<std::string> CreatedWithPageLines(const std::string& pictureName = k
 // Throws FileError when it cannot be written.
 void WriteCreatedWithPage(const std::string& workFolder, const CreatedWithNames& names = CreatedWithNamesNumbered(1));
 
-// The package lines with the created-with lines added: after every line
-// that holds "<manifest>" one entry holding both manifest items (joined by
-// CR LF, so the saved file shows two lines), and before the first line that
-// holds "</spine>" the itemref that makes the page the last of the reading
-// order. Markers are found ignoring ASCII case anywhere in a line; only the
-// package's own lines are examined. A package without the markers gets no
-// lines.
-std::vector<std::string> WithCreatedWithLines(const std::vector<std::string>& packageLines,
-                                              const CreatedWithNames& names = CreatedWithNamesNumbered(1));
+// The package text with the created-with entries added at its elements: the
+// two manifest items (each on a line of its own, CR LF before each) right
+// after the manifest's start tag, and the itemref that makes the page the
+// last of the reading order before the spine's end tag (on a line of its own
+// when that end tag starts its line). Tags are found by their local name in
+// any ASCII case (`<opf:manifest>` too), outside comments, CDATA sections and
+// processing instructions, whatever the package's line breaks (a package on
+// one line included); everything else stays byte for byte. A package without
+// a manifest start tag gets no items, one without a spine end tag no itemref.
+std::string WithCreatedWithEntries(std::string_view package,
+                                   const CreatedWithNames& names = CreatedWithNamesNumbered(1));
 
 // The two steps around the compiler. Insert() adds the page, its picture
 // and the package lines; Remove() takes them away again and restores the

@@ -13,6 +13,7 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "markup/CssReader.h"
 #include "markup/HtmlAttributes.h"
 #include "util/ConfinedFolder.h"
 #include "util/EbookFiles.h"
@@ -31,128 +32,18 @@ std::string_view View(const xmlChar* text) {
   return text == nullptr ? std::string_view() : std::string_view(reinterpret_cast<const char*>(text));
 }
 
-bool IsCssSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f'; }
-
-bool IsIdentifierChar(char c) {
-  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '_' ||
-         static_cast<unsigned char>(c) >= 0x80;
+void AppendStyleReferences(std::string_view css, long firstLine, std::vector<Reference>& out) {
+  for (CssReference& reference : ReadStyleSheet(css, firstLine).references)
+    out.push_back({std::move(reference.url), reference.line});
 }
-
-// Reads style sheet text for its references. Knows comments, strings (with
-// backslash escapes), url(...) in its quoted and unquoted forms and
-// "@import" followed by a string.
-class CssReader {
- public:
-  CssReader(std::string_view css, long firstLine, std::vector<Reference>& out)
-      : css_(css), line_(firstLine), out_(out) {}
-
-  void Read() {
-    while (at_ < css_.size()) {
-      const char c = css_[at_];
-      if (c == '/' && Next(1) == '*') {
-        SkipComment();
-      } else if (c == '"' || c == '\'') {
-        ReadString();
-      } else if ((c == 'u' || c == 'U') && StartsWordAt("url(")) {
-        at_ += 4;
-        ReadUrl();
-      } else if (c == '@' && StartsWordAt("@import")) {
-        at_ += 7;
-        ReadImport();
-      } else {
-        Advance();
-      }
-    }
-  }
-
- private:
-  char Next(size_t ahead) const { return at_ + ahead < css_.size() ? css_[at_ + ahead] : '\0'; }
-
-  void Advance() {
-    if (css_[at_] == '\n') ++line_;
-    ++at_;
-  }
-
-  // True when `word` (lower case) starts at the current position in any
-  // case and does not continue an identifier.
-  bool StartsWordAt(std::string_view word) const {
-    if (at_ > 0 && IsIdentifierChar(css_[at_ - 1]) && word.front() != '@') return false;
-    if (css_.size() - at_ < word.size()) return false;
-    return EqualsIgnoreCase(css_.substr(at_, word.size()), word);
-  }
-
-  void SkipComment() {
-    at_ += 2;
-    while (at_ < css_.size() && !(css_[at_] == '*' && Next(1) == '/')) Advance();
-    at_ = std::min(css_.size(), at_ + 2);
-  }
-
-  void SkipSpace() {
-    while (at_ < css_.size() && IsCssSpace(css_[at_])) Advance();
-  }
-
-  // A string at the current quote; returns its value with escapes resolved.
-  std::string ReadString() {
-    const char quote = css_[at_];
-    Advance();
-    std::string value;
-    while (at_ < css_.size() && css_[at_] != quote) {
-      if (css_[at_] == '\n') break;  // an unterminated string ends at the line
-      if (css_[at_] == '\\' && at_ + 1 < css_.size()) {
-        Advance();
-        if (css_[at_] == '\n') {  // an escaped line break continues the string
-          Advance();
-          continue;
-        }
-      }
-      value += css_[at_];
-      Advance();
-    }
-    if (at_ < css_.size() && css_[at_] == quote) ++at_;
-    return value;
-  }
-
-  void ReadUrl() {
-    const long line = line_;
-    SkipSpace();
-    std::string value;
-    if (at_ < css_.size() && (css_[at_] == '"' || css_[at_] == '\'')) {
-      value = ReadString();
-      SkipSpace();
-    } else {
-      while (at_ < css_.size() && css_[at_] != ')' && !IsCssSpace(css_[at_])) {
-        if (css_[at_] == '\\' && at_ + 1 < css_.size()) ++at_;
-        value += css_[at_];
-        Advance();
-      }
-      SkipSpace();
-    }
-    if (at_ < css_.size() && css_[at_] == ')') ++at_;
-    out_.push_back({std::move(value), line});
-  }
-
-  void ReadImport() {
-    SkipSpace();
-    if (at_ < css_.size() && (css_[at_] == '"' || css_[at_] == '\'')) {
-      const long line = line_;
-      out_.push_back({ReadString(), line});
-    }
-    // "@import url(...)" is read by the url() branch.
-  }
-
-  std::string_view css_;
-  size_t at_ = 0;
-  long line_;
-  std::vector<Reference>& out_;
-};
 
 // The rel attribute's tokens, ignoring ASCII case.
 bool RelHolds(std::string_view rel, std::string_view token) {
   size_t start = 0;
   while (start < rel.size()) {
-    while (start < rel.size() && IsCssSpace(rel[start])) ++start;
+    while (start < rel.size() && IsHtmlSpace(rel[start])) ++start;
     size_t end = start;
-    while (end < rel.size() && !IsCssSpace(rel[end])) ++end;
+    while (end < rel.size() && !IsHtmlSpace(rel[end])) ++end;
     if (end > start && EqualsIgnoreCase(rel.substr(start, end - start), token)) return true;
     start = end;
   }
@@ -220,7 +111,7 @@ class PageReader {
     else if (EqualsIgnoreCase(element, "link") && RelHolds(rel, "stylesheet"))
       reader.Add(href);
     reader.Add(background);
-    if (!style.empty()) CssReader(style, reader.Line(), reader.out_).Read();
+    if (!style.empty()) AppendStyleReferences(style, reader.Line(), reader.out_);
     if (EqualsIgnoreCase(element, "style")) {
       reader.inStyle_ = true;
       reader.styleLine_ = reader.Line();
@@ -232,7 +123,7 @@ class PageReader {
     auto& reader = *static_cast<PageReader*>(self);
     if (reader.inStyle_ && EqualsIgnoreCase(View(name), "style")) {
       reader.inStyle_ = false;
-      CssReader(reader.styleText_, reader.styleLine_, reader.out_).Read();
+      AppendStyleReferences(reader.styleText_, reader.styleLine_, reader.out_);
       reader.styleText_.clear();
     }
   }
@@ -451,7 +342,7 @@ std::vector<Reference> ReferencesInPage(std::string html) {
 
 std::vector<Reference> ReferencesInStyleSheet(std::string_view css, long firstLine) {
   std::vector<Reference> references;
-  CssReader(css, firstLine, references).Read();
+  AppendStyleReferences(css, firstLine, references);
   return references;
 }
 
@@ -494,11 +385,11 @@ ResolvedReference ResolveReference(std::string_view referrer, std::string_view u
 }
 
 std::string LeftOutFile::LogLine() const {
-  std::string line = "Warning: ";
-  if (!document.empty()) line += document + (this->line > 0 ? ", line " + std::to_string(this->line) : "") + ": ";
-  line += "\"" + name + "\" " + reason + ", so the ebook leaves it out";
-  if (references > 1) line += " (" + std::to_string(references) + " references)";
-  return line + ".";
+  std::string logLine = "Warning: ";
+  if (!document.empty()) logLine += document + (line > 0 ? ", line " + std::to_string(line) : "") + ": ";
+  logLine += "\"" + name + "\" " + reason + ", so the ebook leaves it out";
+  if (references > 1) logLine += " (" + std::to_string(references) + " references)";
+  return logLine + ".";
 }
 
 void SortFileNames(std::vector<std::string>& names) {

@@ -6,8 +6,8 @@
 //
 // Pages are read by libxml2's HTML parser, the way browsers read malformed
 // markup (any case, double, single or no quotes, entities decoded); style
-// sheets by a small CSS reader that knows comments, strings, url() and
-// @import. References are URLs relative to the file they stand in: the
+// sheets by the CSS reader (markup/CssReader.h), which tokenizes them as
+// browsers do. References are URLs relative to the file they stand in: the
 // fragment and query are dropped, percent escapes decoded, and "." and ".."
 // resolved. Web addresses (any "scheme:"), mailto: and fragments alone never
 // name files.

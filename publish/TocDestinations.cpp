@@ -17,11 +17,10 @@
 
 namespace lumevra {
 
-void CollectAnchors(const std::string& path, std::vector<std::string>& destinations) {
+void CollectAnchors(const std::string& folder, const std::string& document, std::vector<std::string>& destinations) {
   // Opened once, its size checked before it is read: a pipe, a device or a
   // document larger than an ebook takes is not read at all.
-  const std::string fileName = FileNamePart(path);
-  const UserFile file = UserFile::Open(FolderPart(path), fileName, LargestFileOfKind(fileName));
+  const UserFile file = UserFile::Open(folder, document, LargestFileOfKind(document));
   if (!file.IsOpen()) return;
   const std::string text = DocumentText(file.ReadAll());
 
@@ -32,7 +31,7 @@ void CollectAnchors(const std::string& path, std::vector<std::string>& destinati
   ForEachOpening(text, "<a name=", [&](size_t open) {
     const std::optional<std::string_view> name = tags.FirstQuotedValue(open);
     if (!name) return;
-    std::string destination = fileName + "#" + std::string(*name);
+    std::string destination = document + "#" + std::string(*name);
     if (listed.insert(AsciiLower(destination)).second) destinations.push_back(std::move(destination));
   });
 }
@@ -45,14 +44,16 @@ std::vector<std::string> TocDestinations(const std::vector<std::string>& documen
     destinations.push_back(document);
     const std::string extension = AsciiLower(ExtensionOf(document));
     if ((extension == ".htm" || extension == ".html") && source.Holds(document))
-      CollectAnchors(sourceFolder + document, destinations);
+      CollectAnchors(sourceFolder, document, destinations);
   }
   return destinations;
 }
 
 std::string DefaultTocTitle(std::string_view destination) {
-  const size_t dot = destination.find('.');
-  return dot == std::string_view::npos ? std::string() : std::string(destination.substr(0, dot));
+  std::string_view file = destination.substr(0, destination.find('#'));
+  if (const size_t slash = file.rfind('/'); slash != std::string_view::npos) file.remove_prefix(slash + 1);
+  const size_t dot = file.find('.');
+  return dot == std::string_view::npos ? std::string() : std::string(file.substr(0, dot));
 }
 
 namespace {
@@ -184,10 +185,10 @@ class TitleWalk {
 }  // namespace
 
 std::string DocumentTocTitles::AnchorTitle(std::string_view name) const {
-  for (const auto& [anchor, title] : anchors)
-    if (anchor == name) return title;
-  for (const auto& [anchor, title] : anchors)
-    if (EqualsIgnoreCase(anchor, name)) return title;
+  for (const auto& [anchor, anchorTitle] : anchors)
+    if (anchor == name) return anchorTitle;
+  for (const auto& [anchor, anchorTitle] : anchors)
+    if (EqualsIgnoreCase(anchor, name)) return anchorTitle;
   return title;
 }
 

@@ -9,14 +9,15 @@
 
 namespace lumevra {
 
-// Appends "file#name" to `destinations` for every anchor of the document at
-// `path`, in the order found, unless `destinations` already holds it
-// (ignoring ASCII case). An anchor is an occurrence of `<a name=` (any case,
-// one blank, no blanks around "=") whose tag text holds two double quotes;
-// the name is the text between them, even when it belongs to a later
-// attribute. "file" is the file name part of `path`. A missing file adds
-// nothing; one that exists but cannot be read raises FileError.
-void CollectAnchors(const std::string& path, std::vector<std::string>& destinations);
+// Appends "document#name" to `destinations` for every anchor of `document`
+// (a name under `folder`, sub-folders included: "chapters/one.htm"), in the
+// order found, unless `destinations` already holds it (ignoring ASCII case).
+// An anchor is an occurrence of `<a name=` (any case, one blank, no blanks
+// around "=") whose tag text holds two double quotes; the name is the text
+// between them, even when it belongs to a later attribute. The document is
+// opened beneath `folder`. A missing file adds nothing; one that exists but
+// cannot be read raises FileError.
+void CollectAnchors(const std::string& folder, const std::string& document, std::vector<std::string>& destinations);
 
 // The destinations for a document list, in display order: each document but
 // "toc.htm" (any case), and after each .htm or .html document the anchors
@@ -24,9 +25,9 @@ void CollectAnchors(const std::string& path, std::vector<std::string>& destinati
 // folder (see ConfinedFolder) get no anchors.
 std::vector<std::string> TocDestinations(const std::vector<std::string>& documents, const std::string& sourceFolder);
 
-// The plain title of a destination, its text before the first "."
-// ("chapter1" for "chapter1.htm#part2"), empty when it has no "."; the last
-// resort of the titles below.
+// The plain title of a destination, the text of its file's name (without its
+// folders) before the first "." ("chapter1" for "chapters/chapter1.htm#part2"),
+// empty when it has no "."; the last resort of the titles below.
 std::string DefaultTocTitle(std::string_view destination);
 
 // The titles a document's entries get until the user types their own, read

@@ -1,5 +1,6 @@
 #include "util/Settings.h"
 
+#include "util/Files.h"
 #include "util/Product.h"
 #include "util/Text.h"
 
@@ -19,16 +20,29 @@ std::optional<std::string> ReadSetting(const std::vector<std::string>& lines, st
 
 }  // namespace
 
-std::vector<std::string> FirstRunSettings(const std::string& appFolder) {
-  return {std::string("ProductName=") + kProductNameAndVersion, "SourcePath=" + appFolder};
+std::vector<std::string> FirstRunSettings(const std::string& firstFolder) {
+  return {std::string("ProductName=") + kProductNameAndVersion, "SourcePath=" + firstFolder};
 }
 
-std::vector<std::string> ClosingSettings(const std::string& sourceFolder, bool makeEpub) {
-  return {"SourcePath=" + sourceFolder, std::string("MakeEpub=") + (makeEpub ? "1" : "0")};
+std::string FirstSourceFolder(const std::string& appFolder, bool installed, const std::string& documentsFolder,
+                              const std::string& homeFolder) {
+  if (!installed) return appFolder;
+  return FolderExists(documentsFolder) ? documentsFolder : homeFolder;
+}
+
+std::vector<std::string> ClosingSettings(const std::string& sourceFolder, bool makeEpub,
+                                         const std::string& pictureFolder) {
+  std::vector<std::string> lines = {"SourcePath=" + sourceFolder, std::string("MakeEpub=") + (makeEpub ? "1" : "0")};
+  if (!pictureFolder.empty()) lines.push_back("PicturePath=" + pictureFolder);
+  return lines;
 }
 
 std::optional<std::string> ReadSourcePath(const std::vector<std::string>& lines) {
   return ReadSetting(lines, "SourcePath");
+}
+
+std::optional<std::string> ReadPicturePath(const std::vector<std::string>& lines) {
+  return ReadSetting(lines, "PicturePath");
 }
 
 bool ReadMakeEpub(const std::vector<std::string>& lines) { return ReadSetting(lines, "MakeEpub") != "0"; }

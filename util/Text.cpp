@@ -40,6 +40,36 @@ bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
   return true;
 }
 
+bool StartsWithIgnoreCase(std::string_view text, std::string_view prefix) {
+  return text.size() >= prefix.size() && EqualsIgnoreCase(text.substr(0, prefix.size()), prefix);
+}
+
+std::string_view TrimmedView(std::string_view text) {
+  size_t first = 0, last = text.size();
+  while (first < last && IsHtmlSpace(text[first])) ++first;
+  while (last > first && IsHtmlSpace(text[last - 1])) --last;
+  return text.substr(first, last - first);
+}
+
+std::string Trimmed(std::string_view text) { return std::string(TrimmedView(text)); }
+
+std::string Collapsed(std::string_view text) {
+  std::string out;
+  bool space = false;
+  for (char c : TrimmedView(text)) {
+    if (IsHtmlSpace(c)) {
+      space = true;
+      continue;
+    }
+    if (space) out.push_back(' ');
+    space = false;
+    out.push_back(c);
+  }
+  return out;
+}
+
+bool IsBlank(std::string_view text) { return TrimmedView(text).empty(); }
+
 size_t CountLines(std::string_view text) {
   size_t count = 0;
   size_t begin = 0;

@@ -1,5 +1,6 @@
 // Shared text helpers: the position-based substring search used on document
-// and package text, ASCII-only case folding, and line splitting and joining.
+// and package text, white space, ASCII-only case folding, and line splitting
+// and joining.
 //
 // Strings are std::string holding UTF-8 bytes. Text positions count from 1;
 // position 0 means "not found".
@@ -21,9 +22,24 @@ inline constexpr int kExactCase = 1;
 // than kIgnoreCase and kExactCase finds nothing.
 long long FindFrom(std::string_view pattern, std::string_view text, long long start, int mode);
 
+// White space as HTML and XML read it: blank, tab, line feed, form feed and
+// carriage return (a form feed is never XML's, so one set serves both).
+inline bool IsHtmlSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\f' || c == '\r'; }
+inline constexpr std::string_view kHtmlSpaces = " \t\n\f\r";
+
+// The text without white space at either end.
+std::string_view TrimmedView(std::string_view text);
+std::string Trimmed(std::string_view text);
+// Trimmed, each run of white space inside made one blank.
+std::string Collapsed(std::string_view text);
+// True when the text holds nothing but white space (or nothing).
+bool IsBlank(std::string_view text);
+
 char AsciiLower(char c);
 std::string AsciiLower(std::string_view s);
 bool EqualsIgnoreCase(std::string_view a, std::string_view b);
+// Whether `text` starts with `prefix`, ignoring ASCII case.
+bool StartsWithIgnoreCase(std::string_view text, std::string_view prefix);
 
 // Splits a text at CR, LF or CR LF. A line break at the very end does not
 // start another line, so "a\r\nb\r\n" gives {"a", "b"} and "" gives {}.

@@ -175,11 +175,14 @@ void TForm1::cbOptimizeImageChange() {
 }
 
 void TForm1::ChooseCoverPicture(const Cover& cover) {
-  const QStringList chosen =
-      Dialogs().ChooseFiles(this, FileDialogRequest{QString::fromStdString(state_.sourceFolder), kPictureFilter,
-                                                    /*multiSelect=*/false, /*picturePreview=*/true});
+  // The picture dialog starts where the last picture was chosen.
+  const std::string folder = state_.pictureFolder.empty() ? state_.sourceFolder : state_.pictureFolder;
+  const QStringList chosen = Dialogs().ChooseFiles(
+      this, FileDialogRequest{QString::fromStdString(folder), kPictureFilter, /*multiSelect=*/false,
+                              /*picturePreview=*/true});
   if (chosen.isEmpty()) return;
   const std::string picturePath = chosen.front().toStdString();
+  state_.pictureFolder = lumevra::FolderPart(picturePath);
   const std::string pictureName = lumevra::FileNamePart(picturePath);
 
   // A copy that fails is not reported: the cover file already in the work

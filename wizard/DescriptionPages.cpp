@@ -62,7 +62,7 @@ void TForm1::WireDescriptionPages() {
 void TForm1::rbSourceNewClick() {
   ui_->ebSourceOPF->setEnabled(false);
   ui_->btnSourceOPFBrowse->setEnabled(false);
-  ui_->btnNext->setEnabled(true);
+  ShowWhatNextNeeds(ui_->tse0, QString());
 }
 
 void TForm1::rbSourceOPFClick() {
@@ -71,7 +71,11 @@ void TForm1::rbSourceOPFClick() {
   ebSourceOPFChange();
 }
 
-void TForm1::ebSourceOPFChange() { ui_->btnNext->setEnabled(!ui_->ebSourceOPF->text().isEmpty()); }
+void TForm1::ebSourceOPFChange() {
+  ShowWhatNextNeeds(ui_->tse0, ui_->ebSourceOPF->text().isEmpty()
+                                   ? QStringLiteral("To go on, choose the OEB package file to publish.")
+                                   : QString());
+}
 
 void TForm1::btnSourceOPFBrowseClick() {
   state_.openDialogFolder = state_.sourceFolder;
@@ -90,7 +94,7 @@ void TForm1::ebTitleChange() {
   // The title also changes while an existing package is being published;
   // the Next button belongs to the title-and-author page only then.
   if (state_.page != WizardPage::kAuthor) return;
-  ui_->btnNext->setEnabled(TitleAndAuthorEntered());
+  ShowWhatNextNeeds(ui_->tse1, MissingForNext(NextRule::kTitleAndAuthorEntered));
 }
 
 bool TForm1::ebTitleKeyPress(QChar key, QWidget* field) {
@@ -123,5 +127,5 @@ void TForm1::cbIdentifierSchemeChange() {
 
 void TForm1::ebDescriptionChange() {
   if (state_.page != WizardPage::kDescription) return;
-  ui_->btnNext->setEnabled(DescriptionAndCoverageEntered());
+  ShowWhatNextNeeds(ui_->tse3, MissingForNext(NextRule::kDescriptionAndCoverageEntered));
 }

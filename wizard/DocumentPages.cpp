@@ -4,6 +4,7 @@
 #include <QSignalBlocker>
 
 #include "platform/Dialogs.h"
+#include "publish/ChosenDocuments.h"
 #include "publish/TocDestinations.h"
 #include "ui_EbookWiz01.h"
 #include "util/EbookFiles.h"
@@ -64,28 +65,30 @@ void TForm1::hbAddDocsAddClick() {
   const QStringList chosen = Dialogs().ChooseFiles(this, request);
   if (chosen.isEmpty()) return;
 
-  // All documents of an ebook come from one folder: documents from a second
-  // folder would not be found when the ebook is published.
-  const std::string folder = lumevra::FolderPart(chosen.front().toStdString());
-  if (ui_->lbAddDocs->count() > 0 && !lumevra::SamePlace(folder, state_.sourceFolder)) {
+  // All documents of an ebook come from one folder's tree: documents from
+  // outside it would not be found when the ebook is published. Those in its
+  // sub-folders are listed by their path under it.
+  std::vector<std::string> paths;
+  for (const QString& path : chosen) paths.push_back(path.toStdString());
+  const lumevra::ChosenDocuments placed =
+      lumevra::PlaceChosenDocuments(state_.sourceFolder, ui_->lbAddDocs->count() > 0, paths);
+  if (!placed.outsideFolder.empty()) {
     Dialogs().ShowMessage(
         this, MessageKind::Warning,
         QStringLiteral("The documents listed come from the folder \"") + ToQ(state_.sourceFolder) +
-            QStringLiteral("\", and these come from \"") + ToQ(folder) +
+            QStringLiteral("\", and these come from \"") + ToQ(placed.outsideFolder) +
             QStringLiteral("\".\r\n\r\nAll documents, images and other files to be included in the ebook must "
-                           "be located in the same folder. Copy the documents into one folder, or remove the "
-                           "listed documents first."));
+                           "be located in the same folder or its sub-folders. Copy the documents into one folder, "
+                           "or remove the listed documents first."));
     return;
   }
 
-  for (const QString& path : chosen) {
-    const std::string name = lumevra::FileNamePart(path.toStdString());
+  for (const std::string& name : placed.names)
     if (!HoldsIgnoringCase(*ui_->lbAddDocs, name)) ui_->lbAddDocs->addItem(ToQ(name));
-  }
   // The documents' folder becomes the source folder even when every name
   // was listed already: later steps look for all entries there.
-  state_.sourceFolder = lumevra::FolderPart(chosen.front().toStdString());
-  state_.openDialogFolder = state_.sourceFolder;
+  state_.sourceFolder = placed.sourceFolder;
+  state_.openDialogFolder = lumevra::FolderPart(paths.front());
   ApplyDocumentButtonState();
 }
 
@@ -150,8 +153,9 @@ void TForm1::MoveCurrentDocument(int step) {
 
 void TForm1::ApplyDocumentButtonState() {
   const bool any = ui_->lbAddDocs->count() > 0;
-  for (QPushButton* button : {ui_->hbAddDocsMoveUp, ui_->hbAddDocsMoveDown, ui_->hbAddDocsRemove, ui_->btnNext})
+  for (QPushButton* button : {ui_->hbAddDocsMoveUp, ui_->hbAddDocsMoveDown, ui_->hbAddDocsRemove})
     button->setEnabled(any);
+  ShowWhatNextNeeds(ui_->tse4b, MissingForNext(NextRule::kDocumentsListed));
 }
 
 void TForm1::cbAddDocsCreateTOCClick() {

@@ -11,6 +11,8 @@
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QScreen>
+#include <algorithm>
+#include <cstdlib>
 #include <exception>
 
 #include "platform/Application.h"
@@ -19,7 +21,9 @@
 #include "platform/Registry.h"
 #include "platform/TerminationSignals.h"
 #include "publish/EbookDescription.h"
+#include "publish/LibraryCommit.h"
 #include "ui/AboutBox01.h"
+#include "ui/ClearStyle.h"
 #include "ui/Theme.h"
 #include "ui_EbookWiz01.h"
 #include "util/DataFolder.h"
@@ -76,6 +80,7 @@ TForm1::TForm1(const WizardOptions& options, QWidget* parent)
   // shows it.
   ui_->btnNext->setDefault(true);
   setPalette(lumevra::ui::WindowPaletteFor(palette()));
+  lumevra::ui::UseClearStyle(this);
   setAutoFillBackground(true);
   ApplyDesignFonts();
 
@@ -171,19 +176,37 @@ void TForm1::FormCreate() {
     // The separator is appended whether or not the value ends in one.
     state_.documentsFolder = lumevra::platform::PersonalFolder() + "/";
     state_.libraryFolder = lumevra::platform::EbookContentDir() + "/";
-    // Partial copies a killed run left in the library go now.
+    // A publication that a killed run was putting in place is finished, and
+    // partial copies a killed run left in the library go now.
+    lumevra::RecoverInterruptedCommits(state_.libraryFolder);
     lumevra::RemoveStaleTemporaryFiles(state_.libraryFolder);
 
     const std::string settingsPath = state_.dataFolder + lumevra::kSettingsFileName;
+    // An installed copy keeps its files in the user's data folder; its
+    // program folder holds nothing of the user's to start a dialog in.
+    const bool installed = !lumevra::SamePlace(state_.dataFolder, state_.appFolder);
+    const std::string firstFolder =
+        lumevra::FirstSourceFolder(state_.appFolder, installed, state_.documentsFolder, HomeFolder());
     if (!lumevra::FileExists(settingsPath))
-      lumevra::SaveTextLines(settingsPath, lumevra::FirstRunSettings(state_.appFolder));
+      lumevra::SaveTextLines(settingsPath, lumevra::FirstRunSettings(firstFolder));
     const std::vector<std::string> settings = lumevra::ReadTextLines(settingsPath, lumevra::kLargestSettingsFile);
     state_.sourceFolder = lumevra::ReadSourcePath(settings).value_or("");
+    // An earlier version's first run pointed an installed copy's dialogs at
+    // its program folder.
+    if (installed && lumevra::SamePlace(state_.sourceFolder, state_.appFolder)) state_.sourceFolder = firstFolder;
+    state_.pictureFolder = lumevra::ReadPicturePath(settings).value_or("");
     ui_->chkMakeEpub->setChecked(lumevra::ReadMakeEpub(settings));
   } catch (const std::exception& failure) {
     // The window opens with the values set so far.
     lumevra::platform::ShowFailure(QString::fromUtf8(failure.what()));
   }
+}
+
+std::string TForm1::HomeFolder() {
+  const char* home = std::getenv("HOME");
+  std::string folder = home && *home ? home : "/";
+  if (folder.back() != '/') folder += '/';
+  return folder;
 }
 
 bool TForm1::FormCloseQuery() {
@@ -197,7 +220,8 @@ bool TForm1::FormCloseQuery() {
     }
     return false;
   }
-  if (!CurrentPageHoldsEntries()) return true;
+  // A signal ends the program without a question.
+  if (!CurrentPageHoldsEntries() || lumevra::platform::TerminationRequested()) return true;
   return Dialogs().ShowMessage(this, MessageKind::Confirmation,
                                QStringLiteral("The ebook has not been published. Cancel now and lose all data?")) ==
          Answer::Yes;
@@ -213,8 +237,9 @@ void TForm1::ClearTocEntries() {
 void TForm1::FormClose() {
   ClearTocEntries();
   try {
-    lumevra::SaveTextLines(state_.dataFolder + lumevra::kSettingsFileName,
-                           lumevra::ClosingSettings(state_.sourceFolder, ui_->chkMakeEpub->isChecked()));
+    lumevra::SaveTextLines(
+        state_.dataFolder + lumevra::kSettingsFileName,
+        lumevra::ClosingSettings(state_.sourceFolder, ui_->chkMakeEpub->isChecked(), state_.pictureFolder));
   } catch (const std::exception&) {
     // A settings file that cannot be written (a data folder that could not
     // be made, say) only loses the remembered settings; the window still
@@ -258,11 +283,26 @@ void TForm1::closeEvent(QCloseEvent* event) {
   event->accept();
 }
 
+namespace {
+
+// How far each further wizard window opens from the one before, and after
+// how many it starts again at the centre.
+constexpr int kCascadeStep = 32;
+constexpr int kCascadeSteps = 8;
+
+}  // namespace
+
 void TForm1::showEvent(QShowEvent* event) {
   if (!centred_) {
     centred_ = true;
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-    move(screen.center() - rect().center());
+    // A second wizard opens down and to the right of the first, so that
+    // neither hides the other (its work folder's number tells which it is).
+    const int step = kCascadeStep * ((std::max(workFolder_.number(), 1) - 1) % kCascadeSteps);
+    QPoint place = screen.center() - rect().center() + QPoint(step, step);
+    place.setX(std::min(place.x(), std::max(screen.left(), screen.right() - frameGeometry().width())));
+    place.setY(std::min(place.y(), std::max(screen.top(), screen.bottom() - frameGeometry().height())));
+    move(place);
   }
   QWidget::showEvent(event);
 }

@@ -200,6 +200,9 @@ class TForm1 : public QWidget {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // The user's home folder, ending in "/".
+  static std::string HomeFolder();
+
   // Names and roles for assistive technology (wizard/Accessibility.cpp).
   void NameControlsForAssistiveTechnology();
 
@@ -252,6 +255,12 @@ class TForm1 : public QWidget {
   // what a page does each time it is shown.
   void ShowPage(WizardPage page);
   bool NextAllowed(NextRule rule) const;
+  // What the user must still enter for `rule` to allow Next, as a sentence;
+  // empty when nothing is missing (wizard/NextHints.cpp).
+  QString MissingForNext(NextRule rule) const;
+  // Enables Next when nothing is missing; otherwise disables it and says what
+  // is missing in a line at the bottom of `sheet`.
+  void ShowWhatNextNeeds(QWidget* sheet, const QString& missing);
   bool TitleAndAuthorEntered() const;
   bool DescriptionAndCoverageEntered() const;
   bool DocumentsListed() const;
@@ -286,6 +295,7 @@ class TForm1 : public QWidget {
     std::string appFolder;
     std::string dataFolder;
     std::string sourceFolder;
+    std::string pictureFolder;  // where the last cover picture was chosen; empty: the source folder
     std::string workFolder;
     std::string documentsFolder;
     std::string libraryFolder;

@@ -165,7 +165,10 @@ void TForm1::ShowCurrentPage() {
   // The title-and-author page proposes the file name afresh.
   if (row.buttons.next == NextRule::kTitleAndAuthorEntered) ui_->ebFN->setText(DefaultFileName());
   if (row.buttons.next == NextRule::kFinish) ui_->btnNext->setText(QStringLiteral("&Finish"));
-  ui_->btnNext->setEnabled(NextAllowed(row.buttons.next));
+  if (row.sheet && row.buttons.next != NextRule::kOff)
+    ShowWhatNextNeeds((*ui_).*(row.sheet), MissingForNext(row.buttons.next));
+  else
+    ui_->btnNext->setEnabled(NextAllowed(row.buttons.next));
 
   FocusFirstField();
   RunPageAction(row.page);

@@ -5,9 +5,10 @@
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
+#include <optional>
 #include <set>
 
-#include "compiler/LitSha1.h"
+#include "compiler/BuildTime.h"
 #include "compiler/PackageFolder.h"
 #include "compiler/ReplacingFile.h"
 #include "compiler/epub/EpubStyleSheet.h"
@@ -217,9 +218,13 @@ std::vector<NavEntry> EpubBook::TableOfContents() {
   return entries;
 }
 
+// SOURCE_DATE_EPOCH when set, else when the package or one of its files
+// last changed.
 std::string EpubBook::ModifiedDate() const {
-  time_t latest = ModificationTime(packagePath_);
-  for (const BookItem& item : book_.items()) latest = std::max(latest, ModificationTime(item.path));
+  std::optional<time_t> fixed = SourceDateEpoch();
+  time_t latest = fixed ? *fixed : ModificationTime(packagePath_);
+  if (!fixed)
+    for (const BookItem& item : book_.items()) latest = std::max(latest, ModificationTime(item.path));
   struct tm utc {};
   gmtime_r(&latest, &utc);
   char text[32];

@@ -17,8 +17,8 @@
 
 #include "compiler/Book.h"
 #include "compiler/InlineSvg.h"
+#include "compiler/PageLinks.h"
 #include "compiler/Warnings.h"
-#include "compiler/lit/HtmlEncoder.h"
 #include "markup/Xml.h"
 
 namespace tessarc {
@@ -26,6 +26,11 @@ namespace tessarc {
 // A language tag in its BCP 47 case ("en-us" -> "en-US"), or empty when the
 // text is no well-formed tag.
 std::string LanguageTag(std::string_view text);
+
+// The title of a page that has neither a <title> nor a heading: its file
+// name, its escapes decoded, without its extension ("chapter%20one.html" ->
+// "chapter one").
+std::string TitleFromFileName(std::string_view href);
 
 // A link from a page to a file of the book, to be written once the
 // anchors of all documents are known.
@@ -144,6 +149,11 @@ class EpubPage : public HtmlHandler {
   // one cannot hold it; `style` gets what keeps its look.
   std::string Fitted(std::string element, std::string& style) const;
   static Content ContentOf(std::string_view element, Content parent);
+  // Whether `element` needs a parent (a list, a table, ...) that the current
+  // element is not.
+  bool LacksItsParent(std::string_view element) const;
+  // The bit of EPUB's content model an element holding `content` stands for.
+  static uint16_t BitOf(Content content);
   Content CurrentContent() const;
 
   // EpubPage.cpp: elements, their attributes, ids and links.
@@ -194,7 +204,8 @@ class EpubPage : public HtmlHandler {
   std::vector<PageLink> pageLinks_;
   std::map<std::string, std::string, std::less<>> ids_;  // anchor as written -> id given
   std::set<std::string, std::less<>> usedIds_;
-  std::set<std::string, std::less<>> warned_;  // what was left out, each said once
+  std::map<std::string, int, std::less<>> nextNumber_;  // id wanted -> the number its next repeat tries
+  std::set<std::string, std::less<>> warned_;           // what was left out, each said once
   PageFacts facts_;
   std::optional<SvgMarkup> svg_;                   // the inline SVG picture being read
   std::vector<std::string> svgIds_;                // the ids it gave

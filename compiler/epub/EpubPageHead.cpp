@@ -4,7 +4,10 @@
 
 #include "compiler/epub/EpubPage.h"
 #include "compiler/epub/EpubPageText.h"
+#include "markup/HtmlElements.h"
+#include "markup/TextDecoding.h"
 #include "util/Text.h"
+#include "util/Urls.h"
 
 namespace tessarc {
 
@@ -43,6 +46,15 @@ std::string LanguageTag(std::string_view text) {
   return out;
 }
 
+std::string TitleFromFileName(std::string_view href) {
+  std::string name = lumevra::FileNamePart(href);
+  name.resize(name.size() - lumevra::ExtensionOf(name).size());
+  // A name whose escapes stand for no UTF-8 text keeps them.
+  if (std::string decoded = lumevra::PercentDecoded(name); IsValidUtf8(decoded)) name = std::move(decoded);
+  name = epub_page::Collapsed(name);
+  return name.empty() ? lumevra::FileNamePart(href) : name;
+}
+
 void EpubPage::StartHtml(std::span<const HtmlAttribute> attributes) {
   std::string language = LanguageTag(ValueOf(attributes, "lang"));
   if (language.empty()) language = LanguageTag(ValueOf(attributes, "xml:lang"));
@@ -62,7 +74,7 @@ bool EpubPage::StartInHead(std::string_view name, std::span<const HtmlAttribute>
     Push("head", Content::kHead, "", Origin::kPage);
     return true;
   }
-  const bool headElement = OneOf(name, {"title", "meta", "link", "style", "base", "script"});
+  const bool headElement = lumevra::HtmlElementHas(name, lumevra::kMetadata);
   if (!(content == Content::kHead && (headElement || !headEnded_)) &&
       !(content == Content::kHtml && !bodyOpen_ && !headDone_ && headElement))
     return false;
@@ -81,7 +93,7 @@ bool EpubPage::StartInHead(std::string_view name, std::span<const HtmlAttribute>
     open_.push_back({"style", Content::kText, Origin::kPage});
     return true;
   } else if (name == "script") {
-    WarnLeftOut(*epub_page::LeftOutNoun("script"), line);
+    WarnLeftOut(lumevra::HtmlElementNamed(name).epubLeftOutAs, line);
   }
   ++skipped_;  // whatever else the head holds is not shown
   return true;
@@ -99,14 +111,26 @@ void EpubPage::WriteMeta(std::span<const HtmlAttribute> attributes) {
 
 void EpubPage::WriteStyleLink(std::span<const HtmlAttribute> attributes, long line) {
   const std::string rel = AsciiLower(ValueOf(attributes, "rel"));
-  if (rel.find("stylesheet") == std::string::npos || rel.find("alternate") != std::string::npos) return;
+  // An alternate sheet is one readers offer by its title; without a title
+  // browsers never apply it.
+  const bool alternate = rel.find("alternate") != std::string::npos;
+  const std::string title = Trimmed(ValueOf(attributes, "title"));
+  if (rel.find("stylesheet") == std::string::npos || (alternate && title.empty())) return;
   const std::string resolved = links_.Resolve(ValueOf(attributes, "href"), line);
   if (!resolved.starts_with(markup::kInternalReference)) return;
   const std::string id = resolved.substr(1, resolved.find('#') - 1);
   const BookItem* target = book_.FindByInternalId(id);
   if (target == nullptr || target->kind != ItemKind::kStyleSheet) return;
   pageLinks_.push_back({id, "href", "", std::string(ValueOf(attributes, "href")), line, false, {}});
-  out_.append("<link rel=\"stylesheet\" type=\"text/css\"").append(LinkPlaceholder(pageLinks_.size() - 1)).append("/>");
+  out_.append(alternate ? "<link rel=\"alternate stylesheet\"" : "<link rel=\"stylesheet\"")
+      .append(" type=\"text/css\"")
+      .append(LinkPlaceholder(pageLinks_.size() - 1));
+  // The media the sheet is for and the title that names it stay, so that a
+  // print sheet does not apply on the screen.
+  if (const std::string media = Trimmed(ValueOf(attributes, "media")); !media.empty())
+    out_.append(" media=\"").append(EscapedXml(media, true)).append("\"");
+  if (!title.empty()) out_.append(" title=\"").append(EscapedXml(title, true)).append("\"");
+  out_.append("/>");
 }
 
 void EpubPage::StartBody(std::span<const HtmlAttribute> attributes) {
@@ -141,7 +165,7 @@ void EpubPage::WriteHeadEnd() {
 void EpubPage::WriteTitle() {
   facts_.title = epub_page::Collapsed(titleText_);
   if (facts_.title.empty()) facts_.title = facts_.firstHeading;
-  if (facts_.title.empty()) facts_.title = lumevra::FileNamePart(item_.href);
+  if (facts_.title.empty()) facts_.title = TitleFromFileName(item_.href);
   const size_t mark = out_.find(kTitleMark);
   if (mark != std::string::npos) out_.replace(mark, 1, EscapedXml(facts_.title));
 }

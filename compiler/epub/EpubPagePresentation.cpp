@@ -25,28 +25,212 @@ std::string CssLength(std::string_view text) {
   return value + (percent ? "%" : (value == "0" ? "" : "px"));
 }
 
+namespace {
+
+// The colour keywords of CSS, which HTML's colour attributes take as well.
+constexpr std::string_view kColorNames[] = {"aliceblue",
+                                            "antiquewhite",
+                                            "aqua",
+                                            "aquamarine",
+                                            "azure",
+                                            "beige",
+                                            "bisque",
+                                            "black",
+                                            "blanchedalmond",
+                                            "blue",
+                                            "blueviolet",
+                                            "brown",
+                                            "burlywood",
+                                            "cadetblue",
+                                            "chartreuse",
+                                            "chocolate",
+                                            "coral",
+                                            "cornflowerblue",
+                                            "cornsilk",
+                                            "crimson",
+                                            "cyan",
+                                            "darkblue",
+                                            "darkcyan",
+                                            "darkgoldenrod",
+                                            "darkgray",
+                                            "darkgreen",
+                                            "darkgrey",
+                                            "darkkhaki",
+                                            "darkmagenta",
+                                            "darkolivegreen",
+                                            "darkorange",
+                                            "darkorchid",
+                                            "darkred",
+                                            "darksalmon",
+                                            "darkseagreen",
+                                            "darkslateblue",
+                                            "darkslategray",
+                                            "darkslategrey",
+                                            "darkturquoise",
+                                            "darkviolet",
+                                            "deeppink",
+                                            "deepskyblue",
+                                            "dimgray",
+                                            "dimgrey",
+                                            "dodgerblue",
+                                            "firebrick",
+                                            "floralwhite",
+                                            "forestgreen",
+                                            "fuchsia",
+                                            "gainsboro",
+                                            "ghostwhite",
+                                            "gold",
+                                            "goldenrod",
+                                            "gray",
+                                            "green",
+                                            "greenyellow",
+                                            "grey",
+                                            "honeydew",
+                                            "hotpink",
+                                            "indianred",
+                                            "indigo",
+                                            "ivory",
+                                            "khaki",
+                                            "lavender",
+                                            "lavenderblush",
+                                            "lawngreen",
+                                            "lemonchiffon",
+                                            "lightblue",
+                                            "lightcoral",
+                                            "lightcyan",
+                                            "lightgoldenrodyellow",
+                                            "lightgray",
+                                            "lightgreen",
+                                            "lightgrey",
+                                            "lightpink",
+                                            "lightsalmon",
+                                            "lightseagreen",
+                                            "lightskyblue",
+                                            "lightslategray",
+                                            "lightslategrey",
+                                            "lightsteelblue",
+                                            "lightyellow",
+                                            "lime",
+                                            "limegreen",
+                                            "linen",
+                                            "magenta",
+                                            "maroon",
+                                            "mediumaquamarine",
+                                            "mediumblue",
+                                            "mediumorchid",
+                                            "mediumpurple",
+                                            "mediumseagreen",
+                                            "mediumslateblue",
+                                            "mediumspringgreen",
+                                            "mediumturquoise",
+                                            "mediumvioletred",
+                                            "midnightblue",
+                                            "mintcream",
+                                            "mistyrose",
+                                            "moccasin",
+                                            "navajowhite",
+                                            "navy",
+                                            "oldlace",
+                                            "olive",
+                                            "olivedrab",
+                                            "orange",
+                                            "orangered",
+                                            "orchid",
+                                            "palegoldenrod",
+                                            "palegreen",
+                                            "paleturquoise",
+                                            "palevioletred",
+                                            "papayawhip",
+                                            "peachpuff",
+                                            "peru",
+                                            "pink",
+                                            "plum",
+                                            "powderblue",
+                                            "purple",
+                                            "rebeccapurple",
+                                            "red",
+                                            "rosybrown",
+                                            "royalblue",
+                                            "saddlebrown",
+                                            "salmon",
+                                            "sandybrown",
+                                            "seagreen",
+                                            "seashell",
+                                            "sienna",
+                                            "silver",
+                                            "skyblue",
+                                            "slateblue",
+                                            "slategray",
+                                            "slategrey",
+                                            "snow",
+                                            "springgreen",
+                                            "steelblue",
+                                            "tan",
+                                            "teal",
+                                            "thistle",
+                                            "tomato",
+                                            "turquoise",
+                                            "violet",
+                                            "wheat",
+                                            "white",
+                                            "whitesmoke",
+                                            "yellow",
+                                            "yellowgreen"};
+
+bool IsHexDigit(char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; }
+
+}  // namespace
+
 std::string CssColor(std::string_view text) {
+  // HTML's rules for a legacy colour value, as browsers draw it.
   std::string value = Trimmed(text);
-  const auto hex = [](std::string_view digits) {
-    return (digits.size() == 3 || digits.size() == 6) && std::all_of(digits.begin(), digits.end(), [](char c) {
-             return std::isxdigit(static_cast<unsigned char>(c));
-           });
-  };
-  if (value.starts_with('#')) return hex(std::string_view(value).substr(1)) ? value : "";
-  if (hex(value) && std::any_of(value.begin(), value.end(), IsDigit)) return "#" + value;
-  if (!value.empty() && value.size() < 32 && std::all_of(value.begin(), value.end(), IsLetter))
+  const std::string lower = AsciiLower(value);
+  if (value.empty() || lower == "transparent") return "";
+  if (std::binary_search(std::begin(kColorNames), std::end(kColorNames), lower)) return lower;
+  if (value.size() == 4 && value[0] == '#' && std::all_of(value.begin() + 1, value.end(), IsHexDigit))
     return AsciiLower(value);
-  return "";
+  // Any other text is read as hexadecimal digits, anything else counting as
+  // 0 (a character beyond the basic plane as 00), split into three parts.
+  std::string digits;
+  for (size_t at = value[0] == '#' ? 1 : 0; at < value.size() && digits.size() < 128; ++at) {
+    const unsigned char c = static_cast<unsigned char>(value[at]);
+    if (c >= 0x80 && c < 0xC0) continue;  // the rest of a multibyte character
+    if (c >= 0xF0) {
+      digits += "00";
+      continue;
+    }
+    digits.push_back(IsHexDigit(static_cast<char>(c)) ? static_cast<char>(std::tolower(c)) : '0');
+  }
+  while (digits.empty() || digits.size() % 3 != 0) digits.push_back('0');
+  size_t length = digits.size() / 3;
+  std::string parts[3] = {digits.substr(0, length), digits.substr(length, length), digits.substr(2 * length)};
+  for (std::string& part : parts)
+    if (length > 8) part.erase(0, length - 8);
+  length = std::min<size_t>(length, 8);
+  size_t skip = 0;
+  while (length - skip > 2 && parts[0][skip] == '0' && parts[1][skip] == '0' && parts[2][skip] == '0') ++skip;
+  std::string color = "#";
+  for (const std::string& part : parts) {
+    const std::string pair = part.substr(skip, 2);
+    color += pair.size() == 2 ? pair : "0" + pair;
+  }
+  return color;
 }
 
 std::string CssFontSize(std::string_view text) {
+  // HTML's rules for a legacy font size: "+N" and "-N" from 3, the digits
+  // up to the first other character, the result kept to 1-7.
   const std::string value = Trimmed(text);
-  if (value.starts_with('+')) return "larger";
-  if (value.starts_with('-')) return "smaller";
-  static constexpr const char* kSizes[] = {"x-small", "small", "medium", "large", "x-large", "xx-large", "xx-large"};
-  const std::optional<long> size = WholeNumber(value);
-  if (!size || *size < 1) return "";
-  return kSizes[std::min<long>(*size, 7) - 1];
+  size_t at = 0;
+  const char sign = !value.empty() && (value[0] == '+' || value[0] == '-') ? value[at++] : 0;
+  long size = 0;
+  const size_t first = at;
+  for (; at < value.size() && IsDigit(value[at]); ++at) size = std::min<long>(size * 10 + (value[at] - '0'), 100);
+  if (at == first) return "";
+  if (sign == '+') size = 3 + size;
+  if (sign == '-') size = 3 - size;
+  static constexpr const char* kSizes[] = {"x-small", "small", "medium", "large", "x-large", "xx-large", "xxx-large"};
+  return kSizes[std::clamp<long>(size, 1, 7) - 1];
 }
 
 std::string CssFontFamily(std::string_view text) {
@@ -115,7 +299,10 @@ void AddPresentationalStyle(std::string_view element, std::string_view original,
   } else if (name == "face") {
     AddStyle(style, "font-family", CssFontFamily(value));
   } else if (name == "size" && original == "font") {
-    AddStyle(style, "font-size", CssFontSize(value));
+    const std::string size = CssFontSize(value);
+    // Readers that know no xxx-large keep the largest size they know.
+    if (size == "xxx-large") AddStyle(style, "font-size", "xx-large");
+    AddStyle(style, "font-size", size);
   } else if (name == "size" && original == "hr") {
     AddStyle(style, "height", CssLength(value));
   } else if (name == "noshade" && original == "hr") {

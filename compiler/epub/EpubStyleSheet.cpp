@@ -1,126 +1,132 @@
 #include "compiler/epub/EpubStyleSheet.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "compiler/PackageFolder.h"
 #include "compiler/epub/EpubBook.h"
+#include "markup/CssReader.h"
 #include "util/Text.h"
 
 namespace tessarc {
 
 namespace {
 
-std::string Trimmed(std::string_view text) {
-  const size_t first = text.find_first_not_of(" \t\r\n");
-  if (first == std::string_view::npos) return "";
-  const size_t last = text.find_last_not_of(" \t\r\n");
-  return std::string(text.substr(first, last + 1 - first));
-}
+using lumevra::CssReference;
+using lumevra::CssRule;
+using lumevra::CssSheet;
 
-bool StartsWithIgnoringCase(std::string_view text, std::string_view prefix) {
-  return text.size() >= prefix.size() && lumevra::EqualsIgnoreCase(text.substr(0, prefix.size()), prefix);
-}
+// Bytes of the sheet replaced in the EPUB's copy.
+struct Edit {
+  size_t begin = 0;
+  size_t end = 0;
+  std::string replacement;
+};
 
-// The line of the first rule nested inside another rule (CSS nesting, which
-// EPUB readers and checkers do not read), or 0.
-long NestedRuleLine(std::string_view css) {
-  std::vector<bool> blocks;  // open blocks: true for a style rule, false for an at-rule
-  size_t preludeStart = 0;
-  long line = 1;
-  for (size_t i = 0; i < css.size(); ++i) {
-    const char c = css[i];
-    if (c == '\n') ++line;
-    if (c == '/' && i + 1 < css.size() && css[i + 1] == '*') {
-      const size_t end = css.find("*/", i + 2);
-      const size_t stop = end == std::string_view::npos ? css.size() : end + 2;
-      for (size_t k = i; k < stop; ++k)
-        if (css[k] == '\n') ++line;
-      i = stop - 1;
-      preludeStart = stop;
-    } else if (c == '"' || c == '\'') {
-      const size_t end = css.find(c, i + 1);
-      i = end == std::string_view::npos ? css.size() - 1 : end;
-    } else if (c == '{') {
-      const std::string prelude = Trimmed(css.substr(preludeStart, i - preludeStart));
-      const bool rule = !prelude.starts_with('@');
-      if (rule && !blocks.empty() && blocks.back()) return line;
-      blocks.push_back(rule);
-      preludeStart = i + 1;
-    } else if (c == '}') {
-      if (!blocks.empty()) blocks.pop_back();
-      preludeStart = i + 1;
-    } else if (c == ';') {
-      preludeStart = i + 1;
+class SheetCopy {
+ public:
+  SheetCopy(const BookItem& item, std::string_view css, const Book& book,
+            const std::map<std::string, std::string>& names, Warnings& warnings)
+      : item_(item), css_(css), book_(book), names_(names), warnings_(warnings), sheet_(lumevra::ReadStyleSheet(css)) {}
+
+  std::string Write() {
+    WarnOfNestedRules();
+    LeaveOutBadRules();
+    for (const CssReference& reference : sheet_.references) Rewrite(reference);
+    return Applied();
+  }
+
+ private:
+  void Warn(long line, const std::string& message) { warnings_.Warn(WarningKind::kEpub, {item_.href, line}, message); }
+
+  void WarnOfNestedRules() {
+    for (const CssRule& rule : sheet_.rules) {
+      if (!rule.NestedStyleRule(sheet_.rules)) continue;
+      Warn(rule.line,
+           "the style sheet nests one rule inside another, which EPUB readers do not read; it went into the EPUB as "
+           "it is.");
+      return;
     }
   }
-  return 0;
-}
+
+  void LeaveOutBadRules() {
+    leftOut_.reserve(sheet_.rules.size());
+    for (const CssRule& rule : sheet_.rules) {
+      // A rule's parent comes before it.
+      leftOut_.push_back(rule.badSelector || LeftOut(rule.parent));
+      if (!rule.badSelector || LeftOut(rule.parent)) continue;
+      const std::string selector = lumevra::Collapsed(css_.substr(rule.begin, rule.preludeEnd - rule.begin));
+      Warn(rule.line, "the style rule " + Quoted(selector) +
+                          " has a selector CSS does not allow, which EPUB checkers reject; the EPUB's copy of the "
+                          "sheet leaves that rule out and keeps the rest.");
+      edits_.push_back({rule.begin, rule.end, ""});
+    }
+  }
+
+  // The file a reference names, when the book holds it under a name of the EPUB.
+  const BookItem* Target(const std::string& url) const {
+    if (HasUrlScheme(url) || url.starts_with("//")) return nullptr;
+    const std::string joined = JoinedPath(item_.lookupHref, url.substr(0, url.find_first_of("?#")));
+    if (joined.empty()) return nullptr;
+    const BookItem* target = book_.FindByHref(joined);
+    if (target == nullptr && joined.find('%') != std::string::npos) target = book_.FindByHref(PercentDecoded(joined));
+    if (target == nullptr || target->IsDocument() || !names_.contains(target->internalId)) return nullptr;
+    return target;
+  }
+
+  // Whether the rule `index`, or one it stands in, is left out.
+  bool LeftOut(size_t index) const { return index != lumevra::kNoCssRule && leftOut_[index]; }
+
+  void Rewrite(const CssReference& reference) {
+    if (lumevra::StartsWithIgnoreCase(reference.url, "data:") || LeftOut(reference.rule)) return;
+    if (const BookItem* target = Target(reference.url)) {
+      const std::string href = RelativeHref(names_.at(item_.internalId), names_.at(target->internalId));
+      const bool string = reference.form == CssReference::Form::kImportString;
+      edits_.push_back({reference.begin, reference.end, string ? "\"" + href + "\"" : "url(\"" + href + "\")"});
+      return;
+    }
+    Warn(reference.line, "the style sheet refers to " + Quoted(reference.url) +
+                             ", which the book does not hold; in the EPUB the reference was left out.");
+    if (reference.import && reference.rule != lumevra::kNoCssRule) {
+      const CssRule& rule = sheet_.rules[reference.rule];
+      edits_.push_back({rule.begin, rule.end, ""});
+    } else {
+      edits_.push_back({reference.begin, reference.end, "none"});
+    }
+  }
+
+  // The sheet with the edits made; an edit inside one made before it (a
+  // reference in a rule left out) has nothing left to change.
+  std::string Applied() {
+    std::stable_sort(edits_.begin(), edits_.end(), [](const Edit& a, const Edit& b) { return a.begin < b.begin; });
+    std::string out;
+    out.reserve(css_.size());
+    size_t at = 0;
+    for (const Edit& edit : edits_) {
+      if (edit.begin < at) continue;
+      out.append(css_.substr(at, edit.begin - at));
+      out += edit.replacement;
+      at = edit.end;
+    }
+    out.append(css_.substr(at));
+    return out;
+  }
+
+  const BookItem& item_;
+  std::string_view css_;
+  const Book& book_;
+  const std::map<std::string, std::string>& names_;
+  Warnings& warnings_;
+  const CssSheet sheet_;
+  std::vector<Edit> edits_;
+  std::vector<bool> leftOut_;  // by rule
+};
 
 }  // namespace
 
 std::string EpubStyleSheet(const BookItem& item, std::string_view css, const Book& book,
                            const std::map<std::string, std::string>& names, Warnings& warnings) {
-  if (const long nested = NestedRuleLine(css))
-    warnings.Warn(WarningKind::kEpub, {item.href, nested},
-                  "the style sheet nests one rule inside another, which EPUB readers do not read; it went into the "
-                  "EPUB as it is.");
-  std::string out;
-  out.reserve(css.size());
-  size_t i = 0;
-  long line = 1;
-  size_t counted = 0;  // line counted up to here
-  while (i < css.size()) {
-    if (css.substr(i, 2) == "/*") {
-      const size_t end = css.find("*/", i + 2);
-      const size_t stop = end == std::string_view::npos ? css.size() : end + 2;
-      out.append(css.substr(i, stop - i));
-      i = stop;
-      continue;
-    }
-    if (!StartsWithIgnoringCase(css.substr(i), "url(")) {
-      out.push_back(css[i++]);
-      continue;
-    }
-    size_t at = i + 4;
-    while (at < css.size() && (css[at] == ' ' || css[at] == '\t' || css[at] == '\n' || css[at] == '\r')) ++at;
-    std::string value;
-    if (at < css.size() && (css[at] == '"' || css[at] == '\'')) {
-      const size_t close = css.find(css[at], at + 1);
-      if (close == std::string_view::npos) break;
-      value = std::string(css.substr(at + 1, close - at - 1));
-      at = close + 1;
-    }
-    const size_t close = css.find(')', at);
-    if (close == std::string_view::npos) {
-      out.append(css.substr(i));
-      break;
-    }
-    if (value.empty()) value = Trimmed(css.substr(at, close - at));
-    for (; counted < i; ++counted)
-      if (css[counted] == '\n') ++line;
-    const std::string path = value.substr(0, value.find_first_of("?#"));
-    std::string replacement;
-    if (StartsWithIgnoringCase(value, "data:")) {
-      replacement = std::string(css.substr(i, close + 1 - i));
-    } else {
-      const std::string joined =
-          HasUrlScheme(value) || value.starts_with("//") ? "" : JoinedPath(item.lookupHref, path);
-      const BookItem* target = joined.empty() ? nullptr : book.FindByHref(joined);
-      if (target == nullptr && !joined.empty() && joined.find('%') != std::string::npos)
-        target = book.FindByHref(PercentDecoded(joined));
-      if (target != nullptr && names.contains(target->internalId) && !target->IsDocument()) {
-        replacement = "url(\"" + RelativeHref(names.at(item.internalId), names.at(target->internalId)) + "\")";
-      } else {
-        replacement = "none";
-        warnings.Warn(WarningKind::kEpub, {item.href, line},
-                      "the style sheet refers to " + Quoted(value) +
-                          ", which the book does not hold; in the EPUB the reference was left out.");
-      }
-    }
-    out += replacement;
-    i = close + 1;
-  }
-  return out;
+  return SheetCopy(item, css, book, names, warnings).Write();
 }
 
 }  // namespace tessarc

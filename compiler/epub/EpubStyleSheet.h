@@ -1,5 +1,6 @@
-// A style sheet as the EPUB holds it: its references lead to the files'
-// names in the EPUB.
+// A style sheet as the EPUB holds it: read by the CSS reader, its references
+// lead to the files' names in the EPUB and the rules EPUB checkers cannot
+// read are left out, each with a warning.
 #pragma once
 
 #include <map>
@@ -11,10 +12,12 @@
 
 namespace tessarc {
 
-// The style sheet `item` (its text `css`) with each url() leading to its
-// file's name in the EPUB (`names`: internal id -> path in the book's
-// folder), or, for a file the book does not hold, replaced by "none" with a
-// warning.
+// The style sheet `item` (its text `css`) with each url() and @import
+// leading to its file's name in the EPUB (`names`: internal id -> path in
+// the book's folder). A reference to a file the book does not hold is
+// warned of and left out: a url() becomes "none", an @import goes. A style
+// rule whose selectors CSS does not allow ("ol.1") goes, with a warning
+// naming its line; the rest of the sheet stays as written.
 std::string EpubStyleSheet(const BookItem& item, std::string_view css, const Book& book,
                            const std::map<std::string, std::string>& names, Warnings& warnings);
 

@@ -8,6 +8,8 @@
 #include "compiler/InlineSvg.h"
 #include "compiler/lit/CodeTables.h"
 #include "compiler/lit/StyleCheck.h"
+#include "markup/HtmlElements.h"
+#include "markup/HtmlPage.h"
 #include "markup/TextDecoding.h"
 #include "markup/Xml.h"
 #include "util/EbookFiles.h"
@@ -17,35 +19,15 @@ namespace tessarc {
 
 namespace {
 
-constexpr std::string_view kBlockTags[] = {
-    "address", "blockquote", "body",   "caption",  "center",  "col",   "colgroup", "dd", "dir", "div",       "dl",
-    "dt",      "fieldset",   "form",   "frameset", "h1",      "h2",    "h3",       "h4", "h5",  "h6",        "head",
-    "hr",      "html",       "legend", "li",       "listing", "menu",  "noframes", "ol", "p",   "plaintext", "pre",
-    "table",   "tbody",      "td",     "tfoot",    "th",      "thead", "title",    "tr", "ul",  "xmp"};
-
-// Elements whose white space is part of their content.
-constexpr std::string_view kPreformattedTags[] = {"pre", "textarea", "plaintext", "listing", "xmp", "script", "style"};
-
-// Elements whose content the parser takes as it is, up to their end tag.
-constexpr std::string_view kRawTextTags[] = {"script", "style"};
-
-constexpr size_t kTabWidth = 8;
-
-bool Contains(std::span<const std::string_view> set, std::string_view name) {
-  for (std::string_view entry : set)
-    if (entry == name) return true;
-  return false;
-}
-
 bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f'; }
 constexpr std::string_view kSpaces = " \t\n\r\f";
 
 // How an element lays out the white space beside it.
 enum class Layout { kNone, kInline, kBlock, kCell };
 
-Layout LayoutOf(std::string_view name) {
-  if (name == "td" || name == "th") return Layout::kCell;
-  return Contains(kBlockTags, name) ? Layout::kBlock : Layout::kInline;
+Layout LayoutOf(const lumevra::HtmlElement& element) {
+  if (element.Has(lumevra::kTableCell)) return Layout::kCell;
+  return element.Has(lumevra::kBlockLayout) ? Layout::kBlock : Layout::kInline;
 }
 
 // Whether a browser shows white space alone between two neighbours: not
@@ -68,78 +50,6 @@ void AppendCollapsed(std::string& out, std::string_view text, bool& inSpace) {
       inSpace = false;
     }
   }
-}
-
-bool StartsWithIgnoringCase(std::string_view text, std::string_view lowerPrefix) {
-  return text.size() >= lowerPrefix.size() &&
-         lumevra::EqualsIgnoreCase(text.substr(0, lowerPrefix.size()), lowerPrefix);
-}
-
-// Where the end tag "</name" of a raw text element starts at or after
-// `from`, or the end of the text.
-size_t RawTextEnd(std::string_view html, size_t from, std::string_view name) {
-  for (size_t at = html.find("</", from); at != std::string_view::npos; at = html.find("</", at + 2))
-    if (StartsWithIgnoringCase(html.substr(at + 2), name)) return at;
-  return html.size();
-}
-
-// The raw text element whose start tag begins `html`, if any.
-std::optional<std::string_view> RawTextElementAt(std::string_view html) {
-  for (std::string_view name : kRawTextTags) {
-    if (!StartsWithIgnoringCase(html.substr(1), name)) continue;
-    const size_t after = 1 + name.size();
-    if (after == html.size() || IsSpace(html[after]) || html[after] == '>' || html[after] == '/') return name;
-  }
-  return std::nullopt;
-}
-
-// Turns CDATA sections into the text they stand for ("<![CDATA[a < b]]>"
-// into "a &lt; b"), which the HTML parser would otherwise take for a bogus
-// tag. Comments and the content of script and style elements, where the
-// parser reads no markup, are left as they are.
-void EscapeCdataSections(std::string& html) {
-  constexpr std::string_view kCdataStart = "<![CDATA[";
-  if (html.find(kCdataStart) == std::string::npos) return;
-  const std::string_view in = html;
-  std::string out;
-  out.reserve(in.size() + in.size() / 16);
-  size_t i = 0;
-  while (i < in.size()) {
-    const size_t open = in.find('<', i);
-    if (open == std::string_view::npos) {
-      out.append(in.substr(i));
-      break;
-    }
-    out.append(in.substr(i, open - i));
-    const std::string_view rest = in.substr(open);
-    if (rest.starts_with("<!--")) {
-      const size_t close = in.find("-->", open + 4);
-      i = close == std::string_view::npos ? in.size() : close + 3;
-      out.append(in.substr(open, i - open));
-    } else if (rest.starts_with(kCdataStart)) {
-      const size_t start = open + kCdataStart.size();
-      const size_t close = in.find("]]>", start);
-      const size_t end = close == std::string_view::npos ? in.size() : close;
-      for (char c : in.substr(start, end - start)) {
-        if (c == '<')
-          out.append("&lt;");
-        else if (c == '>')
-          out.append("&gt;");
-        else if (c == '&')
-          out.append("&amp;");
-        else
-          out.push_back(c);
-      }
-      i = close == std::string_view::npos ? in.size() : close + 3;
-    } else if (const std::optional<std::string_view> raw = RawTextElementAt(rest)) {
-      i = RawTextEnd(in, open + 1, *raw);
-      out.append(in.substr(open, i - open));
-    } else {
-      out.push_back('<');
-      i = open + 1;
-    }
-  }
-  html = std::move(out);
 }
 
 // Writes the markup of a page as its parts arrive. An element's start tag
@@ -271,12 +181,12 @@ bool ShowsPicture(std::span<const HtmlAttribute> attributes) {
     if (attribute.name == "type") type = attribute.value;
   }
   if (data.empty()) return false;
-  if (!type.empty()) return StartsWithIgnoringCase(type, "image/");
+  if (!type.empty()) return lumevra::StartsWithIgnoreCase(type, "image/");
   const std::string path(data.substr(0, data.find_first_of("?#")));
   const std::string extension = lumevra::AsciiLower(lumevra::ExtensionOf(path));
   for (std::string_view picture : {".png", ".jpg", ".jpeg", ".gif", ".svg"})
     if (extension == picture) return true;
-  return StartsWithIgnoringCase(data, "data:image/");
+  return lumevra::StartsWithIgnoreCase(data, "data:image/");
 }
 
 void Encoder::StartElement(std::string_view name, std::span<const HtmlAttribute> attributes, long line) {
@@ -310,7 +220,8 @@ void Encoder::StartElement(std::string_view name, std::span<const HtmlAttribute>
     style_.clear();
     styleLine_ = line;
   }
-  const Layout layout = LayoutOf(lowerName);
+  const lumevra::HtmlElement& row = lumevra::HtmlElementNamed(lowerName);
+  const Layout layout = LayoutOf(row);
   EndRun(layout);
   if (!open_.empty()) open_.back().lastChild = layout;
   if (open_.size() >= kMaxElementDepth || !MarkupWriter::FitsSizedString(lowerName)) {
@@ -331,9 +242,9 @@ void Encoder::StartElement(std::string_view name, std::span<const HtmlAttribute>
   Element element;
   element.tag = HtmlTagCode(lowerName);
   const bool parentInHead = !open_.empty() && (open_.back().flags & markup::kHead) != 0;
-  if (Contains(kBlockTags, lowerName)) element.flags |= markup::kBlock;
+  if (row.Has(lumevra::kBlockLayout)) element.flags |= markup::kBlock;
   if (parentInHead || lowerName == "head") element.flags |= markup::kHead;
-  element.preformatted = (!open_.empty() && open_.back().preformatted) || Contains(kPreformattedTags, lowerName);
+  element.preformatted = (!open_.empty() && open_.back().preformatted) || row.Has(lumevra::kPreformatted);
   element.layout = layout;
   element.attributes = AttributesOf(attributes, lowerName, element.tag, line);
   if (lowerName == "meta") DeclareUtf8(element.attributes);
@@ -517,53 +428,6 @@ class NoLinks : public LinkResolver {
   std::string Resolve(std::string_view url, long) override { return markup::kLiteralUrl + std::string(url); }
 };
 
-// Hands every part of a page to two handlers.
-class Tee : public HtmlHandler {
- public:
-  Tee(HtmlHandler& first, HtmlHandler* second) : first_(first), second_(second) {}
-  void StartElement(std::string_view name, std::span<const HtmlAttribute> attributes, long line) override {
-    first_.StartElement(name, attributes, line);
-    if (second_) second_->StartElement(name, attributes, line);
-  }
-  void EndElement() override {
-    first_.EndElement();
-    if (second_) second_->EndElement();
-  }
-  void Text(std::string_view text) override {
-    first_.Text(text);
-    if (second_) second_->Text(text);
-  }
-
- private:
-  HtmlHandler& first_;
-  HtmlHandler* second_;
-};
-
-// Hands `text` to the encoder in pieces with each tab made spaces up to the
-// next multiple of kTabWidth columns.
-void ExpandTabs(std::string_view text, HtmlHandler& encoder) {
-  std::string piece;
-  size_t column = 0;
-  for (char c : text) {
-    if (c == '\t') {
-      const size_t spaces = kTabWidth - column % kTabWidth;
-      piece.append(spaces, ' ');
-      column += spaces;
-    } else {
-      piece.push_back(c);
-      if (c == '\n')
-        column = 0;
-      else if ((static_cast<unsigned char>(c) & 0xC0) != 0x80)
-        ++column;  // a character starts
-    }
-    if (piece.size() >= MarkupWriter::kPieceSize) {
-      encoder.Text(piece);
-      piece.clear();
-    }
-  }
-  encoder.Text(piece);
-}
-
 void WarnAboutDecoding(const DecodedText& decoded, std::string_view name, long declarationLine, Warnings& warnings) {
   const Place declaration{std::string(name), declarationLine};
   if (!decoded.unknownCharset.empty())
@@ -587,24 +451,15 @@ void WarnAboutDecoding(const DecodedText& decoded, std::string_view name, long d
 
 EncodedHtml EncodeHtmlPage(std::string bytes, std::string_view name, LinkResolver& links, Warnings& warnings,
                            const MarkupSink& sink, std::string_view fallbackCharset, HtmlHandler* also) {
-  const CharsetDeclaration declared = HtmlDeclaredCharset(bytes);
-  const long declarationLine = LineAt(bytes, declared.offset);
-  DecodedText decoded =
-      DecodeToUtf8(std::move(bytes), declared.charset.empty() ? declared.unknown : declared.charset, fallbackCharset);
-  WarnAboutDecoding(decoded, name, declarationLine, warnings);
-  TidyText(decoded.utf8);
-  EscapeCdataSections(decoded.utf8);
-  for (const CutTag& tag : CapHtmlAttributes(decoded.utf8))
+  DecodedPage page = DecodeHtmlPage(std::move(bytes), fallbackCharset);
+  WarnAboutDecoding(page.decoded, name, page.declarationLine, warnings);
+  for (const CutTag& tag : page.cutTags)
     warnings.Warn(WarningKind::kMarkup, {std::string(name), tag.line},
                   "a tag has " + std::to_string(tag.attributes) + " attributes; only the first " +
                       std::to_string(kMaxAttributesPerTag) + " were kept.");
   Encoder encoder(name, links, warnings, sink);
-  if (also != nullptr) {
-    Tee both(encoder, also);
-    ParseHtml(std::move(decoded.utf8), both);
-  } else {
-    ParseHtml(std::move(decoded.utf8), encoder);
-  }
+  HtmlTee both(encoder, also);
+  ParseHtml(std::move(page.decoded.utf8), both);
   return encoder.Finish();
 }
 
@@ -615,17 +470,8 @@ EncodedHtml EncodeTextDocument(std::string bytes, std::string_view name, const M
   NoLinks links;
   WarningList warnings;  // a page built here has nothing to warn about
   Encoder encoder(name, links, warnings, sink);
-  Tee page(encoder, also);
-  for (const char* element : {"html", "head", "title"}) page.StartElement(element, {}, 1);
-  page.Text(name);
-  page.EndElement();
-  page.EndElement();
-  page.StartElement("body", {}, 1);
-  page.StartElement("pre", {}, 1);
-  // Readers drop a line break right after <pre>; a text that starts with
-  // a blank line keeps it through a second one.
-  if (text.starts_with('\n')) page.Text("\n");
-  ExpandTabs(text, page);
+  HtmlTee page(encoder, also);
+  ReadTextAsPage(text, name, page);
   return encoder.Finish();
 }
 

@@ -11,37 +11,12 @@
 #include <string_view>
 #include <vector>
 
+#include "compiler/PageLinks.h"
 #include "compiler/Warnings.h"
 #include "compiler/lit/MarkupWriter.h"
 #include "markup/Xml.h"
 
 namespace tessarc {
-
-class SvgMarkup;
-
-// An inline SVG picture as the ebook holds it: drawn, a picture of the book.
-struct StoredPicture {
-  std::string reference;  // as Resolve gives it
-  int width = 0;
-  int height = 0;
-};
-
-// Turns the value of an "href" or "src" attribute into its ebook form: a
-// reference to a manifest item ("\x02" + internal id, "#fragment" kept) or
-// a URL kept as written ("\x03" + URL).
-class LinkResolver {
- public:
-  virtual ~LinkResolver() = default;
-  // `line` is the line of the element in its document.
-  virtual std::string Resolve(std::string_view url, long line) = 0;
-  // Stores an inline <svg> picture of the page as a picture of the book;
-  // nothing when it cannot be, and then the resolver says why. Without a
-  // book to hold them, pages keep no inline pictures.
-  virtual std::optional<StoredPicture> StoreInlineSvg(const SvgMarkup& svg) {
-    (void)svg;
-    return std::nullopt;
-  }
-};
 
 // Elements nested deeper than this are cut off with a warning.
 inline constexpr size_t kMaxElementDepth = 200;

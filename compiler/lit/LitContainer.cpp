@@ -9,6 +9,7 @@
 #include <cstring>
 #include <ctime>
 
+#include "compiler/BuildTime.h"
 #include "compiler/Warnings.h"
 #include "compiler/lit/Bytes.h"
 #include "compiler/lzx/LzxEncoder.h"
@@ -315,10 +316,9 @@ void SectionSpool::CopyTo(std::FILE* out) {
   ReadBack(65536, [out](std::string_view piece) { WriteAll(out, piece); });
 }
 
-LitWriter::LitWriter() { sections_.push_back({"Uncompressed", {}, std::make_unique<SectionSpool>()}); }
-
-LitWriter::LitWriter(const DesKey& bookKey) : LitWriter() {
-  bookKey_ = bookKey;
+LitWriter::LitWriter(LitForm form) : sealed_(form == LitForm::kSealed) {
+  sections_.push_back({"Uncompressed", {}, std::make_unique<SectionSpool>()});
+  if (!sealed_) return;
   sections_.push_back({"MSCompressed", {Transform::kLzx}, std::make_unique<SectionSpool>()});
   sections_.push_back({"EbEncryptDS", {Transform::kDes, Transform::kLzx}, std::make_unique<SectionSpool>()});
   sections_.push_back({"EbEncryptOnlyDS", {Transform::kDes}, std::make_unique<SectionSpool>()});
@@ -326,6 +326,8 @@ LitWriter::LitWriter(const DesKey& bookKey) : LitWriter() {
 
 void LitWriter::AddStream(std::string name, std::string_view bytes, uint32_t section) {
   SectionSpool& data = *sections_.at(section).data;
+  content_.Add(name);
+  content_.Add(bytes);
   entries_.push_back({std::move(name), section, data.size(), bytes.size()});
   data.Append(bytes);
 }
@@ -338,7 +340,11 @@ void LitWriter::AddFileStream(std::string name, const std::string& path, uint32_
   char buffer[65536];
   size_t got;
   try {
-    while ((got = std::fread(buffer, 1, sizeof buffer, in)) > 0) data.Append(std::string_view(buffer, got));
+    content_.Add(name);
+    while ((got = std::fread(buffer, 1, sizeof buffer, in)) > 0) {
+      content_.Add(std::string_view(buffer, got));
+      data.Append(std::string_view(buffer, got));
+    }
   } catch (...) {
     std::fclose(in);
     throw;
@@ -357,7 +363,11 @@ void LitWriter::AddStreamInPieces(std::string name, uint32_t section,
   SectionSpool& data = *sections_.at(section).data;
   const uint64_t start = data.size();
   try {
-    write([&data](std::string_view piece) { data.Append(piece); });
+    content_.Add(name);
+    write([&](std::string_view piece) {
+      content_.Add(piece);
+      data.Append(piece);
+    });
   } catch (...) {
     data.TruncateTo(start);
     throw;
@@ -457,8 +467,9 @@ void LitWriter::AddFullFormEntries() {
 }
 
 void LitWriter::WriteTo(std::FILE* out) {
+  if (sealed_ && !bookKey_) throw ContainerError("The ebook's key was not set.");
   for (size_t n = 1; n < sections_.size(); ++n) StoreSection(sections_[n]);
-  if (bookKey_) AddFullFormEntries();
+  if (sealed_) AddFullFormEntries();
   AddStream("::DataSpace/NameList", NameList());
   const Directory directory = BuildDirectory(entries_);
 
@@ -538,7 +549,7 @@ void LitWriter::WriteTo(std::FILE* out) {
   secondary.U32(kItsfOffset + 8, 0x20);
   secondary.U32(kItsfOffset + 12, 1);
   secondary.U64(kItsfOffset + 16, contentOffset);
-  secondary.U32(kItsfOffset + 24, static_cast<uint32_t>(std::time(nullptr)));
+  secondary.U32(kItsfOffset + 24, static_cast<uint32_t>(BuildTime()));
   secondary.U32(kItsfOffset + 28, kLanguageEnglishUs);
   secondary.End(kSecondaryHeaderSize);
 

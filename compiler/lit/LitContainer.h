@@ -19,6 +19,7 @@
 #include <string_view>
 #include <vector>
 
+#include "compiler/LitSha1.h"
 #include "compiler/ReplacingFile.h"
 #include "compiler/lit/LitDes.h"
 
@@ -95,14 +96,22 @@ struct Section {
   std::unique_ptr<SectionSpool> data;  // decoded
 };
 
+// The plain form holds section 0 alone; the sealed form also the
+// compressed and the two encrypted sections, their DES transform keyed with
+// the book key, and the directory's root and transform entries.
+enum class LitForm { kPlain, kSealed };
+
 class LitWriter {
  public:
-  // The plain form: section 0 alone.
-  LitWriter();
-  // The full form: also the compressed and the two encrypted sections,
-  // their DES transform keyed with `bookKey`, and the directory's root and
-  // transform entries.
-  explicit LitWriter(const DesKey& bookKey);
+  explicit LitWriter(LitForm form = LitForm::kPlain);
+
+  // The key of the sealed form's DES transform; it must be set before
+  // WriteTo, and may be derived from ContentDigest.
+  void SetBookKey(const DesKey& bookKey) { bookKey_ = bookKey; }
+
+  // A digest of the names and bytes of every stream added so far: the same
+  // book gives the same digest.
+  LitSha1Digest ContentDigest() const { return content_.Digest(); }
 
   // Adds a stream in one piece.
   void AddStream(std::string name, std::string_view bytes, uint32_t section = 0);
@@ -125,8 +134,8 @@ class LitWriter {
 
   const std::vector<DirectoryEntry>& entries() const { return entries_; }
 
-  // Writes the whole file: headers, pieces, then the data of section 0.
-  // First stores the transformed sections in section 0 and adds the
+  // Writes the whole file: headers, pieces, then the data of section 0,
+  // dated by BuildTime. First stores the transformed sections in section 0 and adds the
   // NameList stream. Throws ContainerError.
   void WriteTo(std::FILE* out);
 
@@ -142,7 +151,9 @@ class LitWriter {
 
   std::vector<Section> sections_;
   std::vector<DirectoryEntry> entries_;
+  bool sealed_ = false;
   std::optional<DesKey> bookKey_;
+  LitSha1Hasher content_;
   CompressionProgress compressionProgress_;
 };
 

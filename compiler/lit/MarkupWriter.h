@@ -14,6 +14,8 @@
 #include <string>
 #include <string_view>
 
+#include "compiler/PageLinks.h"
+
 namespace tessarc {
 
 namespace markup {
@@ -22,10 +24,6 @@ inline constexpr uint32_t kClose = 0x02;
 inline constexpr uint32_t kBlock = 0x04;
 inline constexpr uint32_t kHead = 0x08;
 inline constexpr uint32_t kNumberMarker = 0xFFFF;
-// Marks a value that names a manifest item by its internal id, and a value
-// that is a URL kept as written.
-inline constexpr char kInternalReference = '\x02';
-inline constexpr char kLiteralUrl = '\x03';
 }  // namespace markup
 
 // A tag or attribute: a table code, or a custom name when there is none.

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "compiler/LitSha1.h"
 #include "compiler/lit/LitDes.h"
 
 namespace tessarc {
@@ -33,5 +34,14 @@ DesKey SealKey(std::string_view meta, std::string_view drmSource);
 // DRMSealed is 00, the book key, seven zero bytes, encrypted with the seal
 // key.
 SealStreams SealBook(std::string_view meta, const BookKey& bookKey);
+
+// Nothing depends on the book key or the package GUID being secret: the
+// seal is open to every reader. Both are derived from the book's identifier
+// and the digest of its content, so that the same package makes the same
+// ebook, and another book gets another key.
+BookKey BookKeyFor(std::string_view identifier, const LitSha1Digest& content);
+// A GUID in braces and capitals ("{0A1B...}"), marked as version 8: made
+// by rule of this program.
+std::string PackageGuidFor(std::string_view identifier, const LitSha1Digest& content);
 
 }  // namespace tessarc

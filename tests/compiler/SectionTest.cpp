@@ -31,7 +31,8 @@ std::string Written(LitWriter& writer) {
 // `length` bytes in the compressed section, the validation text in the
 // encrypted one.
 std::string FullFormFile(size_t length, uint32_t section = kCompressedSection) {
-  LitWriter writer(kBookKey);
+  LitWriter writer(LitForm::kSealed);
+  writer.SetBookKey(kBookKey);
   const std::string meta = "META";
   writer.AddStream("/meta", meta);
   const SealStreams seal = SealBook(meta, kBookKey);
@@ -89,7 +90,8 @@ TEST(EncryptedSections, HoldTheValidationTextAndDecodeWithTheUnsealedKey) {
 }
 
 TEST(FullForm, DescribesEverySectionAndItsTransforms) {
-  LitWriter writer(kBookKey);
+  LitWriter writer(LitForm::kSealed);
+  writer.SetBookKey(kBookKey);
   writer.AddStream("/meta", "META");
   const LitFile lit(Written(writer));
   EXPECT_EQ(lit.SectionNames(),

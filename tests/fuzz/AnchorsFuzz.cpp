@@ -43,7 +43,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   // Destinations already listed are not added twice, whatever their case.
   std::vector<std::string> found = {"page.htm", "PAGE.HTM#Top"};
-  lumevra::CollectAnchors(path, found);
+  lumevra::CollectAnchors(lumevra::FolderPart(path), "page.htm", found);
   std::vector<std::string> expected = {"page.htm", "PAGE.HTM#Top"};
   ReferenceAnchors(document, "page.htm", expected);
   Check(found == expected, "CollectAnchors differs from the reference");

@@ -185,14 +185,16 @@ wait_for() {
 }
 wait_for '[ -s "$settings" ] && [ -d "$work" ] || ! kill -0 $wizard 2>/dev/null' || fail "the wizard did not start"
 kill -0 $wizard 2>/dev/null || { cat "$scratch/wizard.out"; fail "the wizard ended at start-up"; }
+# An installed copy's first dialogs start in the user's documents folder, or
+# at home when there is none (as here), never in its program folder.
 expect_equal "settings at start-up" "$(cat "$settings")" \
-  "ProductName=$product"$'\r\n'"SourcePath=$programs/"$'\r'
+  "ProductName=$product"$'\r\n'"SourcePath=$home/"$'\r'
 kill -TERM $wizard
 wait_for '! kill -0 $wizard 2>/dev/null' || { kill -KILL $wizard; fail "the wizard did not close on SIGTERM"; }
 status=0
 wait $wizard || status=$?
 [ $status -eq 0 ] || { cat "$scratch/wizard.out"; fail "the wizard ended with exit code $status"; }
-expect_equal "settings at close" "$(cat "$settings")" "SourcePath=$programs/"$'\r\n'"MakeEpub=1"$'\r'
+expect_equal "settings at close" "$(cat "$settings")" "SourcePath=$home/"$'\r\n'"MakeEpub=1"$'\r'
 [ ! -e "$work" ] || fail "the work folder is still there after closing"
 expect_equal "programs afterwards" "$(ls -A "$programs" | tr '\n' ' ')" "Tessarc lumevra "
 

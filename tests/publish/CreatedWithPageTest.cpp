@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,6 +13,7 @@
 namespace lumevra {
 namespace {
 
+using ::testing::HasSubstr;
 using Lines = std::vector<std::string>;
 
 const std::string kFirstItem = "    <item id=\"Lumevra ad\" href=\"Lumevra_ad.htm\" media-type=\"text/html\" />";
@@ -29,33 +31,44 @@ TEST(CreatedWithPage, WritesTheTwentySevenLinesWithCrLf) {
   EXPECT_EQ(lines[0], "<html>");
   EXPECT_EQ(lines[8], "    <td align=\"left\"><img src=\"Lumevra_ad.jpg\" alt=\"\" border=\"0\" hspace=\"4\" /></td>");
   EXPECT_EQ(lines[11], "      <a href=\"" + ProductWebPage() + "\"><span");
-  EXPECT_NE(lines[11].find("/view.php?software=Lumevra\"><span"), std::string::npos);
+  EXPECT_THAT(lines[11], HasSubstr("/view.php?software=Lumevra\"><span"));
   EXPECT_EQ(lines[16], "      The easy way for anyone to create Reader ebooks.<br />");
   EXPECT_EQ(lines[20].rfind("      Copyright", 0), 0u) << lines[20];
   EXPECT_EQ(lines[26], "</html>");
 }
 
-TEST(WithCreatedWithLines, PlacesTheLinesByTheMarkers) {
+TEST(WithCreatedWithEntries, GoesInAtThePackagesElementsWhateverItsLineBreaks) {
+  const std::string items = "\r\n" + kFirstItem + "\r\n" + kSecondItem;
+  const std::string itemref = "<itemref idref=\"Lumevra ad\" />";
   const struct {
     const char* what;
-    Lines package;
-    Lines expected;
+    std::string package;
+    std::string expected;
   } cases[] = {
-      {"spine end as next-to-last line, two spine ends",
-       {"<package>", "<MANIFEST>", "</manifest>", "<spine>", "x </SPINE> y", "</spine>", "</package>"},
-       {"<package>", "<MANIFEST>", kFirstItem + "\r\n" + kSecondItem, "</manifest>", "<spine>", kItemRef,
-        "x </SPINE> y", "</spine>", "</package>"}},
-      {"one-line spine",
-       {"<manifest></manifest>", "  <spine><itemref idref=\"a\" /></spine>"},
-       {"<manifest></manifest>", kFirstItem + "\r\n" + kSecondItem, kItemRef,
-        "  <spine><itemref idref=\"a\" /></spine>"}},
-      {"no manifest", {"<package>", "<spine>", "</spine>"}, {"<package>", "<spine>", kItemRef, "</spine>"}},
-      {"both markers on one line",
-       {"<package><manifest></manifest><spine></spine></package>"},
-       {kItemRef, "<package><manifest></manifest><spine></spine></package>", kFirstItem + "\r\n" + kSecondItem}},
-      {"neither marker", {"<package>", "</package>"}, {"<package>", "</package>"}},
+      {"lines of their own, indented spine end",
+       "<package>\r\n<MANIFEST>\r\n</manifest>\r\n<spine>\r\n  </spine>\r\n</package>\r\n",
+       "<package>\r\n<MANIFEST>" + items + "\r\n</manifest>\r\n<spine>\r\n" + kItemRef +
+           "\r\n  </spine>\r\n</package>\r\n"},
+      {"one line (OPF 2), a prefix and attributes",
+       "<opf:package><opf:manifest id=\"m\"><item id=\"a\"/></opf:manifest><opf:spine toc=\"ncx\"><itemref "
+       "idref=\"a\"/></opf:spine></opf:package>",
+       "<opf:package><opf:manifest id=\"m\">" + items +
+           "<item id=\"a\"/></opf:manifest><opf:spine toc=\"ncx\"><itemref idref=\"a\"/>" + itemref +
+           "</opf:spine></opf:package>"},
+      {"a spine end after text on its line, only the first spine end",
+       "<manifest>\n</manifest>\n<spine>x </SPINE>\n</spine>",
+       "<manifest>" + items + "\n</manifest>\n<spine>x " + itemref + "</SPINE>\n</spine>"},
+      {"tags in comments, CDATA and instructions are not elements",
+       "<?x <manifest>?><!-- </spine> --><![CDATA[<manifest>]]><manifest></manifest><spine></spine>",
+       "<?x <manifest>?><!-- </spine> --><![CDATA[<manifest>]]><manifest>" + items + "</manifest><spine>" + itemref +
+           "</spine>"},
+      {"names that only begin like the elements", "<manifests><spine></spineless>", "<manifests><spine></spineless>"},
+      {"an empty manifest element takes no items", "<manifest/><spine></spine>",
+       "<manifest/><spine>" + itemref + "</spine>"},
+      {"neither element", "<package>\n</package>", "<package>\n</package>"},
+      {"an unclosed comment hides the rest", "<!-- <manifest>", "<!-- <manifest>"},
   };
-  for (const auto& c : cases) EXPECT_EQ(WithCreatedWithLines(c.package), c.expected) << c.what;
+  for (const auto& c : cases) EXPECT_EQ(WithCreatedWithEntries(c.package), c.expected) << c.what;
 }
 
 class CreatedWithAdditionsTest : public ::testing::Test {
@@ -104,10 +117,10 @@ TEST_F(CreatedWithAdditionsTest, TheUsersOwnFilesAndIdsOfThePagesNamesAreKept) {
   CreatedWithAdditions additions;
   additions.Insert(package, work, picture);
   const std::string inserted = ReadFileBytes(package);
-  EXPECT_NE(inserted.find("<item id=\"Lumevra ad 3\" href=\"Lumevra_ad_3.htm\""), std::string::npos) << inserted;
-  EXPECT_NE(inserted.find("<item id=\"castle 3\" href=\"Lumevra_ad_3.jpg\""), std::string::npos);
-  EXPECT_NE(inserted.find("<itemref idref=\"Lumevra ad 3\" />"), std::string::npos);
-  EXPECT_NE(ReadFileBytes(work + "Lumevra_ad_3.htm").find("<img src=\"Lumevra_ad_3.jpg\""), std::string::npos);
+  EXPECT_THAT(inserted, HasSubstr("<item id=\"Lumevra ad 3\" href=\"Lumevra_ad_3.htm\""));
+  EXPECT_THAT(inserted, HasSubstr("<item id=\"castle 3\" href=\"Lumevra_ad_3.jpg\""));
+  EXPECT_THAT(inserted, HasSubstr("<itemref idref=\"Lumevra ad 3\" />"));
+  EXPECT_THAT(ReadFileBytes(work + "Lumevra_ad_3.htm"), HasSubstr("<img src=\"Lumevra_ad_3.jpg\""));
   EXPECT_EQ(ReadFileBytes(work + "Lumevra_ad.htm"), "the user's page");
 
   additions.Remove();
@@ -115,6 +128,19 @@ TEST_F(CreatedWithAdditionsTest, TheUsersOwnFilesAndIdsOfThePagesNamesAreKept) {
   EXPECT_EQ(ReadFileBytes(work + "lumevra_ad.JPG"), "the user's picture");
   EXPECT_FALSE(FileExists(work + "Lumevra_ad_3.htm"));
   EXPECT_FALSE(FileExists(work + "Lumevra_ad_3.jpg"));
+}
+
+TEST_F(CreatedWithAdditionsTest, AOneLinePackageComesOutByteForByte) {
+  const std::string original =
+      "<?xml version=\"1.0\"?><package xmlns=\"http://www.idpf.org/2007/opf\" version=\"2.0\"><manifest><item "
+      "id=\"a\" href=\"a.htm\" media-type=\"application/xhtml+xml\"/></manifest><spine><itemref idref=\"a\"/>"
+      "</spine></package>";
+  const std::string package = world.Write(work + "book.opf", original);
+  CreatedWithAdditions additions;
+  additions.Insert(package, work, picture);
+  EXPECT_EQ(ReadFileBytes(package), WithCreatedWithEntries(original));
+  additions.Remove();
+  EXPECT_EQ(ReadFileBytes(package), original);
 }
 
 TEST_F(CreatedWithAdditionsTest, RestoredPackageKeepsItsOwnLineEnds) {

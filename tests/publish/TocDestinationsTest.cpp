@@ -37,7 +37,8 @@ TEST(CollectAnchors, AppendsEveryNewDoubleQuotedAnchor) {
   for (const auto& c : cases) {
     testing::TestFolders world;
     Lines destinations = c.listed;
-    CollectAnchors(world.Write(world.source() + "ch1.htm", c.text), destinations);
+    world.Write(world.source() + "ch1.htm", c.text);
+    CollectAnchors(world.source(), "ch1.htm", destinations);
     EXPECT_EQ(destinations, c.expected) << c.what;
   }
 }
@@ -45,7 +46,7 @@ TEST(CollectAnchors, AppendsEveryNewDoubleQuotedAnchor) {
 TEST(CollectAnchors, MissingFileAddsNothing) {
   testing::TestFolders world;
   Lines destinations = {"a.htm"};
-  CollectAnchors(world.source() + "missing.htm", destinations);
+  CollectAnchors(world.source(), "missing.htm", destinations);
   EXPECT_EQ(destinations, Lines{"a.htm"});
 }
 
@@ -64,11 +65,24 @@ TEST(TocDestinations, ListsDocumentsEachFollowedByItsAnchors) {
              "more.HTML#m", "../outside.htm"}));
 }
 
+TEST(TocDestinations, DocumentsInSubFoldersKeepTheirPathInTheirAnchors) {
+  testing::TestFolders world;
+  world.Write(world.source() + "chapters/one.html", "<title>One</title><a name=\"start\">Start</a>");
+  world.Write(world.source() + "chapters/toc.htm", "<a name=\"own\">");
+  const Lines destinations = TocDestinations({"index.html", "chapters/one.html", "chapters/toc.htm"}, world.source());
+  EXPECT_EQ(destinations, (Lines{"index.html", "chapters/one.html", "chapters/one.html#start", "chapters/toc.htm",
+                                 "chapters/toc.htm#own"}))
+      << "only the contents page beside the package is the user's own";
+  EXPECT_EQ(DefaultTocTitles(destinations, world.source()), (Lines{"index", "One", "Start", "toc", "toc"}));
+}
+
 TEST(DefaultTocTitle, IsTheTextBeforeTheFirstDot) {
   EXPECT_EQ(DefaultTocTitle("chapter1.htm"), "chapter1");
   EXPECT_EQ(DefaultTocTitle("chapter1.htm#part2"), "chapter1");
   EXPECT_EQ(DefaultTocTitle("my.chapter.htm"), "my");
   EXPECT_EQ(DefaultTocTitle("README"), "");
+  EXPECT_EQ(DefaultTocTitle("chapters/one.html#a.b"), "one") << "its folders are no part of it";
+  EXPECT_EQ(DefaultTocTitle("ch.1/one.html"), "one");
 }
 
 // The default titles of a document and its anchors for the shapes of
@@ -142,7 +156,7 @@ TEST(DefaultTocTitles, ReadEachDocumentOnceAndMatchTheListedAnchors) {
   const std::vector<std::string> destinations = {"ch1.htm",         "ch1.htm#intro", "ch1.htm#odd", "ch1.htm#gone",
                                                  "ch1.htm#unknown", "notes.txt",     "missing.htm", "../outside.htm"};
   EXPECT_EQ(DefaultTocTitles(destinations, world.source()),
-            (Lines{"Chapter One", "Introduction", "Odd case", "Chapter One", "Chapter One", "notes", "missing", ""}));
+            (Lines{"Chapter One", "Introduction", "Odd case", "Chapter One", "Chapter One", "notes", "missing", "outside"}));
 }
 
 }  // namespace

@@ -10,6 +10,19 @@ TEST(Settings, FirstRunAndClosingLines) {
             (std::vector<std::string>{"ProductName=Lumevra 1.0", "SourcePath=/opt/lumevra/"}));
   EXPECT_EQ(ClosingSettings("/books/", true), (std::vector<std::string>{"SourcePath=/books/", "MakeEpub=1"}));
   EXPECT_EQ(ClosingSettings("/books/", false), (std::vector<std::string>{"SourcePath=/books/", "MakeEpub=0"}));
+  EXPECT_EQ(ClosingSettings("/books/", true, "/pictures/"),
+            (std::vector<std::string>{"SourcePath=/books/", "MakeEpub=1", "PicturePath=/pictures/"}));
+  EXPECT_EQ(ReadPicturePath({"SourcePath=/books/", "picturepath=/pictures/"}), "/pictures/");
+  EXPECT_EQ(ReadPicturePath({"SourcePath=/books/"}), std::nullopt);
+}
+
+// A build starts its dialogs in its own folder; an installed copy's folder
+// holds nothing of the user's, so it starts in the documents folder.
+TEST(Settings, TheFirstDialogsStartWhereTheUsersFilesAre) {
+  const std::string documents = ::testing::TempDir();
+  EXPECT_EQ(FirstSourceFolder("/build/bin/", false, documents, "/home/jane/"), "/build/bin/");
+  EXPECT_EQ(FirstSourceFolder("/usr/libexec/lumevra/", true, documents, "/home/jane/"), documents);
+  EXPECT_EQ(FirstSourceFolder("/usr/libexec/lumevra/", true, "/nonexistent/Documents/", "/home/jane/"), "/home/jane/");
 }
 
 TEST(Settings, TheEpubIsMadeUnlessTheFileSaysMakeEpubIsZero) {

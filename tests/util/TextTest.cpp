@@ -47,5 +47,16 @@ TEST(PathParts, SplitAtTheLastSeparator) {
   EXPECT_EQ(WithTrailingSeparator("/a/"), "/a/");
 }
 
+TEST(WhiteSpace, TrimsAndCollapsesHtmlWhiteSpaceOnly) {
+  EXPECT_EQ(Trimmed(" \t\f\r\n a \n b \r\n"), "a \n b");
+  EXPECT_EQ(Collapsed("\f a \t\n b  c\r\n"), "a b c");
+  EXPECT_EQ(Collapsed("a\xC2\xA0 b"), "a\xC2\xA0 b");  // a no-break space is text
+  EXPECT_EQ(Trimmed("\v"), "\v");
+  EXPECT_TRUE(IsBlank(" \f\r\n"));
+  EXPECT_FALSE(IsBlank(" x "));
+  EXPECT_TRUE(StartsWithIgnoreCase("Data:image", "data:"));
+  EXPECT_FALSE(StartsWithIgnoreCase("dat", "data:"));
+}
+
 }  // namespace
 }  // namespace lumevra

@@ -138,6 +138,9 @@ TEST_F(CoverPage, ChoosingAPictureFitsItOntoTheCoverAndRemembersIt) {
       {&kStandard, 255, 340, 255, 40},  // 510 x 510 at 0,85
       {&kPocketPC, 240, 120, 60, 120},  // 240 x 240 at 120,0
   };
+  // The first picture dialog starts in the documents' folder, the next in
+  // the folder of the picture chosen last.
+  std::string dialogFolder = form->SourceFolder();
   for (const FitCase& c : cases) {
     SCOPED_TRACE(c.cover->name);
     const CoverUnderTest& cover = *c.cover;
@@ -148,7 +151,8 @@ TEST_F(CoverPage, ChoosingAPictureFitsItOntoTheCoverAndRemembersIt) {
 
     ASSERT_TRUE(dialogs.messages.empty()) << dialogs.texts().join("\n").toStdString();
     const platform::FileDialogRequest& request = dialogs.fileRequests.back();
-    EXPECT_EQ(request.folder.toStdString(), folderBefore);
+    EXPECT_EQ(request.folder.toStdString(), dialogFolder);
+    dialogFolder = PictureFolder();
     EXPECT_EQ(request.filter, "Images (*.jpeg, *.jpg, *.png)|*.jpg;*.jpeg;*.png");
     EXPECT_FALSE(request.multiSelect);
     EXPECT_TRUE(request.picturePreview);

@@ -1,4 +1,6 @@
 // The source, title-and-author, content and description pages.
+#include <QLabel>
+
 #include "publish/ValueLists.h"
 #include "util/Files.h"
 #include "wizard/WizardFixture.h"
@@ -176,6 +178,33 @@ TEST_F(DescriptionPages, DescriptionNextNeedsBothTexts) {
   EXPECT_TRUE(ui().btnNext->isEnabled()) << "a single blank counts";
   QTest::keyClick(ui().ebCoverage, Qt::Key_Backspace);
   EXPECT_FALSE(ui().btnNext->isEnabled());
+}
+
+// Where Next is greyed out, a line at the bottom of the page says what is
+// missing, and goes once nothing is.
+TEST_F(DescriptionPages, ADisabledNextSaysWhatIsMissing) {
+  auto hint = [this](QWidget* sheet) {
+    auto* label = sheet->findChild<QLabel*>("lblNextHint");
+    return label && label->isVisible() ? label->text().toStdString() : std::string();
+  };
+  GoTo("author");
+  EXPECT_EQ(hint(ui().tse1), "To go on, fill in the title, the author's first name and the author's last name.");
+  Type(ui().ebTitle, "Emma");
+  Type(ui().ebAuthorFirstName, "Jane");
+  EXPECT_EQ(hint(ui().tse1), "To go on, fill in the author's last name.");
+  Type(ui().ebAuthorLastName, "Austen");
+  EXPECT_EQ(hint(ui().tse1), "");
+  EXPECT_TRUE(ui().btnNext->isEnabled());
+
+  GoTo("description");
+  Type(ui().ebDescription, "A novel.");
+  EXPECT_EQ(hint(ui().tse3), "To go on, fill in the time and/or place this ebook addresses.");
+  EXPECT_FALSE(ui().btnNext->isEnabled());
+  Type(ui().ebCoverage, "England, 1815");
+  EXPECT_EQ(hint(ui().tse3), "");
+
+  GoTo("add_documents");
+  EXPECT_EQ(hint(ui().tse4b), "To go on, add at least one document.");
 }
 
 TEST_F(DescriptionPages, WalkingThereAndBackKeepsEveryEntry) {

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QListWidget>
 #include <QPixmap>
+#include <filesystem>
 
 #include "util/Files.h"
 #include "wizard/WizardFixture.h"
@@ -100,7 +101,7 @@ TEST_F(DocumentPages, AddAppendsNewNamesInTheDialogsOrderAndTakesTheirFolder) {
   Add(Documents({"NOTES.TXT", "appendix.xml", "intro.html"}, "x", world.source()));
   EXPECT_EQ(Listed(), QStringList({"chapter3.htm", "Intro.HTML", "notes.txt", "appendix.xml"}));
   // Documents from a second folder are refused: the list and folder stay.
-  const std::string other = world.source() + "other/";
+  const std::string other = world.root() + "other/";
   Add(Documents({"Intro.html", "more.htm"}, "x", other));
   EXPECT_EQ(Listed().size(), 4);
   EXPECT_EQ(form->SourceFolder(), world.source());
@@ -118,6 +119,35 @@ TEST_F(DocumentPages, AddAppendsNewNamesInTheDialogsOrderAndTakesTheirFolder) {
   EXPECT_EQ(form->SourceFolder(), world.source());
   EXPECT_TRUE(dialogs.messages.empty());
   Snap("add_documents");
+}
+
+TEST_F(DocumentPages, DocumentsFromSubFoldersAreListedByTheirPathUnderTheSourceFolder) {
+  const std::string site = world.source() + "site/";
+  Add(Documents({"index.html"}, "x", site));
+  Add(Documents({"one.html", "two.html"}, "x", site + "chapters/"));
+  Add(Documents({"deep.htm"}, "x", site + "chapters/part 2/"));
+  EXPECT_TRUE(dialogs.messages.empty()) << dialogs.texts().join("|").toStdString();
+  EXPECT_EQ(Listed(),
+            QStringList({"index.html", "chapters/one.html", "chapters/two.html", "chapters/part 2/deep.htm"}));
+  EXPECT_EQ(form->SourceFolder(), site) << "the source folder stays the top of the tree";
+  ASSERT_EQ(dialogs.fileRequests.size(), 3u);
+  EXPECT_EQ(dialogs.fileRequests[2].folder.toStdString(), site + "chapters/") << "the next dialog starts where it was";
+
+  // A sub-folder reached through a link counts as the folder it leads to:
+  // inside the tree, by its linked name; outside it, refused.
+  std::filesystem::create_symlink(site + "chapters", world.root() + "linked");
+  Add({QString::fromStdString(world.root() + "linked/one.html")});
+  EXPECT_EQ(Listed().size(), 4) << "already listed as chapters/one.html";
+  EXPECT_TRUE(dialogs.messages.empty());
+  // The folder above, and a folder beside it, are outside its tree.
+  for (const std::string& folder : {world.source(), world.source() + "site-2/"}) {
+    Add(Documents({"more.htm"}, "x", folder));
+    EXPECT_EQ(Listed().size(), 4) << folder;
+    ASSERT_EQ(dialogs.messages.size(), 1u) << folder;
+    EXPECT_TRUE(dialogs.messages[0].text.contains(QString::fromStdString(folder))) << folder;
+    dialogs.messages.clear();
+  }
+  EXPECT_EQ(form->SourceFolder(), site);
 }
 
 TEST_F(DocumentPages, AddStartsWhereTheOpenDialogWasLastLeft) {

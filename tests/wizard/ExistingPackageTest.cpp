@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "publish/CreatedWithPage01.h"
+#include "support/TestBook.h"
 #include "util/Files.h"
 #include "util/Text.h"
 #include "wizard/WizardFixture.h"
@@ -31,11 +32,6 @@ class ExistingPackage : public WizardTest {
     world.Write(world.source() + "style.css", "p {}");
   }
 
-  void InstallCompiler() {
-    const std::string fake = QCoreApplication::applicationDirPath().toStdString() + "/fake_tessarc";
-    fs::copy_file(fake, world.app() + "Tessarc", fs::copy_options::overwrite_existing);
-  }
-
   // Chooses the package on the source page and presses Next on "publish".
   void PublishPackage(const std::string& path) {
     Open();
@@ -56,7 +52,7 @@ TEST_F(ExistingPackage, APackageThatPassesTheChecksIsPublished) {
       "    <item id=\"css\" href=\"style.css\" media-type=\"text/css\" />\r\n");
   WritePackage(text);
   fs::rename(world.source() + "toc.htm", world.source() + "TOC.HTM");
-  InstallCompiler();
+  InstallFakeCompiler(world);
   PublishPackage(packagePath);
 
   ASSERT_EQ(form->CurrentPage(), "finished") << dialogs.texts().join("|").toStdString();
@@ -65,8 +61,7 @@ TEST_F(ExistingPackage, APackageThatPassesTheChecksIsPublished) {
   EXPECT_EQ(ui().ebFN->text(), "Emma") << "the package's name, not the proposed default";
   EXPECT_EQ(form->SourceFolder(), world.source());
   EXPECT_EQ(ReadFileBytes(world.work() + "Emma.opf"), text) << "the package stays as it was";
-  EXPECT_EQ(ReadFileBytes(world.app() + "fake_tessarc.record/package.opf"),
-            JoinLinesCrLf(WithCreatedWithLines(SplitLines(text))));
+  EXPECT_EQ(ReadFileBytes(world.app() + "fake_tessarc.record/package.opf"), WithCreatedWithEntries(text));
   EXPECT_EQ(ReadFileBytes(world.work() + "TOC.HTM"), "<html>my own contents</html>") << "no generated page";
   EXPECT_FALSE(fs::exists(world.work() + "toc.htm"));
   EXPECT_TRUE(fs::exists(world.work() + "ch1.htm"));
@@ -75,12 +70,28 @@ TEST_F(ExistingPackage, APackageThatPassesTheChecksIsPublished) {
   EXPECT_EQ(ui().lblFinishedReadEbook->text(), "Read \"Emma & Friends\"");
 }
 
+TEST_F(ExistingPackage, AnOpf2PackageOnOneLineIsCompiledByTheRealCompiler) {
+  const std::string text =
+      "<?xml version=\"1.0\" encoding=\"UTF-8\"?><package xmlns=\"http://www.idpf.org/2007/opf\" version=\"2.0\" "
+      "unique-identifier=\"id\"><metadata xmlns:dc=\"http://purl.org/dc/elements/1.1/\"><dc:title>One "
+      "Line</dc:title><dc:identifier id=\"id\">urn:x:1</dc:identifier><dc:language>en</dc:language></metadata>"
+      "<manifest><item id=\"ch1\" href=\"ch1.htm\" media-type=\"application/xhtml+xml\"/></manifest>"
+      "<spine><itemref idref=\"ch1\"/></spine></package>";
+  WritePackage(text);
+  fs::copy_file(QCoreApplication::applicationDirPath().toStdString() + "/Tessarc", world.app() + "Tessarc");
+  PublishPackage(packagePath);
+  ASSERT_EQ(form->CurrentPage(), "finished") << ReadFileBytes(world.app() + "Tessarc.log");
+  EXPECT_TRUE(fs::exists(world.library() + "Emma.lit"));
+  EXPECT_EQ(ReadFileBytes(world.work() + "Emma.opf"), text) << "the package comes out byte for byte";
+  EXPECT_EQ(ReadFileBytes(world.documents() + "Emma/Emma.opf"), text);
+}
+
 TEST_F(ExistingPackage, AFailedCheckShowsItsWarningAndReturnsToThePublishPage) {
   WritePackage(
       Package("    <item id=\"toc\" href=\"toc.htm\" media-type=\"text/html\" />\r\n"
               "    <item id=\"a\" href=\"gone1.htm\" media-type=\"text/html\" />\r\n"
               "    <item id=\"b\" href=\"gone2.htm\" media-type=\"text/html\" />\r\n"));
-  InstallCompiler();
+  InstallFakeCompiler(world);
   PublishPackage(packagePath);
   ASSERT_EQ(dialogs.messages.size(), 1u);
   EXPECT_EQ(dialogs.messages[0].kind, MessageKind::Warning);
@@ -101,7 +112,7 @@ TEST_F(ExistingPackage, AFailedCheckShowsItsWarningAndReturnsToThePublishPage) {
 }
 
 TEST_F(ExistingPackage, APackageThatCannotBeFoundIsReportedOnThePublishPage) {
-  InstallCompiler();
+  InstallFakeCompiler(world);
   const std::string missing = world.source() + "nowhere.opf";
   PublishPackage(missing);
   ASSERT_EQ(dialogs.messages.size(), 1u);
@@ -113,7 +124,7 @@ TEST_F(ExistingPackage, APackageThatCannotBeFoundIsReportedOnThePublishPage) {
 TEST_F(ExistingPackage, AFileThatIsNotAPackageIsRefusedOnThePublishPage) {
   WritePackage(Package("    <item id=\"toc\" href=\"toc.htm\" media-type=\"text/html\" />\r\n"));
   world.Write(world.source() + "Emma.txt", "notes, not a package");
-  InstallCompiler();
+  InstallFakeCompiler(world);
   Open();
   GoTo("source");
   Click(ui().rbSourceOPF);

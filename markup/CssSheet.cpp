@@ -1,0 +1,254 @@
+// The reader of a whole style sheet on the tokenizer: statements, the rules
+// they make and the references in them. It keeps its own stack of open
+// blocks, so that a sheet of a million "{" costs memory, not the call stack.
+#include <algorithm>
+
+#include "markup/CssReader.h"
+#include "util/Text.h"
+
+namespace lumevra {
+
+namespace {
+
+using T = CssTokenType;
+
+bool IsDelim(const CssToken& token, char c) { return token.type == T::kDelim && token.value[0] == c; }
+
+// The at-rules whose blocks hold style rules, each with its selector list.
+bool HoldsStyleRules(std::string_view atName) {
+  for (std::string_view name :
+       {"media", "supports", "document", "-moz-document", "layer", "container", "scope", "starting-style"})
+    if (atName == name) return true;
+  return false;
+}
+
+// The index past the block that opens at `open` (a function, "(" or "["),
+// or the end.
+size_t PastBlock(const std::vector<CssToken>& tokens, size_t open) {
+  size_t depth = 0;
+  for (size_t i = open; i < tokens.size(); ++i) {
+    const T type = tokens[i].type;
+    if (type == T::kFunction || type == T::kOpenParen || type == T::kOpenSquare) ++depth;
+    if ((type == T::kCloseParen || type == T::kCloseSquare) && --depth == 0) return i + 1;
+  }
+  return tokens.size();
+}
+
+bool ValidAttributeSelector(const std::vector<CssToken>& tokens, size_t open, size_t past) {
+  for (size_t i = open + 1; i + 1 < past; ++i) {
+    const CssToken& t = tokens[i];
+    const bool operatorChar = t.type == T::kDelim && std::string_view("=~|^$*").find(t.value[0]) != std::string::npos;
+    if (t.type != T::kIdent && t.type != T::kString && t.type != T::kWhitespace && !operatorChar) return false;
+  }
+  return past <= tokens.size() && tokens[past - 1].type == T::kCloseSquare;
+}
+
+// Whether the prelude of a style rule is a selector list CSS allows: each
+// selector made of type, class, id, attribute and pseudo-class selectors
+// and combinators, none empty. Lenient inside brackets and pseudo-class
+// arguments; strict where "ol.1" or a stray string stands.
+bool ValidSelectorList(const std::vector<CssToken>& tokens) {
+  bool item = false;  // the selector under way has something in it
+  for (size_t i = 0; i < tokens.size();) {
+    const CssToken& t = tokens[i];
+    const bool next = i + 1 < tokens.size();
+    if (t.type == T::kWhitespace || IsDelim(t, '>') || IsDelim(t, '+') || IsDelim(t, '~') || IsDelim(t, '|')) {
+      ++i;
+    } else if (t.type == T::kComma) {
+      if (!item) return false;
+      item = false;
+      ++i;
+    } else if (t.type == T::kIdent || t.type == T::kHash || IsDelim(t, '*') || IsDelim(t, '&')) {
+      item = true;
+      ++i;
+    } else if (IsDelim(t, '.')) {
+      if (!next || tokens[i + 1].type != T::kIdent) return false;
+      item = true;
+      i += 2;
+    } else if (t.type == T::kColon) {
+      ++i;
+      if (i < tokens.size() && tokens[i].type == T::kColon) ++i;
+      if (i >= tokens.size()) return false;
+      if (tokens[i].type == T::kIdent)
+        ++i;
+      else if (tokens[i].type == T::kFunction)
+        i = PastBlock(tokens, i);
+      else
+        return false;
+      item = true;
+    } else if (t.type == T::kOpenSquare) {
+      const size_t past = PastBlock(tokens, i);
+      if (!ValidAttributeSelector(tokens, i, past)) return false;
+      item = true;
+      i = past;
+    } else {
+      return false;
+    }
+  }
+  return item;
+}
+
+class SheetReader {
+ public:
+  SheetReader(std::string_view css, long firstLine) : css_(css), tokens_(css, firstLine) {}
+
+  CssSheet Read() {
+    for (token_ = tokens_.Next(); token_.type != T::kEnd;) ReadStatement();
+    for (const size_t open : open_) sheet_.rules[open].end = css_.size();
+    return std::move(sheet_);
+  }
+
+ private:
+  // What is known of the statement under way.
+  struct Statement {
+    size_t begin = 0;
+    long line = 0;
+    std::string atName;  // lower case, when it starts with an at-keyword
+    bool atRule = false;
+    bool keepsPrelude = false;  // a style rule's selectors may follow
+    std::vector<CssToken> prelude;
+    size_t firstReference = 0;  // in sheet_.references
+  };
+
+  size_t Parent() const { return open_.empty() ? kNoCssRule : open_.back(); }
+
+  // Whether style rules in the current block are read with selector lists.
+  bool ReadsSelectors() const {
+    if (open_.empty()) return true;
+    const CssRule& parent = sheet_.rules[open_.back()];
+    return parent.atRule && HoldsStyleRules(parent.atName);
+  }
+
+  void Take() { token_ = tokens_.Next(); }
+
+  void ReadStatement() {
+    const T type = token_.type;
+    if (type == T::kWhitespace || type == T::kSemicolon || type == T::kCdo || type == T::kCdc) {
+      Take();
+      return;
+    }
+    if (type == T::kCloseCurly) {
+      CloseBlock();
+      return;
+    }
+    Statement statement;
+    statement.begin = token_.begin;
+    statement.line = token_.line;
+    statement.atRule = type == T::kAtKeyword;
+    if (statement.atRule) statement.atName = AsciiLower(token_.value);
+    statement.keepsPrelude = !statement.atRule && ReadsSelectors();
+    statement.firstReference = sheet_.references.size();
+    ReadPrelude(statement);
+    if (token_.type == T::kOpenCurly)
+      OpenRule(statement);
+    else if (statement.atRule)
+      AddRule(statement, token_.type == T::kSemicolon ? token_.end : token_.begin);
+    if (token_.type == T::kSemicolon) Take();
+  }
+
+  // Reads up to the ";", "{" or "}" that ends the statement's prelude (not
+  // one inside brackets) and notes the references on the way.
+  void ReadPrelude(Statement& statement) {
+    std::vector<T> closers;
+    while (token_.type != T::kEnd) {
+      const T type = token_.type;
+      if (closers.empty() && (type == T::kSemicolon || type == T::kOpenCurly || type == T::kCloseCurly)) return;
+      if (statement.keepsPrelude) statement.prelude.push_back(token_);
+      if (type == T::kFunction && EqualsIgnoreCase(token_.value, "url")) {
+        ReadUrlFunction(statement);
+        continue;
+      }
+      if (type == T::kUrl) AddReference(statement, CssReference::Form::kUrl, token_.value, token_, token_.end);
+      if (type == T::kString && closers.empty() && statement.atName == "import" &&
+          sheet_.references.size() == statement.firstReference)
+        AddReference(statement, CssReference::Form::kImportString, token_.value, token_, token_.end);
+      if (type == T::kFunction || type == T::kOpenParen) closers.push_back(T::kCloseParen);
+      if (type == T::kOpenSquare) closers.push_back(T::kCloseSquare);
+      if (type == T::kOpenCurly) closers.push_back(T::kCloseCurly);
+      if (!closers.empty() && type == closers.back()) closers.pop_back();
+      Take();
+    }
+  }
+
+  // url("...") with a quoted URL, through its ")".
+  void ReadUrlFunction(Statement& statement) {
+    const CssToken function = token_;
+    std::string url;
+    bool found = false;
+    size_t end = function.end;
+    for (Take(); token_.type != T::kEnd; Take()) {
+      end = token_.end;
+      if (token_.type == T::kCloseParen) break;
+      if (statement.keepsPrelude) statement.prelude.push_back(token_);
+      if (token_.type == T::kString && !found) {
+        url = token_.value;
+        found = true;
+      }
+    }
+    if (token_.type == T::kCloseParen) {
+      if (statement.keepsPrelude) statement.prelude.push_back(token_);
+      Take();
+    }
+    if (!found) return;
+    AddReference(statement, CssReference::Form::kUrl, url, function, end);
+  }
+
+  // A reference that starts at `first`.
+  void AddReference(const Statement& statement, CssReference::Form form, const std::string& url, const CssToken& first,
+                    size_t end) {
+    CssReference reference;
+    reference.form = form;
+    reference.url = url;
+    reference.begin = first.begin;
+    reference.end = end;
+    reference.line = first.line;
+    reference.import = statement.atName == "import";
+    reference.rule = Parent();
+    sheet_.references.push_back(std::move(reference));
+  }
+
+  size_t AddRule(const Statement& statement, size_t end) {
+    CssRule rule;
+    rule.atRule = statement.atRule;
+    rule.atName = statement.atName;
+    rule.begin = statement.begin;
+    rule.end = end;
+    rule.preludeEnd = token_.type == T::kEnd ? css_.size() : token_.begin;
+    rule.line = statement.line;
+    rule.parent = Parent();
+    rule.badSelector = statement.keepsPrelude && !ValidSelectorList(statement.prelude);
+    const size_t index = sheet_.rules.size();
+    sheet_.rules.push_back(std::move(rule));
+    for (size_t i = statement.firstReference; i < sheet_.references.size(); ++i) sheet_.references[i].rule = index;
+    return index;
+  }
+
+  void OpenRule(const Statement& statement) {
+    open_.push_back(AddRule(statement, css_.size()));
+    Take();
+  }
+
+  void CloseBlock() {
+    if (!open_.empty()) {
+      sheet_.rules[open_.back()].end = token_.end;
+      open_.pop_back();
+    }
+    Take();
+  }
+
+  std::string_view css_;
+  CssTokenizer tokens_;
+  CssToken token_;
+  CssSheet sheet_;
+  std::vector<size_t> open_;  // the rules whose blocks are open, outermost first
+};
+
+}  // namespace
+
+bool CssRule::NestedStyleRule(const std::vector<CssRule>& rules) const {
+  return !atRule && parent != kNoCssRule && !rules[parent].atRule;
+}
+
+CssSheet ReadStyleSheet(std::string_view css, long firstLine) { return SheetReader(css, firstLine).Read(); }
+
+}  // namespace lumevra

@@ -1,0 +1,60 @@
+// Where Next is disabled, a line at the bottom of the page says what is
+// missing, so that a greyed-out Next never leaves the user guessing.
+#include <QLabel>
+#include <QLayout>
+#include <QStringList>
+
+#include "ui_EbookWiz01.h"
+#include "wizard/EbookWiz01.h"
+
+namespace {
+
+constexpr const char* kHintName = "lblNextHint";
+
+// "a", "a and b", "a, b and c".
+QString JoinedWithAnd(const QStringList& parts) {
+  if (parts.size() < 2) return parts.join(QString());
+  return parts.mid(0, parts.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" and ") + parts.back();
+}
+
+QString FillIn(const QStringList& missing) {
+  return missing.isEmpty() ? QString() : QStringLiteral("To go on, fill in ") + JoinedWithAnd(missing) + '.';
+}
+
+}  // namespace
+
+QString TForm1::MissingForNext(NextRule rule) const {
+  QStringList missing;
+  switch (rule) {
+    case NextRule::kTitleAndAuthorEntered:
+      if (ui_->ebTitle->text().isEmpty()) missing << QStringLiteral("the title");
+      if (ui_->ebAuthorFirstName->text().isEmpty()) missing << QStringLiteral("the author's first name");
+      if (ui_->ebAuthorLastName->text().isEmpty()) missing << QStringLiteral("the author's last name");
+      if (ui_->ebFN->text().isEmpty()) missing << QStringLiteral("the file name");
+      return FillIn(missing);
+    case NextRule::kDescriptionAndCoverageEntered:
+      if (ui_->ebDescription->text().isEmpty()) missing << QStringLiteral("a short description");
+      if (ui_->ebCoverage->text().isEmpty()) missing << QStringLiteral("the time and/or place this ebook addresses");
+      return FillIn(missing);
+    case NextRule::kDocumentsListed:
+      return DocumentsListed() ? QString() : QStringLiteral("To go on, add at least one document.");
+    default:
+      return {};
+  }
+}
+
+void TForm1::ShowWhatNextNeeds(QWidget* sheet, const QString& missing) {
+  ui_->btnNext->setEnabled(missing.isEmpty());
+  if (!sheet) return;
+  auto* hint = sheet->findChild<QLabel*>(QString::fromLatin1(kHintName), Qt::FindDirectChildrenOnly);
+  if (!hint && missing.isEmpty()) return;
+  if (!hint) {
+    hint = new QLabel(sheet);
+    hint->setObjectName(QString::fromLatin1(kHintName));
+    hint->setWordWrap(true);
+    hint->setTextFormat(Qt::PlainText);
+    if (sheet->layout()) sheet->layout()->addWidget(hint);
+  }
+  hint->setText(missing);
+  hint->setVisible(!missing.isEmpty());
+}
