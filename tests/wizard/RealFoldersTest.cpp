@@ -90,9 +90,9 @@ TEST_F(RealFolders, DocumentsWithNamesAsLongAsTheFolderAllowsPublishWithTheRealC
   WalkNewEbookToPublish(world.source(), {page});
   Next();
   ASSERT_EQ(form->CurrentPage(), "finished") << dialogs.texts().join("|").toStdString();
-  EXPECT_EQ(ReadFileBytes(world.library() + kName + ".lit").substr(0, 8), "ITOLITLS");
-  EXPECT_TRUE(FileExists(world.documents() + kName + "/" + page));
-  EXPECT_TRUE(FileExists(world.documents() + kName + "/" + picture));
+  EXPECT_EQ(ReadFileBytes(world.library() + kBookName + ".lit").substr(0, 8), "ITOLITLS");
+  EXPECT_TRUE(FileExists(world.documents() + kBookName + "/" + page));
+  EXPECT_TRUE(FileExists(world.documents() + kBookName + "/" + picture));
 }
 
 TEST_F(RealFolders, TheCompilersWarningsAreCountedOnTheFinishedPage) {
