@@ -1,6 +1,7 @@
 // The EPUB edition's content documents made from pages: well-formed XHTML
 // with language and title, presentation as CSS, every element in a place
 // EPUB allows, unique ids, and what EPUB cannot hold left out with a warning.
+#include "compiler/LiteralLinks.h"
 #include "compiler/epub/EpubPage.h"
 
 #include <gmock/gmock.h>
@@ -17,6 +18,7 @@ namespace {
 
 using ::testing::HasSubstr;
 using ::testing::Not;
+using ::testing::StartsWith;
 
 TEST(LanguageTagTest, WritesTagsInTheirUsualCase) {
   const std::pair<const char*, const char*> cases[] = {
@@ -198,9 +200,9 @@ TEST_F(PageTest, LeavesOutScriptsFormsAndFramesWithAWarningEach) {
   EXPECT_THAT(page, Not(HasSubstr("iframe")));
   EXPECT_THAT(page, HasSubstr("No script"));  // what readers without scripts show
   ASSERT_EQ(warnings_.messages.size(), 3u);
-  EXPECT_TRUE(warnings_.messages[0].starts_with("ch1.htm, line 1: the page holds a script")) << warnings_.messages[0];
-  EXPECT_TRUE(warnings_.messages[1].starts_with("ch1.htm, line 2: the page holds a form")) << warnings_.messages[1];
-  EXPECT_TRUE(warnings_.messages[2].starts_with("ch1.htm, line 3: the page holds a frame")) << warnings_.messages[2];
+  EXPECT_THAT(warnings_.messages[0], StartsWith("ch1.htm, line 1: the page holds a script"));
+  EXPECT_THAT(warnings_.messages[1], StartsWith("ch1.htm, line 2: the page holds a form"));
+  EXPECT_THAT(warnings_.messages[2], StartsWith("ch1.htm, line 3: the page holds a frame"));
 }
 
 TEST_F(PageTest, GivesEveryElementAParentEpubAllows) {
@@ -233,9 +235,7 @@ TEST(EpubPageIds, NamesBecomeIdsAndDuplicatesBecomeUnique) {
   item.internalId = "i0000";
   item.href = "a.htm";
   book.Add(item);
-  class NoLinks : public LinkResolver {
-    std::string Resolve(std::string_view url, long) override { return "\x03" + std::string(url); }
-  } links;
+  testing::LiteralLinks links;
   WarningList warnings;
   EpubPage page(book, *book.FindByInternalId("i0000"), links, warnings, "en");
   EncodeHtmlPage("<a name=top>T</a><p id=top>dup</p><p id=\"2 b\">n</p><a id=x name=y>both</a>", "a.htm", links,
