@@ -4,6 +4,7 @@
 
 #include "compiler/epub/EpubPage.h"
 #include "compiler/epub/EpubPageText.h"
+#include "markup/HtmlElements.h"
 #include "markup/TextDecoding.h"
 #include "util/Text.h"
 #include "util/Urls.h"
@@ -73,7 +74,7 @@ bool EpubPage::StartInHead(std::string_view name, std::span<const HtmlAttribute>
     Push("head", Content::kHead, "", Origin::kPage);
     return true;
   }
-  const bool headElement = OneOf(name, {"title", "meta", "link", "style", "base", "script"});
+  const bool headElement = lumevra::HtmlElementHas(name, lumevra::kMetadata);
   if (!(content == Content::kHead && (headElement || !headEnded_)) &&
       !(content == Content::kHtml && !bodyOpen_ && !headDone_ && headElement))
     return false;
@@ -92,7 +93,7 @@ bool EpubPage::StartInHead(std::string_view name, std::span<const HtmlAttribute>
     open_.push_back({"style", Content::kText, Origin::kPage});
     return true;
   } else if (name == "script") {
-    WarnLeftOut(*epub_page::LeftOutNoun("script"), line);
+    WarnLeftOut(lumevra::HtmlElementNamed(name).epubLeftOutAs, line);
   }
   ++skipped_;  // whatever else the head holds is not shown
   return true;

@@ -1,7 +1,10 @@
 // A publication touches only the folders its steps name, whatever the
 // documents link to, and every fault ends on a page that says what happened.
 #include <QCoreApplication>
+#include <QTest>
+#include <QTimer>
 #include <filesystem>
+#include <fstream>
 
 #include "compiler/LitReader.h"
 #include "support/FolderContents.h"
@@ -64,6 +67,96 @@ class PublishingSafety : public WizardTest {
     return content;
   }
 };
+
+// A run that fails once its files are gathered, with the real compiler,
+// keeps the library's older ebook and EPUB and the saved sources byte for
+// byte, and the errors page says nothing was changed.
+TEST_F(PublishingSafety, ARunThatFailsLeavesTheLibraryAndTheSourcesAsTheyWere) {
+  const struct {
+    const char* what;
+    bool fullWorkFolder;  // else a document past its size limit
+  } cases[] = {{"a document past its size limit", false}, {"a work folder that fills up", true}};
+  InstallCompiler("Tessarc");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    world.Write(world.source() + "ch1.htm", "<html>one</html>");
+    world.Write(world.library() + kName + ".lit", "ITOLITLS the older ebook");
+    world.Write(world.library() + kName + ".epub", "PK the older EPUB");
+    world.Write(world.documents() + kName + "/ch1.htm", "the older chapter one");
+    fs::remove(world.source() + "ch2.htm");
+    PrepareNewEbook({"ch1.htm", "ch2.htm"});
+    std::unique_ptr<ScopedMount> mount;
+    if (c.fullWorkFolder) {
+      mount = ScopedMount::TinyFileSystem(form->WorkFolder(), 64 * 1024);
+      if (!mount) {
+        std::cout << "[  SKIPPED ] " << c.what << ": mounting a small file system needs root\n";
+        continue;
+      }
+      world.Write(world.source() + "ch2.htm", "<html>" + std::string(256 * 1024, 'x') + "</html>");
+    } else {
+      world.Write(world.source() + "ch2.htm", "");
+      fs::resize_file(world.source() + "ch2.htm", kLargestDocument + 1);  // sparse: takes no room
+    }
+    const auto library = Snapshot(world.library());
+    const auto sources = Snapshot(world.documents() + kName);
+    Next();
+    EXPECT_EQ(form->CurrentPage(), "errors");
+    EXPECT_EQ(Snapshot(world.library()), library);
+    EXPECT_EQ(Snapshot(world.documents() + kName), sources);
+    EXPECT_TRUE(ui().lblFailed->text().endsWith(" Nothing in My Library or in your saved sources was changed."));
+    const std::string log = ReadFileBytes(errorLog());
+    EXPECT_NE(log.find("ch2.htm"), std::string::npos) << log;
+    mount.reset();
+    form->close();
+  }
+}
+
+// Yes to the stop question stops the run even when the compiler made the
+// ebook and ended while the question was open: nothing is filed or saved.
+TEST_F(PublishingSafety, YesToTheStopQuestionWhileTheCompileEndsFilesNothing) {
+  // Enough pages that the compiler is still at work when the question comes.
+  std::vector<std::string> documents;
+  std::string page = "<html><body>";
+  for (int i = 0; i < 400; ++i) page += "<p>Paragraph " + std::to_string(i) + " of a long chapter, with words.</p>\n";
+  page += "</body></html>";
+  for (int i = 1; i <= 40; ++i) {
+    documents.push_back("ch" + std::to_string(i) + ".htm");
+    world.Write(world.source() + documents.back(), page);
+  }
+  world.Write(world.library() + kName + ".lit", "ITOLITLS the older ebook");
+  world.Write(world.library() + kName + ".epub", "PK the older EPUB");
+  world.Write(world.documents() + kName + "/ch1.htm", "the older chapter one");
+  InstallCompiler("Tessarc");
+  PrepareNewEbook(documents);
+  const auto library = Snapshot(world.library());
+  const auto sources = Snapshot(world.documents() + kName);
+
+  // The compiler has ended once this process has no child left.
+  auto compilerEnded = [&] {
+    std::ifstream children("/proc/self/task/" + std::to_string(::getpid()) + "/children");
+    std::string child;
+    return FileExists(form->WorkFolder() + kName + ".lit") && !(children >> child);
+  };
+  bool asked = false, endedBeforeTheAnswer = false;
+  dialogs.whileAsking = [&] { endedBeforeTheAnswer = QTest::qWaitFor(compilerEnded, 60000); };
+  dialogs.answers.push_back(platform::Answer::Yes);
+  auto* watcher = new QTimer(form.get());
+  QObject::connect(watcher, &QTimer::timeout, [&, watcher] {
+    if (asked || !ui().lblPublishingStep->text().startsWith("Reading")) return;
+    asked = true;
+    watcher->stop();
+    Click(ui().btnCancel);
+  });
+  watcher->start(0);
+  Next();
+  ASSERT_TRUE(asked) << "the compiler ended before its progress showed";
+  ASSERT_TRUE(endedBeforeTheAnswer);
+  EXPECT_EQ(form->CurrentPage(), "publish");
+  EXPECT_EQ(Snapshot(world.library()), library);
+  EXPECT_EQ(Snapshot(world.documents() + kName), sources);
+  EXPECT_FALSE(FileExists(errorLog()));
+  EXPECT_FALSE(FileExists(form->WorkFolder() + kName + ".lit")) << "what the run made is removed";
+}
 
 TEST_F(PublishingSafety, HostileLinksChangeNothingOutsideTheNamedFolders) {
   const std::string source = world.source();

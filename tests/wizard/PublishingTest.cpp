@@ -178,7 +178,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, CompilerFaults,
                                            CompilerFault{"Crashing", "crash", "stopped unexpectedly"},
                                            CompilerFault{"HangingUntilKilled", "hang", "stopped unexpectedly"},
                                            CompilerFault{"NoEbook", "noebook", "without writing the ebook"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& fault) { return std::string(fault.param.name); });
 
 TEST_F(Publishing, AnUnsafeFileNameIsRefusedOnThePublishPage) {
   WriteSmallBook(world, world.source());
@@ -329,6 +329,61 @@ TEST_F(StoppingARun, TheCloseButtonAsksTheSameAndThenCloses) {
   ExpectNothingLeft();
   EXPECT_FALSE(form->isVisible());
   EXPECT_FALSE(fs::exists(work())) << "closing removes the work folder";
+}
+
+// Two windows publishing one file name: the second is refused while the
+// first runs, and the first's ebook and sources are filed whole.
+TEST_F(Publishing, ASecondWindowPublishingTheSameNameIsRefusedWhileTheFirstRuns) {
+  WriteSmallBook(world, world.source());
+  InstallCompiler("hold");
+  WalkNewEbookToPublish(world.source(), {"ch2.txt"});
+  std::unique_ptr<TForm1> second = std::move(form);
+  WalkNewEbookToPublish(world.source(), {"ch1.htm"});
+  bool tried = false;
+  auto* watcher = new QTimer(form.get());
+  QObject::connect(watcher, &QTimer::timeout, [&, watcher] {
+    if (tried || !FileExists(world.app() + "fake_tessarc.record/running.txt")) return;
+    tried = true;
+    watcher->stop();
+    Click(second->controls().btnNext);  // refused at once, while the first holds the name
+    world.Write(world.app() + "fake_tessarc.release", "");
+  });
+  watcher->start(5);
+  Next();
+  ASSERT_TRUE(tried);
+  EXPECT_EQ(form->CurrentPage(), "finished");
+  EXPECT_EQ(second->CurrentPage(), "publish");
+  ASSERT_EQ(dialogs.messages.size(), 1u);
+  EXPECT_EQ(dialogs.messages[0].kind, MessageKind::Warning);
+  EXPECT_EQ(dialogs.messages[0].text, "Another Lumevra window is publishing an ebook of this name.");
+  EXPECT_TRUE(FileExists(sources() + "ch1.htm"));
+  EXPECT_FALSE(FileExists(sources() + "ch2.txt")) << "nothing of the refused run";
+
+  // Once the first has ended, the second publishes.
+  form = std::move(second);
+  InstallCompiler("succeed");
+  Next();
+  EXPECT_EQ(form->CurrentPage(), "finished");
+  EXPECT_TRUE(FileExists(sources() + "ch2.txt"));
+}
+
+// A document of the book named like the publishing log keeps its name and
+// its bytes in the saved sources; the log takes a numbered name, which the
+// finished page's link opens.
+TEST_F(Publishing, ADocumentNamedLikeThePublishingLogKeepsItsName) {
+  WriteSmallBook(world, world.source());
+  world.Write(world.source() + "publishing log.txt", "My own notes on publishing.\r\n");
+  InstallCompiler("succeed");
+  WalkNewEbookToPublish(world.source(), {"ch1.htm", "publishing log.txt"});
+  Next();
+  ASSERT_EQ(form->CurrentPage(), "finished");
+  EXPECT_EQ(ReadFileBytes(sources() + "publishing log.txt"), "My own notes on publishing.\r\n");
+  EXPECT_EQ(form->LastRun().log, sources() + "publishing log 2.txt");
+  EXPECT_TRUE(ReadFileBytes(sources() + "publishing log 2.txt").starts_with("[ERROR_NONE]"));
+  ASSERT_TRUE(ui().lblFinishedViewLog->isVisibleTo(form.get())) << "the book has warnings";
+  Click(ui().lblFinishedViewLog);
+  ASSERT_FALSE(desktop.opened.empty());
+  EXPECT_EQ(desktop.opened.back(), QUrl::fromLocalFile(QString::fromStdString(sources() + "publishing log 2.txt")));
 }
 
 // The EPUB edition: a box on the "publish" page, on unless the user turned
