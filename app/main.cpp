@@ -130,6 +130,12 @@ int main(int argc, char** argv) {
   QApplication::setWindowIcon(icon);
   lumevra::platform::CloseWindowsOnTerminationSignals();
   TForm1 form;
+  // A signal that came while a start-up box was open: the window closes
+  // (its work folder removed) instead of showing.
+  if (lumevra::platform::TerminationRequested()) {
+    form.close();
+    return 0;
+  }
   form.show();
   return app.exec();
 }

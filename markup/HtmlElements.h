@@ -22,7 +22,24 @@ enum HtmlTrait : uint32_t {
   kFlow = 1u << 7,            // flow content that may not stand where only phrasing may
   kPresentational = 1u << 8,  // an element of old HTML that only says how text looks
   kEpubVoid = 1u << 9,        // written as an empty element in the EPUB
+  kMetadata = 1u << 10,       // belongs in the head (title, meta, link, style, base, script)
 };
+
+// What an element holds in EPUB's content model, where its traits do not
+// say (phrasing elements hold phrasing, transparent ones what their parent
+// holds, the rest flow); as a bit, where an element may stand.
+enum class EpubContent : uint8_t {
+  kFlow,
+  kPhrasing,
+  kList,         // li only
+  kDefinitions,  // dt and dd only
+  kTable,        // caption, colgroup, row groups and rows
+  kRowGroup,     // rows only
+  kRow,          // cells only
+  kColumns,      // col only
+};
+
+constexpr uint16_t EpubContentBit(EpubContent content) { return uint16_t(1u << static_cast<unsigned>(content)); }
 
 // What the EPUB writes for an element of a page.
 enum class EpubAction : uint8_t {
@@ -44,6 +61,12 @@ struct HtmlElement {
   // What the LIT's log calls it when LIT readers neither run nor show it
   // ("script", "frame", ...); empty when they do.
   std::string_view ignoredByReadersAs;
+  // EPUB's content model: what the element holds, where it may stand (a mask
+  // of EpubContentBit; 0 wherever its traits let it) and the CSS display it
+  // keeps when written as a <span> where only phrasing may stand.
+  EpubContent epubHolds = EpubContent::kFlow;
+  uint16_t epubParents = 0;
+  std::string_view epubDisplay = "block";
 
   bool Has(uint32_t trait) const { return (traits & trait) != 0; }
 };

@@ -9,6 +9,8 @@
 #include <QPixmap>
 #include <QPointer>
 
+#include "platform/TerminationSignals.h"
+
 namespace lumevra::platform {
 
 namespace {
@@ -51,7 +53,10 @@ class EnterCloses final : public QObject {
 
 class QtDialogs final : public DialogSeam {
  public:
+  // While the program ends for a signal, no box opens: each answers as if
+  // the user had cancelled (No, nothing chosen).
   Answer ShowMessage(QWidget* parent, MessageKind kind, const QString& text) override {
+    if (TerminationRequested()) return kind == MessageKind::Confirmation ? Answer::No : Answer::Ok;
     QMessageBox box(parent);
     box.setWindowTitle(CaptionOf(kind));
     box.setText(text);
@@ -73,7 +78,8 @@ class QtDialogs final : public DialogSeam {
     }
     if (kind == MessageKind::Confirmation) {
       box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
-      return box.exec() == QMessageBox::Yes ? Answer::Yes : Answer::No;
+      // A box rejected for a signal answers No whatever exec() returns.
+      return box.exec() == QMessageBox::Yes && !TerminationRequested() ? Answer::Yes : Answer::No;
     }
     box.setStandardButtons(QMessageBox::Ok);
     box.exec();
@@ -81,6 +87,7 @@ class QtDialogs final : public DialogSeam {
   }
 
   QStringList ChooseFiles(QWidget* parent, const FileDialogRequest& request) override {
+    if (TerminationRequested()) return {};
     QFileDialog dialog(parent);
     // The desktop's own dialog where the platform theme offers one (the
     // portal's, GNOME's or KDE's); Qt's own otherwise, which matches the
@@ -114,6 +121,7 @@ class QtDialogs final : public DialogSeam {
 
   void ShowNotice(QWidget* field, MessageKind kind, const QString& text) override {
     if (notice_) notice_->close();
+    if (TerminationRequested()) return;
     auto* box = new QMessageBox(field->window());
     box->setWindowTitle(CaptionOf(kind));
     box->setText(text);
@@ -132,6 +140,7 @@ class QtDialogs final : public DialogSeam {
   }
 
   std::optional<QColor> ChooseColor(QWidget* parent, const QColor& initial) override {
+    if (TerminationRequested()) return std::nullopt;
     const QColor chosen = QColorDialog::getColor(initial, parent);
     if (!chosen.isValid()) return std::nullopt;
     return chosen;

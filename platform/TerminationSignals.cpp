@@ -4,7 +4,9 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <QDialog>
 #include <QSocketNotifier>
+#include <QTimer>
 #include <csignal>
 
 namespace lumevra::platform {
@@ -12,13 +14,30 @@ namespace lumevra::platform {
 namespace {
 
 // A signal handler may do next to nothing: it writes a byte into a socket,
-// and the message loop, watching the other end, closes the windows.
+// and the message loop, watching the other end, ends the program.
 int signalSocket[2] = {-1, -1};
 bool terminationRequested = false;
 
 void OnSignal(int) {
   const char byte = 1;
   [[maybe_unused]] const ssize_t written = ::write(signalSocket[0], &byte, 1);
+}
+
+// Each open box gives way: its exec() returns as if the user had cancelled,
+// once the loops above it have returned.
+void RejectOpenDialogs() {
+  for (QWidget* widget : QApplication::topLevelWidgets()) {
+    if (auto* dialog = qobject_cast<QDialog*>(widget); dialog && dialog->isVisible()) dialog->reject();
+  }
+}
+
+void EndProgram() {
+  terminationRequested = true;
+  RejectOpenDialogs();
+  // Once the boxes' loops have returned, the windows close the way their
+  // close buttons do; a window not shown yet (a box during its start-up)
+  // closes as soon as it is (see TerminationRequested).
+  QTimer::singleShot(0, qApp, [] { QApplication::closeAllWindows(); });
 }
 
 }  // namespace
@@ -29,10 +48,7 @@ void CloseWindowsOnTerminationSignals() {
   QObject::connect(notifier, &QSocketNotifier::activated, notifier, [] {
     char byte;
     [[maybe_unused]] const ssize_t read = ::read(signalSocket[1], &byte, 1);
-    // True only while the windows are asked to close for the signal.
-    terminationRequested = true;
-    QApplication::closeAllWindows();
-    terminationRequested = false;
+    EndProgram();
   });
 
   struct sigaction action = {};

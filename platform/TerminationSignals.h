@@ -1,22 +1,24 @@
-// A request to end the program, by signal, closes its windows the way their
-// close buttons do, so that the usual closing steps run (the window saves its
-// settings and removes its work folder): SIGTERM (a session that ends,
-// `kill`), SIGINT (Ctrl+C in the terminal that started it) and SIGHUP (that
-// terminal closing). A publishing run under way is stopped (its compiler
-// ended, what it made removed) and the window closes; a window whose user
-// keeps unsaved work on a page asks as the close button does.
+// A request to end the program, by signal, ends it on every page and in
+// every box: SIGTERM (a session that ends, `kill`), SIGINT (Ctrl+C in the
+// terminal that started it) and SIGHUP (that terminal closing). Open boxes
+// (messages, file and colour dialogs) give way as if cancelled, no new one
+// opens, and the windows close the way their close buttons do, without a
+// question, so that the usual closing steps run (the window saves its
+// settings and removes its work folder). A publishing run under way is
+// stopped (its compiler ended, what it made removed) and the window closes.
 #pragma once
 
 namespace lumevra::platform {
 
 // Installs the signal handlers. Call once, after the application object is
 // made; a signal that comes before the message loop runs is acted on as soon
-// as it does.
+// as a loop (the main one or a box's) does.
 void CloseWindowsOnTerminationSignals();
 
-// True while the windows are being asked to close for such a signal: a
-// window that is busy (publishing) then stops what it does and closes
-// instead of refusing.
+// True from the moment such a signal is acted on: boxes answer at once as
+// if cancelled, a window closes without asking, a busy one (publishing)
+// stops what it does and closes, and a window still being made is closed
+// instead of shown.
 bool TerminationRequested();
 
 }  // namespace lumevra::platform

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "publish/LibraryCommit.h"
 #include "publish/LinkedFiles.h"
 #include "util/ConfinedFolder.h"
 #include "util/Files.h"
@@ -80,16 +81,17 @@ bool SameBytes(const std::string& made, const std::string& kept) {
 
 }  // namespace
 
-SavedSources SaveSources(const std::string& workFolder, const std::string& documentsFolder, const std::string& fileName,
-                         const std::vector<std::string>& files) {
+SavedSources SaveSources(LibraryCommit& commit, const std::string& workFolder, const std::string& documentsFolder,
+                         const std::string& fileName, const std::vector<std::string>& files) {
   if (const std::string problem = FileNameProblem(fileName); !problem.empty())
     throw FileError("The sources cannot be saved under the file name \"" + fileName + "\": " + problem);
   const std::string target = documentsFolder + fileName + "/";
-  std::error_code ec;
-  fs::create_directories(fs::path(target), ec);
-  if (!FolderExists(target))
-    throw FileError("The sources could not be saved: the folder \"" + target + "\" could not be created" +
-                    (ec ? " (" + ec.message() + ")." : "."));
+  try {
+    commit.MakeFolder(target);
+  } catch (const FileError& failure) {
+    throw FileError("The sources could not be saved: the folder \"" + target + "\" could not be created (" +
+                    failure.what() + ")");
+  }
   std::string failed;
   SavedSources done;
   for (const auto& name : files) {
@@ -100,11 +102,8 @@ SavedSources SaveSources(const std::string& workFolder, const std::string& docum
         ++done.unchanged;
         continue;
       }
-      if (const std::string folder = FolderPart(name); !folder.empty()) {
-        fs::create_directories(fs::path(target + folder), ec);
-        if (ec) throw FileError(ec.message());
-      }
-      CopyFileSafely(workFolder + name, target + name);
+      if (const std::string folder = FolderPart(name); !folder.empty()) commit.MakeFolder(target + folder);
+      commit.Stage(workFolder + name, target + name);
       ++done.saved;
     } catch (const FileError&) {
       failed += (failed.empty() ? "\"" : ", \"") + name + "\"";
@@ -116,14 +115,13 @@ SavedSources SaveSources(const std::string& workFolder, const std::string& docum
 
 namespace {
 
-// Copies `name` from the work folder into the library in one step; `what`
-// names it in the message of a failure.
-void CopyToLibrary(const std::string& workFolder, const std::string& libraryFolder, const std::string& name,
-                   const std::string& what) {
-  std::error_code ec;
-  fs::create_directories(fs::path(libraryFolder), ec);
+// Stages `name` from the work folder into the library; `what` names it in
+// the message of a failure.
+void CopyToLibrary(LibraryCommit& commit, const std::string& workFolder, const std::string& libraryFolder,
+                   const std::string& name, const std::string& what) {
   try {
-    CopyFileSafely(workFolder + name, libraryFolder + name);
+    commit.MakeFolder(libraryFolder);
+    commit.Stage(workFolder + name, libraryFolder + name);
   } catch (const FileError& failure) {
     throw FileError(what + " could not be copied into the library folder \"" + libraryFolder + "\". " + failure.what());
   }
@@ -131,12 +129,14 @@ void CopyToLibrary(const std::string& workFolder, const std::string& libraryFold
 
 }  // namespace
 
-void CopyEbookToLibrary(const std::string& workFolder, const std::string& libraryFolder, const std::string& fileName) {
-  CopyToLibrary(workFolder, libraryFolder, fileName + kEbookExtension, "The ebook");
+void CopyEbookToLibrary(LibraryCommit& commit, const std::string& workFolder, const std::string& libraryFolder,
+                        const std::string& fileName) {
+  CopyToLibrary(commit, workFolder, libraryFolder, fileName + kEbookExtension, "The ebook");
 }
 
-void CopyEpubToLibrary(const std::string& workFolder, const std::string& libraryFolder, const std::string& fileName) {
-  CopyToLibrary(workFolder, libraryFolder, fileName + kEpubExtension, "The EPUB edition");
+void CopyEpubToLibrary(LibraryCommit& commit, const std::string& workFolder, const std::string& libraryFolder,
+                       const std::string& fileName) {
+  CopyToLibrary(commit, workFolder, libraryFolder, fileName + kEpubExtension, "The EPUB edition");
 }
 
 bool CompilerReportedSuccess(const std::vector<std::string>& logLines) {

@@ -1,6 +1,8 @@
 // The file steps of a publishing run, as plain functions over folders and
 // names. The run (Publication.h) calls them in order around the compiler;
-// each touches only the folder it names.
+// each touches only the folder it names, and what goes into the library and
+// the saved sources is staged in a LibraryCommit (publish/LibraryCommit.h)
+// that puts it in place all at once.
 #pragma once
 
 #include <string>
@@ -12,6 +14,7 @@
 namespace lumevra {
 
 class ConfinedFolder;
+class LibraryCommit;
 struct LeftOutFile;
 
 // Why `fileName` cannot name the ebook's files and folders, or "" when it is
@@ -30,32 +33,34 @@ std::string FileNameProblem(std::string_view fileName);
 void CopyFilesToWorkFolder(std::vector<std::string>& fileList, const ConfinedFolder& source,
                            const std::string& workFolder, std::vector<LeftOutFile>* leftOut = nullptr);
 
-// What SaveSources did: the files it copied, and those it kept because the
+// What SaveSources did: the files it staged, and those it kept because the
 // folder already held them with the same bytes.
 struct SavedSources {
   size_t saved = 0;
   size_t unchanged = 0;
 };
 
-// Saves the ebook's sources into `documentsFolder` + `fileName` + "/", made
+// Stages the ebook's sources into `documentsFolder` + `fileName` + "/", made
 // with its parents when missing: each of `files` (names relative to
-// `workFolder`, sub-folders included) is copied there under the same name,
-// replacing a file of that name in one step, unless that file already holds
-// the same bytes: it is then kept as it is (publishing saved sources again
-// rewrites nothing). Other files in that folder stay. The compiler's own
-// products (the ebook and its EPUB edition) are never sources and are passed
-// over. Throws FileError for a file name that is not a plain name, and,
-// after trying every file, when the folder or a file could not be made.
-SavedSources SaveSources(const std::string& workFolder, const std::string& documentsFolder, const std::string& fileName,
-                         const std::vector<std::string>& files);
+// `workFolder`, sub-folders included) is to replace a file of that name
+// there when `commit` is committed, unless that file already holds the same
+// bytes: it is then kept as it is (publishing saved sources again rewrites
+// nothing). Other files in that folder stay. The compiler's own products
+// (the ebook and its EPUB edition) are never sources and are passed over.
+// Throws FileError for a file name that is not a plain name, and, after
+// trying every file, when the folder or a file could not be made.
+SavedSources SaveSources(LibraryCommit& commit, const std::string& workFolder, const std::string& documentsFolder,
+                         const std::string& fileName, const std::vector<std::string>& files);
 
-// Puts the ebook `workFolder` + `fileName` + ".lit" into `libraryFolder`
-// (created when missing), replacing an ebook of that name in one step: on a
-// failure the old ebook stays as it was and FileError says why.
-void CopyEbookToLibrary(const std::string& workFolder, const std::string& libraryFolder, const std::string& fileName);
+// Stages the ebook `workFolder` + `fileName` + ".lit" into `libraryFolder`
+// (made when missing), to replace an ebook of that name when `commit` is
+// committed; FileError says why it could not be.
+void CopyEbookToLibrary(LibraryCommit& commit, const std::string& workFolder, const std::string& libraryFolder,
+                        const std::string& fileName);
 
 // The same for its EPUB edition, `fileName` + ".epub".
-void CopyEpubToLibrary(const std::string& workFolder, const std::string& libraryFolder, const std::string& fileName);
+void CopyEpubToLibrary(LibraryCommit& commit, const std::string& workFolder, const std::string& libraryFolder,
+                       const std::string& fileName);
 
 // True when the compiler's log says the ebook was made: its first line is
 // exactly "[ERROR_NONE]".

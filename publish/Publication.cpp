@@ -11,6 +11,7 @@
 #include <unordered_set>
 
 #include "publish/CreatedWithPage01.h"
+#include "publish/LibraryCommit.h"
 #include "publish/LinkedFiles.h"
 #include "publish/PackageImport.h"
 #include "publish/Pipeline.h"
@@ -26,11 +27,24 @@ namespace {
 
 constexpr std::chrono::milliseconds kEbookPollInterval{100};
 
+std::string SourcesFolderProblem(const std::string& fileName, const PublicationFolders& folders,
+                                 const std::string& sourceFolder, bool ownFolderAllowed);
+
+// The file name a request publishes under: a new ebook's, or its package's.
+std::string PublishedName(const PublicationRequest& request) {
+  if (request.newEbook) return request.newEbook->description.fileName;
+  return LocatePackage(request.packagePath).packageName;
+}
+
 // One run from start to end; the steps share its state.
 class Run {
  public:
   Run(const PublicationRequest& request, CompilerRunner& compiler, const PublicationProgress& progress)
-      : request_(request), folders_(request.folders), compiler_(compiler), progress_(progress) {}
+      : request_(request),
+        folders_(request.folders),
+        compiler_(compiler),
+        progress_(progress),
+        commit_(request.folders.library, PublishedName(request)) {}
 
   PublicationOutcome Go() {
     Idle();
@@ -43,8 +57,15 @@ class Run {
       }
       Compile();
       if (cancelled_) return Cancelled();
-      FileResults();
+      ReadCompilerLog();
+      if (Succeeded()) {
+        // The last moment to stop: nothing in the library or the sources
+        // has changed yet.
+        if (progress_.mayChange && !progress_.mayChange()) return Cancelled();
+        FileResults();
+      }
     } catch (const PublicationStopped&) {
+      commit_.Abandon();
       try {
         additions_.Remove();
       } catch (const std::exception&) {
@@ -53,6 +74,7 @@ class Run {
       outcome_.result = PublicationResult::kStopped;
       return outcome_;
     } catch (const std::exception& failure) {
+      commit_.Abandon();
       try {
         additions_.Remove();
       } catch (const std::exception& alsoFailed) {
@@ -83,6 +105,7 @@ class Run {
     if (const std::string problem = FileNameProblem(outcome_.fileName); !problem.empty())
       throw std::runtime_error("The ebook cannot be published under the file name \"" + outcome_.fileName + "\". " +
                                problem);
+    if (!TakeName(folders_.source, /*ownFolderAllowed=*/false)) return false;
     fileList_ = ebook.documents;
     CollectLinkedFiles(fileList_, folders_.source, &leftOut_);
     Idle();
@@ -104,6 +127,32 @@ class Run {
       }
     }
     packagePath_ = WritePackageFile(ebook.description, fileList_, readingOrder, folders_.work, request_.date);
+    return true;
+  }
+
+  // Refuses a name whose sources would be saved onto the files they come
+  // from (a package saved with its sources may go onto its own folder), or
+  // that another run is publishing now; false with the refusal.
+  // Otherwise holds the name until the run ends and finishes what a run of
+  // it that died midway left.
+  bool TakeName(const std::string& sourceFolder, bool ownFolderAllowed) {
+    if (request_.saveSources) {
+      if (const std::string problem = SourcesFolderProblem(outcome_.fileName, folders_, sourceFolder, ownFolderAllowed);
+          !problem.empty()) {
+        outcome_.refusal =
+            "The ebook cannot be published under the file name \"" + outcome_.fileName + "\". " + problem;
+        return false;
+      }
+    }
+    lock_ = PublicationLock::Take(folders_.library, outcome_.fileName);
+    if (lock_.state() == PublicationLock::State::kBusy) {
+      outcome_.refusal = kNameBeingPublished;
+      return false;
+    }
+    // Without a lock file (a library that cannot be made) nothing can be
+    // filed either; the filing step reports that.
+    if (lock_.state() == PublicationLock::State::kHeld)
+      RecoverInterruptedCommit(folders_.library, outcome_.fileName, {SourcesFolder()});
     return true;
   }
 
@@ -146,6 +195,7 @@ class Run {
     outcome_.title = package.title;
     outcome_.fileName = location.packageName;
     if (!package.Passed()) return refuse(package.failure);
+    if (!TakeName(location.sourceFolder, /*ownFolderAllowed=*/true)) return false;
     fileList_ = package.fileList;
     CopyFiles();
     return true;
@@ -195,43 +245,59 @@ class Run {
                         " without writing the ebook \"" + EbookInWorkFolder() + "\".");
   }
 
-  // Saved sources and the library copy: a failure of either is reported and
-  // the other still happens.
+  // The compiler's log, which decides the outcome with what the run saw.
+  void ReadCompilerLog() {
+    try {
+      if (FileExists(folders_.compilerLog)) compilerLog_ = ReadTextLines(folders_.compilerLog);
+    } catch (const std::exception& failure) {
+      report_.push_back(failure.what());
+    }
+  }
+
+  // The ebook was made, and nothing went wrong on the way to it.
+  bool Succeeded() const { return report_.empty() && ebookMade_ && CompilerReportedSuccess(compilerLog_); }
+
+  // The saved sources, the ebook and its EPUB, and the publishing log when it
+  // goes with the sources, are staged beside their places and then put there
+  // at once. When any of them cannot be staged (each problem is reported),
+  // the library and the sources stay as they were; only the EPUB may fail
+  // alone, and the library then keeps any older EPUB of that name.
   void FileResults() {
-    if (request_.saveSources) {
-      // Partial copies of a run that was killed go before new ones are made.
-      RemoveStaleTemporaryFiles(folders_.documents + outcome_.fileName + "/");
+    // Partial copies of a run that was killed go before new ones are made.
+    if (request_.saveSources) RemoveStaleTemporaryFiles(SourcesFolder());
+    RemoveStaleTemporaryFiles(folders_.library);
+    auto stage = [this](const auto& step) {
       try {
-        savedSources_ = SaveSources(folders_.work, folders_.documents, outcome_.fileName, SourceFiles());
+        step();
+      } catch (const FileError& failure) {
+        report_.push_back(failure.what());
+      }
+    };
+    if (request_.saveSources)
+      stage([this] {
+        savedSources_ = SaveSources(commit_, folders_.work, folders_.documents, outcome_.fileName, SourceFiles());
         sourcesSaved_ = true;
-      } catch (const FileError& failure) {
-        report_.push_back(failure.what());
-      }
-    }
-    Idle();
-    if (ebookMade_) {
-      RemoveStaleTemporaryFiles(folders_.library);
-      bool filed = false;
+      });
+    stage([this] { CopyEbookToLibrary(commit_, folders_.work, folders_.library, outcome_.fileName); });
+    if (report_.empty() && epubWritten_) {
       try {
-        CopyEbookToLibrary(folders_.work, folders_.library, outcome_.fileName);
-        filed = true;
+        CopyEpubToLibrary(commit_, folders_.work, folders_.library, outcome_.fileName);
+        outcome_.epubMade = true;
       } catch (const FileError& failure) {
-        report_.push_back(failure.what());
-      }
-      // The EPUB goes beside the ebook, never in place of it: when the
-      // ebook could not be filed, the library keeps the older pair. Filing
-      // it can fail alone; the ebook is then made all the same.
-      if (filed && epubWritten_) {
-        Idle();
-        try {
-          CopyEpubToLibrary(folders_.work, folders_.library, outcome_.fileName);
-          outcome_.epubMade = true;
-        } catch (const FileError& failure) {
-          epubProblem_ = failure.what();
-        }
+        epubProblem_ = failure.what();
       }
     }
-    Idle();
+    outcome_.epubFailed = request_.makeEpub && !outcome_.epubMade;
+    if (report_.empty() && request_.saveSources)
+      stage([this] { commit_.StageBytes(JoinLinesCrLf(PublishingLogLines()), SourcesFolder() + PublishingLogName()); });
+    if (!report_.empty()) {
+      commit_.Abandon();
+      outcome_.epubMade = outcome_.epubFailed = false;
+      return;
+    }
+    stage([this] { commit_.Commit(); });
+    filed_ = report_.empty();
+    if (filed_) outcome_.publishingLog = request_.saveSources ? SourcesFolder() + PublishingLogName() : "";
   }
 
   // The user stopped the compiler: nothing was saved or filed yet. What the
@@ -251,24 +317,17 @@ class Run {
     return outcome_;
   }
 
-  // Finished when the compiler's log says so and nothing else went wrong;
-  // otherwise the error log tells what happened.
+  // Finished when the ebook was filed; otherwise the error log tells what
+  // happened.
   void Judge() {
-    std::vector<std::string> log;
-    try {
-      if (FileExists(folders_.compilerLog)) log = ReadTextLines(folders_.compilerLog);
-    } catch (const std::exception& failure) {
-      report_.push_back(failure.what());
-    }
-    if (report_.empty() && CompilerReportedSuccess(log)) {
+    if (filed_ && report_.empty()) {
       outcome_.result = PublicationResult::kFinished;
-      outcome_.epubFailed = request_.makeEpub && !outcome_.epubMade;
-      outcome_.warningCount = CompilerWarningCount(log) + leftOut_.size();
-      WritePublishingLog(log);
+      outcome_.warningCount = CompilerWarningCount(compilerLog_) + leftOut_.size();
+      if (!request_.saveSources) WritePublishingLogToDataFolder();
       return;
     }
     outcome_.result = PublicationResult::kErrors;
-    WriteErrorLog(log);
+    WriteErrorLog(compilerLog_);
   }
 
   // The files of this publication, as the saved sources hold them: the
@@ -317,18 +376,28 @@ class Run {
                     std::to_string(savedSources_.unchanged) + " were already there as they are."};
   }
 
-  void WritePublishingLog(std::vector<std::string> lines) {
+  // The compiler's log followed by the run's own lines.
+  std::vector<std::string> PublishingLogLines() const {
+    std::vector<std::string> lines = compilerLog_;
     const std::vector<std::string> own = LeftOutLines();
     lines.insert(lines.end(), own.begin(), own.end());
     const std::vector<std::string> saved = SavedSourcesLines();
     lines.insert(lines.end(), saved.begin(), saved.end());
     const std::vector<std::string> epub = EpubLines();
     lines.insert(lines.end(), epub.begin(), epub.end());
-    const std::string path = PublishingLogPath(folders_, outcome_.fileName, sourcesSaved_);
+    return lines;
+  }
+
+  // The publishing log's name in the saved sources: one no source file of
+  // this publication has.
+  std::string PublishingLogName() const { return lumevra::PublishingLogName(SourceFiles()); }
+
+  void WritePublishingLogToDataFolder() {
+    const std::string path = PublishingLogPath(folders_, outcome_.fileName, false);
     try {
       std::error_code ec;
       std::filesystem::create_directories(std::filesystem::path(FolderPart(path)), ec);
-      SaveTextLines(path, lines);
+      SaveTextLines(path, PublishingLogLines());
       outcome_.publishingLog = path;
     } catch (const std::exception&) {
       // The finished page then offers no log to open; the ebook is made.
@@ -372,6 +441,7 @@ class Run {
   // like it.
   std::string EbookInWorkFolder() const { return packagePath_.substr(0, packagePath_.rfind('.')) + kEbookExtension; }
   std::string EpubInWorkFolder() const { return packagePath_.substr(0, packagePath_.rfind('.')) + kEpubExtension; }
+  std::string SourcesFolder() const { return folders_.documents + outcome_.fileName + "/"; }
 
   const PublicationRequest& request_;
   const PublicationFolders& folders_;
@@ -383,8 +453,12 @@ class Run {
   std::string packagePath_;
   CreatedWithAdditions additions_;
   std::vector<LeftOutFile> leftOut_;  // what the run itself left out
+  PublicationLock lock_;              // the file name, held for the whole run
+  LibraryCommit commit_;              // what goes into the library and the sources
+  std::vector<std::string> compilerLog_;
+  bool filed_ = false;  // the ebook and the sources are in their places
   bool tocPageWritten_ = false;
-  bool sourcesSaved_ = false;
+  bool sourcesSaved_ = false;  // the sources are staged (and saved once filed)
   SavedSources savedSources_;
   bool ebookMade_ = false;
   bool epubWritten_ = false;  // the compiler wrote the EPUB asked for
@@ -400,8 +474,18 @@ std::string ErrorLogPath(const std::string& documentsFolder, const std::string& 
 }
 
 std::string PublishingLogPath(const PublicationFolders& folders, const std::string& fileName, bool saveSources) {
-  if (saveSources) return folders.documents + fileName + "/publishing log.txt";
+  if (saveSources) return folders.documents + fileName + "/" + PublishingLogName({});
   return folders.data + "publishing log - " + fileName + ".txt";
+}
+
+std::string PublishingLogName(const std::vector<std::string>& sourceFiles) {
+  auto taken = [&](const std::string& name) {
+    return std::any_of(sourceFiles.begin(), sourceFiles.end(),
+                       [&](const std::string& file) { return AsciiLower(file) == AsciiLower(name); });
+  };
+  std::string name = "publishing log.txt";
+  for (int number = 2; taken(name); ++number) name = "publishing log " + std::to_string(number) + ".txt";
+  return name;
 }
 
 namespace {

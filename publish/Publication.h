@@ -3,18 +3,19 @@
 //
 // The run gathers the package file and every file of the ebook in the work
 // folder, adds the created-with page for the compiler's run only, runs the
-// compiler, saves the sources when asked, puts the ebook (and its EPUB
-// edition when asked for) into the library and judges the outcome from the
-// compiler's log. It works on plain data and
-// reports its progress through callbacks, so it runs the same under the
+// compiler and judges the outcome from the compiler's log. Only when the
+// ebook was made does it save the sources (when asked) and put the ebook and
+// its EPUB edition into the library, all at once (publish/LibraryCommit.h):
+// a run that fails or is stopped leaves the library and the saved sources
+// as they were. It holds its file name in the library for the whole run, so
+// that two windows never publish one name at once. It works on plain data
+// and reports its progress through callbacks, so it runs the same under the
 // window and in tests; the compiler is reached through an interface.
 //
 // Every file step touches only the folder it names: the work folder, the
 // saved-sources folder (only the files of this publication are replaced),
-// the library (the ebook and the EPUB are each replaced in one step), the
-// error log and the
-// compiler's log. Nothing in the program folder or the source folder is ever
-// written or deleted.
+// the library, the error log and the compiler's log. Nothing in the program
+// folder or the source folder is ever written or deleted.
 #pragma once
 
 #include <chrono>
@@ -72,6 +73,10 @@ enum class ProgressItem { kScanning = 0, kCopying, kOrganizing, kCompiling, kCle
 struct PublicationProgress {
   std::function<void(ProgressItem)> ticked;  // an item is done
   std::function<void()> idle;                // between steps and while waiting
+  // Asked once the ebook is made, before the run's first change to the
+  // library or the saved sources: false when the user has asked to stop,
+  // and the run then ends as kCancelled with nothing filed.
+  std::function<bool()> mayChange;
 };
 
 // How a run of the compiler program ended.
@@ -97,8 +102,8 @@ class CompilerRunner {
 enum class PublicationResult {
   kFinished,   // the ebook was made and filed (its EPUB edition may have failed)
   kErrors,     // something failed: the error log says what
-  kRefused,    // an existing package failed a check: `refusal` says which
-  kCancelled,  // the user stopped the compiler: nothing was filed, the work folder is empty
+  kRefused,    // an existing package failed a check, or the name cannot be published now: `refusal` says why
+  kCancelled,  // the user stopped the run: nothing was filed, the work folder is empty
   kStopped,    // the program was asked to end: what the run made is removed
 };
 
@@ -135,6 +140,11 @@ struct PublicationOutcome {
 // Where a finished run keeps its publishing log: in the saved sources, or
 // in the data folder when the sources are not saved.
 std::string PublishingLogPath(const PublicationFolders& folders, const std::string& fileName, bool saveSources);
+
+// The publishing log's name in the saved sources: "publishing log.txt", or
+// when a source file of the publication has that name (in any case), the
+// first of "publishing log 2.txt", "… 3.txt" that none has.
+std::string PublishingLogName(const std::vector<std::string>& sourceFiles);
 
 // The error log's path for an ebook's file name.
 std::string ErrorLogPath(const std::string& documentsFolder, const std::string& fileName);

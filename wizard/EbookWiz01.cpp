@@ -11,6 +11,7 @@
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QScreen>
+#include <algorithm>
 #include <cstdlib>
 #include <exception>
 
@@ -20,7 +21,9 @@
 #include "platform/Registry.h"
 #include "platform/TerminationSignals.h"
 #include "publish/EbookDescription.h"
+#include "publish/LibraryCommit.h"
 #include "ui/AboutBox01.h"
+#include "ui/ClearStyle.h"
 #include "ui/Theme.h"
 #include "ui_EbookWiz01.h"
 #include "util/DataFolder.h"
@@ -77,6 +80,7 @@ TForm1::TForm1(const WizardOptions& options, QWidget* parent)
   // shows it.
   ui_->btnNext->setDefault(true);
   setPalette(lumevra::ui::WindowPaletteFor(palette()));
+  lumevra::ui::UseClearStyle(this);
   setAutoFillBackground(true);
   ApplyDesignFonts();
 
@@ -173,7 +177,9 @@ void TForm1::FormCreate() {
     // The separator is appended whether or not the value ends in one.
     state_.documentsFolder = lumevra::platform::PersonalFolder() + "/";
     state_.libraryFolder = lumevra::platform::EbookContentDir() + "/";
-    // Partial copies a killed run left in the library go now.
+    // A publication that a killed run was putting in place is finished, and
+    // partial copies a killed run left in the library go now.
+    lumevra::RecoverInterruptedCommits(state_.libraryFolder);
     lumevra::RemoveStaleTemporaryFiles(state_.libraryFolder);
 
     const std::string settingsPath = state_.dataFolder + lumevra::kSettingsFileName;
@@ -216,7 +222,8 @@ bool TForm1::FormCloseQuery() {
     }
     return false;
   }
-  if (!CurrentPageHoldsEntries()) return true;
+  // A signal ends the program without a question.
+  if (!CurrentPageHoldsEntries() || lumevra::platform::TerminationRequested()) return true;
   return Dialogs().ShowMessage(this, MessageKind::Confirmation,
                                QStringLiteral("The ebook has not been published. Cancel now and lose all data?")) ==
          Answer::Yes;
@@ -278,11 +285,26 @@ void TForm1::closeEvent(QCloseEvent* event) {
   event->accept();
 }
 
+namespace {
+
+// How far each further wizard window opens from the one before, and after
+// how many it starts again at the centre.
+constexpr int kCascadeStep = 32;
+constexpr int kCascadeSteps = 8;
+
+}  // namespace
+
 void TForm1::showEvent(QShowEvent* event) {
   if (!centred_) {
     centred_ = true;
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-    move(screen.center() - rect().center());
+    // A second wizard opens down and to the right of the first, so that
+    // neither hides the other (its work folder's number tells which it is).
+    const int step = kCascadeStep * ((std::max(workFolder_.number(), 1) - 1) % kCascadeSteps);
+    QPoint place = screen.center() - rect().center() + QPoint(step, step);
+    place.setX(std::min(place.x(), std::max(screen.left(), screen.right() - frameGeometry().width())));
+    place.setY(std::min(place.y(), std::max(screen.top(), screen.bottom() - frameGeometry().height())));
+    move(place);
   }
   QWidget::showEvent(event);
 }

@@ -195,11 +195,18 @@ bool TForm1::PublishEbook() {
     Pump();
     if (stopRequested_) throw lumevra::PublicationStopped();
   };
-  const lumevra::PublicationProgress progress{[this, pumpOrStop](lumevra::ProgressItem item) {
-                                                Tick(item);
-                                                pumpOrStop();
-                                              },
-                                              pumpOrStop};
+  lumevra::PublicationProgress progress;
+  progress.ticked = [this, pumpOrStop](lumevra::ProgressItem item) {
+    Tick(item);
+    pumpOrStop();
+  };
+  progress.idle = pumpOrStop;
+  // A Yes to the stop question, even once the compiler has ended, still
+  // stops the run before it files anything.
+  progress.mayChange = [this, pumpOrStop] {
+    pumpOrStop();
+    return !state_.stopPublishing;
+  };
   const lumevra::PublicationOutcome outcome = lumevra::Publish(GatherPublicationRequest(), compiler, progress);
   state_.publishing = false;
   // Stopped: the window closes, and with the work folder goes all the run

@@ -5,26 +5,11 @@
 #include "compiler/PackageFolder.h"
 #include "compiler/epub/EpubPagePresentation.h"
 #include "compiler/epub/EpubPageText.h"
+#include "markup/HtmlElements.h"
 #include "util/Text.h"
 #include "util/Urls.h"
 
 namespace tessarc {
-
-namespace epub_page {
-
-std::optional<std::string> LeftOutNoun(std::string_view name) {
-  if (name == "script") return "a script, which EPUB readers do not run";
-  if (OneOf(name, {"form", "input", "select", "textarea", "button", "option", "optgroup", "isindex", "keygen",
-                   "datalist", "output"}))
-    return "a form, which an EPUB cannot hold";
-  if (OneOf(name, {"frameset", "frame", "iframe"})) return "a frame, which an EPUB cannot hold";
-  if (OneOf(name, {"applet", "object", "embed", "canvas", "audio", "video", "math"}))
-    return "an embedded " + std::string(name) + " element, which this EPUB cannot hold";
-  if (OneOf(name, {"map", "area"})) return "an image map, which this EPUB cannot hold";
-  return std::nullopt;
-}
-
-}  // namespace epub_page
 
 namespace {
 
@@ -34,38 +19,6 @@ using epub_page::Trimmed;
 using epub_page::ValueOf;
 using epub_page::WholeNumber;
 using lumevra::AsciiLower;
-
-// What becomes of an element of the page.
-enum class Action { kWrite, kUnwrap, kSkip, kSkipWithWarning };
-
-struct Mapping {
-  Action action = Action::kWrite;
-  std::string name;   // the EPUB element
-  std::string style;  // CSS that stands for the old element
-};
-
-Mapping MapElement(std::string_view name) {
-  if (epub_page::IsWrittenElement(name)) return {Action::kWrite, std::string(name), ""};
-  if (name == "center") return {Action::kWrite, "div", "text-align:center"};
-  if (name == "font") return {Action::kWrite, "span", ""};
-  if (name == "big") return {Action::kWrite, "span", "font-size:larger"};
-  if (name == "tt") return {Action::kWrite, "span", "font-family:monospace"};
-  if (name == "strike") return {Action::kWrite, "s", ""};
-  if (name == "acronym") return {Action::kWrite, "abbr", ""};
-  if (name == "dir" || name == "menu") return {Action::kWrite, "ul", ""};
-  if (name == "listing" || name == "xmp" || name == "plaintext") return {Action::kWrite, "pre", ""};
-  if (name == "nobr") return {Action::kWrite, "span", "white-space:nowrap"};
-  if (name == "blink" || name == "marquee") return {Action::kWrite, "span", ""};
-  if (name == "fieldset") return {Action::kWrite, "div", ""};
-  if (name == "legend") return {Action::kWrite, "div", "font-weight:bold"};
-  if (epub_page::LeftOutNoun(name)) return {Action::kSkipWithWarning, "", ""};
-  if (OneOf(name, {"base", "basefont", "bgsound", "spacer", "param", "source", "track", "meta", "link", "style",
-                   "title", "head", "noembed", "template"}))
-    return {Action::kSkip, "", ""};
-  // Anything else (noscript, noframes, label, a tag of a word processor)
-  // keeps its content without its tags.
-  return {Action::kUnwrap, "", ""};
-}
 
 bool IsJavaScript(std::string_view url) {
   return AsciiLower(Trimmed(url.substr(0, std::min<size_t>(url.size(), 40)))).starts_with("javascript:");
@@ -302,26 +255,29 @@ void EpubPage::StartKnown(std::string original, std::span<const HtmlAttribute> a
     StartSvg(attributes, line);
     return;
   }
-  Mapping mapping = MapElement(original);
-  if (mapping.action == Action::kSkipWithWarning) {
-    WarnLeftOut(*epub_page::LeftOutNoun(original), line);
+  const lumevra::HtmlElement& row = lumevra::HtmlElementNamed(original);
+  if (row.epubAction == lumevra::EpubAction::kSkipWithWarning) {
+    WarnLeftOut(row.epubLeftOutAs, line);
     skipped_ = 1;
     return;
   }
-  if (mapping.action == Action::kSkip ||
-      (original == "col" && CurrentContent() != Content::kColumns && CurrentContent() != Content::kTable)) {
+  // An empty part of a table outside its table shows nothing.
+  if (row.epubAction == lumevra::EpubAction::kSkip || (row.Has(lumevra::kEpubVoid) && LacksItsParent(row.epubName))) {
     skipped_ = 1;
     return;
   }
-  if (mapping.action == Action::kUnwrap) {
+  if (row.epubAction == lumevra::EpubAction::kUnwrap) {
+    // Its content stays without its tags (noscript, noframes, label, a
+    // tag of a word processor).
     open_.push_back({"", CurrentContent(), Origin::kPage});
     return;
   }
+  std::string style(row.epubStyle);
 
   // A picture goes in only when the book holds it; otherwise its
   // alternative text stands in its place.
   std::string pictureId;
-  if (mapping.name == "img") {
+  if (row.epubName == "img") {
     pictureId = PictureOf(attributes, line);
     if (pictureId.empty()) {
       open_.push_back({"", Content::kVoid, Origin::kPage});
@@ -332,12 +288,12 @@ void EpubPage::StartKnown(std::string original, std::span<const HtmlAttribute> a
   }
 
   // Elements that need a certain parent get it, or become ones that fit.
-  WrapFor(mapping.name, Origin::kWrapper);
+  WrapFor(row.epubName, Origin::kWrapper);
   const Content parent = CurrentContent();
-  std::string element = Fitted(mapping.name, mapping.style);
+  std::string element = Fitted(std::string(row.epubName), style);
   if (element == "a" && Has(attributes, "href") && linkDepth_ > 0) element = "span";  // no link inside a link
 
-  std::string attributeText = Attributes(element, original, attributes, mapping.style);
+  std::string attributeText = Attributes(element, original, attributes, style);
   const bool link =
       pictureId.empty() && element == "a" && Has(attributes, "href") && AddHyperlink(attributes, line, attributeText);
   if (!pictureId.empty()) {

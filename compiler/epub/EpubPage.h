@@ -149,6 +149,11 @@ class EpubPage : public HtmlHandler {
   // one cannot hold it; `style` gets what keeps its look.
   std::string Fitted(std::string element, std::string& style) const;
   static Content ContentOf(std::string_view element, Content parent);
+  // Whether `element` needs a parent (a list, a table, ...) that the current
+  // element is not.
+  bool LacksItsParent(std::string_view element) const;
+  // The bit of EPUB's content model an element holding `content` stands for.
+  static uint16_t BitOf(Content content);
   Content CurrentContent() const;
 
   // EpubPage.cpp: elements, their attributes, ids and links.

@@ -4,6 +4,7 @@
 
 #include "compiler/epub/EpubPage.h"
 #include "compiler/epub/EpubPageText.h"
+#include "markup/HtmlElements.h"
 #include "markup/TextDecoding.h"
 #include "util/Text.h"
 #include "util/Urls.h"
@@ -73,7 +74,7 @@ bool EpubPage::StartInHead(std::string_view name, std::span<const HtmlAttribute>
     Push("head", Content::kHead, "", Origin::kPage);
     return true;
   }
-  const bool headElement = OneOf(name, {"title", "meta", "link", "style", "base", "script"});
+  const bool headElement = lumevra::HtmlElementHas(name, lumevra::kMetadata);
   if (!(content == Content::kHead && (headElement || !headEnded_)) &&
       !(content == Content::kHtml && !bodyOpen_ && !headDone_ && headElement))
     return false;
@@ -92,7 +93,7 @@ bool EpubPage::StartInHead(std::string_view name, std::span<const HtmlAttribute>
     open_.push_back({"style", Content::kText, Origin::kPage});
     return true;
   } else if (name == "script") {
-    WarnLeftOut(*epub_page::LeftOutNoun("script"), line);
+    WarnLeftOut(lumevra::HtmlElementNamed(name).epubLeftOutAs, line);
   }
   ++skipped_;  // whatever else the head holds is not shown
   return true;
@@ -110,14 +111,26 @@ void EpubPage::WriteMeta(std::span<const HtmlAttribute> attributes) {
 
 void EpubPage::WriteStyleLink(std::span<const HtmlAttribute> attributes, long line) {
   const std::string rel = AsciiLower(ValueOf(attributes, "rel"));
-  if (rel.find("stylesheet") == std::string::npos || rel.find("alternate") != std::string::npos) return;
+  // An alternate sheet is one readers offer by its title; without a title
+  // browsers never apply it.
+  const bool alternate = rel.find("alternate") != std::string::npos;
+  const std::string title = Trimmed(ValueOf(attributes, "title"));
+  if (rel.find("stylesheet") == std::string::npos || (alternate && title.empty())) return;
   const std::string resolved = links_.Resolve(ValueOf(attributes, "href"), line);
   if (!resolved.starts_with(markup::kInternalReference)) return;
   const std::string id = resolved.substr(1, resolved.find('#') - 1);
   const BookItem* target = book_.FindByInternalId(id);
   if (target == nullptr || target->kind != ItemKind::kStyleSheet) return;
   pageLinks_.push_back({id, "href", "", std::string(ValueOf(attributes, "href")), line, false, {}});
-  out_.append("<link rel=\"stylesheet\" type=\"text/css\"").append(LinkPlaceholder(pageLinks_.size() - 1)).append("/>");
+  out_.append(alternate ? "<link rel=\"alternate stylesheet\"" : "<link rel=\"stylesheet\"")
+      .append(" type=\"text/css\"")
+      .append(LinkPlaceholder(pageLinks_.size() - 1));
+  // The media the sheet is for and the title that names it stay, so that a
+  // print sheet does not apply on the screen.
+  if (const std::string media = Trimmed(ValueOf(attributes, "media")); !media.empty())
+    out_.append(" media=\"").append(EscapedXml(media, true)).append("\"");
+  if (!title.empty()) out_.append(" title=\"").append(EscapedXml(title, true)).append("\"");
+  out_.append("/>");
 }
 
 void EpubPage::StartBody(std::span<const HtmlAttribute> attributes) {

@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <initializer_list>
-#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -57,12 +56,6 @@ inline bool Has(std::span<const HtmlAttribute> attributes, std::string_view name
                      [&](const HtmlAttribute& attribute) { return attribute.name == name; });
 }
 
-// Whether `name` is an HTML 5 element the EPUB writes as it is.
-bool IsWrittenElement(std::string_view name);
 bool IsHeading(std::string_view name);
-
-// What the page's parts that the EPUB leaves out are called in warnings
-// about them; none for the parts it keeps.
-std::optional<std::string> LeftOutNoun(std::string_view name);
 
 }  // namespace tessarc::epub_page

@@ -4,6 +4,7 @@
 #include "compiler/epub/EpubPage.h"
 #include "compiler/epub/EpubPagePresentation.h"
 #include "compiler/epub/EpubPageText.h"
+#include "markup/HtmlElements.h"
 
 namespace tessarc {
 
@@ -11,52 +12,35 @@ namespace epub_page {
 
 bool IsHeading(std::string_view name) { return name.size() == 2 && name[0] == 'h' && name[1] >= '1' && name[1] <= '6'; }
 
+}  // namespace epub_page
+
 namespace {
 
-// Element names of HTML 5 written as they are.
-bool IsPhrasingElement(std::string_view name) {
-  return OneOf(name, {"abbr", "b",    "bdi",   "bdo",  "cite",   "code", "dfn", "em", "i",   "kbd",  "mark", "q",
-                      "s",    "samp", "small", "span", "strong", "sub",  "sup", "u",  "var", "ruby", "rt",   "rp"});
-}
-bool IsTransparentElement(std::string_view name) { return OneOf(name, {"a", "ins", "del"}); }
-bool IsVoidElement(std::string_view name) { return OneOf(name, {"br", "wbr", "img", "hr", "col"}); }
-bool IsFlowElement(std::string_view name) {
-  return IsHeading(name) ||
-         OneOf(name, {"div",   "p",      "pre",    "blockquote", "address", "article",    "aside",    "section",
-                      "nav",   "header", "footer", "main",       "figure",  "figcaption", "ul",       "ol",
-                      "li",    "dl",     "dt",     "dd",         "table",   "caption",    "colgroup", "col",
-                      "thead", "tbody",  "tfoot",  "tr",         "td",      "th",         "hr"});
-}
-
-// The CSS display of a flow element written as a <span> where only
-// phrasing content may stand.
-std::string DisplayOf(std::string_view name) {
-  if (name == "li") return "list-item";
-  if (name == "table") return "table";
-  if (name == "tr") return "table-row";
-  if (name == "td" || name == "th") return "table-cell";
-  if (name == "caption") return "table-caption";
-  if (name == "thead") return "table-header-group";
-  if (name == "tbody") return "table-row-group";
-  if (name == "tfoot") return "table-footer-group";
-  return "block";
-}
+using lumevra::EpubContent;
+using lumevra::EpubContentBit;
+using lumevra::HtmlElement;
+using lumevra::HtmlElementNamed;
 
 }  // namespace
 
-bool IsWrittenElement(std::string_view name) {
-  return IsPhrasingElement(name) || IsTransparentElement(name) || IsFlowElement(name) || IsVoidElement(name);
+uint16_t EpubPage::BitOf(Content content) {
+  switch (content) {
+    case Content::kList:
+      return EpubContentBit(EpubContent::kList);
+    case Content::kDefinitions:
+      return EpubContentBit(EpubContent::kDefinitions);
+    case Content::kTable:
+      return EpubContentBit(EpubContent::kTable);
+    case Content::kRows:
+      return EpubContentBit(EpubContent::kRowGroup);
+    case Content::kRow:
+      return EpubContentBit(EpubContent::kRow);
+    case Content::kColumns:
+      return EpubContentBit(EpubContent::kColumns);
+    default:
+      return 0;
+  }
 }
-
-}  // namespace epub_page
-
-using epub_page::DisplayOf;
-using epub_page::IsFlowElement;
-using epub_page::IsHeading;
-using epub_page::IsPhrasingElement;
-using epub_page::IsTransparentElement;
-using epub_page::IsVoidElement;
-using epub_page::OneOf;
 
 EpubPage::Content EpubPage::CurrentContent() const {
   for (auto open = open_.rbegin(); open != open_.rend(); ++open)
@@ -99,17 +83,19 @@ void EpubPage::PopTextWrappers() {
 
 void EpubPage::WrapFor(std::string_view child, Origin origin) {
   const Content content = CurrentContent();
-  const bool cell = child == "td" || child == "th";
-  if (content == Content::kList && child != "li") {
+  // Text, and an element that may stand anywhere, may not stand in a part
+  // of a list or table.
+  const uint16_t parents = child == "#text" ? 0 : HtmlElementNamed(child).epubParents;
+  const auto allowed = [&](EpubContent parent) { return (parents & EpubContentBit(parent)) != 0; };
+  const bool cell = allowed(EpubContent::kRow);
+  if (content == Content::kList && !allowed(EpubContent::kList)) {
     Push("li", Content::kFlow, " style=\"list-style-type:none\"", origin);
-  } else if (content == Content::kDefinitions && child != "dt" && child != "dd") {
+  } else if (content == Content::kDefinitions && !allowed(EpubContent::kDefinitions)) {
     Push("dd", Content::kFlow, "", origin);
-  } else if (content == Content::kTable && child == "col") {
+  } else if (content == Content::kTable && allowed(EpubContent::kColumns)) {
     Push("colgroup", Content::kColumns, "", origin);
-  } else if (content == Content::kTable && !OneOf(child, {"caption", "colgroup", "thead", "tbody", "tfoot", "tr"})) {
-    Push("tr", Content::kRow, "", origin);
-    if (!cell) Push("td", Content::kFlow, "", origin);
-  } else if (content == Content::kRows && child != "tr") {
+  } else if ((content == Content::kTable && !allowed(EpubContent::kTable)) ||
+             (content == Content::kRows && !allowed(EpubContent::kRowGroup))) {
     Push("tr", Content::kRow, "", origin);
     if (!cell) Push("td", Content::kFlow, "", origin);
   } else if (content == Content::kRow && !cell) {
@@ -119,32 +105,46 @@ void EpubPage::WrapFor(std::string_view child, Origin origin) {
 
 std::string EpubPage::Fitted(std::string element, std::string& style) const {
   const Content parent = CurrentContent();
-  const auto needs = [&](std::initializer_list<Content> parents) {
-    return std::find(parents.begin(), parents.end(), parent) == parents.end();
-  };
-  if ((element == "li" && needs({Content::kList})) ||
-      ((element == "dt" || element == "dd") && needs({Content::kDefinitions})) ||
-      ((element == "td" || element == "th") && needs({Content::kRow})) ||
-      (element == "tr" && needs({Content::kTable, Content::kRows})) ||
-      (OneOf(element, {"thead", "tbody", "tfoot", "caption", "colgroup"}) && needs({Content::kTable})))
+  const HtmlElement* row = &HtmlElementNamed(element);
+  if (row->epubParents != 0 && (row->epubParents & BitOf(parent)) == 0) {
     element = "div";
-  if (parent == Content::kPhrasing && IsFlowElement(element)) {
-    epub_page::AddStyle(style, "display", DisplayOf(element));
+    row = &HtmlElementNamed(element);
+  }
+  if (parent == Content::kPhrasing && row->Has(lumevra::kFlow)) {
+    epub_page::AddStyle(style, "display", row->epubDisplay);
     element = "span";
   }
   return element;
 }
 
+bool EpubPage::LacksItsParent(std::string_view element) const {
+  const uint16_t parents = HtmlElementNamed(element).epubParents;
+  return parents != 0 && (parents & BitOf(CurrentContent())) == 0;
+}
+
 EpubPage::Content EpubPage::ContentOf(std::string_view element, Content parent) {
-  if (IsVoidElement(element)) return Content::kVoid;
-  if (IsPhrasingElement(element) || element == "p" || element == "pre" || IsHeading(element)) return Content::kPhrasing;
-  if (IsTransparentElement(element)) return parent == Content::kPhrasing ? Content::kPhrasing : Content::kFlow;
-  if (element == "ul" || element == "ol") return Content::kList;
-  if (element == "dl") return Content::kDefinitions;
-  if (element == "table") return Content::kTable;
-  if (OneOf(element, {"thead", "tbody", "tfoot"})) return Content::kRows;
-  if (element == "tr") return Content::kRow;
-  if (element == "colgroup") return Content::kColumns;
+  const HtmlElement& row = HtmlElementNamed(element);
+  switch (row.epubHolds) {
+    case EpubContent::kPhrasing:
+      return Content::kPhrasing;
+    case EpubContent::kList:
+      return Content::kList;
+    case EpubContent::kDefinitions:
+      return Content::kDefinitions;
+    case EpubContent::kTable:
+      return Content::kTable;
+    case EpubContent::kRowGroup:
+      return Content::kRows;
+    case EpubContent::kRow:
+      return Content::kRow;
+    case EpubContent::kColumns:
+      return Content::kColumns;
+    case EpubContent::kFlow:
+      break;
+  }
+  if (row.Has(lumevra::kEpubVoid)) return Content::kVoid;
+  if (row.Has(lumevra::kPhrasing)) return Content::kPhrasing;
+  if (row.Has(lumevra::kTransparent)) return parent == Content::kPhrasing ? Content::kPhrasing : Content::kFlow;
   return Content::kFlow;
 }
 

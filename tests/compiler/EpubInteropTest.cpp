@@ -132,6 +132,36 @@ TEST(EpubInterop, InlineSvgPicturesPassEpubCheck) {
   CompileAndCheck(testing::InlineSvgBook::Write(folders.work()), folders.root() + "check.txt");
 }
 
+// Style sheets the EPUB reads: an @import of a file it renames, a rule CSS
+// does not allow, a print sheet and an alternate one.
+TEST(EpubInterop, StyleSheetsPassEpubCheck) {
+  if (!HasEpubCheck()) GTEST_SKIP() << "epubcheck is not installed";
+  lumevra::testing::TestFolders folders;
+  const std::string work = folders.work();
+  folders.Write(work + "main.css",
+                "@import \"my style.css\";\np { color: navy }\nol.1 { list-style: none }\n"
+                "@media print { h1, { color: red } }\nli { margin: 0 }\n");
+  folders.Write(work + "my style.css", "h1 { color: maroon }\n");
+  folders.Write(work + "p.htm",
+                "<html><head><title>P</title><link rel=stylesheet href=main.css>"
+                "<link rel=stylesheet href=\"my style.css\" media=print>"
+                "<link rel=\"alternate stylesheet\" title=\"Plain\" href=\"my style.css\"></head>"
+                "<body><h1>Heading</h1><ol><li>one</li></ol></body></html>");
+  const std::string package = folders.Write(
+      work + "Styled.opf", WizardPackage("Styled",
+                                         {"<item id=\"p\" href=\"p.htm\" media-type=\"text/html\" />",
+                                          "<item id=\"c\" href=\"main.css\" media-type=\"text/css\" />",
+                                          "<item id=\"m\" href=\"my style.css\" media-type=\"text/css\" />"},
+                                         {"<itemref idref=\"p\" />"}, {}));
+  CompileAndCheck(package, folders.root() + "check.txt");
+  const std::string page =
+      RunCommand("unzip -p " + Quote(EpubPathFor(package)) + " OEBPS/p.xhtml", folders.root() + "page.txt");
+  EXPECT_NE(page.find("href=\"my_style.css\" media=\"print\"/>"), std::string::npos) << page;
+  EXPECT_NE(page.find("<link rel=\"alternate stylesheet\" type=\"text/css\" href=\"my_style.css\" title=\"Plain\"/>"),
+            std::string::npos)
+      << page;
+}
+
 // A real book, the Debian New Maintainers' Guide (Debian package
 // maint-guide): clean for epubcheck, and the same words from the EPUB as
 // from the LIT.
