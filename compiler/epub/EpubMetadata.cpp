@@ -13,24 +13,8 @@ namespace {
 
 using lumevra::AsciiLower;
 
-std::string Trimmed(std::string_view text) {
-  const size_t first = text.find_first_not_of(" \t\r\n");
-  if (first == std::string_view::npos) return "";
-  const size_t last = text.find_last_not_of(" \t\r\n");
-  return std::string(text.substr(first, last + 1 - first));
-}
-
-std::string Collapsed(std::string_view text) {
-  std::string out;
-  for (char c : Trimmed(text)) {
-    const bool space = c == ' ' || c == '\t' || c == '\r' || c == '\n';
-    if (!space)
-      out.push_back(c);
-    else if (out.back() != ' ')
-      out.push_back(' ');
-  }
-  return out;
-}
+using lumevra::Collapsed;
+using lumevra::Trimmed;
 
 template <typename Visit>
 void ForEachElement(const xmlNode* parent, Visit visit) {
@@ -86,8 +70,6 @@ void SetOnce(std::string& slot, const std::string& value) {
 }
 
 }  // namespace
-
-std::string CollapsedWhiteSpace(std::string_view text) { return Collapsed(text); }
 
 std::string UuidFrom(std::string_view text) {
   const LitSha1Digest digest = LitSha1(text);
