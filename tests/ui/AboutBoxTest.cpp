@@ -104,7 +104,9 @@ TEST(AboutBox, GrowsWithItsTextsAndShowsTheTextFromItsTop) {
     box.Fill("Lumevra 1.0", "The easy way for anyone to create Reader ebooks.",
              "Lumevra 1.0, Copyright (c) 2026 the Lumevra developers.\r\nTessarc ebook compiler.\r\nlibxml2.", "");
     box.show();
-    if (pixelSize == 11) EXPECT_EQ(box.size(), QSize(381, 191)) << "the designed size";
+    if (pixelSize == 11) {
+      EXPECT_EQ(box.size(), QSize(381, 191)) << "the designed size";
+    }
     for (QPushButton* button : {box.controls().btnWebpage, box.controls().btnClose}) {
       EXPECT_GE(button->width(), button->sizeHint().width()) << pixelSize;
       EXPECT_TRUE(box.rect().contains(button->geometry())) << pixelSize;
