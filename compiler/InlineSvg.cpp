@@ -276,10 +276,10 @@ void SvgMarkup::CheckForEpub(std::string_view element, std::span<const HtmlAttri
     if (!IsEpubSvgAttribute(name))
       return NoteEpubProblem("the attribute " + name + " (of <" + std::string(element) + ">)");
   }
+  const std::string tag(element);
   for (std::string_view required : RequiredAttributes(element)) {
     if (!HasAttribute(attributes, lumevra::AsciiLower(required)))
-      return NoteEpubProblem("<" + std::string(element) + "> without " +
-                             std::string(required.substr(0, required.find('|'))));
+      return NoteEpubProblem("<" + tag + "> without " + std::string(required.substr(0, required.find('|'))));
   }
 }
 

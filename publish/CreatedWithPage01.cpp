@@ -164,10 +164,12 @@ void CreatedWithAdditions::Insert(const std::string& packagePath, const std::str
     for (const std::string& name : {names.page, names.picture})
       if (std::find(taken.begin(), taken.end(), AsciiLower(name)) != taken.end() || FileExists(workFolder + name))
         return false;
-    for (const std::string& id : {names.pageId, names.pictureId})
-      if (package.find("\"" + AsciiLower(id) + "\"") != std::string::npos ||
-          package.find("'" + AsciiLower(id) + "'") != std::string::npos)
+    for (const std::string& id : {names.pageId, names.pictureId}) {
+      const std::string lower = AsciiLower(id);
+      if (package.find("\"" + lower + "\"") != std::string::npos ||
+          package.find("'" + lower + "'") != std::string::npos)
         return false;
+    }
     return true;
   };
   int number = 1;

@@ -312,7 +312,8 @@ TEST_F(CompilerTest, LogsEachMissingFileOnceAndTheRareProblemsFirst) {
                                                "b.htm\">b</a>"
                                                "<a href=\"" +
                                                up + "p000.htm#nowhere\">c</a></p></body></html>");
-    const std::string id = "p" + std::to_string(i);
+    std::string id = "p";
+    id += std::to_string(i);
     manifest.push_back("<item id=\"" + id + "\" href=\"" + name + "\" media-type=\"text/html\" />");
     spine.push_back("<itemref idref=\"" + id + "\" />");
   }

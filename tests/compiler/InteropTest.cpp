@@ -258,8 +258,8 @@ TEST(ReadBack, ARealBookReadsAsCalibreReadsTheOriginal) {
 // The full form is sealed and keeps the documents in the LZX section; a
 // reader that cannot unseal it or decode the section stops or drops text.
 INSTANTIATE_TEST_SUITE_P(BothForms, Interop, ::testing::Values(EbookForm::kFull, EbookForm::kPlain),
-                         [](const ::testing::TestParamInfo<EbookForm>& info) {
-                           return info.param == EbookForm::kFull ? "Full" : "Plain";
+                         [](const ::testing::TestParamInfo<EbookForm>& form) {
+                           return form.param == EbookForm::kFull ? "Full" : "Plain";
                          });
 
 // Decodes every section "NAME.lzx" of a folder with calibre's LZX decoder as

@@ -32,7 +32,7 @@ TEST(StyleCheck, NamesWhatReadersIgnoreOnceEachWithTheFirstLine) {
 
 class NoLinks : public LinkResolver {
  public:
-  std::string Resolve(std::string_view url, long) override { return "\x03" + std::string(url); }
+  std::string Resolve(std::string_view url, long) override { return std::string("\x03").append(url); }
 };
 
 TEST(StyleCheck, WarnsOncePerPageAndKeepsWhatItWarnsAbout) {

@@ -247,7 +247,7 @@ TEST(TextDecoding, FindsTheDeclarationAsBrowsersDo) {
 // Links of a page that lead nowhere.
 class LiteralLinks : public LinkResolver {
  public:
-  std::string Resolve(std::string_view url, long) override { return "\x03" + std::string(url); }
+  std::string Resolve(std::string_view url, long) override { return std::string("\x03").append(url); }
 };
 
 std::string EncodedPage(const std::string& bytes, WarningList& warnings, std::string_view fallback = {}) {

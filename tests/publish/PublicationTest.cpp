@@ -453,7 +453,9 @@ TEST_F(PublicationTest, TwoRunsOfOneNameAtOnceNeverMixTheirFiles) {
       EXPECT_TRUE(result == PublicationResult::kFinished ||
                   (result == PublicationResult::kRefused && side.outcome.refusal == kNameBeingPublished))
           << "round " << round << ", " << side.letter;
-      if (side.letter == letter) EXPECT_EQ(result, PublicationResult::kFinished) << "round " << round;
+      if (side.letter == letter) {
+        EXPECT_EQ(result, PublicationResult::kFinished) << "round " << round;
+      }
     }
     EXPECT_EQ(NamesIn(world.library()), (std::set<std::string>{kName + ".lit", kName + ".epub"})) << round;
   }

@@ -178,7 +178,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, CompilerFaults,
                                            CompilerFault{"Crashing", "crash", "stopped unexpectedly"},
                                            CompilerFault{"HangingUntilKilled", "hang", "stopped unexpectedly"},
                                            CompilerFault{"NoEbook", "noebook", "without writing the ebook"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& fault) { return std::string(fault.param.name); });
 
 TEST_F(Publishing, AnUnsafeFileNameIsRefusedOnThePublishPage) {
   WriteSmallBook(world, world.source());

@@ -18,14 +18,14 @@ class Theme : public WizardTest {
   void TearDown() override { QApplication::setPalette(original_); }
 
   // Every enabled text label, links included, against the window.
-  void ExpectEveryTextReadable(const char* desktop) {
+  void ExpectEveryTextReadable(const char* theme) {
     const QColor window = form->palette().color(QPalette::Window);
     int checked = 0;
     for (QLabel* label : form->findChildren<QLabel*>()) {
       if (label->text().isEmpty() || !label->isEnabled()) continue;
       ++checked;
       const QColor text = label->palette().color(QPalette::Active, label->foregroundRole());
-      EXPECT_GE(ui::ContrastRatio(text, window), 4.5) << desktop << ": " << label->objectName().toStdString();
+      EXPECT_GE(ui::ContrastRatio(text, window), 4.5) << theme << ": " << label->objectName().toStdString();
     }
     EXPECT_GT(checked, 40);
   }
