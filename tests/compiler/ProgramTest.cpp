@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <signal.h>
@@ -24,6 +25,7 @@ namespace tessarc {
 namespace {
 
 using lumevra::testing::Quote;
+using ::testing::HasSubstr;
 using testing::SampleBook;
 
 // Runs the Tessarc program from the temporary program folder, with the
@@ -138,7 +140,7 @@ TEST_F(ProgramTest, WritesAnEpubBesideTheEbookWhenAskedTo) {
     EXPECT_EQ(Run(options + Quote(folders_.work() + SampleBook::kPackageName)), 0) << options;
     EXPECT_TRUE(lumevra::FileExists(folders_.work() + "Emma.lit"));
     EXPECT_TRUE(lumevra::ReadFileBytes(folders_.work() + "Emma.epub").starts_with("PK\x03\x04")) << options;
-    EXPECT_NE(Log().find("and its EPUB edition: "), std::string::npos) << Log();
+    EXPECT_THAT(Log(), HasSubstr("and its EPUB edition: "));
   }
 }
 

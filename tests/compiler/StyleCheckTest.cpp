@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "compiler/lit/HtmlEncoder.h"
@@ -5,6 +6,8 @@
 
 namespace tessarc {
 namespace {
+
+using ::testing::HasSubstr;
 
 TEST(StyleCheck, NamesWhatReadersIgnoreOnceEachWithTheFirstLine) {
   struct Case {
@@ -51,7 +54,7 @@ TEST(StyleCheck, WarnsOncePerPageAndKeepsWhatItWarnsAbout) {
   EXPECT_EQ(warnings.messages[1],
             "page.htm, line 4: the page's style uses @media and display: grid (the first on this line), which LIT "
             "readers ignore; it was kept as written.");
-  EXPECT_NE(page.content.find("var a = 1;"), std::string::npos);
+  EXPECT_THAT(page.content, HasSubstr("var a = 1;"));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The wizard's command line, run as a user runs it from a shell: --help and
 // --version answer without a window, a missing display is said in one line,
 // wrong arguments are refused.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -16,6 +17,7 @@
 namespace lumevra {
 namespace {
 
+using ::testing::HasSubstr;
 using testing::Quote;
 
 struct WizardRun {
@@ -46,7 +48,7 @@ TEST(CommandLine, HelpAndVersionAnswerWithoutADisplay) {
     const WizardRun run = RunWizard(world, option);
     EXPECT_EQ(run.exitCode, 0) << option;
     EXPECT_TRUE(run.out.starts_with("Usage: ")) << run.out;
-    EXPECT_NE(run.out.find("--version"), std::string::npos) << run.out;
+    EXPECT_THAT(run.out, HasSubstr("--version"));
     EXPECT_EQ(run.err, "") << option;
   }
   for (const char* option : {"--version", "-v"}) {

@@ -1,5 +1,6 @@
 #include "util/WorkFolder.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -14,6 +15,8 @@ namespace fs = std::filesystem;
 
 namespace lumevra {
 namespace {
+
+using ::testing::HasSubstr;
 
 class WorkFolderTest : public ::testing::Test {
  protected:
@@ -68,8 +71,8 @@ TEST_F(WorkFolderTest, ALinkOrAFileInAWorkFoldersPlaceIsNeverFollowedOrDeleted) 
   WorkFolder claim = WorkFolder::Claim(data);
   EXPECT_EQ(claim.path(), data + "Temporary Ebook Files 3/");
   ASSERT_EQ(claim.notes().size(), 2u);
-  EXPECT_NE(claim.notes()[0].find("is a symbolic link, not a work folder"), std::string::npos);
-  EXPECT_NE(claim.notes()[1].find("is a file, not a work folder"), std::string::npos);
+  EXPECT_THAT(claim.notes()[0], HasSubstr("is a symbolic link, not a work folder"));
+  EXPECT_THAT(claim.notes()[1], HasSubstr("is a file, not a work folder"));
   claim.Remove();
   EXPECT_EQ(testing::Snapshot(world.root()), before);
 }

@@ -1,5 +1,6 @@
 // A publication touches only the folders its steps name, whatever the
 // documents link to, and every fault ends on a page that says what happened.
+#include <gmock/gmock.h>
 #include <QCoreApplication>
 #include <QTest>
 #include <QTimer>
@@ -9,6 +10,7 @@
 #include "compiler/LitReader.h"
 #include "support/FolderContents.h"
 #include "support/Mounts.h"
+#include "support/TestBook.h"
 #include "util/Files.h"
 #include "wizard/WizardFixture.h"
 
@@ -18,20 +20,14 @@ namespace lumevra::testing {
 namespace {
 
 using platform::MessageKind;
-
-const std::string kName = "Jane Austen - Emma";
+using ::testing::HasSubstr;
+using ::testing::Not;
 
 class PublishingSafety : public WizardTest {
  protected:
-  void InstallCompiler(const std::string& program) {
-    fs::copy_file(QCoreApplication::applicationDirPath().toStdString() + "/" + program, world.app() + "Tessarc",
-                  fs::copy_options::overwrite_existing);
-  }
-
   void PrepareNewEbook(const std::vector<std::string>& documents) { WalkNewEbookToPublish(world.source(), documents); }
 
-  std::string errorLog() const { return world.documents() + "error log - " + kName + ".txt"; }
-  std::string ebook() const { return world.library() + kName + ".lit"; }
+  std::string ebook() const { return world.library() + kBookName + ".lit"; }
 
   // Presses Next on "publish" with a snapshot of the whole temporary root
   // before and after: outside `allowed` (and the compiler's log) nothing
@@ -76,13 +72,13 @@ TEST_F(PublishingSafety, ARunThatFailsLeavesTheLibraryAndTheSourcesAsTheyWere) {
     const char* what;
     bool fullWorkFolder;  // else a document past its size limit
   } cases[] = {{"a document past its size limit", false}, {"a work folder that fills up", true}};
-  InstallCompiler("Tessarc");
+  InstallRealCompiler(world);
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     world.Write(world.source() + "ch1.htm", "<html>one</html>");
-    world.Write(world.library() + kName + ".lit", "ITOLITLS the older ebook");
-    world.Write(world.library() + kName + ".epub", "PK the older EPUB");
-    world.Write(world.documents() + kName + "/ch1.htm", "the older chapter one");
+    world.Write(world.library() + kBookName + ".lit", "ITOLITLS the older ebook");
+    world.Write(world.library() + kBookName + ".epub", "PK the older EPUB");
+    world.Write(world.documents() + kBookName + "/ch1.htm", "the older chapter one");
     fs::remove(world.source() + "ch2.htm");
     PrepareNewEbook({"ch1.htm", "ch2.htm"});
     std::unique_ptr<ScopedMount> mount;
@@ -98,14 +94,14 @@ TEST_F(PublishingSafety, ARunThatFailsLeavesTheLibraryAndTheSourcesAsTheyWere) {
       fs::resize_file(world.source() + "ch2.htm", kLargestDocument + 1);  // sparse: takes no room
     }
     const auto library = Snapshot(world.library());
-    const auto sources = Snapshot(world.documents() + kName);
+    const auto sources = Snapshot(world.documents() + kBookName);
     Next();
     EXPECT_EQ(form->CurrentPage(), "errors");
     EXPECT_EQ(Snapshot(world.library()), library);
-    EXPECT_EQ(Snapshot(world.documents() + kName), sources);
+    EXPECT_EQ(Snapshot(world.documents() + kBookName), sources);
     EXPECT_TRUE(ui().lblFailed->text().endsWith(" Nothing in My Library or in your saved sources was changed."));
-    const std::string log = ReadFileBytes(errorLog());
-    EXPECT_NE(log.find("ch2.htm"), std::string::npos) << log;
+    const std::string log = ReadFileBytes(BookErrorLog(world));
+    EXPECT_THAT(log, HasSubstr("ch2.htm"));
     mount.reset();
     form->close();
   }
@@ -124,12 +120,12 @@ TEST_F(PublishingSafety, YesToTheStopQuestionWhileTheCompileEndsFilesNothing) {
     documents.push_back("ch" + std::to_string(i) + ".htm");
     world.Write(world.source() + documents.back(), page);
   }
-  world.Write(world.library() + kName + ".lit", "ITOLITLS the older ebook");
-  world.Write(world.library() + kName + ".epub", "PK the older EPUB");
-  world.Write(world.documents() + kName + "/ch1.htm", "the older chapter one");
-  InstallCompiler("Tessarc");
+  world.Write(world.library() + kBookName + ".lit", "ITOLITLS the older ebook");
+  world.Write(world.library() + kBookName + ".epub", "PK the older EPUB");
+  world.Write(world.documents() + kBookName + "/ch1.htm", "the older chapter one");
+  InstallRealCompiler(world);
   const auto library = Snapshot(world.library());
-  const auto sources = Snapshot(world.documents() + kName);
+  const auto sources = Snapshot(world.documents() + kBookName);
 
   for (const bool closeButton : {false, true}) {
     SCOPED_TRACE(closeButton ? "the close button" : "Cancel");
@@ -139,7 +135,7 @@ TEST_F(PublishingSafety, YesToTheStopQuestionWhileTheCompileEndsFilesNothing) {
     auto compilerEnded = [&] {
       std::ifstream children("/proc/self/task/" + std::to_string(::getpid()) + "/children");
       std::string child;
-      return FileExists(work + kName + ".lit") && !(children >> child);
+      return FileExists(work + kBookName + ".lit") && !(children >> child);
     };
     bool asked = false, endedBeforeTheAnswer = false;
     dialogs.whileAsking = [&] { endedBeforeTheAnswer = QTest::qWaitFor(compilerEnded, 60000); };
@@ -162,11 +158,11 @@ TEST_F(PublishingSafety, YesToTheStopQuestionWhileTheCompileEndsFilesNothing) {
       EXPECT_FALSE(form->isVisible());
     } else {
       EXPECT_EQ(form->CurrentPage(), "publish");
-      EXPECT_FALSE(FileExists(work + kName + ".lit")) << "what the run made is removed";
+      EXPECT_FALSE(FileExists(work + kBookName + ".lit")) << "what the run made is removed";
     }
     EXPECT_EQ(Snapshot(world.library()), library);
-    EXPECT_EQ(Snapshot(world.documents() + kName), sources);
-    EXPECT_FALSE(FileExists(errorLog()));
+    EXPECT_EQ(Snapshot(world.documents() + kBookName), sources);
+    EXPECT_FALSE(FileExists(BookErrorLog(world)));
     dialogs.whileAsking = nullptr;
     if (!closeButton) dialogs.answers.push_back(platform::Answer::Yes);  // leave without publishing
     form->close();
@@ -193,9 +189,9 @@ TEST_F(PublishingSafety, HostileLinksChangeNothingOutsideTheNamedFolders) {
                   "<a href=\"link.htm\">link</a> <img src=\"\xff\xfe.png\"> <img src=\"../secret.png\">\n"
                   "<link rel=\"stylesheet\" href=\"../../etc/passwd.css\">\n"
                   "</body></html>\n");
-  InstallCompiler("Tessarc");
+  InstallRealCompiler(world);
   PrepareNewEbook({"ch1.htm"});
-  PublishChangingOnly({world.documents() + kName, world.library(), errorLog()});
+  PublishChangingOnly({world.documents() + kBookName, world.library(), BookErrorLog(world)});
   EXPECT_EQ(form->CurrentPage(), "finished") << ReadFileBytes(world.app() + "Tessarc.log");
 
   // Nothing from outside the source folder came in by name.
@@ -215,16 +211,16 @@ TEST_F(PublishingSafety, FilesLinkedOutsideTheSourceFolderAppearNowhere) {
   world.Write(source + "ch1.htm",
               "<html><body><a href=\"notes.htm\">notes</a> <a href=\"key.htm\">key</a>\n"
               "<a href=\"inside.htm\">inside</a></body></html>\n");
-  InstallCompiler("Tessarc");
+  InstallRealCompiler(world);
   PrepareNewEbook({"ch1.htm"});
-  PublishChangingOnly({world.documents() + kName, world.library(), errorLog()});
+  PublishChangingOnly({world.documents() + kBookName, world.library(), BookErrorLog(world)});
   ASSERT_TRUE(fs::exists(ebook())) << ReadFileBytes(world.app() + "Tessarc.log");
 
-  for (const std::string& folder : {world.work(), world.documents() + kName + "/"})
-    for (const auto& [path, entry] : Snapshot(folder)) EXPECT_EQ(entry.find("SECRET"), std::string::npos) << path;
+  for (const std::string& folder : {world.work(), world.documents() + kBookName + "/"})
+    for (const auto& [path, entry] : Snapshot(folder)) EXPECT_THAT(entry, Not(HasSubstr("SECRET"))) << path;
   const std::string content = EbookContent(ebook());
-  EXPECT_EQ(content.find("SECRET"), std::string::npos);
-  EXPECT_NE(content.find("inside"), std::string::npos) << "a link that stays inside the folder still works";
+  EXPECT_THAT(content, Not(HasSubstr("SECRET")));
+  EXPECT_THAT(content, HasSubstr("inside")) << "a link that stays inside the folder still works";
 }
 
 TEST_F(PublishingSafety, AnEbookNamedLikeTheLibraryIsRefusedAndTheLibraryKept) {
@@ -232,7 +228,7 @@ TEST_F(PublishingSafety, AnEbookNamedLikeTheLibraryIsRefusedAndTheLibraryKept) {
   world.Write(world.library() + "Sanditon.lit", "another older ebook");
   fs::create_symlink(world.library(), world.documents() + "Shelf");
   world.Write(world.source() + "ch1.htm", "<html>one</html>");
-  InstallCompiler("Tessarc");
+  InstallRealCompiler(world);
   PrepareNewEbook({"ch1.htm"});
   for (const char* name : {"My Library", "Shelf"}) {
     ui().ebFN->setText(name);
@@ -244,7 +240,7 @@ TEST_F(PublishingSafety, AnEbookNamedLikeTheLibraryIsRefusedAndTheLibraryKept) {
   }
   // Without saving the sources nothing goes into that folder: the name is fine.
   Click(ui().cbPublishSaveSources);
-  PublishChangingOnly({world.library() + "Shelf.lit", world.library() + "Shelf.epub", errorLog(),
+  PublishChangingOnly({world.library() + "Shelf.lit", world.library() + "Shelf.epub", BookErrorLog(world),
                        form->DataFolder() + "publishing log - Shelf.txt"});
   EXPECT_EQ(form->CurrentPage(), "finished") << ReadFileBytes(world.app() + "Tessarc.log");
   EXPECT_EQ(ReadFileBytes(world.library() + "Persuasion.lit"), "an older ebook");
@@ -255,7 +251,7 @@ TEST_F(PublishingSafety, AnEbookNamedLikeADocumentsFolderKeepsItsOtherFiles) {
   world.Write(world.documents() + "Work/report.txt", "the user's report");
   world.Write(world.documents() + "Work/budget.htm", "the user's budget");
   world.Write(world.source() + "ch1.htm", "<html>one</html>");
-  InstallCompiler("Tessarc");
+  InstallRealCompiler(world);
   PrepareNewEbook({"ch1.htm"});
   ui().ebFN->setText("Work");
   PublishChangingOnly({world.documents() + "Work/Work.opf", world.documents() + "Work/ch1.htm",
@@ -280,7 +276,7 @@ TEST_F(PublishingSafety, FilesInTheProgramFolderNamedLikeThePackagesItemsSurvive
   world.Write(world.source() + "notes.txt", "notes");
   for (const char* name : {"toc.htm", "chapter1.htm", "notes.txt", "Lumevra_ad.htm", "Lumevra_ad.jpg"})
     world.Write(world.app() + name, "the user's own file");
-  InstallCompiler("Tessarc");
+  InstallRealCompiler(world);
   Open();
   GoTo("source");
   Click(ui().rbSourceOPF);
@@ -304,13 +300,13 @@ TEST_F(PublishingSafety, ALibraryThatFillsUpKeepsTheOldEbook) {
   }
   world.Write(world.source() + "noise.jpg", noise);
   world.Write(world.source() + "ch1.htm", "<html>one <img src=\"noise.jpg\"></html>");
-  InstallCompiler("Tessarc");
+  InstallRealCompiler(world);
   PrepareNewEbook({"ch1.htm"});
-  PublishChangingOnly({world.documents() + kName, errorLog()});
+  PublishChangingOnly({world.documents() + kBookName, BookErrorLog(world)});
   ASSERT_EQ(form->CurrentPage(), "errors");
   EXPECT_EQ(ReadFileBytes(ebook()), "the old ebook");
-  const std::string log = ReadFileBytes(errorLog());
-  EXPECT_NE(log.find("No space left on device"), std::string::npos) << log;
+  const std::string log = ReadFileBytes(BookErrorLog(world));
+  EXPECT_THAT(log, HasSubstr("No space left on device"));
 }
 
 TEST_F(PublishingSafety, ADocumentThatCannotBeReadEndsOnTheErrorsPage) {
@@ -318,7 +314,7 @@ TEST_F(PublishingSafety, ADocumentThatCannotBeReadEndsOnTheErrorsPage) {
   bool unreadable = false;
   const auto mount = ScopedMount::UnreadableFile(world.source() + "ch2.htm", &unreadable);
   if (!unreadable) GTEST_SKIP() << "no way to make a file unreadable here";
-  InstallCompiler("fake_tessarc");
+  InstallFakeCompiler(world);
   Open();
   form->SetEbookGracePeriod(200);
   FillRequiredEntries();
@@ -329,9 +325,9 @@ TEST_F(PublishingSafety, ADocumentThatCannotBeReadEndsOnTheErrorsPage) {
   GoTo("publish");
   Next();
   ASSERT_EQ(form->CurrentPage(), "errors");
-  const std::string log = ReadFileBytes(errorLog());
-  EXPECT_NE(log.find("Cannot read file"), std::string::npos) << log;
-  EXPECT_NE(log.find("ch2.htm"), std::string::npos) << log;
+  const std::string log = ReadFileBytes(BookErrorLog(world));
+  EXPECT_THAT(log, HasSubstr("Cannot read file"));
+  EXPECT_THAT(log, HasSubstr("ch2.htm"));
   Next();
   EXPECT_FALSE(form->isVisible()) << "Finish still closes the program";
 }
@@ -357,20 +353,20 @@ TEST_F(PublishingSafety, AnUnreadableDocumentOnTheTocPageIsReportedAndTheWizardG
 TEST_F(PublishingSafety, ALibraryThatCannotBeMadeIsReported) {
   world.Write(world.source() + "ch1.htm", "<html>one</html>");
   world.Write(world.documents() + "My Library", "a file where the library folder should be");
-  InstallCompiler("fake_tessarc");
+  InstallFakeCompiler(world);
   PrepareNewEbook({"ch1.htm"});
   Next();
   ASSERT_EQ(form->CurrentPage(), "errors");
-  const std::string log = ReadFileBytes(errorLog());
-  EXPECT_NE(log.find("could not be copied into the library folder"), std::string::npos) << log;
-  EXPECT_FALSE(fs::exists(world.documents() + kName)) << "without the ebook the sources are not saved either";
+  const std::string log = ReadFileBytes(BookErrorLog(world));
+  EXPECT_THAT(log, HasSubstr("could not be copied into the library folder"));
+  EXPECT_FALSE(fs::exists(world.documents() + kBookName)) << "without the ebook the sources are not saved either";
 }
 
 TEST_F(PublishingSafety, ADocumentsFolderThatCannotBeWrittenIsReportedInAMessage) {
   world.Write(world.source() + "ch1.htm", "<html>one</html>");
   fs::remove_all(world.documents());
   world.Write(world.home() + "Documents", "a file where the documents folder should be");
-  InstallCompiler("fake_tessarc");
+  InstallFakeCompiler(world);
   PrepareNewEbook({"ch1.htm"});
   Next();
   ASSERT_EQ(form->CurrentPage(), "errors");
