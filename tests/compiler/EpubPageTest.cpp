@@ -1,6 +1,7 @@
 // The EPUB edition's content documents made from pages: well-formed XHTML
 // with language and title, presentation as CSS, every element in a place
 // EPUB allows, unique ids, and what EPUB cannot hold left out with a warning.
+#include "compiler/LiteralLinks.h"
 #include "compiler/epub/EpubPage.h"
 
 #include <gmock/gmock.h>
@@ -233,9 +234,7 @@ TEST(EpubPageIds, NamesBecomeIdsAndDuplicatesBecomeUnique) {
   item.internalId = "i0000";
   item.href = "a.htm";
   book.Add(item);
-  class NoLinks : public LinkResolver {
-    std::string Resolve(std::string_view url, long) override { return "\x03" + std::string(url); }
-  } links;
+  testing::LiteralLinks links;
   WarningList warnings;
   EpubPage page(book, *book.FindByInternalId("i0000"), links, warnings, "en");
   EncodeHtmlPage("<a name=top>T</a><p id=top>dup</p><p id=\"2 b\">n</p><a id=x name=y>both</a>", "a.htm", links,

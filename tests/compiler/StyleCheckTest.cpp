@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "compiler/LiteralLinks.h"
 #include "compiler/lit/HtmlEncoder.h"
 #include "compiler/lit/StyleCheck.h"
 
@@ -33,14 +34,9 @@ TEST(StyleCheck, NamesWhatReadersIgnoreOnceEachWithTheFirstLine) {
   }
 }
 
-class NoLinks : public LinkResolver {
- public:
-  std::string Resolve(std::string_view url, long) override { return std::string("\x03").append(url); }
-};
-
 TEST(StyleCheck, WarnsOncePerPageAndKeepsWhatItWarnsAbout) {
   WarningList warnings;
-  NoLinks links;
+  testing::LiteralLinks links;
   const EncodedHtml page = EncodeHtmlPage(
       "<html><head>\n<style>p { color: red }</style>\n<style>\n@media print { p { display: grid } }</style>\n"
       "<script>var a = 1;</script></head><body>\n<form><input></form><script>b()</script>\n"

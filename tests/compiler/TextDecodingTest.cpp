@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "compiler/LiteralLinks.h"
 #include "compiler/MarkupDecoder.h"
 #include "compiler/lit/HtmlEncoder.h"
 #include "markup/EncodingLabels.h"
@@ -247,14 +248,8 @@ TEST(TextDecoding, FindsTheDeclarationAsBrowsersDo) {
   EXPECT_EQ(HtmlDeclaredCharset("<meta charset=\"no-such\">").unknown, "no-such");
 }
 
-// Links of a page that lead nowhere.
-class LiteralLinks : public LinkResolver {
- public:
-  std::string Resolve(std::string_view url, long) override { return std::string("\x03").append(url); }
-};
-
 std::string EncodedPage(const std::string& bytes, WarningList& warnings, std::string_view fallback = {}) {
-  LiteralLinks links;
+  testing::LiteralLinks links;
   const EncodedHtml encoded = EncodeHtmlPage(bytes, "page.htm", links, warnings, nullptr, fallback);
   return testing::DecodeMarkup(encoded.content, testing::MarkupTables::kHtml);
 }
