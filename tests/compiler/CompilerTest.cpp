@@ -10,6 +10,7 @@
 #include "compiler/Compiler.h"
 #include "compiler/LitReader.h"
 #include "compiler/MarkupDecoder.h"
+#include "compiler/ReplacingFile.h"
 #include "compiler/SampleBook.h"
 #include "compiler/SampleImages.h"
 #include "compiler/SvgPicture.h"
@@ -18,6 +19,7 @@
 #include "support/SwappingThread.h"
 #include "support/TestFolders.h"
 #include "util/Files.h"
+#include "util/Text.h"
 
 namespace tessarc {
 namespace {
@@ -543,20 +545,24 @@ TEST_F(CompilerTest, RemovesOnlyItsOwnStaleTemporaries) {
   const std::string package =
       WritePackage({"<item id=\"p\" href=\"page.htm\" media-type=\"text/html\" />"}, {"<itemref idref=\"p\" />"});
   const std::string work = folders_.work();
+  // The temporaries' names: a prefix for the final name, six letters.
+  const std::string book = lumevra::FileNamePart(TemporaryPrefixFor(work + "Book.lit"));
+  const std::string other = lumevra::FileNamePart(TemporaryPrefixFor(work + "Other.lit"));
   // Left by killed runs: before anything was written, and midway.
-  folders_.Write(work + "Book.lit.part-a1B2c3", "");
-  folders_.Write(work + "Book.lit.part-Zz9Yy8", std::string("ITOLITLS\x01\x00\x00\x00", 12));
+  folders_.Write(work + book + "a1B2c3", "");
+  folders_.Write(work + book + "Zz9Yy8", std::string("ITOLITLS\x01\x00\x00\x00", 12));
   // Not ours, or not stale.
-  const std::vector<std::string> kept = {"Book.lit.part-notes1",  "Book.lit.part-x",      "Book.lit.part-toolong1",
-                                         "Other.lit.part-a1B2c3", "Book.lit.part-L1nk00", "Book.lit.part-Busy00"};
-  folders_.Write(work + "Book.lit.part-notes1", "my notes");
-  folders_.Write(work + "Book.lit.part-x", "");
-  folders_.Write(work + "Book.lit.part-toolong1", "");
-  folders_.Write(work + "Other.lit.part-a1B2c3", "");
+  const std::vector<std::string> kept = {book + "notes1", book + "x",      book + "toolong1",     other + "a1B2c3",
+                                         book + "L1nk00", book + "Busy00", "Book.lit.part-a1B2c3"};
+  folders_.Write(work + book + "notes1", "my notes");
+  folders_.Write(work + book + "x", "");
+  folders_.Write(work + book + "toolong1", "");
+  folders_.Write(work + other + "a1B2c3", "");
+  folders_.Write(work + "Book.lit.part-a1B2c3", "");
   folders_.Write(folders_.root() + "target", "");
-  std::filesystem::create_symlink(folders_.root() + "target", work + "Book.lit.part-L1nk00");
+  std::filesystem::create_symlink(folders_.root() + "target", work + book + "L1nk00");
   // A run still writing holds the lock of its temporary.
-  const int busy = open(folders_.Write(work + "Book.lit.part-Busy00", "").c_str(), O_RDONLY);
+  const int busy = open(folders_.Write(work + book + "Busy00", "").c_str(), O_RDONLY);
   ASSERT_EQ(flock(busy, LOCK_EX | LOCK_NB), 0);
 
   Compile(package);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "compiler/Compiler.h"
+#include "compiler/ReplacingFile.h"
 #include "compiler/SampleBook.h"
 #include "compiler/SampleImages.h"
 #include "compiler/ZipReader.h"
@@ -253,13 +254,14 @@ TEST_F(EpubCompileTest, InlineSvgPicturesStaySvg) {
 
 TEST_F(EpubCompileTest, RemovesTheTemporariesOfKilledRunsAndNothingElse) {
   const std::string package = SampleBook::Write(folders_.work());
-  folders_.Write(folders_.work() + "Emma.epub.part-a1B2c3", std::string("PK\x03\x04\x14\x00\x00\x08", 8));
-  folders_.Write(folders_.work() + "Emma.epub.part-Zz9Yy8", "");
-  folders_.Write(folders_.work() + "Emma.epub.part-notes1", "my notes");
+  const std::string temporary = TemporaryPrefixFor(folders_.work() + "Emma.epub");
+  folders_.Write(temporary + "a1B2c3", std::string("PK\x03\x04\x14\x00\x00\x08", 8));
+  folders_.Write(temporary + "Zz9Yy8", "");
+  folders_.Write(temporary + "notes1", "my notes");
   CompileEpub(package);
-  EXPECT_FALSE(lumevra::FileExists(folders_.work() + "Emma.epub.part-a1B2c3"));
-  EXPECT_FALSE(lumevra::FileExists(folders_.work() + "Emma.epub.part-Zz9Yy8"));
-  EXPECT_TRUE(lumevra::FileExists(folders_.work() + "Emma.epub.part-notes1"));
+  EXPECT_FALSE(lumevra::FileExists(temporary + "a1B2c3"));
+  EXPECT_FALSE(lumevra::FileExists(temporary + "Zz9Yy8"));
+  EXPECT_TRUE(lumevra::FileExists(temporary + "notes1"));
 }
 
 TEST_F(EpubCompileTest, AFailedEpubLeavesTheEbookMadeAndSaysWhy) {

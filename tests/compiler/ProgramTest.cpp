@@ -225,7 +225,7 @@ TEST_F(ProgramTest, AFullTemporaryFolderIsReportedAsSuch) {
 std::vector<std::string> TemporaryEbooks(const std::string& folder) {
   std::vector<std::string> found;
   for (const auto& entry : std::filesystem::directory_iterator(folder))
-    if (entry.path().filename().string().find(".lit.part-") != std::string::npos) found.push_back(entry.path());
+    if (entry.path().filename().string().starts_with("tessarc-")) found.push_back(entry.path());
   return found;
 }
 

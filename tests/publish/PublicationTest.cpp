@@ -593,15 +593,17 @@ TEST_F(PublicationTest, PartialCopiesOfAKilledRunAreRemovedFromTheLibraryAndTheS
   const pid_t child = ::fork();
   if (child == 0) ::_exit(0);
   ::waitpid(child, nullptr, 0);  // a process id that no longer runs
-  const std::string stale = "." + kBookName + ".lit.tmp-" + std::to_string(child) + "-3";
+  const std::string stale = ".lumevra-" + std::to_string(child) + "-3.tmp";
   world.Write(world.library() + stale, "87 MB of a private document");
-  world.Write(sources() + ".ch1.htm.tmp-" + std::to_string(child) + "-4", "partial");
+  world.Write(sources() + ".lumevra-" + std::to_string(child) + "-4.tmp", "partial");
+  world.Write(sources() + "images/.lumevra-" + std::to_string(child) + "-5.tmp", "partial, in a sub-folder");
   world.Write(sources() + ".diary.txt", "a hidden file of the user's");
   DescribeNewEbook();
   ASSERT_EQ(Publish().result, PublicationResult::kFinished);
   EXPECT_EQ(NamesIn(world.library()), (std::set<std::string>{kBookName + ".lit", kBookName + ".epub"}));
   EXPECT_TRUE(fs::exists(sources() + ".diary.txt"));
-  EXPECT_FALSE(fs::exists(sources() + ".ch1.htm.tmp-" + std::to_string(child) + "-4"));
+  EXPECT_FALSE(fs::exists(sources() + ".lumevra-" + std::to_string(child) + "-4.tmp"));
+  EXPECT_FALSE(fs::exists(sources() + "images/.lumevra-" + std::to_string(child) + "-5.tmp"));
 }
 
 TEST_F(PublicationTest, FilesTooLargeOrFailingToCopyAreLeftOutWhole) {
@@ -762,13 +764,14 @@ TEST_F(PublicationTest, AnExistingPackageThatFailsACheckIsRefused) {
 
 TEST_F(PublicationTest, NamesTooLongForTheFileSystemAreRefusedBeforehandWithTheLimit) {
   const PublicationFolders& folders = request.folders;
-  // The longest name the publishing log's temporary file leaves room for.
-  const size_t longest = 255 - std::string("publishing log - .txt").size() - kTemporaryNameExtra;
+  // The longest name the publishing log's name leaves room for; temporary
+  // files take short names of their own.
+  const size_t longest = 255 - std::string("publishing log - .txt").size();
   EXPECT_EQ(PublicationNameProblem(std::string(longest, 'n'), folders, true), "");
-  const std::string problem = PublicationNameProblem(std::string(236, 'n'), folders, true);
+  const std::string problem = PublicationNameProblem(std::string(longest + 1, 'n'), folders, true);
   EXPECT_EQ(problem,
-            "The file name is too long: it has 236 bytes, and the files made from it (their temporary names "
-            "included) may have names of at most 255 bytes, so it may have at most " +
+            "The file name is too long: it has " + std::to_string(longest + 1) +
+                " bytes, and the files made from it may have names of at most 255 bytes, so it may have at most " +
                 std::to_string(longest) + " bytes.");
   // And the name that passes publishes: none of its files' names is too long.
   WriteSmallBook(world, world.source());

@@ -79,6 +79,22 @@ TEST_F(RealFolders, ACoverFromAnotherFolderLeavesTheDocumentsWhereTheyAre) {
   EXPECT_EQ(desktop.opened.back().toLocalFile().toStdString(), log);
 }
 
+TEST_F(RealFolders, DocumentsWithNamesAsLongAsTheFolderAllowsPublishWithTheRealCompiler) {
+  // 250 bytes, and a picture of 255 in a sub-folder: no temporary file of
+  // the copies, the saved sources or the compiler takes a name made longer.
+  const std::string page = std::string(246, 'd') + ".htm";
+  const std::string picture = "img/" + std::string(251, 'p') + ".jpg";
+  world.Write(world.source() + page, "<html><body><p>Long.</p><img src=\"" + picture + "\"></body></html>\n");
+  world.Write(world.source() + picture, EncodeJpeg(Bitmap(4, 4, Rgb{1, 2, 3}), 90));
+  fs::copy_file(QCoreApplication::applicationDirPath().toStdString() + "/Tessarc", world.app() + "Tessarc");
+  WalkNewEbookToPublish(world.source(), {page});
+  Next();
+  ASSERT_EQ(form->CurrentPage(), "finished") << dialogs.texts().join("|").toStdString();
+  EXPECT_EQ(ReadFileBytes(world.library() + kBookName + ".lit").substr(0, 8), "ITOLITLS");
+  EXPECT_TRUE(FileExists(world.documents() + kBookName + "/" + page));
+  EXPECT_TRUE(FileExists(world.documents() + kBookName + "/" + picture));
+}
+
 TEST_F(RealFolders, TheCompilersWarningsAreCountedOnTheFinishedPage) {
   WriteSmallBook(world, world.source());
   InstallFakeCompiler(world, "warn");
