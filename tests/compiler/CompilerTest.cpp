@@ -25,11 +25,13 @@ namespace tessarc {
 namespace {
 
 using testing::DecodeMarkup;
+using ::testing::EndsWith;
 using ::testing::HasSubstr;
 using testing::LitFile;
 using testing::MarkupTables;
 using ::testing::Not;
 using testing::SampleBook;
+using ::testing::StartsWith;
 using testing::WizardPackage;
 
 using testing::ManifestRecord;
@@ -525,9 +527,9 @@ TEST_F(CompilerTest, DrawsInlineSvgPicturesAsPicturesOfTheEbook) {
             "its links cannot be followed in a picture; its reference to \"secret.png\" was not drawn, as a picture in "
             "a page draws nothing outside "
             "itself.");
-  EXPECT_TRUE(lines[5].starts_with("Warning: a.htm, line 3: an SVG picture written into the page could not be drawn ("))
-      << lines[5];
-  EXPECT_TRUE(lines[5].ends_with("); it was left out.")) << lines[5];
+  EXPECT_THAT(lines[5],
+              StartsWith("Warning: a.htm, line 3: an SVG picture written into the page could not be drawn ("));
+  EXPECT_THAT(lines[5], EndsWith("); it was left out."));
 
   const LitFile lit = testing::ReadLitFile(folders_.work() + "Book.lit");
   const auto groups = ReadManifest(lit.Stream("/manifest"));

@@ -18,6 +18,7 @@ namespace {
 
 using ::testing::HasSubstr;
 using ::testing::Not;
+using ::testing::StartsWith;
 
 TEST(LanguageTagTest, WritesTagsInTheirUsualCase) {
   const std::pair<const char*, const char*> cases[] = {
@@ -199,9 +200,9 @@ TEST_F(PageTest, LeavesOutScriptsFormsAndFramesWithAWarningEach) {
   EXPECT_THAT(page, Not(HasSubstr("iframe")));
   EXPECT_THAT(page, HasSubstr("No script"));  // what readers without scripts show
   ASSERT_EQ(warnings_.messages.size(), 3u);
-  EXPECT_TRUE(warnings_.messages[0].starts_with("ch1.htm, line 1: the page holds a script")) << warnings_.messages[0];
-  EXPECT_TRUE(warnings_.messages[1].starts_with("ch1.htm, line 2: the page holds a form")) << warnings_.messages[1];
-  EXPECT_TRUE(warnings_.messages[2].starts_with("ch1.htm, line 3: the page holds a frame")) << warnings_.messages[2];
+  EXPECT_THAT(warnings_.messages[0], StartsWith("ch1.htm, line 1: the page holds a script"));
+  EXPECT_THAT(warnings_.messages[1], StartsWith("ch1.htm, line 2: the page holds a form"));
+  EXPECT_THAT(warnings_.messages[2], StartsWith("ch1.htm, line 3: the page holds a frame"));
 }
 
 TEST_F(PageTest, GivesEveryElementAParentEpubAllows) {

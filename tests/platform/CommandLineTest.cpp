@@ -19,6 +19,7 @@ namespace {
 
 using ::testing::HasSubstr;
 using testing::Quote;
+using ::testing::StartsWith;
 
 struct WizardRun {
   int exitCode;
@@ -47,7 +48,7 @@ TEST(CommandLine, HelpAndVersionAnswerWithoutADisplay) {
   for (const char* option : {"--help", "-h"}) {
     const WizardRun run = RunWizard(world, option);
     EXPECT_EQ(run.exitCode, 0) << option;
-    EXPECT_TRUE(run.out.starts_with("Usage: ")) << run.out;
+    EXPECT_THAT(run.out, StartsWith("Usage: "));
     EXPECT_THAT(run.out, HasSubstr("--version"));
     EXPECT_EQ(run.err, "") << option;
   }

@@ -36,6 +36,7 @@ using testing::kBookName;
 using testing::NamesIn;
 using ::testing::Not;
 using testing::Snapshot;
+using ::testing::StartsWith;
 using testing::WriteSmallBook;
 
 // Does what the compiler does with the files (the ebook beside the package,
@@ -236,7 +237,7 @@ TEST_F(PublicationTest, TheEpubIsFiledBesideTheEbookAndItsFailureAloneStillFinis
         << c.what << ": no partial copy left";
     EXPECT_EQ(fs::exists(world.work() + kBookName + ".epub"), c.makeEpub && c.compilerWritesIt) << c.what;
     const std::string log = ReadFileBytes(outcome.publishingLog);
-    EXPECT_TRUE(log.starts_with(c.log)) << c.what << "\n" << log;
+    EXPECT_THAT(log, StartsWith(c.log)) << c.what << "\n" << log;
     EXPECT_THAT(log, HasSubstr(c.logSays)) << c.what << "\n" << log;
     EXPECT_FALSE(fs::exists(BookErrorLog(world))) << c.what;
   }

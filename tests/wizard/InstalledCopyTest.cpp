@@ -2,6 +2,7 @@
 // mount, which holds for root too), so the settings file, the work folder and
 // the compiler's log live in the user's data folder, and publishing works all
 // the same.
+#include <gmock/gmock.h>
 #include <QCoreApplication>
 #include <filesystem>
 #include <iterator>
@@ -18,6 +19,8 @@ namespace fs = std::filesystem;
 
 namespace lumevra::testing {
 namespace {
+
+using ::testing::StartsWith;
 
 class InstalledCopy : public WizardTest {
  protected:
@@ -87,7 +90,7 @@ TEST_F(InstalledCopy, PublishesAnEbookWithTheRealCompiler) {
   Publish();
   ASSERT_EQ(form->CurrentPage(), "finished") << ReadFileBytes(Log());
   EXPECT_TRUE(dialogs.messages.empty());
-  EXPECT_TRUE(ReadFileBytes(Log()).starts_with("[ERROR_NONE]\r\n"));
+  EXPECT_THAT(ReadFileBytes(Log()), StartsWith("[ERROR_NONE]\r\n"));
   EXPECT_EQ(ReadFileBytes(world.library() + kBookName + ".lit").substr(0, 8), "ITOLITLS");
   EXPECT_FALSE(fs::exists(world.app() + "Tessarc.log"));
 }
@@ -98,7 +101,7 @@ TEST_F(InstalledCopy, AFailedCompileReportsTheLogFromTheUserDataFolder) {
   if (const std::string problem = MakeProgramFolderReadOnly(); !problem.empty()) GTEST_SKIP() << problem;
   Publish();
   ASSERT_EQ(form->CurrentPage(), "errors");
-  EXPECT_TRUE(ReadFileBytes(Log()).starts_with("[ERROR_PACKAGE]\r\n"));
+  EXPECT_THAT(ReadFileBytes(Log()), StartsWith("[ERROR_PACKAGE]\r\n"));
   EXPECT_EQ(ReadFileBytes(BookErrorLog(world)), ReadFileBytes(Log()));
 }
 

@@ -27,6 +27,7 @@ namespace {
 using platform::MessageKind;
 using ::testing::HasSubstr;
 using ::testing::Not;
+using ::testing::StartsWith;
 
 class Publishing : public WizardTest {
  protected:
@@ -120,7 +121,7 @@ TEST_F(Publishing, AFailedCompileEndsOnTheErrorsPageWithTheLogCopied) {
   EXPECT_FALSE(ui().btnCancel->isEnabled());
   // The compiler's report, then what the wizard itself left out.
   const std::string log = ReadFileBytes(BookErrorLog(world));
-  EXPECT_TRUE(log.starts_with(ReadFileBytes(world.app() + "Tessarc.log"))) << log;
+  EXPECT_THAT(log, StartsWith(ReadFileBytes(world.app() + "Tessarc.log")));
   EXPECT_THAT(log, HasSubstr("2 files the wizard left out of the ebook:"));
   EXPECT_FALSE(fs::exists(sources())) << "a failed run saves nothing";
   EXPECT_FALSE(ui().lblFailedViewMySources->isVisibleTo(form.get())) << "no sources to look at";
@@ -374,7 +375,7 @@ TEST_F(Publishing, ADocumentNamedLikeThePublishingLogKeepsItsName) {
   ASSERT_EQ(form->CurrentPage(), "finished");
   EXPECT_EQ(ReadFileBytes(sources() + "publishing log.txt"), "My own notes on publishing.\r\n");
   EXPECT_EQ(form->LastRun().log, sources() + "publishing log 2.txt");
-  EXPECT_TRUE(ReadFileBytes(sources() + "publishing log 2.txt").starts_with("[ERROR_NONE]"));
+  EXPECT_THAT(ReadFileBytes(sources() + "publishing log 2.txt"), StartsWith("[ERROR_NONE]"));
   ASSERT_TRUE(ui().lblFinishedViewLog->isVisibleTo(form.get())) << "the book has warnings";
   Click(ui().lblFinishedViewLog);
   ASSERT_FALSE(desktop.opened.empty());
