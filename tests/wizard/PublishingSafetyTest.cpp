@@ -35,6 +35,7 @@ class PublishingSafety : public WizardTest {
   void PublishChangingOnly(std::vector<std::string> allowed) {
     allowed.push_back(world.work());
     allowed.push_back(world.app() + "Tessarc.log");
+    allowed.push_back(world.app() + "ebooks/");  // the descriptions of the ebooks made
     const auto before = Snapshot(world.root());
     Next();
     const auto after = Snapshot(world.root());
@@ -256,7 +257,8 @@ TEST_F(PublishingSafety, AnEbookNamedLikeADocumentsFolderKeepsItsOtherFiles) {
   ui().ebFN->setText("Work");
   PublishChangingOnly({world.documents() + "Work/Work.opf", world.documents() + "Work/ch1.htm",
                        world.documents() + "Work/toc.htm", world.documents() + "Work/cover_image.jpg",
-                       world.documents() + "Work/publishing log.txt", world.library()});
+                       world.documents() + "Work/publishing log.txt", world.documents() + "Work/ebook description.json",
+                       world.library()});
   EXPECT_EQ(form->CurrentPage(), "finished") << ReadFileBytes(world.app() + "Tessarc.log");
   EXPECT_TRUE(fs::exists(world.documents() + "Work/Work.opf")) << "this publication's sources are saved";
 }

@@ -85,7 +85,7 @@ TEST_F(Publishing, ANewEbookFromStartToFinish) {
   EXPECT_TRUE(fs::exists(work() + "images/pic.png"));
 
   std::set<std::string> savedSources = expected;
-  savedSources.insert({"images", "publishing log.txt"});
+  savedSources.insert({"images", "publishing log.txt", "ebook description.json"});
   EXPECT_EQ(NamesIn(sources()), savedSources) << "no .lit, no .epub and no created-with files";
   EXPECT_EQ(ReadFileBytes(sources() + kBookName + ".opf"), saved);
   EXPECT_EQ(ReadFileBytes(world.library() + kBookName + ".lit"), ReadFileBytes(work() + kBookName + ".lit"));
