@@ -258,7 +258,10 @@ TEST(KeptEbookFile, RefusesWhatIsNotADescriptionSayingWhy) {
 TEST_F(KeptEbooks, DocumentsThatNoLongerExistAreListedWithAWarningNamingThem) {
   world.Write(world.source() + "ch1.htm", "<html>one</html>");
   KeptEbook ebook;
-  ebook.description = {"Emma", "Jane", "Austen", kName};
+  ebook.description.title = "Emma";
+  ebook.description.authorFirstName = "Jane";
+  ebook.description.authorLastName = "Austen";
+  ebook.description.fileName = kName;
   ebook.description.description = "A novel";
   ebook.description.coverage = "England";
   ebook.sourceFolder = world.source();
