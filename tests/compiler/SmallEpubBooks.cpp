@@ -1,11 +1,10 @@
 #include "compiler/SmallEpubBooks.h"
 
-#include <zlib.h>
-
 #include <filesystem>
 #include <stdexcept>
 
 #include "compiler/SampleImages.h"
+#include "compiler/ZipReader.h"
 #include "util/Files.h"
 #include "util/Text.h"
 
@@ -195,6 +194,8 @@ const std::vector<SmallEpubBook>& SmallEpubBooks() {
       {"swedish", [](const std::string& folder) { return ChaptersOnly(folder, "sv"); }},
       {"package-cover", PackageCover},
       {"no-cover", [](const std::string& folder) { return ChaptersOnly(folder, "en"); }},
+      {"svg-file", SvgFile},
+      {"disguised-pictures", DisguisedPictures},
   };
   return books;
 }
@@ -205,39 +206,8 @@ std::string WriteSmallEpubBook(const std::string& name, const std::string& folde
   throw std::invalid_argument("no small book " + name);
 }
 
-namespace {
-
-uint32_t U16(const std::string& b, size_t at) {
-  return static_cast<uint8_t>(b[at]) | static_cast<uint32_t>(static_cast<uint8_t>(b[at + 1])) << 8;
-}
-uint32_t U32(const std::string& b, size_t at) { return U16(b, at) | U16(b, at + 2) << 16; }
-
-std::string Inflated(const std::string& data, size_t size) {
-  std::string out(size, '\0');
-  z_stream stream{};
-  inflateInit2(&stream, -MAX_WBITS);
-  stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data.data()));
-  stream.avail_in = static_cast<uInt>(data.size());
-  stream.next_out = reinterpret_cast<Bytef*>(out.data());
-  stream.avail_out = static_cast<uInt>(out.size());
-  inflate(&stream, Z_FINISH);
-  inflateEnd(&stream);
-  return out;
-}
-
-}  // namespace
-
 std::map<std::string, std::string> EpubFiles(const std::string& path) {
-  const std::string zip = lumevra::ReadFileBytes(path);
-  std::map<std::string, std::string> files;
-  for (size_t at = 0; at + 30 <= zip.size() && U32(zip, at) == 0x04034B50;) {
-    const uint32_t method = U16(zip, at + 8), packed = U32(zip, at + 18), size = U32(zip, at + 22);
-    const uint32_t nameLength = U16(zip, at + 26), extra = U16(zip, at + 28);
-    const std::string body = zip.substr(at + 30 + nameLength + extra, packed);
-    files[zip.substr(at + 30, nameLength)] = method == 0 ? body : Inflated(body, size);
-    at += 30 + nameLength + extra + packed;
-  }
-  return files;
+  return Files(ReadZip(lumevra::ReadFileBytes(path)));
 }
 
 }  // namespace tessarc::testing
