@@ -95,6 +95,12 @@ std::string Attribute(std::string_view name, std::string_view value) {
   return " " + std::string(name) + "=\"" + EscapedXml(value, true) + "\"";
 }
 
+bool HasCoverImageProperty(const xmlNode* item) {
+  std::string properties(" ");
+  properties.append(AttributeValue(item, "properties")).append(" ");
+  return properties.find(" cover-image ") != std::string::npos;
+}
+
 // The generated cover page's style: the picture as large as the screen
 // allows, whole and centred.
 constexpr const char* kCoverStyle =
@@ -299,8 +305,7 @@ const BookItem* EpubBook::PackageCoverPicture() const {
       if (LocalNameIs(part, "metadata") && LocalNameIs(n, "meta") &&
           lumevra::EqualsIgnoreCase(AttributeValue(n, "name"), "cover"))
         item = book_.FindById(lumevra::Trimmed(AttributeValue(n, "content")));
-      if (LocalNameIs(part, "manifest") && LocalNameIs(n, "item") &&
-          (" " + AttributeValue(n, "properties") + " ").find(" cover-image ") != std::string::npos)
+      if (LocalNameIs(part, "manifest") && LocalNameIs(n, "item") && HasCoverImageProperty(n))
         item = book_.FindById(lumevra::Trimmed(AttributeValue(n, "id")));
       if (item != nullptr && item->kind == ItemKind::kImage) return item;
     }
