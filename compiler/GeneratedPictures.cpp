@@ -6,6 +6,7 @@
 
 #include "compiler/LitSha1.h"
 #include "compiler/PackageFolder.h"
+#include "compiler/PictureBytes.h"
 #include "compiler/SvgPicture.h"
 #include "compiler/Warnings.h"
 #include "util/Text.h"
@@ -79,7 +80,7 @@ const GeneratedPictures::Picture* GeneratedPictures::Draw(std::string_view svg, 
   known = byKey_.contains(key) || refused_.contains(key);
   if (const auto found = byKey_.find(key); found != byKey_.end()) return &pictures_[found->second];
   if (refused_.contains(key)) return nullptr;
-  const DrawnPicture drawn = DrawSvg(svg, why);
+  DrawnPicture drawn = DrawSvg(svg, why, budget_);
   if (drawn.png.empty()) {
     refused_.insert(key);
     return nullptr;
@@ -88,7 +89,7 @@ const GeneratedPictures::Picture* GeneratedPictures::Draw(std::string_view svg, 
   char id[24];
   std::snprintf(id, sizeof id, "s%04zu", number);
   return Add({id, "svg-picture-" + std::to_string(number) + ".png", "image/png", std::move(drawn.png), drawn.width,
-              drawn.height, drawn.scaledDown, true},
+              drawn.height, std::move(drawn.smallerBecause), true},
              key);
 }
 
@@ -126,17 +127,18 @@ const GeneratedPictures::Picture* GeneratedPictures::Read(std::string_view url, 
     why = "its base64 text is damaged";
     return nullptr;
   }
-  static constexpr std::pair<std::string_view, std::string_view> kKinds[] = {
-      {"\x89PNG\r\n\x1A\n", "image/png"}, {"\xFF\xD8\xFF", "image/jpeg"}, {"GIF8", "image/gif"}};
-  std::string_view mediaType;
-  for (const auto& [signature, kind] : kKinds)
-    if (bytes.starts_with(signature)) mediaType = kind;
-  if (mediaType.empty()) {
+  const PictureBytes kind = ReadPictureBytes(bytes);
+  if (kind.mediaType.empty()) {
     why = "it holds " + (type.empty() ? std::string("no picture") : "a file of type " + Quoted(type)) +
           ", which an ebook cannot show as a picture";
     return nullptr;
   }
-  const std::string extension = mediaType == "image/png" ? ".png" : mediaType == "image/gif" ? ".gif" : ".jpg";
+  if (!kind.problem.empty()) {
+    why = "the picture it holds " + kind.problem + ", so that no reader can show it";
+    return nullptr;
+  }
+  const std::string& mediaType = kind.mediaType;
+  const std::string& extension = kind.extension;
   const size_t number = ++dataCount_;
   char id[24];
   std::snprintf(id, sizeof id, "d%04zu", number);

@@ -64,18 +64,7 @@ bool IsKnownPrefixed(std::string_view name) {
   return false;
 }
 
-std::string Collapsed(std::string_view text) {
-  std::string out;
-  for (char c : text) {
-    const bool space = c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f';
-    if (!space)
-      out.push_back(c);
-    else if (!out.empty() && out.back() != ' ')
-      out.push_back(' ');
-  }
-  if (!out.empty() && out.back() == ' ') out.pop_back();
-  return out;
-}
+using lumevra::Collapsed;
 
 // Elements that draw another file.
 bool DrawsAFile(std::string_view element) {

@@ -24,8 +24,6 @@ struct EntryPlaces {
   size_t spineEnd = std::string_view::npos;
 };
 
-bool IsXmlSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
-
 // The local name of a tag whose name starts at `at`, lowered: "opf:Manifest"
 // gives "manifest".
 std::string LocalTagName(std::string_view text, size_t at) {

@@ -73,9 +73,9 @@ enum class ProgressItem { kScanning = 0, kCopying, kOrganizing, kCompiling, kCle
 struct PublicationProgress {
   std::function<void(ProgressItem)> ticked;  // an item is done
   std::function<void()> idle;                // between steps and while waiting
-  // Asked once the ebook is made, before the run's first change to the
-  // library or the saved sources: false when the user has asked to stop,
-  // and the run then ends as kCancelled with nothing filed.
+  // Asked once the compiler has ended, before the run's first change to the
+  // library, the saved sources or the error log: false when the user has
+  // asked to stop, and the run then ends as kCancelled with nothing filed.
   std::function<bool()> mayChange;
 };
 
@@ -137,8 +137,9 @@ struct PublicationOutcome {
   bool epubFailed = false;
 };
 
-// Where a finished run keeps its publishing log: in the saved sources, or
-// in the data folder when the sources are not saved.
+// Where a finished run keeps its publishing log: in the saved sources (under
+// the name PublishingLogName gives for the publication's source files; this
+// gives the plain one), or in the data folder when the sources are not saved.
 std::string PublishingLogPath(const PublicationFolders& folders, const std::string& fileName, bool saveSources);
 
 // The publishing log's name in the saved sources: "publishing log.txt", or

@@ -89,6 +89,7 @@ TForm1::TForm1(const WizardOptions& options, QWidget* parent)
   WireDocumentPages();
   WireCoverPage();
   WireFinishLinks();
+  WireKeptEbooks();
 
   FormCreate();
   FocusFirstField();
@@ -196,6 +197,7 @@ void TForm1::FormCreate() {
     if (installed && lumevra::SamePlace(state_.sourceFolder, state_.appFolder)) state_.sourceFolder = firstFolder;
     state_.pictureFolder = lumevra::ReadPicturePath(settings).value_or("");
     ui_->chkMakeEpub->setChecked(lumevra::ReadMakeEpub(settings));
+    FillKeptEbookList();
   } catch (const std::exception& failure) {
     // The window opens with the values set so far.
     lumevra::platform::ShowFailure(QString::fromUtf8(failure.what()));
@@ -336,6 +338,12 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     if (key->key() == Qt::Key_Delete && key->modifiers() == Qt::NoModifier) {
       if (!ui_->lbAddDocs->selectedItems().isEmpty())
         lumevra::platform::RunShowingFailures([this] { hbAddDocsRemoveClick(); });
+      return true;
+    }
+  } else if (event->type() == QEvent::KeyPress && watched == ui_->lbSourceKept) {
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() == Qt::Key_Delete && key->modifiers() == Qt::NoModifier) {
+      lumevra::platform::RunShowingFailures([this] { DeleteKeptEbook(); });
       return true;
     }
   } else if (event->type() == QEvent::KeyRelease) {

@@ -80,11 +80,11 @@ TEST_F(EpubCompileTest, WritesTheEpubBesideTheEbookAndLeavesTheEbookAsItWas) {
 
   std::vector<std::string> names;
   for (const auto& [name, data] : files) names.push_back(name);
-  EXPECT_EQ(names,
-            (std::vector<std::string>{"META-INF/container.xml", "OEBPS/ch1.xhtml", "OEBPS/ch2.xhtml",
-                                      "OEBPS/content.opf", "OEBPS/cover_image.jpg", "OEBPS/images/Logo.GIF",
-                                      "OEBPS/linked.xhtml", "OEBPS/nav.xhtml", "OEBPS/notes.xhtml", "OEBPS/pic.png",
-                                      "OEBPS/style.css", "OEBPS/toc.ncx", "OEBPS/toc.xhtml", "mimetype"}));
+  EXPECT_EQ(names, (std::vector<std::string>{"META-INF/container.xml", "OEBPS/ch1.xhtml", "OEBPS/ch2.xhtml",
+                                             "OEBPS/content.opf", "OEBPS/cover.xhtml", "OEBPS/cover_image.jpg",
+                                             "OEBPS/images/Logo.GIF", "OEBPS/linked.xhtml", "OEBPS/nav.xhtml",
+                                             "OEBPS/notes.xhtml", "OEBPS/pic.png", "OEBPS/style.css", "OEBPS/toc.ncx",
+                                             "OEBPS/toc.xhtml", "mimetype"}));
   EXPECT_EQ(files.at("OEBPS/pic.png"), lumevra::ReadFileBytes(folders_.work() + "pic.png"));
 
   const std::string& ch1 = files.at("OEBPS/ch1.xhtml");
@@ -110,7 +110,8 @@ TEST_F(EpubCompileTest, WritesTheEpubBesideTheEbookAndLeavesTheEbookAsItWas) {
         "<meta property=\"schema:accessibilityFeature\">alternativeText</meta>",
         "<meta property=\"schema:accessibilityHazard\">none</meta>",
         "href=\"cover_image.jpg\" media-type=\"image/jpeg\" properties=\"cover-image\"/>",
-        "<spine toc=\"ncx\">\n    <itemref idref=\"i0007\"/>\n    <itemref idref=\"i0000\"/>\n    <itemref "
+        "<spine toc=\"ncx\">\n    <itemref idref=\"cover-page\"/>\n    <itemref idref=\"i0007\"/>\n    <itemref "
+        "idref=\"i0000\"/>\n    <itemref "
         "idref=\"i0001\"/>\n    <itemref idref=\"i0004\"/>\n    <itemref idref=\"i0003\" linear=\"no\"/>\n  </spine>"})
     EXPECT_THAT(opf, HasSubstr(part)) << part << "\n" << opf;
   EXPECT_THAT(opf, Not(HasSubstr("person3"))) << "the author again as contributor";
@@ -136,7 +137,7 @@ TEST_F(EpubCompileTest, LinksToWhatTheBookDoesNotHoldKeepTheirTextAndLoseTheirLi
                  "<a href=\"ssh://example.org\">program</a> "
                  "<a href=\"http://example.org/man?q=a&amp;\n  s=9\">broken line</a></p>");
   folders_.Write(folders_.work() + "b.htm", "<title>B</title><h1 id=here>B</h1>");
-  folders_.Write(folders_.work() + "pic.png", "not really a picture");
+  folders_.Write(folders_.work() + "pic.png", std::string(testing::kPng));
   const std::string package = folders_.Write(
       folders_.work() + "Book.opf", WizardPackage("Book",
                                                   {"<item id=\"a\" href=\"a.htm\" media-type=\"text/html\" />",
@@ -160,9 +161,9 @@ TEST_F(EpubCompileTest, LinksToWhatTheBookDoesNotHoldKeepTheirTextAndLoseTheirLi
   EXPECT_THAT(text, HasSubstr("a.htm, line 1: the link \"b.htm#nowhere\" leads to an anchor"));
   EXPECT_THAT(text, HasSubstr("a.htm, line 1: the link to \"gone.htm\" leads to a file"));
   EXPECT_THAT(text, HasSubstr("a.htm, line 1: the link \"pic.png\" leads to a file that is not a page"));
-  // Without a table of contents page, one entry per document, by title.
+  // Without a table of contents page, the documents' headings, else their titles.
   EXPECT_THAT(files.at("OEBPS/nav.xhtml"),
-              HasSubstr("<li><a href=\"a.xhtml\">a</a></li>\n<li><a href=\"b.xhtml\">B</a></li>"));
+              HasSubstr("<li><a href=\"a.xhtml\">a</a></li>\n<li><a href=\"b.xhtml#here\">B</a></li>"));
 }
 
 TEST_F(EpubCompileTest, StyleSheetsLeadToTheBooksFilesAndNestedRulesAreWarnedOf) {

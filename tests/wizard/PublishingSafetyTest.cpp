@@ -35,6 +35,7 @@ class PublishingSafety : public WizardTest {
   void PublishChangingOnly(std::vector<std::string> allowed) {
     allowed.push_back(world.work());
     allowed.push_back(world.app() + "Tessarc.log");
+    allowed.push_back(world.app() + "ebooks/");  // the descriptions of the ebooks made
     const auto before = Snapshot(world.root());
     Next();
     const auto after = Snapshot(world.root());
@@ -107,8 +108,9 @@ TEST_F(PublishingSafety, ARunThatFailsLeavesTheLibraryAndTheSourcesAsTheyWere) {
   }
 }
 
-// Yes to the stop question stops the run even when the compiler made the
-// ebook and ended while the question was open: nothing is filed or saved.
+// Yes to the stop question, from Cancel or the window's close button, stops
+// the run even when the compiler made the ebook and ended while the question
+// was open: nothing is filed or saved.
 TEST_F(PublishingSafety, YesToTheStopQuestionWhileTheCompileEndsFilesNothing) {
   // Enough pages that the compiler is still at work when the question comes.
   std::vector<std::string> documents;
@@ -123,35 +125,49 @@ TEST_F(PublishingSafety, YesToTheStopQuestionWhileTheCompileEndsFilesNothing) {
   world.Write(world.library() + kBookName + ".epub", "PK the older EPUB");
   world.Write(world.documents() + kBookName + "/ch1.htm", "the older chapter one");
   InstallRealCompiler(world);
-  PrepareNewEbook(documents);
   const auto library = Snapshot(world.library());
   const auto sources = Snapshot(world.documents() + kBookName);
 
-  // The compiler has ended once this process has no child left.
-  auto compilerEnded = [&] {
-    std::ifstream children("/proc/self/task/" + std::to_string(::getpid()) + "/children");
-    std::string child;
-    return FileExists(form->WorkFolder() + kBookName + ".lit") && !(children >> child);
-  };
-  bool asked = false, endedBeforeTheAnswer = false;
-  dialogs.whileAsking = [&] { endedBeforeTheAnswer = QTest::qWaitFor(compilerEnded, 60000); };
-  dialogs.answers.push_back(platform::Answer::Yes);
-  auto* watcher = new QTimer(form.get());
-  QObject::connect(watcher, &QTimer::timeout, [&, watcher] {
-    if (asked || !ui().lblPublishingStep->text().startsWith("Reading")) return;
-    asked = true;
-    watcher->stop();
-    Click(ui().btnCancel);
-  });
-  watcher->start(0);
-  Next();
-  ASSERT_TRUE(asked) << "the compiler ended before its progress showed";
-  ASSERT_TRUE(endedBeforeTheAnswer);
-  EXPECT_EQ(form->CurrentPage(), "publish");
-  EXPECT_EQ(Snapshot(world.library()), library);
-  EXPECT_EQ(Snapshot(world.documents() + kBookName), sources);
-  EXPECT_FALSE(FileExists(BookErrorLog(world)));
-  EXPECT_FALSE(FileExists(form->WorkFolder() + kBookName + ".lit")) << "what the run made is removed";
+  for (const bool closeButton : {false, true}) {
+    SCOPED_TRACE(closeButton ? "the close button" : "Cancel");
+    PrepareNewEbook(documents);
+    const std::string work = form->WorkFolder();
+    // The compiler has ended once this process has no child left.
+    auto compilerEnded = [&] {
+      std::ifstream children("/proc/self/task/" + std::to_string(::getpid()) + "/children");
+      std::string child;
+      return FileExists(work + kBookName + ".lit") && !(children >> child);
+    };
+    bool asked = false, endedBeforeTheAnswer = false;
+    dialogs.whileAsking = [&] { endedBeforeTheAnswer = QTest::qWaitFor(compilerEnded, 60000); };
+    dialogs.answers.push_back(platform::Answer::Yes);
+    auto* watcher = new QTimer(form.get());
+    QObject::connect(watcher, &QTimer::timeout, [&, watcher] {
+      if (asked || !ui().lblPublishingStep->text().startsWith("Reading")) return;
+      asked = true;
+      watcher->stop();
+      if (closeButton)
+        form->close();
+      else
+        Click(ui().btnCancel);
+    });
+    watcher->start(0);
+    Next();
+    ASSERT_TRUE(asked) << "the compiler ended before its progress showed";
+    ASSERT_TRUE(endedBeforeTheAnswer);
+    if (closeButton) {
+      EXPECT_FALSE(form->isVisible());
+    } else {
+      EXPECT_EQ(form->CurrentPage(), "publish");
+      EXPECT_FALSE(FileExists(work + kBookName + ".lit")) << "what the run made is removed";
+    }
+    EXPECT_EQ(Snapshot(world.library()), library);
+    EXPECT_EQ(Snapshot(world.documents() + kBookName), sources);
+    EXPECT_FALSE(FileExists(BookErrorLog(world)));
+    dialogs.whileAsking = nullptr;
+    if (!closeButton) dialogs.answers.push_back(platform::Answer::Yes);  // leave without publishing
+    form->close();
+  }
 }
 
 TEST_F(PublishingSafety, HostileLinksChangeNothingOutsideTheNamedFolders) {
@@ -241,7 +257,8 @@ TEST_F(PublishingSafety, AnEbookNamedLikeADocumentsFolderKeepsItsOtherFiles) {
   ui().ebFN->setText("Work");
   PublishChangingOnly({world.documents() + "Work/Work.opf", world.documents() + "Work/ch1.htm",
                        world.documents() + "Work/toc.htm", world.documents() + "Work/cover_image.jpg",
-                       world.documents() + "Work/publishing log.txt", world.library()});
+                       world.documents() + "Work/publishing log.txt", world.documents() + "Work/ebook description.json",
+                       world.library()});
   EXPECT_EQ(form->CurrentPage(), "finished") << ReadFileBytes(world.app() + "Tessarc.log");
   EXPECT_TRUE(fs::exists(world.documents() + "Work/Work.opf")) << "this publication's sources are saved";
 }
