@@ -23,20 +23,12 @@ const kRightToLeft = new Set(['ar', 'he', 'fa', 'ur', 'yi', 'ps', 'sd', 'ug', 'd
 
 // Faults our EPUB has today, by check: each is reported and does not fail
 // the run, but the run fails once it no longer occurs, so that the entry
-// goes when the fault does. No book has a cover page yet. The Arabic book's
-// spine does not say it reads right to left, so epub.js shows each page
-// from its end. A banner fixed to the window (position: fixed, as on every
-// page of the Debian handbook) has epub.js lay its page out in ever more
-// blank screens, and never shows the banner.
+// goes when the fault does. A banner fixed to the window (position: fixed,
+// as on every page of the Debian handbook) has epub.js lay its page out in
+// ever more blank screens, and never shows the banner.
 const kKnownFaults = new Set([
   'en ch2.xhtml: no screen is blank',
   'en ch2.xhtml: the first screen shows the start of the page',
-  'en: the landmarks lead to a cover page',
-  'ar: the landmarks lead to a cover page',
-  'ja: the landmarks lead to a cover page',
-  'ar: the spine reads right to left',
-  'ar ch1.xhtml: the first screen shows the start of the page',
-  'ar ch1.xhtml: each next screen goes on through the text',
 ]);
 const failures = [];
 
