@@ -390,7 +390,7 @@ void BookCompiler::AddDocument(const BookItem& item) {
   WarningList epubLinkWarnings;
   std::vector<AnchorLink> epubAnchorLinks;
   BookLinks epubLinks(book_, item, epubMissingFiles, epubAnchorLinks, generatedPictures_, epubLinkWarnings);
-  EpubPage* page = epub_ ? &epub_->StartPage(item, epubLinks) : nullptr;
+  HtmlHandler* page = epub_ ? &epub_->StartPage(item, epubLinks) : nullptr;
   const uint32_t section = full_ ? kCompressedSection : kUncompressedSection;
   writer_.AddStreamInPieces(folder + "content", section, [&](const LitWriter::StreamPieces& sink) {
     encoded = item.kind == ItemKind::kTextDocument

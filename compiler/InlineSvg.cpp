@@ -64,18 +64,7 @@ bool IsKnownPrefixed(std::string_view name) {
   return false;
 }
 
-std::string Collapsed(std::string_view text) {
-  std::string out;
-  for (char c : text) {
-    const bool space = c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f';
-    if (!space)
-      out.push_back(c);
-    else if (!out.empty() && out.back() != ' ')
-      out.push_back(' ');
-  }
-  if (!out.empty() && out.back() == ' ') out.pop_back();
-  return out;
-}
+using lumevra::Collapsed;
 
 // Elements that draw another file.
 bool DrawsAFile(std::string_view element) {
@@ -276,10 +265,10 @@ void SvgMarkup::CheckForEpub(std::string_view element, std::span<const HtmlAttri
     if (!IsEpubSvgAttribute(name))
       return NoteEpubProblem("the attribute " + name + " (of <" + std::string(element) + ">)");
   }
+  const std::string tag(element);
   for (std::string_view required : RequiredAttributes(element)) {
     if (!HasAttribute(attributes, lumevra::AsciiLower(required)))
-      return NoteEpubProblem("<" + std::string(element) + "> without " +
-                             std::string(required.substr(0, required.find('|'))));
+      return NoteEpubProblem("<" + tag + "> without " + std::string(required.substr(0, required.find('|'))));
   }
 }
 

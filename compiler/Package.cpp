@@ -12,7 +12,7 @@ namespace {
 bool IsAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 bool IsAsciiDigit(char c) { return c >= '0' && c <= '9'; }
 bool IsHexDigit(char c) { return IsAsciiDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
-bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+using lumevra::IsXmlSpace;
 bool IsNameStart(char c) { return IsAsciiLetter(c) || c == '_' || c == ':' || static_cast<unsigned char>(c) >= 0x80; }
 
 bool IsXmlChar(unsigned long c) {
@@ -109,7 +109,7 @@ size_t CopyTag(std::string_view text, size_t i, std::string& kept, size_t& attri
   while (i < text.size()) {
     const char c = text[i];
     if (c == '>' || c == '<') break;  // "<": an unclosed tag; let the parser recover
-    if (IsSpace(c)) {
+    if (IsXmlSpace(c)) {
       blank = true;
     } else if (blank) {
       blank = false;
@@ -131,10 +131,10 @@ size_t CopyTag(std::string_view text, size_t i, std::string& kept, size_t& attri
       }
       out->push_back(c);
       ++i;
-      while (i < text.size() && IsSpace(text[i])) out->push_back(text[i++]);
+      while (i < text.size() && IsXmlSpace(text[i])) out->push_back(text[i++]);
       if (i < text.size() && text[i] != '"' && text[i] != '\'' && text[i] != '>') {
         out->push_back('"');
-        while (i < text.size() && !IsSpace(text[i]) && text[i] != '>' &&
+        while (i < text.size() && !IsXmlSpace(text[i]) && text[i] != '>' &&
                !(text[i] == '/' && i + 1 < text.size() && text[i + 1] == '>')) {
           if (text[i] == '"') {
             out->append("&quot;");
@@ -161,33 +161,7 @@ size_t CopyTag(std::string_view text, size_t i, std::string& kept, size_t& attri
   return i;
 }
 
-const xmlNode* FirstChildNamed(const xmlNode* parent, std::string_view name) {
-  for (const xmlNode* n = parent ? parent->children : nullptr; n != nullptr; n = n->next)
-    if (IsElement(n) && LocalNameIs(n, name)) return n;
-  return nullptr;
-}
-
-const xmlNode* FirstDescendantNamed(const xmlNode* parent, std::string_view name) {
-  for (const xmlNode* n = parent ? parent->children : nullptr; n != nullptr; n = n->next) {
-    if (!IsElement(n)) continue;
-    if (LocalNameIs(n, name)) return n;
-    if (const xmlNode* found = FirstDescendantNamed(n, name)) return found;
-  }
-  return nullptr;
-}
-
-template <typename Visit>
-void ForEachChildNamed(const xmlNode* parent, std::string_view name, Visit visit) {
-  for (const xmlNode* n = parent ? parent->children : nullptr; n != nullptr; n = n->next)
-    if (IsElement(n) && LocalNameIs(n, name)) visit(n);
-}
-
-std::string Trimmed(std::string value) {
-  const size_t first = value.find_first_not_of(" \t\r\n");
-  if (first == std::string::npos) return "";
-  const size_t last = value.find_last_not_of(" \t\r\n");
-  return value.substr(first, last + 1 - first);
-}
+using lumevra::Trimmed;
 
 }  // namespace
 
@@ -238,19 +212,19 @@ Package ReadPackage(std::string_view bytes) {
   const xmlNode* root = package.tree ? xmlDocGetRootElement(package.tree.get()) : nullptr;
   if (root == nullptr || !LocalNameIs(root, "package")) throw NotAPackage("no package element");
 
-  ForEachChildNamed(FirstChildNamed(root, "manifest"), "item", [&](const xmlNode* item) {
+  ForEachChildNamed(ChildNamed(root, "manifest"), "item", [&](const xmlNode* item) {
     package.manifest.push_back({Trimmed(AttributeValue(item, "id")), Trimmed(AttributeValue(item, "href")),
                                 Trimmed(AttributeValue(item, "media-type")), xmlGetLineNo(item)});
   });
-  ForEachChildNamed(FirstChildNamed(root, "spine"), "itemref", [&](const xmlNode* itemref) {
+  ForEachChildNamed(ChildNamed(root, "spine"), "itemref", [&](const xmlNode* itemref) {
     const bool linear = !lumevra::EqualsIgnoreCase(Trimmed(AttributeValue(itemref, "linear")), "no");
     package.spine.push_back({Trimmed(AttributeValue(itemref, "idref")), linear, xmlGetLineNo(itemref)});
   });
-  ForEachChildNamed(FirstChildNamed(root, "guide"), "reference", [&](const xmlNode* reference) {
+  ForEachChildNamed(ChildNamed(root, "guide"), "reference", [&](const xmlNode* reference) {
     package.guide.push_back({Trimmed(AttributeValue(reference, "type")), AttributeValue(reference, "title"),
                              Trimmed(AttributeValue(reference, "href"))});
   });
-  if (const xmlNode* title = FirstDescendantNamed(FirstChildNamed(root, "metadata"), "title"))
+  if (const xmlNode* title = DescendantNamed(ChildNamed(root, "metadata"), "title"))
     package.title = Trimmed(TextContent(title));
   return package;
 }

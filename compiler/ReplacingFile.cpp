@@ -10,6 +10,8 @@
 #include <atomic>
 #include <cctype>
 #include <cerrno>
+#include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <string_view>
@@ -112,7 +114,21 @@ bool LooksLikeTemporaryContent(int fd) {
   return kEbookSignature.starts_with(start) || start.starts_with(kEpubSignature) || kEpubSignature.starts_with(start);
 }
 
+// FNV-1a: the same final name gives the same hash in every run.
+uint64_t NameHash(std::string_view name) {
+  uint64_t hash = 14695981039346656037ull;
+  for (const char c : name) hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+  return hash;
+}
+
 }  // namespace
+
+std::string TemporaryPrefixFor(const std::string& finalPath) {
+  char hash[17];
+  std::snprintf(hash, sizeof hash, "%016llx",
+                static_cast<unsigned long long>(NameHash(lumevra::FileNamePart(finalPath))));
+  return lumevra::FolderPart(finalPath) + "tessarc-" + hash + ".part-";
+}
 
 void RemoveTemporaryOnTermination() {
   struct sigaction action {};
@@ -130,7 +146,7 @@ void RemoveTemporaryOnTermination() {
 
 int RemoveStaleTemporaries(const std::string& finalPath) {
   const std::string folder = lumevra::FolderPart(finalPath);
-  const std::string prefix = lumevra::FileNamePart(finalPath) + ReplacingFile::kTemporaryInfix;
+  const std::string prefix = lumevra::FileNamePart(TemporaryPrefixFor(finalPath));
   std::vector<std::string> candidates;
   std::error_code error;
   for (std::filesystem::directory_iterator entry(folder.empty() ? "." : folder, error), end; !error && entry != end;
@@ -158,9 +174,8 @@ ReplacingFile::ReplacingFile(std::string finalPath) : finalPath_(std::move(final
   // A run removing stale temporaries may take a new one between its
   // creation and its locking; then it is gone, and another name is tried.
   for (int attempt = 0; fd < 0; ++attempt) {
-    std::vector<char> name(finalPath_.begin(), finalPath_.end());
-    const std::string suffix = std::string(kTemporaryInfix) + std::string(kUniqueLetters, 'X');
-    name.insert(name.end(), suffix.begin(), suffix.end());
+    const std::string pattern = TemporaryPrefixFor(finalPath_) + std::string(kUniqueLetters, 'X');
+    std::vector<char> name(pattern.begin(), pattern.end());
     name.push_back('\0');
     const TerminationBlocked blocked;
     fd = mkstemp(name.data());

@@ -1,7 +1,10 @@
 // A file written under a temporary name beside its final place and renamed
 // over it only when complete, so that no reader ever sees half a file.
 //
-// The temporary is "<final name>.part-XXXXXX", locked while it is written.
+// The temporary is "tessarc-<hash of the final name>.part-XXXXXX", locked
+// while it is written: a short name of its own, so that a final name as long
+// as its folder allows is written like any other, and one that the next run
+// writing the same final name still recognises.
 // A program ended by SIGTERM, SIGINT or SIGHUP removes it (see
 // RemoveTemporaryOnTermination); one that is killed outright leaves it
 // behind, unlocked, and the next ReplacingFile for the same final path
@@ -34,9 +37,6 @@ class ReplacingFile {
   // Flushes to disk and renames into place; throws ContainerError.
   void Commit();
 
-  // The marker of temporaries: what follows the final name.
-  static constexpr const char* kTemporaryInfix = ".part-";
-
  private:
   std::string finalPath_;
   std::string temporaryPath_;
@@ -48,8 +48,13 @@ class ReplacingFile {
 // (their default action). Meant for programs: call once at start.
 void RemoveTemporaryOnTermination();
 
+// What the names of the temporaries for `finalPath` start with, folder
+// included: "tessarc-", 16 hexadecimal digits of the final name's hash and
+// ".part-"; six letters or digits follow.
+std::string TemporaryPrefixFor(const std::string& finalPath);
+
 // Removes the temporaries that earlier runs writing `finalPath` left: files
-// named "<final name>.part-" and six letters or digits, owned by this user,
+// named with its prefix and six letters or digits, owned by this user,
 // empty or starting as an ebook or an EPUB starts, and locked by no running
 // writer.
 // Anything else is left alone. Returns how many were removed.

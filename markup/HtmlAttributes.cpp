@@ -9,7 +9,6 @@ namespace lumevra {
 
 namespace {
 
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 bool IsAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 bool IsNameChar(char c) {
   return IsAsciiLetter(c) || (c >= '0' && c <= '9') || c == ':' || c == '-' || c == '_' || c == '.';
@@ -86,25 +85,25 @@ class AttributeCapper {
     const std::string_view name = html_.substr(open + 1, i - open - 1);
     size_t count = 0, dropFrom = std::string_view::npos;
     while (true) {
-      while (i < html_.size() && IsBlank(html_[i])) ++i;
+      while (i < html_.size() && IsXmlSpace(html_[i])) ++i;
       if (TagEndsAt(i)) break;
       if (++count == kMaxAttributesPerTag + 1) dropFrom = i;
       if (IsAsciiLetter(html_[i]) || html_[i] == '_' || html_[i] == ':' || html_[i] == '.') {
         i = SkipName(i);
         size_t after = i;
-        while (after < html_.size() && IsBlank(html_[after])) ++after;
+        while (after < html_.size() && IsXmlSpace(html_[after])) ++after;
         if (after < html_.size() && html_[after] == '=') {
           i = after + 1;
-          while (i < html_.size() && IsBlank(html_[i])) ++i;
+          while (i < html_.size() && IsXmlSpace(html_[i])) ++i;
           if (i < html_.size() && (html_[i] == '"' || html_[i] == '\'')) {
             const size_t close = html_.find(html_[i], i + 1);
             i = close == std::string_view::npos ? html_.size() : close + 1;
           } else {
-            while (i < html_.size() && !IsBlank(html_[i]) && html_[i] != '>') ++i;
+            while (i < html_.size() && !IsXmlSpace(html_[i]) && html_[i] != '>') ++i;
           }
         }
       } else {
-        while (i < html_.size() && !IsBlank(html_[i]) && !TagEndsAt(i)) ++i;
+        while (i < html_.size() && !IsXmlSpace(html_[i]) && !TagEndsAt(i)) ++i;
       }
     }
     if (dropFrom != std::string_view::npos) {

@@ -196,6 +196,30 @@ bool LocalNameIs(const xmlNode* node, std::string_view name) {
 
 bool IsElement(const xmlNode* node) { return node->type == XML_ELEMENT_NODE; }
 
+const xmlNode* ChildNamed(const xmlNode* parent, std::string_view name) {
+  for (const xmlNode* n = parent ? parent->children : nullptr; n != nullptr; n = n->next)
+    if (IsElement(n) && LocalNameIs(n, name)) return n;
+  return nullptr;
+}
+
+const xmlNode* DescendantNamed(const xmlNode* parent, std::string_view name) {
+  for (const xmlNode* n = parent ? parent->children : nullptr; n != nullptr; n = n->next) {
+    if (!IsElement(n)) continue;
+    if (LocalNameIs(n, name)) return n;
+    if (const xmlNode* found = DescendantNamed(n, name)) return found;
+  }
+  return nullptr;
+}
+
+std::string AttributeOf(const xmlNode* element, std::string_view name) {
+  for (const xmlAttr* a = element->properties; a != nullptr; a = a->next) {
+    std::string_view local(reinterpret_cast<const char*>(a->name));
+    if (const size_t colon = local.rfind(':'); colon != std::string_view::npos) local.remove_prefix(colon + 1);
+    if (lumevra::EqualsIgnoreCase(local, name)) return lumevra::Trimmed(AttributeValue(a));
+  }
+  return "";
+}
+
 namespace {
 
 // The bytes EscapedXml may have to change: markup characters, controls,

@@ -83,6 +83,44 @@ std::string TextContent(const xmlNode* node);
 bool LocalNameIs(const xmlNode* node, std::string_view name);
 bool IsElement(const xmlNode* node);
 
+// Walking a tree of elements. Names are compared after any prefix,
+// ignoring ASCII case; a null parent has no children.
+
+// Calls `visit` for each child element of `parent`, in order.
+template <typename Visit>
+void ForEachChildElement(const xmlNode* parent, Visit visit) {
+  for (const xmlNode* n = parent ? parent->children : nullptr; n != nullptr; n = n->next)
+    if (IsElement(n)) visit(n);
+}
+
+// Calls `visit` for each child element of `parent` named `name`.
+template <typename Visit>
+void ForEachChildNamed(const xmlNode* parent, std::string_view name, Visit visit) {
+  ForEachChildElement(parent, [&](const xmlNode* n) {
+    if (LocalNameIs(n, name)) visit(n);
+  });
+}
+
+// Calls `visit` for every element below `parent`, depth first in document
+// order.
+template <typename Visit>
+void ForEachDescendantElement(const xmlNode* parent, Visit visit) {
+  ForEachChildElement(parent, [&](const xmlNode* n) {
+    visit(n);
+    ForEachDescendantElement(n, visit);
+  });
+}
+
+// The first child element named `name`, or null.
+const xmlNode* ChildNamed(const xmlNode* parent, std::string_view name);
+// The first element below `parent` named `name`, depth first, or null.
+const xmlNode* DescendantNamed(const xmlNode* parent, std::string_view name);
+
+// The value of the attribute whose name after any prefix is `name`
+// (ignoring ASCII case), without white space at its ends; empty when
+// there is none.
+std::string AttributeOf(const xmlNode* element, std::string_view name);
+
 // Text escaped for XML content, or for a double-quoted attribute value.
 std::string EscapedXml(std::string_view text, bool attribute = false);
 

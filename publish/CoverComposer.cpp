@@ -65,11 +65,11 @@ std::string ComposeCover(std::string_view pictureBytes, const CoverFormat& cover
                          std::string_view pictureName) {
   if (LooksLikePng(pictureBytes))
     return ComposeCover(DecodePng(pictureBytes, pictureName, background), cover, background, quality);
-  Bitmap picture = DecodeJpeg(pictureBytes, pictureName);
-  if (picture.width() == cover.width && picture.height() == cover.height) {
-    return std::string(pictureBytes);
-  }
-  return ComposeCover(std::move(picture), cover, background, quality);
+  // Decoded no larger than the cover needs: a picture of 20,000 pixels a
+  // side takes 19 MB, not 1.2 GB.
+  FittingJpeg picture = DecodeJpegToFit(pictureBytes, pictureName, cover.width, cover.height);
+  if (picture.width == cover.width && picture.height == cover.height) return std::string(pictureBytes);
+  return ComposeCover(std::move(picture.bitmap), cover, background, quality);
 }
 
 namespace {

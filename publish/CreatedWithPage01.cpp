@@ -24,8 +24,6 @@ struct EntryPlaces {
   size_t spineEnd = std::string_view::npos;
 };
 
-bool IsXmlSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
-
 // The local name of a tag whose name starts at `at`, lowered: "opf:Manifest"
 // gives "manifest".
 std::string LocalTagName(std::string_view text, size_t at) {
@@ -164,10 +162,12 @@ void CreatedWithAdditions::Insert(const std::string& packagePath, const std::str
     for (const std::string& name : {names.page, names.picture})
       if (std::find(taken.begin(), taken.end(), AsciiLower(name)) != taken.end() || FileExists(workFolder + name))
         return false;
-    for (const std::string& id : {names.pageId, names.pictureId})
-      if (package.find("\"" + AsciiLower(id) + "\"") != std::string::npos ||
-          package.find("'" + AsciiLower(id) + "'") != std::string::npos)
+    for (const std::string& id : {names.pageId, names.pictureId}) {
+      const std::string lower = AsciiLower(id);
+      if (package.find("\"" + lower + "\"") != std::string::npos ||
+          package.find("'" + lower + "'") != std::string::npos)
         return false;
+    }
     return true;
   };
   int number = 1;

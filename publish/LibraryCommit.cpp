@@ -337,6 +337,7 @@ void RecoverInterruptedCommit(const std::string& libraryFolder, const std::strin
                               const std::vector<std::string>& folders) {
   const std::string journal = JournalPath(libraryFolder, NameKey(fileName));
   if (FileExists(journal)) RollForward(journal);
+  ::unlink((journal + ".new").c_str());  // a journal never finished: its commit never began
   const std::set<std::string> needed = PathsJournalsNeed(libraryFolder);
   RemoveOrphanedStagedFiles(libraryFolder, needed, /*subFolders=*/false);
   for (const std::string& folder : folders) RemoveOrphanedStagedFiles(folder, needed, /*subFolders=*/true);

@@ -385,11 +385,11 @@ ResolvedReference ResolveReference(std::string_view referrer, std::string_view u
 }
 
 std::string LeftOutFile::LogLine() const {
-  std::string line = "Warning: ";
-  if (!document.empty()) line += document + (this->line > 0 ? ", line " + std::to_string(this->line) : "") + ": ";
-  line += "\"" + name + "\" " + reason + ", so the ebook leaves it out";
-  if (references > 1) line += " (" + std::to_string(references) + " references)";
-  return line + ".";
+  std::string logLine = "Warning: ";
+  if (!document.empty()) logLine += document + (line > 0 ? ", line " + std::to_string(line) : "") + ": ";
+  logLine += "\"" + name + "\" " + reason + ", so the ebook leaves it out";
+  if (references > 1) logLine += " (" + std::to_string(references) + " references)";
+  return logLine + ".";
 }
 
 void SortFileNames(std::vector<std::string>& names) {

@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 
+#include "markup/Xml.h"
 #include "publish/LinkedFiles.h"
 #include "util/ConfinedFolder.h"
 #include "util/EbookFiles.h"
@@ -19,19 +20,8 @@ namespace lumevra {
 
 namespace {
 
-struct XmlDocFree {
-  void operator()(xmlDoc* doc) const { xmlFreeDoc(doc); }
-};
-
-std::string_view NameOf(const xmlNode* node) {
-  std::string_view name(reinterpret_cast<const char*>(node->name));
-  // A prefix the package never declared stays part of the parsed name.
-  if (const size_t colon = name.rfind(':'); colon != std::string_view::npos) name.remove_prefix(colon + 1);
-  return name;
-}
-
 bool IsElementNamed(const xmlNode* node, std::string_view name) {
-  return node->type == XML_ELEMENT_NODE && node->name != nullptr && EqualsIgnoreCase(NameOf(node), name);
+  return tessarc::IsElement(node) && tessarc::LocalNameIs(node, name);
 }
 
 std::optional<std::string> Attribute(const xmlNode* element, std::string_view name) {
@@ -52,16 +42,6 @@ std::string TextOf(const xmlNode* node) {
   const size_t begin = text.find_first_not_of(" \t\r\n");
   if (begin == std::string::npos) return {};
   return text.substr(begin, text.find_last_not_of(" \t\r\n") - begin + 1);
-}
-
-// Every element below `node` in document order, depth first.
-template <typename Visit>
-void ForEachElement(const xmlNode* node, Visit visit) {
-  for (const xmlNode* child = node; child != nullptr; child = child->next) {
-    if (child->type != XML_ELEMENT_NODE) continue;
-    visit(child);
-    ForEachElement(child->children, visit);
-  }
 }
 
 // "name1" CR LF "name2" CR LF, an empty line, then the sentence.
@@ -114,10 +94,10 @@ ImportedPackage ReadPackageForImport(std::string_view packageBytes, const std::s
   }
   // No DTD is loaded, no entity expanded, nothing fetched; the encoding is
   // the package's own (UTF-8, UTF-16, or what its declaration names).
-  const std::unique_ptr<xmlDoc, XmlDocFree> document(
-      xmlReadMemory(packageBytes.data(), static_cast<int>(packageBytes.size()), "package.opf", nullptr,
-                    XML_PARSE_RECOVER | XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING | XML_PARSE_NOCDATA |
-                        XML_PARSE_BIG_LINES));
+  const tessarc::XmlDocument document(xmlReadMemory(packageBytes.data(), static_cast<int>(packageBytes.size()),
+                                                    "package.opf", nullptr,
+                                                    XML_PARSE_RECOVER | XML_PARSE_NONET | XML_PARSE_NOERROR |
+                                                        XML_PARSE_NOWARNING | XML_PARSE_NOCDATA | XML_PARSE_BIG_LINES));
   const xmlNode* root = document ? xmlDocGetRootElement(document.get()) : nullptr;
   if (root == nullptr) {
     package.failure = "The package file could not be read: it is not an XML file.";
@@ -132,7 +112,7 @@ ImportedPackage ReadPackageForImport(std::string_view packageBytes, const std::s
   std::vector<Item> items;
   std::optional<std::string> tocPage;
   bool titleFound = false;
-  ForEachElement(root, [&](const xmlNode* element) {
+  const auto visit = [&](const xmlNode* element) {
     if (!titleFound && IsElementNamed(element, "title") && element->parent != nullptr &&
         !IsElementNamed(element->parent, "head")) {
       package.title = TextOf(element);
@@ -146,7 +126,9 @@ ImportedPackage ReadPackageForImport(std::string_view packageBytes, const std::s
       if (EqualsIgnoreCase(Attribute(element, "type").value_or(""), "toc"))
         tocPage = Attribute(element, "href").value_or("");
     }
-  });
+  };
+  visit(root);
+  tessarc::ForEachDescendantElement(root, visit);
   std::reverse(items.begin(), items.end());
 
   if (items.empty()) {

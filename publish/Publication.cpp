@@ -501,22 +501,20 @@ size_t LongestNameIn(const std::string& folder) {
 // Why the names and paths made from `fileName` would be too long for the
 // file system, their temporary names included, or "".
 std::string LengthProblem(const std::string& fileName, const PublicationFolders& folders, bool saveSources) {
-  // Every name made from the file name, as a temporary file's name (the
-  // longest form each takes), in the folder it is made in.
-  const std::string temporary(kTemporaryNameExtra, 'x');
+  // Every name made from the file name, in the folder it is made in; their
+  // temporary files take short names of their own (kLongestTemporaryName).
   std::vector<std::pair<std::string, std::string>> made = {
-      {folders.work, fileName + ".opf" + temporary},
-      {folders.work, fileName + kEbookExtension + ".part-XXXXXX"},
-      {folders.work, fileName + kEpubExtension + ".part-XXXXXX"},
-      {folders.library, fileName + kEbookExtension + temporary},
-      {folders.library, fileName + kEpubExtension + temporary},
-      {folders.documents, ErrorLogPath("", fileName) + temporary},
-      {folders.data, FileNamePart(PublishingLogPath(folders, fileName, false)) + temporary},
+      {folders.work, fileName + ".opf"},
+      {folders.work, fileName + kEbookExtension},
+      {folders.work, fileName + kEpubExtension},
+      {folders.library, fileName + kEbookExtension},
+      {folders.library, fileName + kEpubExtension},
+      {folders.documents, ErrorLogPath("", fileName)},
+      {folders.data, FileNamePart(PublishingLogPath(folders, fileName, false))},
   };
   if (saveSources) {
     made.push_back({folders.documents, fileName});
-    made.push_back({folders.documents + fileName + "/", fileName + ".opf" + temporary});
-    made.push_back({folders.documents + fileName + "/", "publishing log.txt" + temporary});
+    made.push_back({folders.documents + fileName + "/", fileName + ".opf"});
   }
   size_t longestAllowed = std::string::npos;
   size_t nameLimit = 0;
@@ -532,8 +530,8 @@ std::string LengthProblem(const std::string& fileName, const PublicationFolders&
   }
   if (longestAllowed == std::string::npos) return {};
   return "The file name is too long: it has " + std::to_string(fileName.size()) +
-         " bytes, and the files made from it (their temporary names included) may have names of at most " +
-         std::to_string(nameLimit) + " bytes, so it may have at most " + std::to_string(longestAllowed) + " bytes.";
+         " bytes, and the files made from it may have names of at most " + std::to_string(nameLimit) +
+         " bytes, so it may have at most " + std::to_string(longestAllowed) + " bytes.";
 }
 
 // Why the sources of `fileName` cannot be saved beside the files they come

@@ -137,8 +137,9 @@ struct PublicationOutcome {
   bool epubFailed = false;
 };
 
-// Where a finished run keeps its publishing log: in the saved sources, or
-// in the data folder when the sources are not saved.
+// Where a finished run keeps its publishing log: in the saved sources (under
+// the name PublishingLogName gives for the publication's source files; this
+// gives the plain one), or in the data folder when the sources are not saved.
 std::string PublishingLogPath(const PublicationFolders& folders, const std::string& fileName, bool saveSources);
 
 // The publishing log's name in the saved sources: "publishing log.txt", or

@@ -185,10 +185,10 @@ class TitleWalk {
 }  // namespace
 
 std::string DocumentTocTitles::AnchorTitle(std::string_view name) const {
-  for (const auto& [anchor, title] : anchors)
-    if (anchor == name) return title;
-  for (const auto& [anchor, title] : anchors)
-    if (EqualsIgnoreCase(anchor, name)) return title;
+  for (const auto& [anchor, anchorTitle] : anchors)
+    if (anchor == name) return anchorTitle;
+  for (const auto& [anchor, anchorTitle] : anchors)
+    if (EqualsIgnoreCase(anchor, name)) return anchorTitle;
   return title;
 }
 

@@ -1,6 +1,12 @@
 #include "ui/AboutBox01.h"
 
+#include <QBoxLayout>
+#include <QFontMetrics>
 #include <QKeyEvent>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTextCursor>
+#include <algorithm>
 
 #include "platform/Desktop.h"
 #include "ui/CenterForm.h"
@@ -10,7 +16,7 @@ TAboutBox::TAboutBox(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       ui_(std::make_unique<Ui::TAboutBox>()) {
   ui_->setupUi(this);
-  setFixedSize(size());
+  LayOut();
   ui_->reProduct->viewport()->setCursor(Qt::ArrowCursor);
   ui_->reProduct->setTextInteractionFlags(Qt::NoTextInteraction);
   connect(ui_->btnWebpage, &QPushButton::clicked, this, &TAboutBox::btnWebpageClick);
@@ -20,6 +26,38 @@ TAboutBox::TAboutBox(QWidget* parent)
 }
 
 TAboutBox::~TAboutBox() = default;
+
+void TAboutBox::LayOut() {
+  // The design's places at the design's size; at a larger font or scale the
+  // box grows to what its texts need instead of cutting them off.
+  const QSize design = size();
+  ui_->Image1->setFixedWidth(ui_->Image1->width());
+  ui_->Image1->setMinimumHeight(ui_->Image1->height());
+  // The text area grows with the text's size (13 pixels a line by design).
+  const double textScale = std::max(1.0, ui_->reProduct->fontMetrics().height() / 13.0);
+  ui_->reProduct->setMinimumSize(ui_->reProduct->size() * textScale);
+  for (QPushButton* button : {ui_->btnWebpage, ui_->btnClose})
+    button->setMinimumSize(button->size().expandedTo(button->sizeHint()));
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch(48);
+  buttons->addWidget(ui_->btnWebpage);
+  buttons->addStretch(21);
+  buttons->addWidget(ui_->btnClose);
+  buttons->addStretch(46);
+  auto* column = new QVBoxLayout;
+  column->setContentsMargins(8, 8, 8, 10);
+  column->setSpacing(15);
+  column->addWidget(ui_->reProduct, 1);
+  column->addLayout(buttons);
+  auto* box = new QHBoxLayout(this);
+  box->setContentsMargins(0, 0, 0, 0);
+  box->setSpacing(0);
+  box->addWidget(ui_->Image1);
+  box->addLayout(column, 1);
+  // The invisible edit that holds the focus keeps its place outside the layout.
+  ui_->ebDummy->raise();
+  setFixedSize(design.expandedTo(minimumSizeHint()));
+}
 
 void TAboutBox::Fill(const QString& productWithVersion, const QString& slogan, const QString& notices,
                      const QString& webAddress) {
@@ -58,8 +96,11 @@ bool TAboutBox::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TAboutBox::FormShow() {
-  // Neither the text area nor a button has the keyboard input at first.
+  // Neither the text area nor a button has the keyboard input at first, and
+  // the text shows from its top.
   ui_->ebDummy->setFocus();
+  ui_->reProduct->moveCursor(QTextCursor::Start);
+  ui_->reProduct->verticalScrollBar()->setValue(0);
 }
 
 void TAboutBox::FormKeyUp(int key) {

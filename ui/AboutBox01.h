@@ -32,6 +32,8 @@ class TAboutBox : public QDialog {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // Puts the design's controls into layouts so that the box grows with its texts.
+  void LayOut();
   void FormShow();
   void FormKeyUp(int key);
   void btnWebpageClick();

@@ -40,7 +40,7 @@ std::string Describe(const std::string& what, const std::string& path, int error
 // would stand for the file its first part names; it names nothing.
 bool CanNameAnything(const std::string& path) { return !path.empty() && path.find('\0') == std::string::npos; }
 
-// A new, hidden file beside `target` ("." + name + ".tmp-" + a unique part),
+// A new, hidden file beside `target` (a temporary name of its own),
 // which Commit() moves over the target in one step. Until then the target
 // is untouched; a file that is never committed is removed again. Failures
 // throw FileError naming the target, with the system's reason.
@@ -52,8 +52,8 @@ class FileBeside {
     static const unsigned seed = std::random_device{}();
     const std::string folder = FolderPart(target_);
     for (int attempt = 0; attempt < 100 && fd_ < 0; ++attempt) {
-      path_ = folder + "." + FileNamePart(target_) + ".tmp-" + std::to_string(::getpid()) + "-" +
-              std::to_string(seed ^ counter.fetch_add(1));
+      path_ = folder + std::string(kTemporaryFilePrefix) + std::to_string(::getpid()) + "-" +
+              std::to_string(seed ^ counter.fetch_add(1)) + std::string(kTemporaryFileSuffix);
       // 0666 less the user's umask, like any file the program creates.
       fd_ = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
       if (fd_ < 0 && errno != EEXIST) break;
@@ -96,6 +96,11 @@ class FileBeside {
   bool committed_ = false;
 };
 
+bool AllDigits(std::string_view text) {
+  return !text.empty() && text.size() <= 10 &&
+         std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
 fs::path WithoutTrailingSeparators(const std::string& path) {
   std::string trimmed = path;
   while (trimmed.size() > 1 && (trimmed.back() == '/' || trimmed.back() == '\\')) trimmed.pop_back();
@@ -103,6 +108,16 @@ fs::path WithoutTrailingSeparators(const std::string& path) {
 }
 
 }  // namespace
+
+int TemporaryFileProcess(std::string_view name) {
+  if (!name.starts_with(kTemporaryFilePrefix) || !name.ends_with(kTemporaryFileSuffix)) return 0;
+  name.remove_prefix(kTemporaryFilePrefix.size());
+  name.remove_suffix(kTemporaryFileSuffix.size());
+  const size_t dash = name.find('-');
+  if (dash == std::string_view::npos || !AllDigits(name.substr(0, dash)) || !AllDigits(name.substr(dash + 1))) return 0;
+  const long long pid = std::stoll(std::string(name.substr(0, dash)));
+  return pid > 0 && pid <= INT32_MAX ? static_cast<int>(pid) : 0;
+}
 
 bool FolderExists(const std::string& path) {
   if (!CanNameAnything(path)) return false;

@@ -48,10 +48,18 @@ std::vector<std::string> ListPlainFiles(const std::string& folder);
 
 std::string ReadFileBytes(const std::string& path);
 
-// The most bytes a temporary file's name adds to the name of the file it
-// stands for: "." + name + ".tmp-" + process id (7 digits) + "-" + number
-// (10 digits).
-inline constexpr size_t kTemporaryNameExtra = 1 + 5 + 7 + 1 + 10;
+// The temporary files the safe writes and copies below make beside their
+// targets: ".lumevra-<process id>-<number>.tmp", a name of its own, never
+// the target's name with more appended, so that a target whose name is as
+// long as its folder allows (255 bytes) is written as safely as any other.
+inline constexpr std::string_view kTemporaryFilePrefix = ".lumevra-";
+inline constexpr std::string_view kTemporaryFileSuffix = ".tmp";
+// The longest such name: a process id and a number of up to 10 digits each.
+inline constexpr size_t kLongestTemporaryName = kTemporaryFilePrefix.size() + 10 + 1 + 10 + kTemporaryFileSuffix.size();
+
+// The process that made the temporary file `name` (of the pattern above),
+// or 0 when `name` is not of that pattern.
+int TemporaryFileProcess(std::string_view name);
 
 // Writes a whole file safely: the bytes go to a temporary file beside it,
 // which then replaces `path` in one step, so a failure (a full disk, say)

@@ -1,5 +1,7 @@
 #include "util/Jpeg.h"
 
+#include <algorithm>
+#include <cmath>
 #include <csetjmp>
 #include <cstddef>
 #include <cstdio>  // jpeglib.h uses FILE and size_t without declaring them
@@ -183,10 +185,25 @@ void WriteRows(jpeg_compress_struct& info, jpeg_destination_mgr& destination, co
 
 }  // namespace
 
-Bitmap DecodeJpeg(std::string_view bytes, std::string_view pictureName) {
+namespace {
+
+// The eighths (1 to 8) at which a width x height picture is decoded to fit
+// a box: the fewest that still give it its fitted size.
+unsigned EighthsToFit(unsigned width, unsigned height, int boxWidth, int boxHeight) {
+  if (boxWidth <= 0 || boxHeight <= 0 || width == 0 || height == 0) return 8;
+  const double scale = std::min(static_cast<double>(boxWidth) / width, static_cast<double>(boxHeight) / height);
+  return static_cast<unsigned>(std::clamp(std::ceil(scale * 8), 1.0, 8.0));
+}
+
+FittingJpeg Decode(std::string_view bytes, std::string_view pictureName, int boxWidth, int boxHeight) {
   Decoder decoder;
   jpeg_decompress_struct& info = decoder.info;
   const auto failure = [&] {
+    if (decoder.errors.manager.msg_code == JERR_NO_BACKING_STORE ||
+        decoder.errors.manager.msg_code == JERR_OUT_OF_MEMORY)
+      return JpegError("The picture \"" + std::string(pictureName) + "\" would take more than " +
+                       std::to_string(kLargestJpegDecodingMemory >> 20) +
+                       " MB of memory to decode, the most a picture may take.");
     return JpegError("The picture \"" + std::string(pictureName) +
                      "\" cannot be read as JPEG: " + decoder.errors.message);
   };
@@ -197,13 +214,27 @@ Bitmap DecodeJpeg(std::string_view bytes, std::string_view pictureName) {
     throw JpegError("The picture \"" + std::string(pictureName) + "\" is " + std::to_string(info.image_width) + " x " +
                     std::to_string(info.image_height) + " pixels; a picture may be at most " +
                     std::to_string(kLargestJpegSide) + " pixels wide and high.");
+  info.mem->max_memory_to_use = kLargestJpegDecodingMemory;
+  info.scale_num = EighthsToFit(info.image_width, info.image_height, boxWidth, boxHeight);
+  info.scale_denom = 8;
   if (!RunGuarded(decoder.errors, [&] { StartDecoding(info); })) throw failure();
 
-  Bitmap bitmap(static_cast<int>(info.output_width), static_cast<int>(info.output_height));
+  FittingJpeg picture{Bitmap(static_cast<int>(info.output_width), static_cast<int>(info.output_height)),
+                      static_cast<int>(info.image_width), static_cast<int>(info.image_height)};
   std::vector<JSAMPLE> inkRow;
   if (info.out_color_space == JCS_CMYK) inkRow.resize(std::size_t{info.output_width} * 4);
-  if (!RunGuarded(decoder.errors, [&] { ReadRows(info, inkRow.data(), bitmap); })) throw failure();
-  return bitmap;
+  if (!RunGuarded(decoder.errors, [&] { ReadRows(info, inkRow.data(), picture.bitmap); })) throw failure();
+  return picture;
+}
+
+}  // namespace
+
+Bitmap DecodeJpeg(std::string_view bytes, std::string_view pictureName) {
+  return Decode(bytes, pictureName, 0, 0).bitmap;
+}
+
+FittingJpeg DecodeJpegToFit(std::string_view bytes, std::string_view pictureName, int boxWidth, int boxHeight) {
+  return Decode(bytes, pictureName, boxWidth, boxHeight);
 }
 
 std::string EncodeJpeg(const Bitmap& bitmap, int quality) {

@@ -26,6 +26,11 @@ long long FindFrom(std::string_view pattern, std::string_view text, long long st
 // carriage return (a form feed is never XML's, so one set serves both).
 inline bool IsHtmlSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\f' || c == '\r'; }
 inline constexpr std::string_view kHtmlSpaces = " \t\n\f\r";
+// White space as libxml2's parsers read it, in XML and HTML alike: blank,
+// tab, line feed and carriage return. What stands between the parts of a
+// tag must be read so to agree with them.
+inline bool IsXmlSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+inline constexpr std::string_view kXmlSpaces = " \t\n\r";
 
 // The text without white space at either end.
 std::string_view TrimmedView(std::string_view text);

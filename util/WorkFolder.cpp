@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "util/EbookFiles.h"
+#include "util/Files.h"
 #include "util/Text.h"
 
 namespace lumevra {
@@ -22,27 +23,6 @@ namespace {
 // under every one of these names gets no work folder and says so.
 constexpr int kMostWorkFolders = 100;
 constexpr std::string_view kFirstWorkFolder = "Temporary Ebook Files";
-
-bool AllDigits(std::string_view text) {
-  if (text.empty()) return false;
-  for (char c : text)
-    if (c < '0' || c > '9') return false;
-  return true;
-}
-
-// The process id in a temporary file's name ".<name>.tmp-<pid>-<number>",
-// or 0 when the name is not of that pattern.
-pid_t TemporaryFileProcess(std::string_view name) {
-  if (name.size() < 2 || name.front() != '.') return 0;
-  const size_t infix = name.rfind(".tmp-");
-  if (infix == std::string_view::npos || infix < 2) return 0;
-  const std::string_view rest = name.substr(infix + 5);
-  const size_t dash = rest.find('-');
-  if (dash == std::string_view::npos || !AllDigits(rest.substr(0, dash)) || !AllDigits(rest.substr(dash + 1))) return 0;
-  const std::string_view pid = rest.substr(0, dash);
-  if (pid.size() > 9) return 0;
-  return static_cast<pid_t>(std::stol(std::string(pid)));
-}
 
 bool ProcessGone(pid_t pid) { return pid > 0 && ::kill(pid, 0) != 0 && errno == ESRCH; }
 
@@ -205,20 +185,38 @@ void WorkFolder::Remove() {
   lockFd_ = folderFd_ = -1;
 }
 
-int RemoveStaleTemporaryFiles(const std::string& folder) {
-  const int folderFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (folderFd < 0) return 0;
+namespace {
+
+// Sub-folders deeper than this are not looked into: more than any book's
+// folders nest, and a bound on the descriptors held open at once.
+constexpr int kDeepestSubFolder = 32;
+
+int RemoveStaleTemporaryFilesIn(int folderFd, int depth) {
   int removed = 0;
   const uid_t me = ::geteuid();
   for (const std::string& name : NamesIn(folderFd)) {
-    const pid_t pid = TemporaryFileProcess(name);
-    if (pid == 0 || !ProcessGone(pid)) continue;
     struct stat info {};
-    if (::fstatat(folderFd, name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(info.st_mode) ||
-        info.st_uid != me)
+    if (::fstatat(folderFd, name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0 || info.st_uid != me) continue;
+    if (S_ISDIR(info.st_mode) && depth < kDeepestSubFolder) {
+      const int inner = ::openat(folderFd, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+      if (inner < 0) continue;
+      removed += RemoveStaleTemporaryFilesIn(inner, depth + 1);
+      ::close(inner);
       continue;
+    }
+    const pid_t pid = TemporaryFileProcess(name);
+    if (pid == 0 || !ProcessGone(pid) || !S_ISREG(info.st_mode)) continue;
     if (::unlinkat(folderFd, name.c_str(), 0) == 0) ++removed;
   }
+  return removed;
+}
+
+}  // namespace
+
+int RemoveStaleTemporaryFiles(const std::string& folder) {
+  const int folderFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (folderFd < 0) return 0;
+  const int removed = RemoveStaleTemporaryFilesIn(folderFd, 0);
   ::close(folderFd);
   return removed;
 }

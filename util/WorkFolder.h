@@ -63,9 +63,10 @@ class WorkFolder {
 };
 
 // Removes the temporary files that a write or copy of this program
-// (".<name>.tmp-<process id>-<number>", util/Files.h) left in `folder` when
-// its process was killed: only names of that pattern, only regular files of
-// this user (no link is followed), only when that process no longer runs.
+// (".lumevra-<process id>-<number>.tmp", util/Files.h) left in `folder` or
+// its sub-folders when its process was killed: only names of that pattern,
+// only regular files of this user (no link is followed, into a folder or
+// out of one), only when that process no longer runs.
 // Returns how many were removed.
 int RemoveStaleTemporaryFiles(const std::string& folder);
 

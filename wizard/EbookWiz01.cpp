@@ -11,6 +11,7 @@
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QScreen>
+#include <algorithm>
 #include <cstdlib>
 #include <exception>
 
@@ -22,6 +23,7 @@
 #include "publish/EbookDescription.h"
 #include "publish/LibraryCommit.h"
 #include "ui/AboutBox01.h"
+#include "ui/ClearStyle.h"
 #include "ui/Theme.h"
 #include "ui_EbookWiz01.h"
 #include "util/DataFolder.h"
@@ -78,6 +80,7 @@ TForm1::TForm1(const WizardOptions& options, QWidget* parent)
   // shows it.
   ui_->btnNext->setDefault(true);
   setPalette(lumevra::ui::WindowPaletteFor(palette()));
+  lumevra::ui::UseClearStyle(this);
   setAutoFillBackground(true);
   ApplyDesignFonts();
 
@@ -86,6 +89,7 @@ TForm1::TForm1(const WizardOptions& options, QWidget* parent)
   WireDocumentPages();
   WireCoverPage();
   WireFinishLinks();
+  WireKeptEbooks();
 
   FormCreate();
   FocusFirstField();
@@ -193,6 +197,7 @@ void TForm1::FormCreate() {
     if (installed && lumevra::SamePlace(state_.sourceFolder, state_.appFolder)) state_.sourceFolder = firstFolder;
     state_.pictureFolder = lumevra::ReadPicturePath(settings).value_or("");
     ui_->chkMakeEpub->setChecked(lumevra::ReadMakeEpub(settings));
+    FillKeptEbookList();
   } catch (const std::exception& failure) {
     // The window opens with the values set so far.
     lumevra::platform::ShowFailure(QString::fromUtf8(failure.what()));
@@ -280,11 +285,26 @@ void TForm1::closeEvent(QCloseEvent* event) {
   event->accept();
 }
 
+namespace {
+
+// How far each further wizard window opens from the one before, and after
+// how many it starts again at the centre.
+constexpr int kCascadeStep = 32;
+constexpr int kCascadeSteps = 8;
+
+}  // namespace
+
 void TForm1::showEvent(QShowEvent* event) {
   if (!centred_) {
     centred_ = true;
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-    move(screen.center() - rect().center());
+    // A second wizard opens down and to the right of the first, so that
+    // neither hides the other (its work folder's number tells which it is).
+    const int step = kCascadeStep * ((std::max(workFolder_.number(), 1) - 1) % kCascadeSteps);
+    QPoint place = screen.center() - rect().center() + QPoint(step, step);
+    place.setX(std::min(place.x(), std::max(screen.left(), screen.right() - frameGeometry().width())));
+    place.setY(std::min(place.y(), std::max(screen.top(), screen.bottom() - frameGeometry().height())));
+    move(place);
   }
   QWidget::showEvent(event);
 }
@@ -318,6 +338,12 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     if (key->key() == Qt::Key_Delete && key->modifiers() == Qt::NoModifier) {
       if (!ui_->lbAddDocs->selectedItems().isEmpty())
         lumevra::platform::RunShowingFailures([this] { hbAddDocsRemoveClick(); });
+      return true;
+    }
+  } else if (event->type() == QEvent::KeyPress && watched == ui_->lbSourceKept) {
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() == Qt::Key_Delete && key->modifiers() == Qt::NoModifier) {
+      lumevra::platform::RunShowingFailures([this] { DeleteKeptEbook(); });
       return true;
     }
   } else if (event->type() == QEvent::KeyRelease) {

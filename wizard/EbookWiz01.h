@@ -37,6 +37,8 @@ class TForm1;
 
 namespace lumevra {
 struct EbookDescription;
+struct KeptEbook;
+struct PublicationOutcome;
 struct PublicationFolders;
 struct PublicationRequest;
 enum class ProgressItem;
@@ -142,6 +144,7 @@ class TForm1 : public QWidget {
   void rbSourceOPFClick();
   void ebSourceOPFChange();
   void btnSourceOPFBrowseClick();
+  void lbSourceKeptChange();
   void ebTitleChange();
   // True when the character typed into `field` is refused (and the notice
   // was shown beside it).
@@ -232,6 +235,19 @@ class TForm1 : public QWidget {
   void WireDocumentPages();
   void WireCoverPage();
   void WireFinishLinks();
+  void WireKeptEbooks();
+
+  // Ebooks made before (wizard/KeptEbookPages.cpp): the source page's list
+  // of kept descriptions, filling every page from the one chosen, and
+  // keeping the description of each ebook published.
+  void FillKeptEbookList();
+  void DeleteKeptEbook();
+  // False when none is chosen or it cannot be read (the user was told).
+  bool FillFromChosenKeptEbook();
+  void FillPagesFrom(const lumevra::KeptEbook& ebook);
+  void FillCoversFrom(const lumevra::KeptEbook& ebook);
+  lumevra::KeptEbook GatherKeptEbook(const lumevra::PublicationOutcome& outcome) const;
+  void KeepPublishedEbook(const lumevra::PublicationOutcome& outcome);
 
   // The publishing page: what the controls say, gathered for the run.
   std::string EbookFileName() const;

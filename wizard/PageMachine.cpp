@@ -147,6 +147,9 @@ void TForm1::btnNextClick() {
   // The ebook's file name names files and folders: it must be a plain name
   // whose sources folder is not the library.
   if (row.page == Page::kPublish && !CheckFileNameBeforePublishing()) return;
+  // An ebook made before fills every page and continues as a new ebook (or
+  // as the existing package it was).
+  if (row.page == Page::kSource && ui_->rbSourceKept->isChecked() && !FillFromChosenKeptEbook()) return;
   ShowPage(Destination(*ui_, row.next));
 }
 

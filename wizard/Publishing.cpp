@@ -241,6 +241,7 @@ bool TForm1::PublishEbook() {
   }
   closeWhenStopped_ = false;  // the run ended before the stop reached the compiler
   state_.lastRun = {outcome.warningCount, outcome.publishingLog, outcome.epubMade, outcome.epubFailed};
+  if (outcome.result == lumevra::PublicationResult::kFinished) KeepPublishedEbook(outcome);
   if (outcome.result == lumevra::PublicationResult::kErrors) {
     state_.page = WizardPage::kErrors;
     // Without a log to read, the user is told here what happened.

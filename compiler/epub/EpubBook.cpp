@@ -81,15 +81,19 @@ time_t ModificationTime(const std::string& path) {
   return stat(path.c_str(), &info) == 0 ? info.st_mtime : 0;
 }
 
-std::string AccessibilitySummary(const AccessibilityFacts& facts) {
-  std::string summary =
-      "The text can be read aloud or enlarged and follows the reading order of the original; "
-      "a table of contents leads to its parts.";
-  if (facts.pictures == 0) return summary + " The book holds no pictures in its text.";
-  if (facts.picturesWithoutAlt == 0) return summary + " Every picture in the text has a text alternative.";
-  return summary + " " + std::to_string(facts.picturesWithoutAlt) + " of its " + std::to_string(facts.pictures) +
-         " pictures have no text alternative.";
+std::string Attribute(std::string_view name, std::string_view value) {
+  return " " + std::string(name) + "=\"" + EscapedXml(value, true) + "\"";
 }
+
+// The generated cover page's style: the picture as large as the screen
+// allows, whole and centred.
+constexpr const char* kCoverStyle =
+    "html, body { margin: 0; padding: 0; height: 100%; }\n"
+    "img { display: block; margin: 0 auto; height: 100vh; max-width: 100%; max-height: 100%; object-fit: contain; "
+    "}\n";
+
+// The internal id of the cover page the EPUB adds; no item of a book has it.
+constexpr const char* kCoverPageId = "cover-page";
 
 }  // namespace
 
@@ -104,18 +108,26 @@ std::string RelativeHref(const std::string& from, const std::string& to) {
 }
 
 EpubBook::EpubBook(const Package& package, const Book& book, std::string packagePath, Warnings& warnings)
-    : package_(package), book_(book), packagePath_(std::move(packagePath)), warnings_(warnings) {
-  metadata_ = ReadEpubMetadata(package_, WithoutExtension(lumevra::FileNamePart(packagePath_)));
+    : package_(package),
+      book_(book),
+      packagePath_(std::move(packagePath)),
+      warnings_(warnings),
+      metadata_(ReadEpubMetadata(package_, WithoutExtension(lumevra::FileNamePart(packagePath_)))),
+      words_(WordsFor(metadata_.language)) {
+  tocPageId_ = FindTocPage();
 }
 
 EpubBook::~EpubBook() = default;
 
-EpubPage& EpubBook::StartPage(const BookItem& item, LinkResolver& links) {
+HtmlHandler& EpubBook::StartPage(const BookItem& item, LinkResolver& links) {
   auto page = std::make_unique<EpubPage>(book_, item, links, warnings_, metadata_.language);
-  EpubPage& result = *page;
   struct stat info {};
-  if (stat(item.path.c_str(), &info) == 0 && info.st_size > 0) result.Reserve(static_cast<size_t>(info.st_size));
+  if (stat(item.path.c_str(), &info) == 0 && info.st_size > 0) page->Reserve(static_cast<size_t>(info.st_size));
+  // The outline keeps the links and lists of the table-of-contents page alone.
+  auto outline = std::make_unique<PageOutline>(page.get(), item.internalId == tocPageId_ ? &links : nullptr);
+  HtmlHandler& result = *outline;
   pages_[item.internalId] = std::move(page);
+  outlines_[item.internalId] = std::move(outline);
   return result;
 }
 
@@ -157,6 +169,11 @@ void EpubBook::AssignNames() {
     taken.insert(AsciiLower(unique));
     names_[item.internalId] = unique;
   }
+  coverPageName_.clear();
+  if (HasCoverPage()) {
+    coverPageName_ = "cover.xhtml";
+    for (int n = 2; taken.contains(coverPageName_); ++n) coverPageName_ = "cover_" + std::to_string(n) + ".xhtml";
+  }
 }
 
 std::string EpubBook::HrefOf(const EpubPage& from, const PageLink& link) {
@@ -180,44 +197,6 @@ std::string EpubBook::HrefOf(const EpubPage& from, const PageLink& link) {
   return href + "#" + id;
 }
 
-std::vector<NavEntry> EpubBook::TableOfContents() {
-  // The book's own table of contents: the guide's, else the page the
-  // wizard writes.
-  const EpubPage* tocPage = nullptr;
-  for (const GuideEntry& reference : package_.guide) {
-    if (!lumevra::EqualsIgnoreCase(reference.type, "toc")) continue;
-    const BookItem* item = book_.FindByHref(reference.href.substr(0, reference.href.find('#')));
-    if (item != nullptr && pages_.contains(item->internalId)) tocPage = pages_.at(item->internalId).get();
-    break;
-  }
-  if (tocPage == nullptr)
-    for (const BookItem& item : book_.items())
-      if (lumevra::EqualsIgnoreCase(lumevra::FileNamePart(item.href), lumevra::kTocPageFile) &&
-          pages_.contains(item.internalId))
-        tocPage = pages_.at(item.internalId).get();
-
-  std::vector<NavEntry> entries;
-  std::set<std::string> seen;
-  if (tocPage != nullptr) {
-    for (const PageLink& link : tocPage->links()) {
-      const BookItem* target = book_.FindByInternalId(link.targetId);
-      if (!link.hyperlink || link.text.empty() || target == nullptr || !target->IsDocument()) continue;
-      std::string href = HrefOf(*tocPage, link);
-      if (href.empty()) continue;
-      // From the navigation document, which lies in the book's top folder.
-      href = names_.at(link.targetId);
-      if (!link.anchor.empty()) href += "#" + pages_.at(link.targetId)->IdFor(link.anchor);
-      if (seen.insert(href).second) entries.push_back({link.text, href, {}});
-    }
-  }
-  if (!entries.empty()) return entries;
-  for (const BookItem& item : book_.items()) {
-    if (!item.inSpine || item.group != ItemGroup::kReadingOrder || !pages_.contains(item.internalId)) continue;
-    entries.push_back({pages_.at(item.internalId)->facts().title, names_.at(item.internalId), {}});
-  }
-  return entries;
-}
-
 // SOURCE_DATE_EPOCH when set, else when the package or one of its files
 // last changed.
 std::string EpubBook::ModifiedDate() const {
@@ -235,6 +214,10 @@ std::string EpubBook::ModifiedDate() const {
 std::vector<Landmark> EpubBook::Landmarks() const {
   std::vector<Landmark> landmarks;
   std::set<std::string> seen;
+  if (!coverPageName_.empty()) {
+    landmarks.push_back({"cover", words_.cover, coverPageName_});
+    seen.insert("cover");
+  }
   for (const GuideEntry& reference : package_.guide) {
     const std::string type = LandmarkType(reference.type);
     const size_t hash = reference.href.find('#');
@@ -246,7 +229,9 @@ std::vector<Landmark> EpubBook::Landmarks() const {
       if (!id.empty()) href += "#" + id;
     }
     if (!seen.insert(type).second) continue;
-    landmarks.push_back({type, reference.title.empty() ? type : CollapsedWhiteSpace(reference.title), href});
+    std::string title = LandmarkTitle(words_, type);
+    if (title.empty()) title = reference.title.empty() ? type : lumevra::Collapsed(reference.title);
+    landmarks.push_back({type, title, href});
   }
   return landmarks;
 }
@@ -261,8 +246,61 @@ const BookItem* EpubBook::CoverPicture() const {
     const BookItem* item = book_.FindByHref(reference.href);
     if (item != nullptr && item->kind == ItemKind::kImage && item->mediaType != "image/gif") return item;
   }
-  const BookItem* cover = book_.FindByHref(lumevra::kStandardCoverFile);
-  return cover != nullptr && cover->kind == ItemKind::kImage ? cover : nullptr;
+  const BookItem* cover = PackageCoverPicture();
+  if (cover == nullptr) cover = book_.FindByHref(lumevra::kStandardCoverFile);
+  return cover != nullptr && cover->kind == ItemKind::kImage && names_.contains(cover->internalId) ? cover : nullptr;
+}
+
+// The cover an OPF 2 package names in <meta name="cover">, or an EPUB 3
+// package by the cover-image property.
+const BookItem* EpubBook::PackageCoverPicture() const {
+  const xmlNode* root = package_.tree ? xmlDocGetRootElement(package_.tree.get()) : nullptr;
+  for (const xmlNode* part = root ? root->children : nullptr; part != nullptr; part = part->next) {
+    if (!IsElement(part)) continue;
+    for (const xmlNode* n = part->children; n != nullptr; n = n->next) {
+      if (!IsElement(n)) continue;
+      const BookItem* item = nullptr;
+      if (LocalNameIs(part, "metadata") && LocalNameIs(n, "meta") &&
+          lumevra::EqualsIgnoreCase(AttributeValue(n, "name"), "cover"))
+        item = book_.FindById(lumevra::Trimmed(AttributeValue(n, "content")));
+      if (LocalNameIs(part, "manifest") && LocalNameIs(n, "item") &&
+          (" " + AttributeValue(n, "properties") + " ").find(" cover-image ") != std::string::npos)
+        item = book_.FindById(lumevra::Trimmed(AttributeValue(n, "id")));
+      if (item != nullptr && item->kind == ItemKind::kImage) return item;
+    }
+  }
+  return nullptr;
+}
+
+// A cover page, unless the package's guide names a page of its own.
+bool EpubBook::HasCoverPage() const {
+  if (CoverPicture() == nullptr) return false;
+  for (const GuideEntry& reference : package_.guide) {
+    const BookItem* item = book_.FindByHref(reference.href.substr(0, reference.href.find('#')));
+    if (LandmarkType(reference.type) == "cover" && item != nullptr && item->IsDocument()) return false;
+  }
+  return true;
+}
+
+std::string EpubBook::WordsLanguage() const {
+  const std::string primary = AsciiLower(metadata_.language.substr(0, metadata_.language.find('-')));
+  return primary == words_.language ? "" : words_.language;
+}
+
+std::string EpubBook::CoverPage(const BookItem& cover) const {
+  const std::string wordsLanguage = WordsLanguage();
+  std::string page = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!DOCTYPE html>\n";
+  page += "<html xmlns=\"http://www.w3.org/1999/xhtml\" xmlns:epub=\"http://www.idpf.org/2007/ops\"" +
+          Attribute("lang", metadata_.language) + Attribute("xml:lang", metadata_.language) +
+          (direction_.empty() ? "" : Attribute("dir", direction_)) + ">\n<head>\n";
+  page += "<title" +
+          (wordsLanguage.empty() ? "" : Attribute("lang", wordsLanguage) + Attribute("xml:lang", wordsLanguage)) + ">" +
+          EscapedXml(words_.cover) + "</title>\n";
+  page += std::string("<style>\n") + kCoverStyle + "</style>\n</head>\n<body>\n";
+  page += "<img epub:type=\"cover\" role=\"doc-cover\"" +
+          Attribute("src", RelativeHref(coverPageName_, names_.at(cover.internalId))) +
+          Attribute("alt", metadata_.title) + "/>\n</body>\n</html>\n";
+  return page;
 }
 
 // Only what holds for this book.
@@ -279,6 +317,7 @@ AccessibilityFacts EpubBook::Accessibility() const {
 
 std::vector<OpfItem> EpubBook::Manifest(const BookItem* cover) const {
   std::vector<OpfItem> manifest;
+  if (!coverPageName_.empty()) manifest.push_back({kCoverPageId, coverPageName_, "application/xhtml+xml", ""});
   for (const BookItem& item : book_.items()) {
     const auto name = names_.find(item.internalId);
     if (name == names_.end()) continue;
@@ -293,31 +332,37 @@ std::vector<OpfItem> EpubBook::Manifest(const BookItem* cover) const {
 
 std::vector<OpfItemRef> EpubBook::Spine() const {
   std::vector<OpfItemRef> spine;
+  if (!coverPageName_.empty()) spine.push_back({kCoverPageId, true});
   for (const BookItem& item : book_.items())
     if (item.IsDocument() && names_.contains(item.internalId))
       spine.push_back({item.internalId, item.group == ItemGroup::kReadingOrder});
   return spine;
 }
 
-OpfDocument EpubBook::PackageDocument() {
+OpfDocument EpubBook::PackageDocument(const std::vector<Landmark>& landmarks) {
   OpfDocument document;
   document.language = metadata_.language;
+  document.direction = direction_;
   document.metadata = MetadataElements(metadata_, ModifiedDate());
   const AccessibilityFacts facts = Accessibility();
-  for (OpfMeta& meta : AccessibilityElements(facts, AccessibilitySummary(facts), ""))
+  for (OpfMeta& meta : AccessibilityElements(
+           facts, AccessibilitySummary(words_, facts.pictures, facts.picturesWithoutAlt), WordsLanguage()))
     document.metadata.push_back(std::move(meta));
   const BookItem* cover = CoverPicture();
   if (cover != nullptr) document.metadata.push_back(CoverElement(cover->internalId));
   document.manifest = Manifest(cover);
   document.spine = Spine();
+  document.pageProgression = direction_;
+  document.guide = landmarks;
   return document;
 }
 
 NavigationBook EpubBook::NavigationFacts() const {
-  return {metadata_.title, metadata_.language, "", metadata_.identifier};
+  return {metadata_.title, metadata_.language, direction_, metadata_.identifier};
 }
 
 void EpubBook::WriteTo(ZipWriter& zip) {
+  direction_ = BookDirection();
   AssignNames();
   const std::vector<NavEntry> toc = TableOfContents();
   const std::vector<Landmark> landmarks = Landmarks();
@@ -330,10 +375,12 @@ void EpubBook::WriteTo(ZipWriter& zip) {
           "    <rootfile full-path=\"OEBPS/content.opf\" media-type=\"application/oebps-package+xml\"/>\n"
           "  </rootfiles>\n"
           "</container>\n");
-  zip.Add(std::string(kFolder) + kPackageDocument, WritePackageDocument(PackageDocument()));
+  zip.Add(std::string(kFolder) + kPackageDocument, WritePackageDocument(PackageDocument(landmarks)));
   zip.Add(std::string(kFolder) + kNavigationDocument,
-          NavigationDocument(facts, toc, landmarks, {"Contents", "Landmarks", ""}));
+          NavigationDocument(facts, toc, landmarks, {words_.contents, words_.landmarks, WordsLanguage()}));
   zip.Add(std::string(kFolder) + kNcx, Ncx(facts, toc));
+  if (const BookItem* cover = CoverPicture(); cover != nullptr && !coverPageName_.empty())
+    zip.Add(std::string(kFolder) + coverPageName_, CoverPage(*cover));
   for (const BookItem& item : book_.items()) {
     const auto name = names_.find(item.internalId);
     if (name == names_.end()) continue;

@@ -14,9 +14,12 @@
 #include "compiler/Book.h"
 #include "compiler/Package.h"
 #include "compiler/Warnings.h"
+#include "compiler/epub/EpubContents.h"
+#include "compiler/epub/EpubLanguage.h"
 #include "compiler/epub/EpubMetadata.h"
 #include "compiler/epub/EpubNavigation.h"
 #include "compiler/epub/EpubPage.h"
+#include "compiler/epub/PageOutline.h"
 
 namespace tessarc {
 
@@ -27,9 +30,9 @@ class EpubBook {
   EpubBook(const Package& package, const Book& book, std::string packagePath, Warnings& warnings);
   ~EpubBook();
 
-  // The page that receives the events of the document `item`, its links
+  // The handler that receives the events of the document `item`, its links
   // resolved by `links` (used only while the page is read).
-  EpubPage& StartPage(const BookItem& item, LinkResolver& links);
+  HtmlHandler& StartPage(const BookItem& item, LinkResolver& links);
   void FinishPage(const BookItem& item);
 
   // The bytes of a picture the book holds in another form than its file (an
@@ -43,13 +46,24 @@ class EpubBook {
  private:
   void AssignNames();
   std::string HrefOf(const EpubPage& from, const PageLink& link);
+  std::string FindTocPage() const;
+  std::string BookDirection() const;
+  std::vector<ContentsEntry> PackageContents() const;
+  std::vector<ContentsEntry> PageContents() const;
   std::vector<NavEntry> TableOfContents();
+  std::vector<NavEntry> NavEntries(const std::vector<ContentsEntry>& entries) const;
+  std::pair<long, long> ReadingPositionOf(const ContentsEntry& entry, const std::map<std::string, long>& spine) const;
+  std::string NavHref(const std::string& documentId, const std::string& anchor) const;
   std::vector<Landmark> Landmarks() const;
   const BookItem* CoverPicture() const;
+  const BookItem* PackageCoverPicture() const;
+  bool HasCoverPage() const;
+  std::string WordsLanguage() const;
+  std::string CoverPage(const BookItem& cover) const;
   AccessibilityFacts Accessibility() const;
   std::vector<OpfItem> Manifest(const BookItem* cover) const;
   std::vector<OpfItemRef> Spine() const;
-  OpfDocument PackageDocument();
+  OpfDocument PackageDocument(const std::vector<Landmark>& landmarks);
   NavigationBook NavigationFacts() const;
   std::string ModifiedDate() const;
   void WriteTo(class ZipWriter& zip);
@@ -59,9 +73,14 @@ class EpubBook {
   std::string packagePath_;
   Warnings& warnings_;
   EpubMetadata metadata_;
+  const BookWords& words_;
+  std::string direction_;                                   // "rtl", or empty
+  std::string tocPageId_;                                   // the table-of-contents page, when the book has one
+  std::string coverPageName_;                               // the cover page the EPUB adds, when it has one
   std::map<std::string, std::unique_ptr<EpubPage>> pages_;  // by internal id
-  std::map<std::string, std::string> names_;                // internal id -> path in the book's folder
-  std::map<std::string, std::string> fileBytes_;            // internal id -> bytes (AddFileBytes)
+  std::map<std::string, std::unique_ptr<PageOutline>> outlines_;
+  std::map<std::string, std::string> names_;      // internal id -> path in the book's folder
+  std::map<std::string, std::string> fileBytes_;  // internal id -> bytes (AddFileBytes)
 };
 
 // The path from the file `from` to the file `to`, both relative to one

@@ -13,49 +13,8 @@ namespace {
 
 using lumevra::AsciiLower;
 
-std::string Trimmed(std::string_view text) {
-  const size_t first = text.find_first_not_of(" \t\r\n");
-  if (first == std::string_view::npos) return "";
-  const size_t last = text.find_last_not_of(" \t\r\n");
-  return std::string(text.substr(first, last + 1 - first));
-}
-
-std::string Collapsed(std::string_view text) {
-  std::string out;
-  for (char c : Trimmed(text)) {
-    const bool space = c == ' ' || c == '\t' || c == '\r' || c == '\n';
-    if (!space)
-      out.push_back(c);
-    else if (out.back() != ' ')
-      out.push_back(' ');
-  }
-  return out;
-}
-
-template <typename Visit>
-void ForEachElement(const xmlNode* parent, Visit visit) {
-  for (const xmlNode* n = parent ? parent->children : nullptr; n != nullptr; n = n->next) {
-    if (!IsElement(n)) continue;
-    visit(n);
-    ForEachElement(n, visit);
-  }
-}
-
-const xmlNode* ChildNamed(const xmlNode* parent, std::string_view name) {
-  for (const xmlNode* n = parent ? parent->children : nullptr; n != nullptr; n = n->next)
-    if (IsElement(n) && LocalNameIs(n, name)) return n;
-  return nullptr;
-}
-
-// An attribute by local name, whatever prefix the package gave it.
-std::string AttributeOf(const xmlNode* element, std::string_view name) {
-  for (const xmlAttr* a = element->properties; a != nullptr; a = a->next) {
-    std::string_view local(reinterpret_cast<const char*>(a->name));
-    if (const size_t colon = local.rfind(':'); colon != std::string_view::npos) local.remove_prefix(colon + 1);
-    if (lumevra::EqualsIgnoreCase(local, name)) return Trimmed(AttributeValue(a));
-  }
-  return "";
-}
+using lumevra::Collapsed;
+using lumevra::Trimmed;
 
 bool AllDigits(std::string_view text) {
   return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
@@ -108,7 +67,7 @@ EpubMetadata ReadEpubMetadata(const Package& package, const std::string& fallbac
   const std::string uniqueId = root ? AttributeOf(root, "unique-identifier") : "";
   std::string firstIdentifier;
   std::string language;
-  ForEachElement(meta, [&](const xmlNode* n) {
+  ForEachDescendantElement(meta, [&](const xmlNode* n) {
     const std::string text = Collapsed(TextContent(n));
     if (text.empty()) return;
     if (LocalNameIs(n, "title"))

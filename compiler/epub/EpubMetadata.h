@@ -37,8 +37,4 @@ EpubMetadata ReadEpubMetadata(const Package& package, const std::string& fallbac
 // built by rule of this program, not by the standard's name-based scheme).
 std::string UuidFrom(std::string_view text);
 
-// Text without the white space at its ends, and with each run inside as
-// one space.
-std::string CollapsedWhiteSpace(std::string_view text);
-
 }  // namespace tessarc

@@ -9,11 +9,15 @@ namespace tessarc {
 namespace {
 
 std::string Attribute(std::string_view name, std::string_view value) {
-  return " " + std::string(name) + "=\"" + EscapedXml(value, true) + "\"";
+  std::string attribute(" ");
+  attribute.append(name).append("=\"").append(EscapedXml(value, true)).append("\"");
+  return attribute;
 }
 
 std::string Element(std::string_view name, std::string_view text, std::string_view attributes = "") {
-  return "<" + std::string(name) + std::string(attributes) + ">" + EscapedXml(text) + "</" + std::string(name) + ">";
+  std::string element("<");
+  element.append(name).append(attributes).append(">").append(EscapedXml(text)).append("</").append(name).append(">");
+  return element;
 }
 
 std::string LanguageAttributes(const std::string& language) {

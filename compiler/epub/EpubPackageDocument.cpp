@@ -7,7 +7,9 @@ namespace tessarc {
 namespace {
 
 std::string Attribute(std::string_view name, std::string_view value) {
-  return " " + std::string(name) + "=\"" + EscapedXml(value, true) + "\"";
+  std::string attribute(" ");
+  attribute.append(name).append("=\"").append(EscapedXml(value, true)).append("\"");
+  return attribute;
 }
 
 std::string Element(const OpfMeta& meta) {

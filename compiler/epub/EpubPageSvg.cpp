@@ -86,7 +86,9 @@ void EpubPage::EndSvg() {
 std::optional<std::string> EpubPage::SvgAttribute(std::string_view element, std::string_view name,
                                                   std::string_view value, long line) {
   const auto attribute = [&](std::string_view text) {
-    return " " + std::string(name) + "=\"" + EscapedXml(text, true) + "\"";
+    std::string written(" ");
+    written.append(name).append("=\"").append(EscapedXml(text, true)).append("\"");
+    return written;
   };
   if (name == "id") {
     // Ids stay as written, for the picture's parts refer to each other by

@@ -19,9 +19,6 @@ namespace tessarc {
 
 namespace {
 
-bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f'; }
-constexpr std::string_view kSpaces = " \t\n\r\f";
-
 // How an element lays out the white space beside it.
 enum class Layout { kNone, kInline, kBlock, kCell };
 
@@ -42,7 +39,7 @@ bool ShowsSpaceBetween(Layout before, Layout after) {
 // carries whether the text before ended in white space.
 void AppendCollapsed(std::string& out, std::string_view text, bool& inSpace) {
   for (char c : text) {
-    if (IsSpace(c)) {
+    if (lumevra::IsHtmlSpace(c)) {
       if (!inSpace) out.push_back(' ');
       inSpace = true;
     } else {
@@ -294,7 +291,7 @@ void Encoder::Text(std::string_view text) {
     return;
   }
   if (run_ != Run::kContent) {
-    if (text.find_first_not_of(kSpaces) == std::string_view::npos) {
+    if (text.find_first_not_of(lumevra::kHtmlSpaces) == std::string_view::npos) {
       run_ = Run::kSpace;
       return;
     }

@@ -35,7 +35,9 @@ std::string InternalReference(const BookItem& item, std::string_view fragment = 
   return Reference(markup::kInternalReference, item.internalId, fragment);
 }
 
-bool IsWhiteSpace(std::string_view text) { return text.find_first_not_of(" \t\r\n") == std::string_view::npos; }
+bool IsWhiteSpace(std::string_view text) {
+  return text.find_first_not_of(lumevra::kXmlSpaces) == std::string_view::npos;
+}
 
 class MetaWriter {
  public:

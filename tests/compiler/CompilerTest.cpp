@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -9,6 +10,7 @@
 #include "compiler/Compiler.h"
 #include "compiler/LitReader.h"
 #include "compiler/MarkupDecoder.h"
+#include "compiler/ReplacingFile.h"
 #include "compiler/SampleBook.h"
 #include "compiler/SampleImages.h"
 #include "compiler/SvgPicture.h"
@@ -17,14 +19,19 @@
 #include "support/SwappingThread.h"
 #include "support/TestFolders.h"
 #include "util/Files.h"
+#include "util/Text.h"
 
 namespace tessarc {
 namespace {
 
 using testing::DecodeMarkup;
+using ::testing::EndsWith;
+using ::testing::HasSubstr;
 using testing::LitFile;
 using testing::MarkupTables;
+using ::testing::Not;
 using testing::SampleBook;
+using ::testing::StartsWith;
 using testing::WizardPackage;
 
 using testing::ManifestRecord;
@@ -103,30 +110,28 @@ TEST_F(CompilerTest, CompilesTheWizardsBook) {
 
   const std::string ch1 =
       DecodeMarkup(lit.Stream("/data/" + IdOf(groups, "ch1.htm") + "/content"), MarkupTables::kHtml);
-  EXPECT_NE(ch1.find("<a href=\"id:" + IdOf(groups, "ch2.htm") + "#part2\">part two</a>"), std::string::npos);
-  EXPECT_NE(ch1.find("<img src=\"id:" + IdOf(groups, "images/Logo.GIF") + "\" alt=\"gif\"/>"), std::string::npos);
-  EXPECT_NE(ch1.find("<link rel=\"stylesheet\" href=\"id:" + IdOf(groups, "style.css") + "\"/>"), std::string::npos);
+  EXPECT_THAT(ch1, HasSubstr("<a href=\"id:" + IdOf(groups, "ch2.htm") + "#part2\">part two</a>"));
+  EXPECT_THAT(ch1, HasSubstr("<img src=\"id:" + IdOf(groups, "images/Logo.GIF") + "\" alt=\"gif\"/>"));
+  EXPECT_THAT(ch1, HasSubstr("<link rel=\"stylesheet\" href=\"id:" + IdOf(groups, "style.css") + "\"/>"));
   const std::string notes =
       DecodeMarkup(lit.Stream("/data/" + IdOf(groups, "notes.txt") + "/content"), MarkupTables::kHtml);
-  EXPECT_NE(notes.find("<pre>Notes MARKER-TXT with <three> & more\nsecond line\n\nnext paragraph\n</pre>"),
-            std::string::npos);
+  EXPECT_THAT(notes, HasSubstr("<pre>Notes MARKER-TXT with <three> & more\nsecond line\n\nnext paragraph\n</pre>"));
   EXPECT_EQ(lit.Stream("/data/" + IdOf(groups, "pic.png")), lumevra::ReadFileBytes(folders_.work() + "pic.png"));
 
   const std::string meta = DecodeMarkup(lit.Stream("/meta"), MarkupTables::kPackage);
-  EXPECT_NE(meta.find("<dc:Title>Caf\xC3\xA9 & Cr\xC3\xA8me</dc:Title>"), std::string::npos);
-  EXPECT_NE(meta.find("<dc-metadata xmlns:dc=\"http://purl.org/metadata/dublin_core\""), std::string::npos);
-  EXPECT_NE(meta.find("<item id=\"Table of Contents\" href=\"id:" + IdOf(groups, "toc.htm") +
-                      "\" media-type=\"text/html\"/>"),
-            std::string::npos);
-  EXPECT_NE(meta.find("<itemref idref=\"notes.txt\"/>"), std::string::npos);
-  EXPECT_NE(meta.find("<reference type=\"other.ms-coverimage-standard\" title=\"Lumevra cover image\" href=\"id:" +
-                      IdOf(groups, "cover_image.jpg") + "\"/>"),
-            std::string::npos);
-  EXPECT_NE(meta.find("<reference type=\"other.ms-coverimage\" title=\"Lumevra Pocket PC cover image\" href=\"id:" +
-                      IdOf(groups, "PocketPC_cover_image.jpg") + "\"/>"),
-            std::string::npos);
-  EXPECT_NE(meta.find("<x-metadata/>"), std::string::npos);
-  EXPECT_NE(meta.find("<tours/>"), std::string::npos);
+  EXPECT_THAT(meta, HasSubstr("<dc:Title>Caf\xC3\xA9 & Cr\xC3\xA8me</dc:Title>"));
+  EXPECT_THAT(meta, HasSubstr("<dc-metadata xmlns:dc=\"http://purl.org/metadata/dublin_core\""));
+  EXPECT_THAT(meta, HasSubstr("<item id=\"Table of Contents\" href=\"id:" + IdOf(groups, "toc.htm") +
+                              "\" media-type=\"text/html\"/>"));
+  EXPECT_THAT(meta, HasSubstr("<itemref idref=\"notes.txt\"/>"));
+  EXPECT_THAT(meta,
+              HasSubstr("<reference type=\"other.ms-coverimage-standard\" title=\"Lumevra cover image\" href=\"id:" +
+                        IdOf(groups, "cover_image.jpg") + "\"/>"));
+  EXPECT_THAT(meta,
+              HasSubstr("<reference type=\"other.ms-coverimage\" title=\"Lumevra Pocket PC cover image\" href=\"id:" +
+                        IdOf(groups, "PocketPC_cover_image.jpg") + "\"/>"));
+  EXPECT_THAT(meta, HasSubstr("<x-metadata/>"));
+  EXPECT_THAT(meta, HasSubstr("<tours/>"));
 }
 
 TEST_F(CompilerTest, LeavesOutWhatItCannotHoldAndSaysWhy) {
@@ -211,9 +216,9 @@ TEST_F(CompilerTest, LeavesOutWhatItCannotHoldAndSaysWhy) {
           "Warning: ch1.htm, line 5: the link to \"nowhere.htm\" leads to a file that is not part of the ebook.\r\n");
   const LitFile lit = testing::ReadLitFile(folders_.work() + "Book.lit");
   const std::string meta = DecodeMarkup(lit.Stream("/meta"), MarkupTables::kPackage);
-  EXPECT_EQ(meta.find("secret"), std::string::npos);
-  EXPECT_EQ(meta.find("pic.bmp"), std::string::npos);
-  EXPECT_EQ(meta.find("idref=\"up\""), std::string::npos);
+  EXPECT_THAT(meta, Not(HasSubstr("secret")));
+  EXPECT_THAT(meta, Not(HasSubstr("pic.bmp")));
+  EXPECT_THAT(meta, Not(HasSubstr("idref=\"up\"")));
 }
 
 TEST_F(CompilerTest, ChecksLinksToAnchorsAndDecodesTheirNames) {
@@ -246,7 +251,7 @@ TEST_F(CompilerTest, ChecksLinksToAnchorsAndDecodesTheirNames) {
                            "id:i0001#s\xC3\xA9"
                            "c",
                            "id:i0001#"})
-    EXPECT_NE(ch1.find(std::string("href=\"") + link + "\""), std::string::npos) << link << "\n" << ch1;
+    EXPECT_THAT(ch1, HasSubstr(std::string("href=\"") + link + "\"")) << link << "\n" << ch1;
 }
 
 // A manifest href is a URL and a page's link may be written plainly or
@@ -286,7 +291,7 @@ TEST_F(CompilerTest, MatchesLinksAndHrefsInPlainAndEncodedForms) {
   for (int i = 1; i <= number; ++i) {
     char id[16];
     std::snprintf(id, sizeof id, "id:i%04d", i);
-    EXPECT_NE(content.find(std::string("href=\"") + id), std::string::npos) << id << "\n" << content;
+    EXPECT_THAT(content, HasSubstr(std::string("href=\"") + id)) << id << "\n" << content;
   }
 }
 
@@ -312,7 +317,8 @@ TEST_F(CompilerTest, LogsEachMissingFileOnceAndTheRareProblemsFirst) {
                                                "b.htm\">b</a>"
                                                "<a href=\"" +
                                                up + "p000.htm#nowhere\">c</a></p></body></html>");
-    const std::string id = "p" + std::to_string(i);
+    std::string id = "p";
+    id += std::to_string(i);
     manifest.push_back("<item id=\"" + id + "\" href=\"" + name + "\" media-type=\"text/html\" />");
     spine.push_back("<itemref idref=\"" + id + "\" />");
   }
@@ -394,8 +400,7 @@ TEST_F(CompilerTest, StoresDataUrlPicturesAsPicturesOfTheEbook) {
   EXPECT_EQ(IdOf(groups, "data-picture-1.png"), "d0001");
   EXPECT_EQ(IdOf(groups, "data-picture-2.gif"), "d0002");
   for (const char* stream : {"/data/i0000/content", "/data/i0001/content"})
-    EXPECT_NE(DecodeMarkup(lit.Stream(stream), MarkupTables::kHtml).find("src=\"id:d0001\""), std::string::npos)
-        << stream;
+    EXPECT_THAT(DecodeMarkup(lit.Stream(stream), MarkupTables::kHtml), HasSubstr("src=\"id:d0001\"")) << stream;
 }
 
 // The width and height a PNG's header gives.
@@ -432,14 +437,12 @@ TEST_F(CompilerTest, DrawsSvgPicturesAsPngAtTheirOwnSize) {
                        {"<itemref idref=\"p\" />"}));
   ASSERT_EQ(log_.kind(), ErrorKind::kNone) << log_.Text();
   const std::string text = log_.Text();
-  EXPECT_NE(text.find("\"sized.svg\" is an SVG picture, which LIT readers do not show; the ebook holds it drawn as a "
-                      "PNG picture of 200 x 100 pixels."),
-            std::string::npos)
-      << text;
-  EXPECT_NE(text.find("\"broken.svg\" is an SVG picture that could not be drawn ("), std::string::npos) << text;
-  EXPECT_NE(text.find("\"crowded.svg\" is an SVG picture that could not be drawn (it has more than 50000 elements"),
-            std::string::npos)
-      << text;
+  EXPECT_THAT(text,
+              HasSubstr("\"sized.svg\" is an SVG picture, which LIT readers do not show; the ebook holds it drawn as a "
+                        "PNG picture of 200 x 100 pixels."));
+  EXPECT_THAT(text, HasSubstr("\"broken.svg\" is an SVG picture that could not be drawn ("));
+  EXPECT_THAT(text,
+              HasSubstr("\"crowded.svg\" is an SVG picture that could not be drawn (it has more than 50000 elements"));
   const LitFile lit = testing::ReadLitFile(folders_.work() + "Book.lit");
   const auto groups = ReadManifest(lit.Stream("/manifest"));
   EXPECT_EQ(PngSize(lit.Stream("/data/" + IdOf(groups, "sized.svg.png"))), std::make_pair(200u, 100u));
@@ -450,7 +453,7 @@ TEST_F(CompilerTest, DrawsSvgPicturesAsPngAtTheirOwnSize) {
   EXPECT_EQ(IdOf(groups, "crowded.svg"), "");
   const std::string page =
       DecodeMarkup(lit.Stream("/data/" + IdOf(groups, "page.htm") + "/content"), MarkupTables::kHtml);
-  EXPECT_NE(page.find("src=\"id:" + IdOf(groups, "sized.svg.png") + "\""), std::string::npos) << page;
+  EXPECT_THAT(page, HasSubstr("src=\"id:" + IdOf(groups, "sized.svg.png") + "\""));
 }
 
 std::string Repeated(std::string_view text, int times) {
@@ -493,9 +496,9 @@ TEST_F(CompilerTest, DrawsInlineSvgPicturesAsPicturesOfTheEbook) {
             "its links cannot be followed in a picture; its reference to \"secret.png\" was not drawn, as a picture in "
             "a page draws nothing outside "
             "itself.");
-  EXPECT_TRUE(lines[5].starts_with("Warning: a.htm, line 3: an SVG picture written into the page could not be drawn ("))
-      << lines[5];
-  EXPECT_TRUE(lines[5].ends_with("); it was left out.")) << lines[5];
+  EXPECT_THAT(lines[5],
+              StartsWith("Warning: a.htm, line 3: an SVG picture written into the page could not be drawn ("));
+  EXPECT_THAT(lines[5], EndsWith("); it was left out."));
 
   const LitFile lit = testing::ReadLitFile(folders_.work() + "Book.lit");
   const auto groups = ReadManifest(lit.Stream("/manifest"));
@@ -512,12 +515,12 @@ TEST_F(CompilerTest, DrawsInlineSvgPicturesAsPicturesOfTheEbook) {
   EXPECT_EQ(lit.Stream("/data/s0002"), DrawSvg(svgStart + "width=\"20\" height=\"10\"/>", error).png);
   const std::string picture = "<img src=\"id:s0001\" width=40 height=30 alt=\"A red square\"/>";
   const std::string a = DecodeMarkup(lit.Stream("/data/i0000/content"), MarkupTables::kHtml);
-  EXPECT_NE(a.find("<p>Before " + picture + " after</p>"), std::string::npos) << a;
-  EXPECT_NE(a.find("<p><img src=\"id:s0002\" width=20 height=10 alt=\"\"/></p>"), std::string::npos) << a;
-  EXPECT_NE(a.find("<p></p>"), std::string::npos) << a;
-  EXPECT_EQ(a.find("secret"), std::string::npos) << a;
+  EXPECT_THAT(a, HasSubstr("<p>Before " + picture + " after</p>"));
+  EXPECT_THAT(a, HasSubstr("<p><img src=\"id:s0002\" width=20 height=10 alt=\"\"/></p>"));
+  EXPECT_THAT(a, HasSubstr("<p></p>"));
+  EXPECT_THAT(a, Not(HasSubstr("secret")));
   const std::string b = DecodeMarkup(lit.Stream("/data/i0001/content"), MarkupTables::kHtml);
-  EXPECT_NE(b.find("<p>" + picture + "</p>"), std::string::npos) << b;
+  EXPECT_THAT(b, HasSubstr("<p>" + picture + "</p>"));
 }
 
 TEST_F(CompilerTest, QuotesAtMostAFewHundredCharactersOfALink) {
@@ -536,7 +539,7 @@ TEST_F(CompilerTest, QuotesAtMostAFewHundredCharactersOfALink) {
   EXPECT_EQ(lines[5], "Warning: page.htm, line 1: the href attribute is too long for an ebook; it was left out.");
   // Cut where a character starts, never inside one.
   EXPECT_TRUE(IsValidUtf8(lines[4])) << lines[4];
-  EXPECT_NE(lines[4].find("\"" + accented.substr(0, kMaxQuotedLength - 1) + "...\""), std::string::npos) << lines[5];
+  EXPECT_THAT(lines[4], HasSubstr("\"" + accented.substr(0, kMaxQuotedLength - 1) + "...\"")) << lines[5];
 }
 
 TEST_F(CompilerTest, RemovesOnlyItsOwnStaleTemporaries) {
@@ -544,20 +547,24 @@ TEST_F(CompilerTest, RemovesOnlyItsOwnStaleTemporaries) {
   const std::string package =
       WritePackage({"<item id=\"p\" href=\"page.htm\" media-type=\"text/html\" />"}, {"<itemref idref=\"p\" />"});
   const std::string work = folders_.work();
+  // The temporaries' names: a prefix for the final name, six letters.
+  const std::string book = lumevra::FileNamePart(TemporaryPrefixFor(work + "Book.lit"));
+  const std::string other = lumevra::FileNamePart(TemporaryPrefixFor(work + "Other.lit"));
   // Left by killed runs: before anything was written, and midway.
-  folders_.Write(work + "Book.lit.part-a1B2c3", "");
-  folders_.Write(work + "Book.lit.part-Zz9Yy8", std::string("ITOLITLS\x01\x00\x00\x00", 12));
+  folders_.Write(work + book + "a1B2c3", "");
+  folders_.Write(work + book + "Zz9Yy8", std::string("ITOLITLS\x01\x00\x00\x00", 12));
   // Not ours, or not stale.
-  const std::vector<std::string> kept = {"Book.lit.part-notes1",  "Book.lit.part-x",      "Book.lit.part-toolong1",
-                                         "Other.lit.part-a1B2c3", "Book.lit.part-L1nk00", "Book.lit.part-Busy00"};
-  folders_.Write(work + "Book.lit.part-notes1", "my notes");
-  folders_.Write(work + "Book.lit.part-x", "");
-  folders_.Write(work + "Book.lit.part-toolong1", "");
-  folders_.Write(work + "Other.lit.part-a1B2c3", "");
+  const std::vector<std::string> kept = {book + "notes1", book + "x",      book + "toolong1",     other + "a1B2c3",
+                                         book + "L1nk00", book + "Busy00", "Book.lit.part-a1B2c3"};
+  folders_.Write(work + book + "notes1", "my notes");
+  folders_.Write(work + book + "x", "");
+  folders_.Write(work + book + "toolong1", "");
+  folders_.Write(work + other + "a1B2c3", "");
+  folders_.Write(work + "Book.lit.part-a1B2c3", "");
   folders_.Write(folders_.root() + "target", "");
-  std::filesystem::create_symlink(folders_.root() + "target", work + "Book.lit.part-L1nk00");
+  std::filesystem::create_symlink(folders_.root() + "target", work + book + "L1nk00");
   // A run still writing holds the lock of its temporary.
-  const int busy = open(folders_.Write(work + "Book.lit.part-Busy00", "").c_str(), O_RDONLY);
+  const int busy = open(folders_.Write(work + book + "Busy00", "").c_str(), O_RDONLY);
   ASSERT_EQ(flock(busy, LOCK_EX | LOCK_NB), 0);
 
   Compile(package);
@@ -589,7 +596,7 @@ TEST_F(CompilerTest, AddsCoverReferencesOnlyForCoversThereAre) {
     ASSERT_EQ(log_.kind(), ErrorKind::kNone) << log_.Text();
     const std::string meta =
         DecodeMarkup(testing::ReadLitFile(folders_.work() + "Book.lit").Stream("/meta"), MarkupTables::kPackage);
-    EXPECT_NE(meta.find(expected), std::string::npos) << meta;
+    EXPECT_THAT(meta, HasSubstr(expected));
   }
 }
 
@@ -600,11 +607,10 @@ TEST_F(CompilerTest, AnItemWithAnEmptyHrefIsLeftOutSayingSo) {
                                             "<item id=\"spaces\" href=\"  \" media-type=\"text/html\" />"},
                                            {"<itemref idref=\"p\" />"});
   const std::string log = Compile(package);
-  EXPECT_NE(log.find("Warning: Book.opf, line 25: \"blank\" has an empty href, which names no file; it was left "
-                     "out.\r\nWarning: Book.opf, line 26: \"spaces\" has an empty href, which names no file; it "
-                     "was left out.\r\n"),
-            std::string::npos)
-      << log;
+  EXPECT_THAT(log,
+              HasSubstr("Warning: Book.opf, line 25: \"blank\" has an empty href, which names no file; it was left "
+                        "out.\r\nWarning: Book.opf, line 26: \"spaces\" has an empty href, which names no file; it "
+                        "was left out.\r\n"));
 }
 
 TEST_F(CompilerTest, FilesSwappedForLinksPipesOrDevicesWhileCompilingAreNeverRead) {
@@ -625,8 +631,7 @@ TEST_F(CompilerTest, FilesSwappedForLinksPipesOrDevicesWhileCompilingAreNeverRea
       Compile(package, EbookForm::kPlain);
       ++compiled;
       if (std::filesystem::exists(ebook)) {
-        ASSERT_EQ(lumevra::ReadFileBytes(ebook).find(secret), std::string::npos) << "run " << compiled << "\n"
-                                                                                 << log_.Text();
+        ASSERT_THAT(lumevra::ReadFileBytes(ebook), Not(HasSubstr(secret))) << "run " << compiled << "\n" << log_.Text();
       }
     }
   }
@@ -702,7 +707,7 @@ TEST_F(CompilerTest, ReadsBrokenPagesWithoutStopping) {
   const LitFile lit = testing::ReadLitFile(folders_.work() + "Book.lit");
   for (const char* id : {"i0000", "i0001", "i0002"})
     EXPECT_NO_THROW(DecodeMarkup(lit.Stream(std::string("/data/") + id + "/content"), MarkupTables::kHtml)) << id;
-  EXPECT_NE(DecodeMarkup(lit.Stream("/data/i0001/content"), MarkupTables::kHtml).find("cell"), std::string::npos);
+  EXPECT_THAT(DecodeMarkup(lit.Stream("/data/i0001/content"), MarkupTables::kHtml), HasSubstr("cell"));
 }
 
 TEST_F(CompilerTest, ABigBookSpreadsOverSeveralChunksAndWindows) {
@@ -732,8 +737,8 @@ TEST_F(CompilerTest, ABigBookSpreadsOverSeveralChunksAndWindows) {
     for (const int page : {0, 199, 399}) {
       char stream[32];
       std::snprintf(stream, sizeof stream, "/data/i%04d/content", page);
-      EXPECT_NE(DecodeMarkup(lit.Stream(stream), MarkupTables::kHtml).find("Page " + std::to_string(page) + " "),
-                std::string::npos)
+      EXPECT_THAT(DecodeMarkup(lit.Stream(stream), MarkupTables::kHtml),
+                  HasSubstr("Page " + std::to_string(page) + " "))
           << page;
     }
   }

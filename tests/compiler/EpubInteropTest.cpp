@@ -2,6 +2,7 @@
 // must find no error and no warning in them, and calibre must read the same
 // text from a book's EPUB as from its LIT. Skipped where the tools are
 // missing.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -21,6 +22,7 @@ namespace {
 using lumevra::testing::HasProgram;
 using lumevra::testing::Quote;
 using lumevra::testing::RunCommand;
+using ::testing::HasSubstr;
 using testing::SampleBook;
 using testing::WizardPackage;
 
@@ -34,7 +36,7 @@ std::string EpubCheck(const std::string& epub, const std::string& scratch) {
 }
 
 void ExpectClean(const std::string& report) {
-  EXPECT_NE(report.find("Messages: 0 fatals / 0 errors / 0 warnings"), std::string::npos) << report;
+  EXPECT_THAT(report, HasSubstr("Messages: 0 fatals / 0 errors / 0 warnings"));
 }
 
 // Compiles `package` with its EPUB edition and checks it.
@@ -42,7 +44,7 @@ void CompileAndCheck(const std::string& package, const std::string& scratch) {
   CompileLog log;
   CompilePackage(package, log, EbookForm::kFull, true);
   ASSERT_EQ(log.kind(), ErrorKind::kNone) << log.Text();
-  ASSERT_NE(log.Text().find("and its EPUB edition"), std::string::npos) << log.Text();
+  ASSERT_THAT(log.Text(), HasSubstr("and its EPUB edition"));
   ExpectClean(EpubCheck(EpubPathFor(package), scratch));
 }
 
@@ -193,10 +195,9 @@ TEST(EpubInterop, StyleSheetsPassEpubCheck) {
   CompileAndCheck(package, folders.root() + "check.txt");
   const std::string page =
       RunCommand("unzip -p " + Quote(EpubPathFor(package)) + " OEBPS/p.xhtml", folders.root() + "page.txt");
-  EXPECT_NE(page.find("href=\"my_style.css\" media=\"print\"/>"), std::string::npos) << page;
-  EXPECT_NE(page.find("<link rel=\"alternate stylesheet\" type=\"text/css\" href=\"my_style.css\" title=\"Plain\"/>"),
-            std::string::npos)
-      << page;
+  EXPECT_THAT(page, HasSubstr("href=\"my_style.css\" media=\"print\"/>"));
+  EXPECT_THAT(
+      page, HasSubstr("<link rel=\"alternate stylesheet\" type=\"text/css\" href=\"my_style.css\" title=\"Plain\"/>"));
 }
 
 // A real book, the Debian New Maintainers' Guide (Debian package

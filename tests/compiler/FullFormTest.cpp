@@ -1,5 +1,6 @@
 // The full form of the sample book: the streams beyond what readers need,
 // as the platform's own files carry them, and the plain form beside it.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <map>
@@ -17,7 +18,9 @@
 namespace tessarc {
 namespace {
 
+using ::testing::HasSubstr;
 using testing::LitFile;
+using ::testing::Not;
 using testing::SampleBook;
 
 uint32_t U32At(std::string_view bytes, size_t at) {
@@ -191,7 +194,7 @@ TEST(PageBreakIndex, PointsIntoItsElementListAndFlagsEachBreak) {
 TEST(FormatLimits, APositionPastFourGigabytesIsRefused) {
   constexpr uint64_t kPast = uint64_t{1} << 32;
   const std::string expected = BeyondFormatLimits().what();
-  EXPECT_NE(expected.find("more than 4 GB"), std::string::npos);
+  EXPECT_THAT(expected, HasSubstr("more than 4 GB"));
   EXPECT_NO_THROW(IndexPageBreaks({{kPast - 1, {kPast - 2}}}));
   EXPECT_THROW(IndexPageBreaks({{kPast, {}}}), BeyondFormatLimits);
   EXPECT_THROW(IndexPageBreaks({{10, {kPast + 5}}}), BeyondFormatLimits);
@@ -224,7 +227,7 @@ TEST_F(FullFormTest, ThePlainFormHoldsOnlyWhatReadersNeed) {
   for (const char* document : {"toc.htm", "ch1.htm", "ch2.htm", "notes.txt", "linked.htm"})
     expected.insert(std::string("/data/[") + document + "]/content");
   EXPECT_EQ(NamesByHref(lit), expected);
-  EXPECT_EQ(testing::DecodeMarkup(lit.Stream("/meta"), testing::MarkupTables::kPackage).find("%"), std::string::npos);
+  EXPECT_THAT(testing::DecodeMarkup(lit.Stream("/meta"), testing::MarkupTables::kPackage), Not(HasSubstr("%")));
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "compiler/InlineSvg.h"
@@ -10,7 +11,9 @@ namespace tessarc {
 namespace {
 
 using testing::DecodeMarkup;
+using ::testing::HasSubstr;
 using testing::MarkupTables;
+using ::testing::Not;
 
 // Links to "ch2.htm" (internal id i0002) and to the document itself (i0001);
 // everything else stays a literal URL.
@@ -50,7 +53,7 @@ TEST(HtmlEncoder, WritesTheKnownByteForm) {
       "c4\x00"
       "Chapter One\x00\x06\x00",
       30);
-  EXPECT_NE(bytes.find(expected), std::string::npos);
+  EXPECT_THAT(bytes, HasSubstr(expected));
 }
 
 TEST(HtmlEncoder, EncodesElementsTextAndNames) {
@@ -76,11 +79,10 @@ TEST(HtmlEncoder, EncodesElementsTextAndNames) {
 
 TEST(HtmlEncoder, FrameAlignIsACustomName) {
   const std::string bytes = Encode("<frameset><frame align=\"left\" name=\"f\"></frameset>");
-  EXPECT_NE(bytes.find(std::string("\xE8\x80\x80\x06"
-                                   "align",
-                                   9)),
-            std::string::npos);
-  EXPECT_NE(DecodeMarkup(bytes, MarkupTables::kHtml).find("<frame align=\"left\" name=\"f\"/>"), std::string::npos);
+  EXPECT_THAT(bytes, HasSubstr(std::string("\xE8\x80\x80\x06"
+                                           "align",
+                                           9)));
+  EXPECT_THAT(DecodeMarkup(bytes, MarkupTables::kHtml), HasSubstr("<frame align=\"left\" name=\"f\"/>"));
 }
 
 TEST(HtmlEncoder, WritesPlainDecimalsAsNumbers) {
@@ -149,10 +151,10 @@ TEST(HtmlEncoder, ReadsCdataSectionsAsText) {
   };
   for (const auto& [html, expected] : cases) EXPECT_EQ(Body(html), expected) << html;
   // Text, not a b element: markup holds text as it is.
-  EXPECT_NE(Encode("<p><![CDATA[<b>not bold</b>]]></p>").find("<b>not bold</b>"), std::string::npos);
+  EXPECT_THAT(Encode("<p><![CDATA[<b>not bold</b>]]></p>"), HasSubstr("<b>not bold</b>"));
   const std::string raw =
       "<style>/*<![CDATA[*/ p > a { } /*]]>*/</style><script>//<![CDATA[\nif (a<b) x();\n//]]></script>";
-  EXPECT_NE(Decoded("<head>" + raw + "</head>").find(raw), std::string::npos);
+  EXPECT_THAT(Decoded("<head>" + raw + "</head>"), HasSubstr(raw));
 }
 
 TEST(HtmlEncoder, SetsBlockAndHeadFlags) {
@@ -182,7 +184,7 @@ TEST(HtmlEncoder, CutsTooDeepTreesWithAWarning) {
   html += "deep</body>";
   WarningList warnings;
   const std::string decoded = DecodeMarkup(Encode(html, &warnings), MarkupTables::kHtml);
-  EXPECT_EQ(decoded.find("deep"), std::string::npos);
+  EXPECT_THAT(decoded, Not(HasSubstr("deep")));
   ASSERT_EQ(warnings.messages.size(), 1u);
   EXPECT_EQ(warnings.kinds[0], WarningKind::kMarkup);
   EXPECT_EQ(warnings.messages[0],
@@ -203,10 +205,10 @@ TEST(HtmlEncoder, KeepsTheFirstThousandAttributesOfATagWithAWarning) {
       MarkupTables::kHtml);
   ASSERT_EQ(warnings.messages.size(), 1u);
   EXPECT_EQ(warnings.messages[0], "page.htm, line 3: a tag has 1501 attributes; only the first 1000 were kept.");
-  EXPECT_NE(decoded.find("text"), std::string::npos);
-  EXPECT_EQ(decoded.find("last"), std::string::npos);
+  EXPECT_THAT(decoded, HasSubstr("text"));
+  EXPECT_THAT(decoded, Not(HasSubstr("last")));
   // Lines after the tag are where they were.
-  EXPECT_NE(decoded.find("next"), std::string::npos);
+  EXPECT_THAT(decoded, HasSubstr("next"));
 }
 
 TEST(CapHtmlAttributes, FindsTagsAsTheParserDoes) {
@@ -381,7 +383,7 @@ TEST(HtmlEncoder, AnInlineSvgPictureBecomesThePictureStoredForIt) {
     PictureLinks links;
     const std::string body =
         DecodeMarkup(EncodeHtmlPage(html, "page.htm", links, warnings).content, MarkupTables::kHtml);
-    EXPECT_NE(body.find(expected), std::string::npos) << html << "\n" << body;
+    EXPECT_THAT(body, HasSubstr(expected)) << html << "\n" << body;
     EXPECT_LE(links.markups.size(), 1u) << html;
   }
 }

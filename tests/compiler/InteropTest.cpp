@@ -6,6 +6,7 @@
 // small documents and from a real book. They also have calibre's LZX
 // decoder read the encoder's sample sections. Skipped when calibre is not
 // installed.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -28,6 +29,7 @@
 namespace tessarc {
 namespace {
 
+using ::testing::HasSubstr;
 using testing::SampleBook;
 
 using lumevra::testing::HasProgram;
@@ -85,7 +87,7 @@ TEST_P(Interop, CalibreReadsTheCompiledBook) {
     return "";
   };
   for (const std::string& marker : SampleBook::Markers()) EXPECT_NE(pageWith(marker), "") << marker << converted;
-  EXPECT_NE(pages[pageWith("MARKER-TXT")].find("&lt;three&gt; &amp; more"), std::string::npos);
+  EXPECT_THAT(pages[pageWith("MARKER-TXT")], HasSubstr("&lt;three&gt; &amp; more"));
 
   for (const std::string_view picture : {testing::kPng, testing::kGif, testing::kJpeg})
     EXPECT_NE(std::find(files.begin(), files.end(), picture), files.end()) << "a picture is missing";
@@ -93,18 +95,14 @@ TEST_P(Interop, CalibreReadsTheCompiledBook) {
   // calibre may split a chapter; the link must lead to the part with the anchor.
   const std::string anchorPage = pageWith("id=\"part2\"");
   EXPECT_NE(anchorPage, "");
-  EXPECT_NE(pages[pageWith("MARKER-CH1")].find("href=\"" + anchorPage + "#part2\""), std::string::npos);
+  EXPECT_THAT(pages[pageWith("MARKER-CH1")], HasSubstr("href=\"" + anchorPage + "#part2\""));
   // A percent-encoded fragment reaches its anchor: "s%C3%A9ance" names "séance".
   const std::string linkedPage = pageWith("MARKER-LINKED");
-  EXPECT_NE(pages[linkedPage].find("id=\"s\xC3\xA9"
-                                   "ance\""),
-            std::string::npos)
-      << pages[linkedPage];
-  EXPECT_NE(pages[pageWith("MARKER-CH1")].find("href=\"" + linkedPage +
-                                               "#s\xC3\xA9"
-                                               "ance\""),
-            std::string::npos)
-      << pages[pageWith("MARKER-CH1")];
+  EXPECT_THAT(pages[linkedPage], HasSubstr("id=\"s\xC3\xA9"
+                                           "ance\""));
+  EXPECT_THAT(pages[pageWith("MARKER-CH1")], HasSubstr("href=\"" + linkedPage +
+                                                       "#s\xC3\xA9"
+                                                       "ance\""));
 }
 
 std::vector<std::string> Words(std::string_view text) {
@@ -199,9 +197,8 @@ TEST(ReadBack, SmallDocumentsKeepWhatTheySayInMarkupAndInCalibre) {
     const ReadBackCase& c =
         *std::find_if(std::begin(cases), std::end(cases), [&](const ReadBackCase& k) { return k.file == record.href; });
     const std::string markup = std::regex_replace(c.markup, std::regex("\\{id\\}"), record.id);
-    EXPECT_NE(
-        testing::DecodeMarkup(lit.Stream("/data/" + record.id + "/content"), testing::MarkupTables::kHtml).find(markup),
-        std::string::npos)
+    EXPECT_THAT(testing::DecodeMarkup(lit.Stream("/data/" + record.id + "/content"), testing::MarkupTables::kHtml),
+                HasSubstr(markup))
         << c.file;
   }
 
@@ -258,8 +255,8 @@ TEST(ReadBack, ARealBookReadsAsCalibreReadsTheOriginal) {
 // The full form is sealed and keeps the documents in the LZX section; a
 // reader that cannot unseal it or decode the section stops or drops text.
 INSTANTIATE_TEST_SUITE_P(BothForms, Interop, ::testing::Values(EbookForm::kFull, EbookForm::kPlain),
-                         [](const ::testing::TestParamInfo<EbookForm>& info) {
-                           return info.param == EbookForm::kFull ? "Full" : "Plain";
+                         [](const ::testing::TestParamInfo<EbookForm>& form) {
+                           return form.param == EbookForm::kFull ? "Full" : "Plain";
                          });
 
 // Decodes every section "NAME.lzx" of a folder with calibre's LZX decoder as
@@ -306,7 +303,7 @@ TEST(InteropLzx, CalibresDecoderReadsEverySampleSection) {
   const std::string output =
       RunCommand("calibre-debug -e " + Quote(script) + " -- " + Quote(sections), folders.root() + "check_lzx.txt");
   for (const testing::LzxSample& sample : testing::LzxSamples())
-    EXPECT_NE(output.find("OK " + sample.name + "\n"), std::string::npos) << sample.name << ":\n" << output;
+    EXPECT_THAT(output, HasSubstr("OK " + sample.name + "\n")) << sample.name << ":\n" << output;
 }
 
 }  // namespace

@@ -119,10 +119,10 @@ TEST(Lzx, EncoderAndReaderRefuseWhatReadersCannotRead) {
   // Streams cut short, with a reset table that agrees: compressed (the
   // last word gone), and stored (the pad byte gone).
   for (const auto& [data, cut] : {std::pair{LzxSampleData("text-32769"), 2}, std::pair{std::string("abc"), 1}}) {
-    EncodedLzx encoded = EncodeSection(data);
-    encoded.stream.resize(encoded.stream.size() - cut);
-    PutU32(encoded.resetTable, 24, static_cast<uint32_t>(encoded.stream.size()));
-    EXPECT_THROW(ReadLzx(encoded.stream, encoded.resetTable, kLzxWindowSize), testing::BadLzx) << data.size();
+    EncodedLzx shortened = EncodeSection(data);
+    shortened.stream.resize(shortened.stream.size() - cut);
+    PutU32(shortened.resetTable, 24, static_cast<uint32_t>(shortened.stream.size()));
+    EXPECT_THROW(ReadLzx(shortened.stream, shortened.resetTable, kLzxWindowSize), testing::BadLzx) << data.size();
   }
 }
 

@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -9,6 +10,9 @@
 
 namespace tessarc {
 namespace {
+
+using ::testing::HasSubstr;
+using ::testing::Not;
 
 TEST(TextDecoding, FollowsBomDeclarationThenUtf8ThenWindows1252) {
   EXPECT_EQ(DecodeToUtf8("caf\xC3\xA9", "").utf8, "caf\xC3\xA9");
@@ -152,7 +156,7 @@ TEST(ReadPackage, NeverExpandsExternalEntities) {
   const std::string secret = folders.Write(folders.root() + "secret.txt", "TOP-SECRET");
   const Package package = ReadPackage("<!DOCTYPE package [<!ENTITY x SYSTEM \"file://" + secret +
                                       "\">]><package><metadata><dc:Title>&x;</dc:Title></metadata></package>");
-  EXPECT_EQ(package.title.find("TOP-SECRET"), std::string::npos);
+  EXPECT_THAT(package.title, Not(HasSubstr("TOP-SECRET")));
 }
 
 TEST(FindPackageFile, StaysInsideThePackageFolder) {

@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <signal.h>
@@ -24,7 +25,10 @@ namespace tessarc {
 namespace {
 
 using lumevra::testing::Quote;
+using ::testing::EndsWith;
+using ::testing::HasSubstr;
 using testing::SampleBook;
+using ::testing::StartsWith;
 
 // Runs the Tessarc program from the temporary program folder, with the
 // work folder as its current folder, the way the wizard starts it.
@@ -64,11 +68,11 @@ class ProgramTest : public ::testing::Test {
 
 TEST_F(ProgramTest, HelpAndVersionOnlyPrint) {
   EXPECT_EQ(Run("--help"), 0);
-  EXPECT_TRUE(output_.starts_with("Usage: Tessarc [--plain] [--epub] [--log LOGFILE] PACKAGE\n")) << output_;
+  EXPECT_THAT(output_, StartsWith("Usage: Tessarc [--plain] [--epub] [--log LOGFILE] PACKAGE\n"));
   EXPECT_EQ(Run("--version"), 0);
   EXPECT_EQ(output_, "Tessarc 1.0 (Lumevra)\n");
   EXPECT_EQ(Run("--plain --help"), 0);
-  EXPECT_TRUE(output_.starts_with("Usage: Tessarc [--plain] [--epub] [--log LOGFILE] PACKAGE\n")) << output_;
+  EXPECT_THAT(output_, StartsWith("Usage: Tessarc [--plain] [--epub] [--log LOGFILE] PACKAGE\n"));
   EXPECT_EQ(errors_, "");
   EXPECT_FALSE(HasLog());
   EXPECT_TRUE(std::filesystem::is_empty(folders_.work()));
@@ -84,8 +88,8 @@ TEST_F(ProgramTest, CompilesAndLogsBesideItself) {
   const std::vector<std::string> lines = lumevra::SplitLines(log);
   ASSERT_EQ(lines.size(), 2u);
   EXPECT_EQ(errors_, lines[0] + "\n" + lines[1] + "\n");
-  EXPECT_TRUE(log.starts_with("[ERROR_NONE]\r\n")) << log;
-  EXPECT_TRUE(log.ends_with("\r\n"));
+  EXPECT_THAT(log, StartsWith("[ERROR_NONE]\r\n"));
+  EXPECT_THAT(log, EndsWith("\r\n"));
   EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), std::count(log.begin(), log.end(), '\r'));
   EXPECT_EQ(lumevra::SplitLines(log).size(), 2u);
 }
@@ -102,9 +106,9 @@ TEST_F(ProgramTest, ReportsItsProgressOnStandardOutput) {
     if (line.starts_with("progress documents ")) {
       EXPECT_TRUE(lastCompress.empty()) << "documents are read before compression";
       ++documents;
-      EXPECT_TRUE(line.starts_with("progress documents " + std::to_string(documents) + "/")) << line;
+      EXPECT_THAT(line, StartsWith("progress documents " + std::to_string(documents) + "/"));
     } else {
-      EXPECT_TRUE(line.starts_with("progress compress ")) << line;
+      EXPECT_THAT(line, StartsWith("progress compress "));
       lastCompress = line;
     }
   }
@@ -118,7 +122,7 @@ TEST_F(ProgramTest, ReportsItsProgressOnStandardOutput) {
 
   // The plain form compresses nothing.
   ASSERT_EQ(Run("--plain " + Quote(folders_.work() + SampleBook::kPackageName)), 0);
-  for (const std::string& line : ProgressLines()) EXPECT_TRUE(line.starts_with("progress documents ")) << line;
+  for (const std::string& line : ProgressLines()) EXPECT_THAT(line, StartsWith("progress documents "));
 }
 
 TEST_F(ProgramTest, WritesTheFullFormUnlessAskedForThePlainOne) {
@@ -128,7 +132,7 @@ TEST_F(ProgramTest, WritesTheFullFormUnlessAskedForThePlainOne) {
   EXPECT_EQ(testing::ReadLitFile(ebook).SectionNames().size(), 4u);
   EXPECT_EQ(Run("--plain " + Quote(folders_.work() + SampleBook::kPackageName)), 0);
   EXPECT_EQ(testing::ReadLitFile(ebook).SectionNames(), std::vector<std::string>{"Uncompressed"});
-  EXPECT_TRUE(Log().starts_with("[ERROR_NONE]\r\n"));
+  EXPECT_THAT(Log(), StartsWith("[ERROR_NONE]\r\n"));
 }
 
 TEST_F(ProgramTest, WritesAnEpubBesideTheEbookWhenAskedTo) {
@@ -137,8 +141,8 @@ TEST_F(ProgramTest, WritesAnEpubBesideTheEbookWhenAskedTo) {
     std::filesystem::remove(folders_.work() + "Emma.epub");
     EXPECT_EQ(Run(options + Quote(folders_.work() + SampleBook::kPackageName)), 0) << options;
     EXPECT_TRUE(lumevra::FileExists(folders_.work() + "Emma.lit"));
-    EXPECT_TRUE(lumevra::ReadFileBytes(folders_.work() + "Emma.epub").starts_with("PK\x03\x04")) << options;
-    EXPECT_NE(Log().find("and its EPUB edition: "), std::string::npos) << Log();
+    EXPECT_THAT(lumevra::ReadFileBytes(folders_.work() + "Emma.epub"), StartsWith("PK\x03\x04")) << options;
+    EXPECT_THAT(Log(), HasSubstr("and its EPUB edition: "));
   }
 }
 
@@ -150,8 +154,8 @@ TEST_F(ProgramTest, TakesAPackagePathRelativeToItsCurrentFolder) {
 
 TEST_F(ProgramTest, AFailedCompilationExitsOneAndSaysWhyOnStandardError) {
   EXPECT_EQ(Run(Quote(folders_.work() + "none.opf")), 1);
-  EXPECT_TRUE(Log().starts_with("[ERROR_PACKAGE]\r\nNo ebook was made. The package file")) << Log();
-  EXPECT_TRUE(errors_.starts_with("[ERROR_PACKAGE]\nNo ebook was made. The package file")) << errors_;
+  EXPECT_THAT(Log(), StartsWith("[ERROR_PACKAGE]\r\nNo ebook was made. The package file"));
+  EXPECT_THAT(errors_, StartsWith("[ERROR_PACKAGE]\nNo ebook was made. The package file"));
   EXPECT_EQ(std::count(errors_.begin(), errors_.end(), '\n'), 2) << errors_;
   EXPECT_EQ(output_, "");
 }
@@ -191,7 +195,7 @@ TEST_F(ProgramTest, OptionsMayFollowThePackageAndDashesEndThem) {
             std::vector<std::string>{"Uncompressed"});
   // After "--" a name that starts with a dash is a package.
   EXPECT_EQ(Run("-- -missing.opf"), 1);
-  EXPECT_TRUE(Log().starts_with("[ERROR_PACKAGE]\r\n")) << Log();
+  EXPECT_THAT(Log(), StartsWith("[ERROR_PACKAGE]\r\n"));
 }
 
 TEST_F(ProgramTest, AFullTemporaryFolderIsReportedAsSuch) {
@@ -212,10 +216,9 @@ TEST_F(ProgramTest, AFullTemporaryFolderIsReportedAsSuch) {
   const int status = std::system(command.c_str());
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1)
       << status << lumevra::ReadFileBytes(folders_.root() + "stdout.txt");
-  EXPECT_TRUE(Log().starts_with("[ERROR_WRITE]\r\nNo ebook was made. The temporary folder \"" + spool +
+  EXPECT_THAT(Log(), StartsWith("[ERROR_WRITE]\r\nNo ebook was made. The temporary folder \"" + spool +
                                 "\" is full: the ebook's data could not be kept there while it was made (No space "
-                                "left on device). Make room there, or set TMPDIR to a folder with room.\r\n"))
-      << Log();
+                                "left on device). Make room there, or set TMPDIR to a folder with room.\r\n"));
   EXPECT_FALSE(lumevra::FileExists(folders_.work() + "Long.lit"));
 }
 
@@ -223,7 +226,7 @@ TEST_F(ProgramTest, AFullTemporaryFolderIsReportedAsSuch) {
 std::vector<std::string> TemporaryEbooks(const std::string& folder) {
   std::vector<std::string> found;
   for (const auto& entry : std::filesystem::directory_iterator(folder))
-    if (entry.path().filename().string().find(".lit.part-") != std::string::npos) found.push_back(entry.path());
+    if (entry.path().filename().string().starts_with("tessarc-")) found.push_back(entry.path());
   return found;
 }
 
@@ -273,9 +276,9 @@ TEST_F(ProgramTest, WritesTheLogItIsToldTo) {
   const std::string log = folders_.root() + "Tessarc 2.log";
   folders_.Write(log, "[ERROR_NONE]\r\nan old run\r\n");
   EXPECT_EQ(Run("--log " + Quote(log) + " " + Quote(folders_.root() + "missing.opf")), 1);
-  EXPECT_TRUE(lumevra::ReadFileBytes(log).starts_with("[ERROR_PACKAGE]")) << "not the old log";
+  EXPECT_THAT(lumevra::ReadFileBytes(log), StartsWith("[ERROR_PACKAGE]")) << "not the old log";
   EXPECT_EQ(Run("--plain --log " + Quote(log) + " " + SampleBook::kPackageName), 0);
-  EXPECT_TRUE(lumevra::ReadFileBytes(log).starts_with("[ERROR_NONE]\r\n"));
+  EXPECT_THAT(lumevra::ReadFileBytes(log), StartsWith("[ERROR_NONE]\r\n"));
   EXPECT_FALSE(HasLog()) << "the data folder's log is not written";
 }
 

@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "compiler/LitSha1.h"
@@ -6,6 +7,8 @@
 
 namespace tessarc {
 namespace {
+
+using ::testing::EndsWith;
 
 std::string Hex(std::string_view bytes) {
   static const char* digits = "0123456789abcdef";
@@ -103,7 +106,7 @@ TEST(Sealing, TheSealedKeyDecryptsToALeadingZeroAndTheBookKey) {
   // The source is UTF-16LE text ended by U+0000.
   const std::string source = SealBook("x", bookKey).source;
   EXPECT_EQ(source.size() % 2, 0u);
-  EXPECT_TRUE(source.ends_with(std::string(2, '\0')));
+  EXPECT_THAT(source, EndsWith(std::string(2, '\0')));
 }
 
 }  // namespace

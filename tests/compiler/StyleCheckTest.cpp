@@ -1,10 +1,14 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "compiler/LiteralLinks.h"
 #include "compiler/lit/HtmlEncoder.h"
 #include "compiler/lit/StyleCheck.h"
 
 namespace tessarc {
 namespace {
+
+using ::testing::HasSubstr;
 
 TEST(StyleCheck, NamesWhatReadersIgnoreOnceEachWithTheFirstLine) {
   struct Case {
@@ -30,14 +34,9 @@ TEST(StyleCheck, NamesWhatReadersIgnoreOnceEachWithTheFirstLine) {
   }
 }
 
-class NoLinks : public LinkResolver {
- public:
-  std::string Resolve(std::string_view url, long) override { return "\x03" + std::string(url); }
-};
-
 TEST(StyleCheck, WarnsOncePerPageAndKeepsWhatItWarnsAbout) {
   WarningList warnings;
-  NoLinks links;
+  testing::LiteralLinks links;
   const EncodedHtml page = EncodeHtmlPage(
       "<html><head>\n<style>p { color: red }</style>\n<style>\n@media print { p { display: grid } }</style>\n"
       "<script>var a = 1;</script></head><body>\n<form><input></form><script>b()</script>\n"
@@ -51,7 +50,7 @@ TEST(StyleCheck, WarnsOncePerPageAndKeepsWhatItWarnsAbout) {
   EXPECT_EQ(warnings.messages[1],
             "page.htm, line 4: the page's style uses @media and display: grid (the first on this line), which LIT "
             "readers ignore; it was kept as written.");
-  EXPECT_NE(page.content.find("var a = 1;"), std::string::npos);
+  EXPECT_THAT(page.content, HasSubstr("var a = 1;"));
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "compiler/LiteralLinks.h"
 #include "compiler/MarkupDecoder.h"
 #include "compiler/lit/HtmlEncoder.h"
 #include "markup/EncodingLabels.h"
@@ -7,6 +9,8 @@
 
 namespace tessarc {
 namespace {
+
+using ::testing::HasSubstr;
 
 struct LabelCase {
   const char* label;
@@ -244,14 +248,8 @@ TEST(TextDecoding, FindsTheDeclarationAsBrowsersDo) {
   EXPECT_EQ(HtmlDeclaredCharset("<meta charset=\"no-such\">").unknown, "no-such");
 }
 
-// Links of a page that lead nowhere.
-class LiteralLinks : public LinkResolver {
- public:
-  std::string Resolve(std::string_view url, long) override { return "\x03" + std::string(url); }
-};
-
 std::string EncodedPage(const std::string& bytes, WarningList& warnings, std::string_view fallback = {}) {
-  LiteralLinks links;
+  testing::LiteralLinks links;
   const EncodedHtml encoded = EncodeHtmlPage(bytes, "page.htm", links, warnings, nullptr, fallback);
   return testing::DecodeMarkup(encoded.content, testing::MarkupTables::kHtml);
 }
@@ -262,9 +260,9 @@ TEST(TextDecoding, PagesSayUtf8AndWarnOncePerDocument) {
       "<html><head><meta http-equiv=\"Content-Type\" content=\"text/html; charset=Shift_JIS\">\n"
       "<meta charset=\"shift_jis\"></head>\n<body><p>~/gentoo \\ \x82\xA0</p>\n<p>\x85 and \x85</p></body></html>",
       warnings);
-  EXPECT_NE(page.find("content=\"text/html; charset=utf-8\""), std::string::npos) << page;
-  EXPECT_NE(page.find("<meta charset=\"utf-8\"/>"), std::string::npos) << page;
-  EXPECT_NE(page.find("<p>~/gentoo \\ \xE3\x81\x82</p>"), std::string::npos) << page;
+  EXPECT_THAT(page, HasSubstr("content=\"text/html; charset=utf-8\""));
+  EXPECT_THAT(page, HasSubstr("<meta charset=\"utf-8\"/>"));
+  EXPECT_THAT(page, HasSubstr("<p>~/gentoo \\ \xE3\x81\x82</p>"));
   ASSERT_EQ(warnings.messages.size(), 1u);
   EXPECT_EQ(warnings.kinds[0], WarningKind::kDecoding);
   EXPECT_EQ(warnings.messages[0],
@@ -280,8 +278,7 @@ TEST(TextDecoding, PagesSayUtf8AndWarnOncePerDocument) {
 
   // Without a declaration the package's label is followed.
   WarningList fallback;
-  EXPECT_NE(EncodedPage("<p>\xC7\xE9</p>", fallback, "windows-1251").find("<p>\xD0\x97\xD0\xB9</p>"),
-            std::string::npos);
+  EXPECT_THAT(EncodedPage("<p>\xC7\xE9</p>", fallback, "windows-1251"), HasSubstr("<p>\xD0\x97\xD0\xB9</p>"));
   EXPECT_TRUE(fallback.messages.empty());
 }
 

@@ -138,15 +138,52 @@ TEST(Jpeg, ReportsAFileThatIsNotAJpegAndGoesOn) {
 }
 
 // A small JPEG whose header claims `width` x `height` pixels.
-std::string ClaimingSize(unsigned width, unsigned height) {
-  std::string bytes = EncodeJpeg(testing::PatternBitmap(16, 16), 76);
-  const size_t frame = bytes.find("\xFF\xC0");  // baseline frame header: length, precision, height, width
+std::string ClaimingSize(unsigned width, unsigned height, JpegKind kind = JpegKind::Baseline) {
+  std::string bytes = kind == JpegKind::Baseline ? EncodeJpeg(testing::PatternBitmap(16, 16), 76)
+                                                 : testing::WriteTestJpeg(testing::PatternBitmap(16, 16), kind);
+  // The frame header (baseline C0, progressive C2): length, precision, height, width.
+  const size_t frame = bytes.find(kind == JpegKind::Baseline ? "\xFF\xC0" : "\xFF\xC2");
   EXPECT_NE(frame, std::string::npos);
   bytes[frame + 5] = static_cast<char>(height >> 8);
   bytes[frame + 6] = static_cast<char>(height & 0xFF);
   bytes[frame + 7] = static_cast<char>(width >> 8);
   bytes[frame + 8] = static_cast<char>(width & 0xFF);
   return bytes;
+}
+
+TEST(Jpeg, DecodesToFitABoxAtTheFewestEighthsThatKeepTheFittedSize) {
+  const struct {
+    unsigned width, height;
+    int boxWidth, boxHeight;
+    int decodedWidth, decodedHeight;
+  } cases[] = {
+      {510, 680, 510, 680, 510, 680},        // the box's size: whole
+      {1020, 1360, 510, 680, 510, 680},      // twice: a half
+      {600, 800, 510, 680, 525, 700},        // 0.85 of it: seven eighths
+      {100, 50, 510, 680, 100, 50},          // smaller: never enlarged
+      {20000, 20000, 510, 680, 2500, 2500},  // far larger: an eighth
+      {20000, 16, 480, 240, 2500, 2},
+  };
+  for (const auto& c : cases) {
+    const FittingJpeg picture = DecodeJpegToFit(ClaimingSize(c.width, c.height), "p.jpg", c.boxWidth, c.boxHeight);
+    EXPECT_EQ(picture.width, static_cast<int>(c.width));
+    EXPECT_EQ(picture.height, static_cast<int>(c.height));
+    EXPECT_EQ(picture.bitmap.width(), c.decodedWidth) << c.width << " x " << c.height;
+    EXPECT_EQ(picture.bitmap.height(), c.decodedHeight) << c.width << " x " << c.height;
+  }
+  // A progressive picture too, whose whole coefficients libjpeg keeps.
+  EXPECT_EQ(DecodeJpegToFit(ClaimingSize(4000, 4000, JpegKind::Progressive), "p.jpg", 510, 680).bitmap.width(), 1000);
+}
+
+TEST(Jpeg, APictureThatWouldTakeTooMuchMemoryToDecodeIsRefusedWithTheReason) {
+  // Progressive: libjpeg keeps every coefficient of the picture, 1.2 GB.
+  try {
+    DecodeJpeg(ClaimingSize(20000, 20000, JpegKind::Progressive), "huge.jpg");
+    ADD_FAILURE() << "decoded";
+  } catch (const JpegError& error) {
+    EXPECT_EQ(std::string(error.what()),
+              "The picture \"huge.jpg\" would take more than 80 MB of memory to decode, the most a picture may take.");
+  }
 }
 
 TEST(Jpeg, RefusesAPictureLargerThan20000PixelsASideFromItsHeader) {

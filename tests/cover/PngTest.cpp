@@ -1,6 +1,7 @@
 // PNG decoding: the pixel formats a PNG file may hold, transparency blended
 // onto the background, and damaged or oversized files reported by name.
 // Test files are written with libpng's own writer.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <png.h>
@@ -17,6 +18,8 @@
 
 namespace lumevra {
 namespace {
+
+using ::testing::StartsWith;
 
 // A PNG file of `pixels` given in libpng's `format`, `width` x `height`
 // (8 bits a channel); `colormap` for the palette formats.
@@ -112,7 +115,7 @@ TEST(DecodePng, ReportsADamagedOrOversizedFileByItsName) {
       DecodePng(c.bytes, "scan.png", kBackground);
       ADD_FAILURE() << c.what << " was read";
     } catch (const PngError& error) {
-      EXPECT_TRUE(std::string(error.what()).starts_with("The picture \"scan.png\" cannot be read as PNG: "))
+      EXPECT_THAT(std::string(error.what()), StartsWith("The picture \"scan.png\" cannot be read as PNG: "))
           << c.what << ": " << error.what();
     }
   }

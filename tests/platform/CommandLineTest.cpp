@@ -1,6 +1,7 @@
 // The wizard's command line, run as a user runs it from a shell: --help and
 // --version answer without a window, a missing display is said in one line,
 // wrong arguments are refused.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -16,7 +17,9 @@
 namespace lumevra {
 namespace {
 
+using ::testing::HasSubstr;
 using testing::Quote;
+using ::testing::StartsWith;
 
 struct WizardRun {
   int exitCode;
@@ -45,8 +48,8 @@ TEST(CommandLine, HelpAndVersionAnswerWithoutADisplay) {
   for (const char* option : {"--help", "-h"}) {
     const WizardRun run = RunWizard(world, option);
     EXPECT_EQ(run.exitCode, 0) << option;
-    EXPECT_TRUE(run.out.starts_with("Usage: ")) << run.out;
-    EXPECT_NE(run.out.find("--version"), std::string::npos) << run.out;
+    EXPECT_THAT(run.out, StartsWith("Usage: "));
+    EXPECT_THAT(run.out, HasSubstr("--version"));
     EXPECT_EQ(run.err, "") << option;
   }
   for (const char* option : {"--version", "-v"}) {

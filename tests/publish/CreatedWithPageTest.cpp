@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,6 +13,7 @@
 namespace lumevra {
 namespace {
 
+using ::testing::HasSubstr;
 using Lines = std::vector<std::string>;
 
 const std::string kFirstItem = "    <item id=\"Lumevra ad\" href=\"Lumevra_ad.htm\" media-type=\"text/html\" />";
@@ -29,7 +31,7 @@ TEST(CreatedWithPage, WritesTheTwentySevenLinesWithCrLf) {
   EXPECT_EQ(lines[0], "<html>");
   EXPECT_EQ(lines[8], "    <td align=\"left\"><img src=\"Lumevra_ad.jpg\" alt=\"\" border=\"0\" hspace=\"4\" /></td>");
   EXPECT_EQ(lines[11], "      <a href=\"" + ProductWebPage() + "\"><span");
-  EXPECT_NE(lines[11].find("/view.php?software=Lumevra\"><span"), std::string::npos);
+  EXPECT_THAT(lines[11], HasSubstr("/view.php?software=Lumevra\"><span"));
   EXPECT_EQ(lines[16], "      The easy way for anyone to create Reader ebooks.<br />");
   EXPECT_EQ(lines[20].rfind("      Copyright", 0), 0u) << lines[20];
   EXPECT_EQ(lines[26], "</html>");
@@ -115,10 +117,10 @@ TEST_F(CreatedWithAdditionsTest, TheUsersOwnFilesAndIdsOfThePagesNamesAreKept) {
   CreatedWithAdditions additions;
   additions.Insert(package, work, picture);
   const std::string inserted = ReadFileBytes(package);
-  EXPECT_NE(inserted.find("<item id=\"Lumevra ad 3\" href=\"Lumevra_ad_3.htm\""), std::string::npos) << inserted;
-  EXPECT_NE(inserted.find("<item id=\"castle 3\" href=\"Lumevra_ad_3.jpg\""), std::string::npos);
-  EXPECT_NE(inserted.find("<itemref idref=\"Lumevra ad 3\" />"), std::string::npos);
-  EXPECT_NE(ReadFileBytes(work + "Lumevra_ad_3.htm").find("<img src=\"Lumevra_ad_3.jpg\""), std::string::npos);
+  EXPECT_THAT(inserted, HasSubstr("<item id=\"Lumevra ad 3\" href=\"Lumevra_ad_3.htm\""));
+  EXPECT_THAT(inserted, HasSubstr("<item id=\"castle 3\" href=\"Lumevra_ad_3.jpg\""));
+  EXPECT_THAT(inserted, HasSubstr("<itemref idref=\"Lumevra ad 3\" />"));
+  EXPECT_THAT(ReadFileBytes(work + "Lumevra_ad_3.htm"), HasSubstr("<img src=\"Lumevra_ad_3.jpg\""));
   EXPECT_EQ(ReadFileBytes(work + "Lumevra_ad.htm"), "the user's page");
 
   additions.Remove();

@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <libxml/parser.h>
 #include <libxml/tree.h>
@@ -14,6 +15,7 @@
 namespace lumevra {
 namespace {
 
+using ::testing::HasSubstr;
 using Lines = std::vector<std::string>;
 
 EbookDescription Emma() {
@@ -127,7 +129,7 @@ TEST_F(PackageFileTest, UnwritablePackageRaisesAReadableError) {
     WritePackageFile(ebook, kEmmaFiles, kEmmaDocuments, work, kDate);
     FAIL() << "expected a FileError";
   } catch (const FileError& error) {
-    EXPECT_NE(std::string(error.what()).find(work + "no such folder/Emma.opf"), std::string::npos) << error.what();
+    EXPECT_THAT(error.what(), HasSubstr(work + "no such folder/Emma.opf"));
   }
 }
 

@@ -1,5 +1,6 @@
 // The publishing run without a window: a compiler stand-in in the same
 // process records what it saw and writes what the real one would.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -8,14 +9,17 @@
 #include <algorithm>
 #include <filesystem>
 #include <set>
+#include <thread>
 
 #include "publish/CreatedWithPage01.h"
+#include "publish/LibraryCommit.h"
 #include "publish/LinkedFiles.h"
 #include "publish/Pipeline.h"
 #include "publish/Publication.h"
 #include "support/FolderContents.h"
 #include "support/Mounts.h"
 #include "support/SwappingThread.h"
+#include "support/TestBook.h"
 #include "support/TestFolders.h"
 #include "util/ConfinedFolder.h"
 #include "util/Files.h"
@@ -26,11 +30,14 @@ namespace fs = std::filesystem;
 namespace lumevra {
 namespace {
 
+using testing::BookErrorLog;
+using ::testing::HasSubstr;
+using testing::kBookName;
 using testing::NamesIn;
+using ::testing::Not;
 using testing::Snapshot;
+using ::testing::StartsWith;
 using testing::WriteSmallBook;
-
-const std::string kName = "Jane Austen - Emma";
 
 // Does what the compiler does with the files (the ebook beside the package,
 // and the EPUB when asked for; the log where the run expects it) and
@@ -97,7 +104,7 @@ class PublicationTest : public ::testing::Test {
     ebook.description.title = "Emma";
     ebook.description.authorFirstName = "Jane";
     ebook.description.authorLastName = "Austen";
-    ebook.description.fileName = kName;
+    ebook.description.fileName = kBookName;
     ebook.description.identifierScheme = "I don't have one.";
     ebook.documents = std::move(documents);
     ebook.createTocPage = true;
@@ -112,8 +119,7 @@ class PublicationTest : public ::testing::Test {
     return lumevra::Publish(request, compiler, progress);
   }
 
-  std::string sources() const { return world.documents() + kName + "/"; }
-  std::string errorLog() const { return ErrorLogPath(world.documents(), kName); }
+  std::string sources() const { return world.documents() + kBookName + "/"; }
 };
 
 TEST_F(PublicationTest, ANewEbookFromStartToFinish) {
@@ -122,55 +128,52 @@ TEST_F(PublicationTest, ANewEbookFromStartToFinish) {
   const PublicationOutcome outcome = Publish();
 
   ASSERT_EQ(outcome.result, PublicationResult::kFinished);
-  EXPECT_EQ(outcome.fileName, kName);
+  EXPECT_EQ(outcome.fileName, kBookName);
   EXPECT_EQ(ticks,
             (std::vector<ProgressItem>{ProgressItem::kScanning, ProgressItem::kCopying, ProgressItem::kOrganizing,
                                        ProgressItem::kCompiling, ProgressItem::kCleaningUp}));
 
   // What the compiler was given.
-  const std::string package = world.work() + kName + ".opf";
+  const std::string package = world.work() + kBookName + ".opf";
   EXPECT_EQ(compiler.program, world.app() + "Tessarc");
   EXPECT_EQ(compiler.package, package);
   EXPECT_EQ(compiler.workingFolder, world.work());
   EXPECT_TRUE(compiler.askedForEpub);
-  const std::set<std::string> files = {kName + ".opf", "ch1.htm", "ch2.txt", "notes.htm", "style.css", "toc.htm"};
+  const std::set<std::string> files = {kBookName + ".opf", "ch1.htm", "ch2.txt", "notes.htm", "style.css", "toc.htm"};
   std::set<std::string> duringCompile = files;
   duringCompile.insert({kCreatedWithPageFile, kCreatedWithPictureFile, "images"});
   EXPECT_EQ(compiler.filesBesidePackage, duringCompile) << "the picture's sub-folder made, nothing missing copied";
   EXPECT_EQ(compiler.picture, request.createdWithPicture);
   const std::string saved = ReadFileBytes(package);
   EXPECT_EQ(compiler.packageText, WithCreatedWithEntries(saved));
-  EXPECT_EQ(saved.find("Lumevra_ad"), std::string::npos) << "the created-with lines are gone again";
-  EXPECT_NE(saved.find("href=\"images/pic.png\""), std::string::npos);
-  EXPECT_EQ(saved.find("missing.png"), std::string::npos) << "only what the book holds is listed";
-  EXPECT_NE(ReadFileBytes(world.work() + "toc.htm").find("Chapter one"), std::string::npos);
+  EXPECT_THAT(saved, Not(HasSubstr("Lumevra_ad"))) << "the created-with lines are gone again";
+  EXPECT_THAT(saved, HasSubstr("href=\"images/pic.png\""));
+  EXPECT_THAT(saved, Not(HasSubstr("missing.png"))) << "only what the book holds is listed";
+  EXPECT_THAT(ReadFileBytes(world.work() + "toc.htm"), HasSubstr("Chapter one"));
 
   // Where the results went.
   std::set<std::string> afterwards = files;
-  afterwards.insert({kName + ".lit", kName + ".epub", "images"});
+  afterwards.insert({kBookName + ".lit", kBookName + ".epub", "images"});
   EXPECT_EQ(NamesIn(world.work()), afterwards);
   std::set<std::string> savedSources = files;
   savedSources.insert({"images", "publishing log.txt"});
   EXPECT_EQ(NamesIn(sources()), savedSources) << "no .lit, no .epub and no created-with files";
   EXPECT_EQ(ReadFileBytes(sources() + "images/pic.png"), "PNG");
-  EXPECT_EQ(ReadFileBytes(sources() + kName + ".opf"), saved);
-  EXPECT_EQ(NamesIn(world.library()), (std::set<std::string>{kName + ".lit", kName + ".epub"}));
-  EXPECT_EQ(ReadFileBytes(world.library() + kName + ".lit"), compiler.ebook);
-  EXPECT_EQ(ReadFileBytes(world.library() + kName + ".epub"), compiler.epub);
+  EXPECT_EQ(ReadFileBytes(sources() + kBookName + ".opf"), saved);
+  EXPECT_EQ(NamesIn(world.library()), (std::set<std::string>{kBookName + ".lit", kBookName + ".epub"}));
+  EXPECT_EQ(ReadFileBytes(world.library() + kBookName + ".lit"), compiler.ebook);
+  EXPECT_EQ(ReadFileBytes(world.library() + kBookName + ".epub"), compiler.epub);
   EXPECT_TRUE(outcome.epubMade);
   EXPECT_FALSE(outcome.epubFailed);
-  EXPECT_FALSE(fs::exists(errorLog()));
+  EXPECT_FALSE(fs::exists(BookErrorLog(world)));
 
   // The two files the book asked for and cannot hold are in the log, with
   // the document and line that asked.
   EXPECT_EQ(outcome.warningCount, 2u);
   EXPECT_EQ(outcome.publishingLog, sources() + "publishing log.txt");
   const std::string log = ReadFileBytes(outcome.publishingLog);
-  EXPECT_NE(log.find("Warning: ch1.htm, line 2: \"missing.png\" does not exist in the source folder"),
-            std::string::npos)
-      << log;
-  EXPECT_NE(log.find("Warning: ch1.htm, line 2: \"../up.htm\" leads out of the source folder"), std::string::npos)
-      << log;
+  EXPECT_THAT(log, HasSubstr("Warning: ch1.htm, line 2: \"missing.png\" does not exist in the source folder"));
+  EXPECT_THAT(log, HasSubstr("Warning: ch1.htm, line 2: \"../up.htm\" leads out of the source folder"));
 }
 
 // The EPUB goes into the library beside the ebook when it is asked for and
@@ -205,11 +208,11 @@ TEST_F(PublicationTest, TheEpubIsFiledBesideTheEbookAndItsFailureAloneStillFinis
     fs::remove_all(world.work());
     fs::create_directories(world.work());
     // An EPUB an earlier run left in the work folder is never filed as this run's.
-    world.Write(world.work() + kName + ".epub", "PK an earlier run's EPUB");
+    world.Write(world.work() + kBookName + ".epub", "PK an earlier run's EPUB");
     if (c.libraryRefusesIt)
-      fs::create_directories(world.library() + kName + ".epub/");
+      fs::create_directories(world.library() + kBookName + ".epub/");
     else
-      world.Write(world.library() + kName + ".epub", "PK the older EPUB");
+      world.Write(world.library() + kBookName + ".epub", "PK the older EPUB");
     WriteSmallBook(world, world.source());
     world.Write(world.source() + "ch1.htm", "<html>one</html>");  // no warnings of the run's own
     DescribeNewEbook({"ch1.htm"});
@@ -224,53 +227,52 @@ TEST_F(PublicationTest, TheEpubIsFiledBesideTheEbookAndItsFailureAloneStillFinis
     EXPECT_EQ(outcome.epubMade, c.made) << c.what;
     EXPECT_EQ(outcome.epubFailed, c.failed) << c.what;
     EXPECT_EQ(outcome.warningCount, c.warnings) << c.what;
-    EXPECT_EQ(ReadFileBytes(world.library() + kName + ".lit"), compiler.ebook) << c.what;
+    EXPECT_EQ(ReadFileBytes(world.library() + kBookName + ".lit"), compiler.ebook) << c.what;
     if (c.libraryRefusesIt)
-      EXPECT_TRUE(fs::is_directory(world.library() + kName + ".epub")) << c.what;
+      EXPECT_TRUE(fs::is_directory(world.library() + kBookName + ".epub")) << c.what;
     else
-      EXPECT_EQ(ReadFileBytes(world.library() + kName + ".epub"), c.made ? compiler.epub : "PK the older EPUB")
+      EXPECT_EQ(ReadFileBytes(world.library() + kBookName + ".epub"), c.made ? compiler.epub : "PK the older EPUB")
           << c.what;
-    EXPECT_EQ(NamesIn(world.library()), (std::set<std::string>{kName + ".lit", kName + ".epub"}))
+    EXPECT_EQ(NamesIn(world.library()), (std::set<std::string>{kBookName + ".lit", kBookName + ".epub"}))
         << c.what << ": no partial copy left";
-    EXPECT_EQ(fs::exists(world.work() + kName + ".epub"), c.makeEpub && c.compilerWritesIt) << c.what;
+    EXPECT_EQ(fs::exists(world.work() + kBookName + ".epub"), c.makeEpub && c.compilerWritesIt) << c.what;
     const std::string log = ReadFileBytes(outcome.publishingLog);
-    EXPECT_TRUE(log.starts_with(c.log)) << c.what << "\n" << log;
-    EXPECT_NE(log.find(c.logSays), std::string::npos) << c.what << "\n" << log;
-    EXPECT_FALSE(fs::exists(errorLog())) << c.what;
+    EXPECT_THAT(log, StartsWith(c.log)) << c.what << "\n" << log;
+    EXPECT_THAT(log, HasSubstr(c.logSays)) << c.what << "\n" << log;
+    EXPECT_FALSE(fs::exists(BookErrorLog(world))) << c.what;
   }
 
   // When the ebook itself cannot be filed the run fails as before, and the
   // EPUB is not filed without it.
   fs::remove_all(world.library());
-  fs::create_directories(world.library() + kName + ".lit/");
+  fs::create_directories(world.library() + kBookName + ".lit/");
   request.makeEpub = true;
   compiler.writesEpub = true;
   ASSERT_EQ(Publish().result, PublicationResult::kErrors);
-  EXPECT_EQ(NamesIn(world.library()), (std::set<std::string>{kName + ".lit"}));
+  EXPECT_EQ(NamesIn(world.library()), (std::set<std::string>{kBookName + ".lit"}));
 }
 
 TEST_F(PublicationTest, SourcesAreNeverSavedWhereTheyCameFrom) {
-  WriteSmallBook(world, world.documents() + kName + "/");
-  const std::string before = ReadFileBytes(world.documents() + kName + "/ch1.htm");
-  request.folders.source = world.documents() + kName + "/";
+  WriteSmallBook(world, world.documents() + kBookName + "/");
+  const std::string before = ReadFileBytes(world.documents() + kBookName + "/ch1.htm");
+  request.folders.source = world.documents() + kBookName + "/";
   const PublicationFolders& folders = request.folders;
-  EXPECT_NE(PublicationNameProblem(kName, folders, true).find("could overwrite"), std::string::npos);
-  EXPECT_EQ(PublicationNameProblem(kName, folders, false), "");
+  EXPECT_THAT(PublicationNameProblem(kBookName, folders, true), HasSubstr("could overwrite"));
+  EXPECT_EQ(PublicationNameProblem(kBookName, folders, false), "");
   // A sources folder inside the source folder, or holding it, is refused too.
   request.folders.source = world.documents();
-  EXPECT_NE(PublicationNameProblem(kName, folders, true), "");
-  request.folders.source = world.documents() + kName + "/sub/";
-  EXPECT_NE(PublicationNameProblem(kName, folders, true), "");
+  EXPECT_NE(PublicationNameProblem(kBookName, folders, true), "");
+  request.folders.source = world.documents() + kBookName + "/sub/";
+  EXPECT_NE(PublicationNameProblem(kBookName, folders, true), "");
   // A package saved with its sources may be published onto its own folder
   // again; one in a folder below it, or above it, may not.
-  EXPECT_EQ(PackageChoiceProblem(world.documents() + kName + "/" + kName + ".opf", folders, true), "");
-  world.Write(world.documents() + kName + "/sub/" + kName + ".opf", "<package/>");
-  EXPECT_NE(
-      PackageChoiceProblem(world.documents() + kName + "/sub/" + kName + ".opf", folders, true).find("could overwrite"),
-      std::string::npos);
-  EXPECT_NE(PackageChoiceProblem(world.documents() + kName + ".opf", folders, true).find("could overwrite"),
-            std::string::npos);
-  EXPECT_EQ(ReadFileBytes(world.documents() + kName + "/ch1.htm"), before);
+  EXPECT_EQ(PackageChoiceProblem(world.documents() + kBookName + "/" + kBookName + ".opf", folders, true), "");
+  world.Write(world.documents() + kBookName + "/sub/" + kBookName + ".opf", "<package/>");
+  EXPECT_THAT(PackageChoiceProblem(world.documents() + kBookName + "/sub/" + kBookName + ".opf", folders, true),
+              HasSubstr("could overwrite"));
+  EXPECT_THAT(PackageChoiceProblem(world.documents() + kBookName + ".opf", folders, true),
+              HasSubstr("could overwrite"));
+  EXPECT_EQ(ReadFileBytes(world.documents() + kBookName + "/ch1.htm"), before);
 }
 
 TEST_F(PublicationTest, TheSavedPackagePublishedAgainOntoItsOwnFolderKeepsItsFiles) {
@@ -280,7 +282,7 @@ TEST_F(PublicationTest, TheSavedPackagePublishedAgainOntoItsOwnFolderKeepsItsFil
   // The saved package, published again with its sources saved: every file
   // saved is the one read from there.
   request.newEbook.reset();
-  request.packagePath = sources() + kName + ".opf";
+  request.packagePath = sources() + kBookName + ".opf";
   request.folders.source.clear();
   ASSERT_EQ(PackageChoiceProblem(request.packagePath, request.folders, true), "");
   auto before = Snapshot(sources());
@@ -295,8 +297,8 @@ TEST_F(PublicationTest, TheSavedPackagePublishedAgainOntoItsOwnFolderKeepsItsFil
   struct stat again {};
   ASSERT_EQ(::stat((sources() + "ch1.htm").c_str(), &again), 0);
   EXPECT_EQ(again.st_ino, chapter.st_ino) << "kept, not written again";
-  EXPECT_NE(ReadFileBytes(sources() + "publishing log.txt").find("Nothing to save: the sources in \"" + sources()),
-            std::string::npos);
+  EXPECT_THAT(ReadFileBytes(sources() + "publishing log.txt"),
+              HasSubstr("Nothing to save: the sources in \"" + sources()));
 
   // A source changed since is saved; the others stay.
   WriteFileBytes(sources() + "style.css", "p { color: teal }");
@@ -304,6 +306,160 @@ TEST_F(PublicationTest, TheSavedPackagePublishedAgainOntoItsOwnFolderKeepsItsFil
   EXPECT_EQ(ReadFileBytes(sources() + "style.css"), "p { color: teal }");
   ASSERT_EQ(::stat((sources() + "ch1.htm").c_str(), &again), 0);
   EXPECT_EQ(again.st_ino, chapter.st_ino);
+}
+
+// Whatever ends a run before its end (a document the book cannot hold, a
+// failed compile, the user's stop once the ebook was made), the library's
+// older ebook and EPUB and the saved sources stay byte for byte.
+TEST_F(PublicationTest, ARunThatDoesNotFinishLeavesTheLibraryAndTheSourcesAsTheyWere) {
+  const struct {
+    const char* what;
+    bool documentTooLarge;
+    const char* log;
+    bool stop;  // the user stops once the ebook is made
+    PublicationResult result;
+  } cases[] = {
+      {"a document past its size limit", true, "[ERROR_NONE]\r\nThe ebook was made.\r\n", false,
+       PublicationResult::kErrors},
+      {"a failed compile", false, "[ERROR_PACKAGE]\r\nThe package could not be read.\r\n", false,
+       PublicationResult::kErrors},
+      {"stopped after the compile", false, "[ERROR_NONE]\r\nThe ebook was made.\r\n", true,
+       PublicationResult::kCancelled},
+  };
+  for (const auto& c : cases) {
+    WriteSmallBook(world, world.source());
+    world.Write(world.library() + kBookName + ".lit", "ITOLITLS the older ebook");
+    world.Write(world.library() + kBookName + ".epub", "PK the older EPUB");
+    world.Write(sources() + "ch1.htm", "the older chapter one");
+    world.Write(sources() + "publishing log.txt", "the older log");
+    fs::remove(world.source() + "ch2.txt");
+    world.Write(world.source() + "ch2.txt", "");
+    if (c.documentTooLarge) fs::resize_file(world.source() + "ch2.txt", kLargestDocument + 1);
+    DescribeNewEbook();
+    compiler.log = c.log;
+    const auto library = Snapshot(world.library());
+    const auto saved = Snapshot(sources());
+
+    PublicationProgress progress;
+    bool asked = false;
+    progress.mayChange = [&] {
+      asked = true;
+      return !c.stop;
+    };
+    const PublicationOutcome outcome = lumevra::Publish(request, compiler, progress);
+    EXPECT_EQ(outcome.result, c.result) << c.what;
+    EXPECT_EQ(asked, c.stop) << c.what << ": asked only once the ebook is made and the run went well";
+    EXPECT_EQ(Snapshot(world.library()), library) << c.what;
+    EXPECT_EQ(Snapshot(sources()), saved) << c.what;
+  }
+}
+
+// A commit that a crash cut short between its renames is finished at the
+// next start: never a new ebook beside an old EPUB. Staged files of a run
+// that died before its journal are removed by the next run of that name.
+TEST_F(PublicationTest, ACommitCutShortIsFinishedAtTheNextStart) {
+  world.Write(world.library() + kBookName + ".lit", "old ebook");
+  world.Write(world.library() + kBookName + ".epub", "old EPUB");
+  world.Write(world.work() + kBookName + ".lit", "new ebook");
+  world.Write(world.work() + kBookName + ".epub", "new EPUB");
+  {
+    LibraryCommit commit(world.library(), kBookName);
+    commit.Stage(world.work() + kBookName + ".lit", world.library() + kBookName + ".lit");
+    commit.Stage(world.work() + kBookName + ".epub", world.library() + kBookName + ".epub");
+    // The EPUB's rename fails, as if the process had died before it.
+    fs::remove(world.library() + kBookName + ".epub");
+    fs::create_directories(world.library() + kBookName + ".epub/");
+    EXPECT_THROW(commit.Commit(), FileError);
+  }
+  EXPECT_EQ(ReadFileBytes(world.library() + kBookName + ".lit"), "new ebook");
+  fs::remove(world.library() + kBookName + ".epub");
+  EXPECT_EQ(RecoverInterruptedCommits(world.library()), 1);
+  EXPECT_EQ(ReadFileBytes(world.library() + kBookName + ".epub"), "new EPUB");
+  EXPECT_EQ(NamesIn(world.library()), (std::set<std::string>{kBookName + ".lit", kBookName + ".epub"}))
+      << "journal gone";
+
+  const pid_t child = ::fork();
+  if (child == 0) ::_exit(0);
+  ::waitpid(child, nullptr, 0);  // a process id that no longer runs
+  const std::string orphan = std::string(kStagedFilePrefix) + std::to_string(child) + "-1";
+  world.Write(world.library() + orphan, "staged by a run that died");
+  world.Write(sources() + "images/" + orphan, "staged by a run that died");
+  world.Write(sources() + ".lumevra-staged-notes", "a hidden file of the user's");
+  WriteSmallBook(world, world.source());
+  DescribeNewEbook();
+  ASSERT_EQ(Publish().result, PublicationResult::kFinished);
+  EXPECT_FALSE(fs::exists(world.library() + orphan));
+  EXPECT_FALSE(fs::exists(sources() + "images/" + orphan));
+  EXPECT_TRUE(fs::exists(sources() + ".lumevra-staged-notes"));
+}
+
+TEST_F(PublicationTest, ANameAnotherRunIsPublishingIsRefusedUntilItEnds) {
+  WriteSmallBook(world, world.source());
+  world.Write(world.library() + kBookName + ".lit", "the older ebook");
+  DescribeNewEbook();
+  {
+    const PublicationLock other = PublicationLock::Take(world.library(), kBookName);
+    ASSERT_EQ(other.state(), PublicationLock::State::kHeld);
+    const PublicationOutcome outcome = Publish();
+    EXPECT_EQ(outcome.result, PublicationResult::kRefused);
+    EXPECT_EQ(outcome.refusal, kNameBeingPublished);
+    EXPECT_EQ(compiler.runs, 0);
+    EXPECT_EQ(ReadFileBytes(world.library() + kBookName + ".lit"), "the older ebook");
+    request.newEbook->description.fileName = "Another Name";
+    EXPECT_EQ(Publish().result, PublicationResult::kFinished) << "other names publish meanwhile";
+    request.newEbook->description.fileName = kBookName;
+  }
+  EXPECT_EQ(Publish().result, PublicationResult::kFinished);
+  EXPECT_EQ(ReadFileBytes(world.library() + kBookName + ".lit"), compiler.ebook);
+}
+
+// Two runs of one name at once, 20 rounds: the library and the sources
+// always end with one run's ebook, EPUB and chapter, never a mix.
+TEST_F(PublicationTest, TwoRunsOfOneNameAtOnceNeverMixTheirFiles) {
+  struct Side {
+    std::string letter;
+    PublicationRequest request;
+    std::unique_ptr<FakeCompiler> compiler;
+    PublicationOutcome outcome;
+  };
+  std::vector<Side> sides(2);
+  for (size_t i = 0; i < sides.size(); ++i) {
+    Side& side = sides[i];
+    side.letter = i == 0 ? "A" : "B";
+    const std::string folder = world.root() + side.letter + "/";
+    WriteSmallBook(world, folder + "source/");
+    world.Write(folder + "source/ch1.htm", "<html>chapter of " + side.letter + "</html>");
+    fs::create_directories(folder + "work/");
+    DescribeNewEbook({"ch1.htm"});
+    side.request = request;
+    side.request.folders.source = folder + "source/";
+    side.request.folders.work = folder + "work/";
+    side.request.folders.compilerLog = folder + "Tessarc.log";
+    side.compiler = std::make_unique<FakeCompiler>(side.request.folders.compilerLog);
+    side.compiler->ebook = "ITOLITLS ebook of " + side.letter;
+    side.compiler->epub = "PK EPUB of " + side.letter;
+  }
+  for (int round = 0; round < 20; ++round) {
+    std::vector<std::thread> runs;
+    for (Side& side : sides)
+      runs.emplace_back([&side] { side.outcome = lumevra::Publish(side.request, *side.compiler, {}); });
+    for (std::thread& run : runs) run.join();
+    const std::string lit = ReadFileBytes(world.library() + kBookName + ".lit");
+    ASSERT_GE(lit.size(), 1u);
+    const std::string letter = lit.substr(lit.size() - 1);
+    EXPECT_EQ(ReadFileBytes(world.library() + kBookName + ".epub"), "PK EPUB of " + letter) << "round " << round;
+    EXPECT_EQ(ReadFileBytes(sources() + "ch1.htm"), "<html>chapter of " + letter + "</html>") << "round " << round;
+    for (const Side& side : sides) {
+      const PublicationResult result = side.outcome.result;
+      EXPECT_TRUE(result == PublicationResult::kFinished ||
+                  (result == PublicationResult::kRefused && side.outcome.refusal == kNameBeingPublished))
+          << "round " << round << ", " << side.letter;
+      if (side.letter == letter) {
+        EXPECT_EQ(result, PublicationResult::kFinished) << "round " << round;
+      }
+    }
+    EXPECT_EQ(NamesIn(world.library()), (std::set<std::string>{kBookName + ".lit", kBookName + ".epub"})) << round;
+  }
 }
 
 TEST_F(PublicationTest, SavingTheSourcesReplacesOnlyThisPublicationsFiles) {
@@ -361,8 +517,7 @@ TEST_F(PublicationTest, FilesLinkedOutsideTheSourceFolderAreLeftOut) {
     EXPECT_FALSE(fs::exists(folder + "notes.htm")) << folder;
     EXPECT_FALSE(fs::exists(folder + "picture.png")) << folder;
   }
-  for (const auto& [path, entry] : Snapshot(world.documents()))
-    EXPECT_EQ(entry.find("SECRET"), std::string::npos) << path;
+  for (const auto& [path, entry] : Snapshot(world.documents())) EXPECT_THAT(entry, Not(HasSubstr("SECRET"))) << path;
 }
 
 TEST_F(PublicationTest, FilesSwappedWhileTheyAreCopiedNeverBringOutsideBytesOrHang) {
@@ -383,7 +538,7 @@ TEST_F(PublicationTest, FilesSwappedWhileTheyAreCopiedNeverBringOutsideBytesOrHa
       leftOut += static_cast<int>(dropped.size());
       ++rounds;
       for (const auto& [path, content] : Snapshot(world.work()))
-        ASSERT_EQ(content.find(secret), std::string::npos) << path << " in round " << rounds;
+        ASSERT_THAT(content, Not(HasSubstr(secret))) << path << " in round " << rounds;
     }
   }
   EXPECT_GT(rounds, 0);
@@ -439,15 +594,17 @@ TEST_F(PublicationTest, PartialCopiesOfAKilledRunAreRemovedFromTheLibraryAndTheS
   const pid_t child = ::fork();
   if (child == 0) ::_exit(0);
   ::waitpid(child, nullptr, 0);  // a process id that no longer runs
-  const std::string stale = "." + kName + ".lit.tmp-" + std::to_string(child) + "-3";
+  const std::string stale = ".lumevra-" + std::to_string(child) + "-3.tmp";
   world.Write(world.library() + stale, "87 MB of a private document");
-  world.Write(sources() + ".ch1.htm.tmp-" + std::to_string(child) + "-4", "partial");
+  world.Write(sources() + ".lumevra-" + std::to_string(child) + "-4.tmp", "partial");
+  world.Write(sources() + "images/.lumevra-" + std::to_string(child) + "-5.tmp", "partial, in a sub-folder");
   world.Write(sources() + ".diary.txt", "a hidden file of the user's");
   DescribeNewEbook();
   ASSERT_EQ(Publish().result, PublicationResult::kFinished);
-  EXPECT_EQ(NamesIn(world.library()), (std::set<std::string>{kName + ".lit", kName + ".epub"}));
+  EXPECT_EQ(NamesIn(world.library()), (std::set<std::string>{kBookName + ".lit", kBookName + ".epub"}));
   EXPECT_TRUE(fs::exists(sources() + ".diary.txt"));
-  EXPECT_FALSE(fs::exists(sources() + ".ch1.htm.tmp-" + std::to_string(child) + "-4"));
+  EXPECT_FALSE(fs::exists(sources() + ".lumevra-" + std::to_string(child) + "-4.tmp"));
+  EXPECT_FALSE(fs::exists(sources() + "images/.lumevra-" + std::to_string(child) + "-5.tmp"));
 }
 
 TEST_F(PublicationTest, FilesTooLargeOrFailingToCopyAreLeftOutWhole) {
@@ -479,18 +636,18 @@ TEST_F(PublicationTest, AFullLibraryKeepsTheOldEbookAndSaysWhy) {
   fs::create_directories(world.library());
   const auto mount = testing::ScopedMount::TinyFileSystem(world.library(), 64 * 1024);
   if (!mount) GTEST_SKIP() << "mounting a small file system needs root";
-  world.Write(world.library() + kName + ".lit", "the old ebook");
+  world.Write(world.library() + kBookName + ".lit", "the old ebook");
   world.Write(world.library() + "Other.lit", "another ebook");
   WriteSmallBook(world, world.source());
   DescribeNewEbook();
   compiler.ebook = std::string(200 * 1024, 'x');
 
   ASSERT_EQ(Publish().result, PublicationResult::kErrors);
-  EXPECT_EQ(ReadFileBytes(world.library() + kName + ".lit"), "the old ebook");
-  EXPECT_EQ(NamesIn(world.library()), (std::set<std::string>{kName + ".lit", "Other.lit"})) << "no partial file";
-  const std::string log = ReadFileBytes(errorLog());
-  EXPECT_NE(log.find("could not be copied into the library folder"), std::string::npos) << log;
-  EXPECT_NE(log.find("No space left on device"), std::string::npos) << log;
+  EXPECT_EQ(ReadFileBytes(world.library() + kBookName + ".lit"), "the old ebook");
+  EXPECT_EQ(NamesIn(world.library()), (std::set<std::string>{kBookName + ".lit", "Other.lit"})) << "no partial file";
+  const std::string log = ReadFileBytes(BookErrorLog(world));
+  EXPECT_THAT(log, HasSubstr("could not be copied into the library folder"));
+  EXPECT_THAT(log, HasSubstr("No space left on device"));
   EXPECT_FALSE(fs::exists(sources())) << "nothing is saved without the ebook";
 }
 
@@ -520,12 +677,12 @@ TEST_F(PublicationTest, CompilerFailuresEndWithAPlainReport) {
     compiler.outcome = {c.started, c.crashed, c.exitCode, c.error};
     compiler.writesEbook = c.writesEbook;
     compiler.log = c.log;
-    fs::remove(world.library() + kName + ".lit");
+    fs::remove(world.library() + kBookName + ".lit");
 
     ASSERT_EQ(Publish().result, PublicationResult::kErrors) << c.what;
-    const std::string log = ReadFileBytes(errorLog());
-    EXPECT_NE(log.find(c.report), std::string::npos) << c.what << "\n" << log;
-    EXPECT_FALSE(fs::exists(world.library() + kName + ".lit")) << c.what << ": a failed run files nothing";
+    const std::string log = ReadFileBytes(BookErrorLog(world));
+    EXPECT_THAT(log, HasSubstr(c.report)) << c.what << "\n" << log;
+    EXPECT_FALSE(fs::exists(world.library() + kBookName + ".lit")) << c.what << ": a failed run files nothing";
     EXPECT_FALSE(fs::exists(sources())) << c.what;
     EXPECT_FALSE(fs::exists(world.work() + kCreatedWithPageFile)) << c.what;
   }
@@ -539,7 +696,7 @@ TEST_F(PublicationTest, AFailureInsideTheRunIsReportedAndAnUnwritableLogIsHanded
   PublicationOutcome outcome = Publish();
   ASSERT_EQ(outcome.result, PublicationResult::kErrors);
   EXPECT_EQ(compiler.runs, 0);
-  EXPECT_NE(ReadFileBytes(errorLog()).find("Publishing stopped: Cannot create file"), std::string::npos);
+  EXPECT_THAT(ReadFileBytes(BookErrorLog(world)), HasSubstr("Publishing stopped: Cannot create file"));
   EXPECT_TRUE(outcome.unwrittenErrorLog.empty());
 
   fs::remove_all(world.documents());
@@ -547,7 +704,7 @@ TEST_F(PublicationTest, AFailureInsideTheRunIsReportedAndAnUnwritableLogIsHanded
   outcome = Publish();
   ASSERT_EQ(outcome.result, PublicationResult::kErrors);
   ASSERT_GE(outcome.unwrittenErrorLog.size(), 2u);
-  EXPECT_NE(outcome.unwrittenErrorLog[0].find("error log - " + kName), std::string::npos);
+  EXPECT_THAT(outcome.unwrittenErrorLog[0], HasSubstr("error log - " + kBookName));
   EXPECT_EQ(outcome.unwrittenErrorLog[1].rfind("Publishing stopped", 0), 0u);
   EXPECT_EQ(ReadFileBytes(world.home() + "Documents"), "a file where the documents folder should be");
 }
@@ -608,13 +765,14 @@ TEST_F(PublicationTest, AnExistingPackageThatFailsACheckIsRefused) {
 
 TEST_F(PublicationTest, NamesTooLongForTheFileSystemAreRefusedBeforehandWithTheLimit) {
   const PublicationFolders& folders = request.folders;
-  // The longest name the publishing log's temporary file leaves room for.
-  const size_t longest = 255 - std::string("publishing log - .txt").size() - kTemporaryNameExtra;
+  // The longest name the publishing log's name leaves room for; temporary
+  // files take short names of their own.
+  const size_t longest = 255 - std::string("publishing log - .txt").size();
   EXPECT_EQ(PublicationNameProblem(std::string(longest, 'n'), folders, true), "");
-  const std::string problem = PublicationNameProblem(std::string(236, 'n'), folders, true);
+  const std::string problem = PublicationNameProblem(std::string(longest + 1, 'n'), folders, true);
   EXPECT_EQ(problem,
-            "The file name is too long: it has 236 bytes, and the files made from it (their temporary names "
-            "included) may have names of at most 255 bytes, so it may have at most " +
+            "The file name is too long: it has " + std::to_string(longest + 1) +
+                " bytes, and the files made from it may have names of at most 255 bytes, so it may have at most " +
                 std::to_string(longest) + " bytes.");
   // And the name that passes publishes: none of its files' names is too long.
   WriteSmallBook(world, world.source());
@@ -625,8 +783,7 @@ TEST_F(PublicationTest, NamesTooLongForTheFileSystemAreRefusedBeforehandWithTheL
   // A path longer than the system takes.
   PublicationFolders deep = folders;
   for (int i = 0; i < 40; ++i) deep.library += std::string(100, 'd') + "/";
-  EXPECT_NE(PublicationNameProblem("Emma", deep, true).find("longer than the 4096 bytes a path may have"),
-            std::string::npos);
+  EXPECT_THAT(PublicationNameProblem("Emma", deep, true), HasSubstr("longer than the 4096 bytes a path may have"));
 }
 
 TEST_F(PublicationTest, NamesThatCannotBePublishedAreRefusedBeforehand) {
@@ -635,15 +792,13 @@ TEST_F(PublicationTest, NamesThatCannotBePublishedAreRefusedBeforehand) {
   const PublicationFolders& folders = request.folders;
   for (const char* name : {"", "..", "a/b", "My Library", "Shelf"})
     EXPECT_NE(PublicationNameProblem(name, folders, true), "") << name;
-  EXPECT_NE(PublicationNameProblem("My Library", folders, true).find("library folder"), std::string::npos);
+  EXPECT_THAT(PublicationNameProblem("My Library", folders, true), HasSubstr("library folder"));
   EXPECT_EQ(PublicationNameProblem("My Library", folders, false), "") << "nothing is saved there";
   EXPECT_EQ(PublicationNameProblem("Work", folders, true), "");
 
   EXPECT_EQ(PackageChoiceProblem(world.source() + "Book.OPF", folders, true), "");
-  EXPECT_NE(PackageChoiceProblem(world.source() + "Book.txt", folders, true).find("must end in \".opf\""),
-            std::string::npos);
-  EXPECT_NE(PackageChoiceProblem(world.source() + "My Library.opf", folders, true).find("library folder"),
-            std::string::npos);
+  EXPECT_THAT(PackageChoiceProblem(world.source() + "Book.txt", folders, true), HasSubstr("must end in \".opf\""));
+  EXPECT_THAT(PackageChoiceProblem(world.source() + "My Library.opf", folders, true), HasSubstr("library folder"));
 }
 
 }  // namespace

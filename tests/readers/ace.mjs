@@ -15,11 +15,10 @@ const here = path.dirname(fileURLToPath(import.meta.url));
 const kAce = createRequire(import.meta.url).resolve('@daisy/ace-cli/bin/ace.js');
 const kLanguages = ['en', 'ar'];
 
-// Violations our EPUB has today, by book, document and rule: each is
-// reported and does not fail the run, but the run fails once it no longer
-// occurs. <font size="+2"> becomes font-size:larger (19.2px) instead of
-// browsers' x-large (24px), so a red word no longer counts as large text.
-const kKnownFaults = new Set(['en ch2.xhtml color-contrast']);
+// Violations our EPUB has today, by book, document and rule ("en ch2.xhtml
+// color-contrast"): each is reported and does not fail the run, but the run
+// fails once it no longer occurs, so that the entry goes when the fault does.
+const kKnownFaults = new Set([]);
 
 // Ace's violations in `epub`: one line each, "DOCUMENT RULE (IMPACT): ...".
 function violations(epub, scratch) {

@@ -2,7 +2,9 @@
 // (English), one right to left (Arabic) and one Japanese. Each is an OEB
 // package as the wizard writes it, with a contents page, a long chapter that
 // fills several screens, a short one and the wizard's standard cover
-// picture, and is compiled by Tessarc --epub.
+// picture, and is compiled by Tessarc --epub. The short chapter has a red
+// <font size="+2"> word: drawn at browsers' size for it (x-large) it is large
+// text, whose contrast on white passes Ace's rule; at "larger" it would not.
 import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
 import path from 'node:path';

@@ -1,6 +1,6 @@
 // Opens our EPUB editions in epub.js under headless Chromium, as a web
-// reader does, screen by screen: every page of the spine must show text on
-// each screen, open at its start and go forward through it; a book in a
+// reader does, screen by screen: every page of the spine must show text (or
+// a picture) on each screen, open at its start and go forward through it; a book in a
 // language written right to left must say so in its spine; and a book with
 // a cover picture must open at a cover page that shows it fitted to the
 // screen.
@@ -63,9 +63,14 @@ function open(page, url) {
   }, url);
 }
 
-// What the viewer shows once it shows some text, or after a while.
+// Whether `content` shows anything: text, or a picture (a screen of a
+// figure alone).
+const notBlank = (content) =>
+  content.text.length > 0 || content.pictures.some((picture) => picture.visible && picture.decoded);
+
+// What the viewer shows once it shows something, or after a while.
 async function shown(page) {
-  await page.waitForFunction(() => visibleContent().text.length > 0, { timeout: 4000, polling: 'raf' }).catch(() => {});
+  await page.waitForFunction(`(${notBlank})(visibleContent())`, { timeout: 4000, polling: 'raf' }).catch(() => {});
   return page.evaluate(() => visibleContent());
 }
 
@@ -99,7 +104,8 @@ async function checkPage(page, name, index, href, shots) {
     const content = await shown(page);
     screens.push(content);
     await screenshot(page, shots, `${name}-${index}-${screen}`);
-    check(content.text.length > 0, `${name} ${href} screen ${screen}: shows text`, content.text.slice(0, 40));
+    check(notBlank(content), `${name} ${href} screen ${screen}: is not blank`,
+          content.text.slice(0, 40) || `${content.pictures.filter((picture) => picture.visible).length} pictures`);
     const more = await page.evaluate((index) => {
       const end = rendition.currentLocation().end;
       return end.index === index && end.displayed.page < end.displayed.total;

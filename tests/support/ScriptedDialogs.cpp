@@ -15,6 +15,7 @@ void ScriptedDialogs::ShowNotice(QWidget*, MessageKind kind, const QString& text
 Answer ScriptedDialogs::ShowMessage(QWidget*, MessageKind kind, const QString& text) {
   messages.push_back({kind, text});
   if (kind != MessageKind::Confirmation) return Answer::Ok;
+  if (whileAsking) whileAsking();
   if (answers.empty()) {
     ADD_FAILURE() << "unscripted confirmation: " << text.toStdString();
     return Answer::No;

@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <QUrl>
 #include <deque>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -29,6 +30,9 @@ class ScriptedDialogs final : public platform::DialogSeam {
 
   // Answers for confirmations, in order.
   std::deque<platform::Answer> answers;
+  // Called while a confirmation is open, before it is answered: the window
+  // goes on handling its events meanwhile, as under a real message box.
+  std::function<void()> whileAsking;
   // Choices for the file and picture dialogs, in order; an empty list cancels.
   std::deque<QStringList> fileChoices;
   // Choices for the colour dialog, in order; nothing cancels.

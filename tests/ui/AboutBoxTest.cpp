@@ -4,8 +4,10 @@
 #include <QApplication>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
+#include <cstdlib>
 #include <functional>
 
 #include "support/ScriptedDialogs.h"
@@ -87,6 +89,33 @@ TEST(AboutBox, OpensWithTheFocusOnNothingAndItsTextReadOut) {
   EXPECT_TRUE(boxDescription.contains("The easy way.")) << boxDescription.toStdString();
   EXPECT_EQ(focusName, "About Lumevra 1.0");
   EXPECT_TRUE(focusDescription.contains("Notices here.")) << focusDescription.toStdString();
+}
+
+// At the design's size on an ordinary desktop; with larger text (a higher
+// font resolution, a larger font) the box grows so that nothing is cut off,
+// and its text shows from the top.
+TEST(AboutBox, GrowsWithItsTextsAndShowsTheTextFromItsTop) {
+  const QFont original = QApplication::font();
+  for (const int pixelSize : {11, 22}) {
+    QFont font = original;
+    font.setPixelSize(pixelSize);
+    QApplication::setFont(font);
+    TAboutBox box;
+    box.Fill("Lumevra 1.0", "The easy way for anyone to create Reader ebooks.",
+             "Lumevra 1.0, Copyright (c) 2026 the Lumevra developers.\r\nTessarc ebook compiler.\r\nlibxml2.", "");
+    box.show();
+    if (pixelSize == 11) {
+      EXPECT_EQ(box.size(), QSize(381, 191)) << "the designed size";
+    }
+    for (QPushButton* button : {box.controls().btnWebpage, box.controls().btnClose}) {
+      EXPECT_GE(button->width(), button->sizeHint().width()) << pixelSize;
+      EXPECT_TRUE(box.rect().contains(button->geometry())) << pixelSize;
+    }
+    EXPECT_EQ(box.controls().reProduct->verticalScrollBar()->value(), 0) << pixelSize;
+    if (const char* folder = std::getenv("LUMEVRA_SCREENSHOTS"))
+      box.grab().save(QString::fromUtf8(folder) + QStringLiteral("/about-%1px.png").arg(pixelSize));
+  }
+  QApplication::setFont(original);
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -15,6 +16,8 @@ namespace fs = std::filesystem;
 
 namespace lumevra {
 namespace {
+
+using ::testing::HasSubstr;
 
 class ClearFolderTest : public ::testing::Test {
  protected:
@@ -115,7 +118,7 @@ TEST(ReadAndWrite, FailuresCarryAReadableMessage) {
     ReadFileBytes(world.root() + "missing.opf");
     FAIL() << "expected a FileError";
   } catch (const FileError& error) {
-    EXPECT_NE(std::string(error.what()).find("missing.opf"), std::string::npos);
+    EXPECT_THAT(error.what(), HasSubstr("missing.opf"));
   }
   EXPECT_THROW(WriteFileBytes(world.root() + "no/such/folder/x.opf", "x"), FileError);
   SaveTextLines(world.root() + "lines.txt", {"a", "b"});
@@ -136,7 +139,7 @@ TEST(ReadAndWrite, TextLinesAreReadWithinTwiceTheFileOrRefused) {
     ReadTextLines(flood);
     FAIL() << "a flood of empty lines was taken in";
   } catch (const FileError& error) {
-    EXPECT_NE(std::string(error.what()).find("too many short lines"), std::string::npos) << error.what();
+    EXPECT_THAT(error.what(), HasSubstr("too many short lines"));
   }
   // Files are read in pieces of 64 KiB: lines and CR LF pairs that span
   // two pieces, and every way a file can end, split as the whole text does.
@@ -173,7 +176,7 @@ TEST(SafeWrites, AFullDiskLeavesTheOldFileAndNoLeftovers) {
     CopyFileSafely(big, disk + "new.lit");
     FAIL() << "expected a FileError";
   } catch (const FileError& error) {
-    EXPECT_NE(std::string(error.what()).find("No space left on device"), std::string::npos) << error.what();
+    EXPECT_THAT(error.what(), HasSubstr("No space left on device"));
   }
   EXPECT_FALSE(fs::exists(disk + "new.lit"));
 

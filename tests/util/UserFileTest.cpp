@@ -118,8 +118,8 @@ TEST_P(UserFileTest, AFileThatGrowsPastTheLimitAfterOpeningIsNotReadWhole) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Resolution, UserFileTest, ::testing::Values(false, true),
-                         [](const ::testing::TestParamInfo<bool>& info) {
-                           return info.param ? std::string("Fallback") : std::string("Openat2");
+                         [](const ::testing::TestParamInfo<bool>& fallback) {
+                           return fallback.param ? std::string("Fallback") : std::string("Openat2");
                          });
 
 }  // namespace

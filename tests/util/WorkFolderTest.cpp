@@ -1,5 +1,6 @@
 #include "util/WorkFolder.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -14,6 +15,8 @@ namespace fs = std::filesystem;
 
 namespace lumevra {
 namespace {
+
+using ::testing::HasSubstr;
 
 class WorkFolderTest : public ::testing::Test {
  protected:
@@ -43,8 +46,8 @@ TEST_F(WorkFolderTest, AFolderLeftByAnEndedProcessIsEmptiedOfOurFilesOnlyAndReus
   // A folder from a wizard that was killed: no process holds its lock.
   const std::string outside = world.Write(world.root() + "letters/letter.txt", "keep me");
   world.Write(Folder(1) + "old.htm", "x");
-  world.Write(Folder(1) + "Book.lit.part-Ab12Cd", "ITOLITLS");
-  world.Write(Folder(1) + ".old.htm.tmp-999999999-7", "partial copy");
+  world.Write(Folder(1) + "tessarc-0123456789abcdef.part-Ab12Cd", "ITOLITLS");
+  world.Write(Folder(1) + ".lumevra-999999999-7.tmp", "partial copy");
   world.Write(Folder(1) + ".keep", "a hidden file of the user's");
   world.Write(Folder(1) + "assets/img/fig.png", "png");
   fs::create_symlink(world.root() + "letters", Folder(1) + "linked-folder");
@@ -68,8 +71,8 @@ TEST_F(WorkFolderTest, ALinkOrAFileInAWorkFoldersPlaceIsNeverFollowedOrDeleted) 
   WorkFolder claim = WorkFolder::Claim(data);
   EXPECT_EQ(claim.path(), data + "Temporary Ebook Files 3/");
   ASSERT_EQ(claim.notes().size(), 2u);
-  EXPECT_NE(claim.notes()[0].find("is a symbolic link, not a work folder"), std::string::npos);
-  EXPECT_NE(claim.notes()[1].find("is a file, not a work folder"), std::string::npos);
+  EXPECT_THAT(claim.notes()[0], HasSubstr("is a symbolic link, not a work folder"));
+  EXPECT_THAT(claim.notes()[1], HasSubstr("is a file, not a work folder"));
   claim.Remove();
   EXPECT_EQ(testing::Snapshot(world.root()), before);
 }
@@ -83,17 +86,25 @@ TEST_F(WorkFolderTest, StaleTemporaryFilesOfEndedProcessesAreRemovedAndNothingEl
   const std::string alive = std::to_string(::getpid());
   const std::string folder = world.root() + "library/";
   const std::string outside = world.Write(world.root() + "private.txt", "private");
-  world.Write(folder + ".Emma.lit.tmp-" + dead + "-12", "partial");
-  world.Write(folder + ".Emma.lit.tmp-" + alive + "-13", "being written");
-  world.Write(folder + ".notes.tmp-" + dead + "-x", "not our pattern");
-  world.Write(folder + "Emma.lit.tmp-" + dead + "-12", "not hidden: not ours");
+  const std::string stale = ".lumevra-" + dead + "-12.tmp";
+  world.Write(folder + stale, "partial");
+  world.Write(folder + "images/maps/" + stale, "partial, in a sub-folder");
+  world.Write(folder + ".lumevra-" + alive + "-13.tmp", "being written");
+  world.Write(folder + ".lumevra-" + dead + "-x.tmp", "not our pattern");
+  world.Write(folder + ".lumevra-staged-" + dead + "-1", "not our pattern");
+  world.Write(folder + "lumevra-" + dead + "-12.tmp", "not hidden: not ours");
   world.Write(folder + "Emma.lit", "the ebook");
-  fs::create_symlink(outside, folder + ".link.tmp-" + dead + "-1");
+  fs::create_symlink(outside, folder + ".lumevra-" + dead + "-1.tmp");
+  world.Write(world.root() + "elsewhere/" + stale, "behind a link to a folder");
+  fs::create_directory_symlink(world.root() + "elsewhere", folder + "linked");
 
-  EXPECT_EQ(RemoveStaleTemporaryFiles(folder), 1);
+  EXPECT_EQ(RemoveStaleTemporaryFiles(folder), 2);
   EXPECT_EQ(testing::NamesIn(folder),
-            (std::set<std::string>{".Emma.lit.tmp-" + alive + "-13", ".notes.tmp-" + dead + "-x",
-                                   "Emma.lit.tmp-" + dead + "-12", "Emma.lit", ".link.tmp-" + dead + "-1"}));
+            (std::set<std::string>{".lumevra-" + alive + "-13.tmp", ".lumevra-" + dead + "-x.tmp",
+                                   ".lumevra-staged-" + dead + "-1", "lumevra-" + dead + "-12.tmp", "Emma.lit",
+                                   ".lumevra-" + dead + "-1.tmp", "images", "linked"}));
+  EXPECT_TRUE(testing::NamesIn(folder + "images/maps").empty());
+  EXPECT_TRUE(fs::exists(world.root() + "elsewhere/" + stale)) << "links are not followed";
   EXPECT_EQ(ReadFileBytes(outside), "private");
 }
 

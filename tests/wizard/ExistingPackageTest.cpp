@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "publish/CreatedWithPage01.h"
+#include "support/TestBook.h"
 #include "util/Files.h"
 #include "util/Text.h"
 #include "wizard/WizardFixture.h"
@@ -31,11 +32,6 @@ class ExistingPackage : public WizardTest {
     world.Write(world.source() + "style.css", "p {}");
   }
 
-  void InstallCompiler() {
-    const std::string fake = QCoreApplication::applicationDirPath().toStdString() + "/fake_tessarc";
-    fs::copy_file(fake, world.app() + "Tessarc", fs::copy_options::overwrite_existing);
-  }
-
   // Chooses the package on the source page and presses Next on "publish".
   void PublishPackage(const std::string& path) {
     Open();
@@ -56,7 +52,7 @@ TEST_F(ExistingPackage, APackageThatPassesTheChecksIsPublished) {
       "    <item id=\"css\" href=\"style.css\" media-type=\"text/css\" />\r\n");
   WritePackage(text);
   fs::rename(world.source() + "toc.htm", world.source() + "TOC.HTM");
-  InstallCompiler();
+  InstallFakeCompiler(world);
   PublishPackage(packagePath);
 
   ASSERT_EQ(form->CurrentPage(), "finished") << dialogs.texts().join("|").toStdString();
@@ -95,7 +91,7 @@ TEST_F(ExistingPackage, AFailedCheckShowsItsWarningAndReturnsToThePublishPage) {
       Package("    <item id=\"toc\" href=\"toc.htm\" media-type=\"text/html\" />\r\n"
               "    <item id=\"a\" href=\"gone1.htm\" media-type=\"text/html\" />\r\n"
               "    <item id=\"b\" href=\"gone2.htm\" media-type=\"text/html\" />\r\n"));
-  InstallCompiler();
+  InstallFakeCompiler(world);
   PublishPackage(packagePath);
   ASSERT_EQ(dialogs.messages.size(), 1u);
   EXPECT_EQ(dialogs.messages[0].kind, MessageKind::Warning);
@@ -116,7 +112,7 @@ TEST_F(ExistingPackage, AFailedCheckShowsItsWarningAndReturnsToThePublishPage) {
 }
 
 TEST_F(ExistingPackage, APackageThatCannotBeFoundIsReportedOnThePublishPage) {
-  InstallCompiler();
+  InstallFakeCompiler(world);
   const std::string missing = world.source() + "nowhere.opf";
   PublishPackage(missing);
   ASSERT_EQ(dialogs.messages.size(), 1u);
@@ -128,7 +124,7 @@ TEST_F(ExistingPackage, APackageThatCannotBeFoundIsReportedOnThePublishPage) {
 TEST_F(ExistingPackage, AFileThatIsNotAPackageIsRefusedOnThePublishPage) {
   WritePackage(Package("    <item id=\"toc\" href=\"toc.htm\" media-type=\"text/html\" />\r\n"));
   world.Write(world.source() + "Emma.txt", "notes, not a package");
-  InstallCompiler();
+  InstallFakeCompiler(world);
   Open();
   GoTo("source");
   Click(ui().rbSourceOPF);

@@ -2,6 +2,7 @@
 // mount, which holds for root too), so the settings file, the work folder and
 // the compiler's log live in the user's data folder, and publishing works all
 // the same.
+#include <gmock/gmock.h>
 #include <QCoreApplication>
 #include <filesystem>
 #include <iterator>
@@ -9,6 +10,7 @@
 
 #include "support/FolderContents.h"
 #include "support/Mounts.h"
+#include "support/TestBook.h"
 #include "util/DataFolder.h"
 #include "util/Files.h"
 #include "wizard/WizardFixture.h"
@@ -18,15 +20,12 @@ namespace fs = std::filesystem;
 namespace lumevra::testing {
 namespace {
 
-const std::string kName = "Jane Austen - Emma";
+using ::testing::StartsWith;
 
 class InstalledCopy : public WizardTest {
  protected:
-  // Puts `program` (a program beside this test) into the program folder as
-  // the compiler, and a one-page book into the source folder.
-  void InstallCompilerAndBook(const std::string& program, const std::string& mode = "succeed") {
-    fs::copy_file(QCoreApplication::applicationDirPath().toStdString() + "/" + program, world.app() + "Tessarc");
-    world.Write(world.app() + "fake_tessarc.mode", mode);
+  // A one-page book in the source folder.
+  void WriteBook() {
     world.Write(world.source() + "ch1.htm", "<html><body><p>A truth universally acknowledged.</p></body></html>\r\n");
   }
 
@@ -85,24 +84,25 @@ TEST_F(InstalledCopy, AnInstalledCopyThatCanWriteItsFolderStillKeepsItsFilesInTh
 }
 
 TEST_F(InstalledCopy, PublishesAnEbookWithTheRealCompiler) {
-  InstallCompilerAndBook("Tessarc");
+  InstallRealCompiler(world);
+  WriteBook();
   if (const std::string problem = MakeProgramFolderReadOnly(); !problem.empty()) GTEST_SKIP() << problem;
   Publish();
   ASSERT_EQ(form->CurrentPage(), "finished") << ReadFileBytes(Log());
   EXPECT_TRUE(dialogs.messages.empty());
-  EXPECT_TRUE(ReadFileBytes(Log()).starts_with("[ERROR_NONE]\r\n"));
-  EXPECT_EQ(ReadFileBytes(world.library() + kName + ".lit").substr(0, 8), "ITOLITLS");
+  EXPECT_THAT(ReadFileBytes(Log()), StartsWith("[ERROR_NONE]\r\n"));
+  EXPECT_EQ(ReadFileBytes(world.library() + kBookName + ".lit").substr(0, 8), "ITOLITLS");
   EXPECT_FALSE(fs::exists(world.app() + "Tessarc.log"));
 }
 
 TEST_F(InstalledCopy, AFailedCompileReportsTheLogFromTheUserDataFolder) {
-  InstallCompilerAndBook("fake_tessarc", "fail");
+  InstallFakeCompiler(world, "fail");
+  WriteBook();
   if (const std::string problem = MakeProgramFolderReadOnly(); !problem.empty()) GTEST_SKIP() << problem;
   Publish();
   ASSERT_EQ(form->CurrentPage(), "errors");
-  const std::string errorLog = world.documents() + "error log - " + kName + ".txt";
-  EXPECT_TRUE(ReadFileBytes(Log()).starts_with("[ERROR_PACKAGE]\r\n"));
-  EXPECT_EQ(ReadFileBytes(errorLog), ReadFileBytes(Log()));
+  EXPECT_THAT(ReadFileBytes(Log()), StartsWith("[ERROR_PACKAGE]\r\n"));
+  EXPECT_EQ(ReadFileBytes(BookErrorLog(world)), ReadFileBytes(Log()));
 }
 
 }  // namespace

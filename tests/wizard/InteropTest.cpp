@@ -1,6 +1,7 @@
 // A user's publication from start to finish with the real compiler, read
 // back by an independent reader (calibre's ebook-meta and ebook-convert).
 // Skipped when calibre is not installed.
+#include <gmock/gmock.h>
 #include <QCoreApplication>
 #include <filesystem>
 
@@ -16,6 +17,8 @@ namespace fs = std::filesystem;
 
 namespace lumevra::testing {
 namespace {
+
+using ::testing::HasSubstr;
 
 class Interop : public WizardTest {
  protected:
@@ -57,8 +60,8 @@ TEST_F(Interop, AnEbookPublishedWithTheWizardOpensInAnIndependentReader) {
   ASSERT_NO_FATAL_FAILURE(Publish(/*chooseCover=*/true));
   const std::string ebook = world.library() + "Jane Austen - Emma.lit";
   const std::string meta = RunCommand("ebook-meta " + Quote(ebook), world.root() + "meta.txt");
-  EXPECT_NE(meta.find("Emma"), std::string::npos) << meta;
-  EXPECT_NE(meta.find("Jane Austen"), std::string::npos) << meta;
+  EXPECT_THAT(meta, HasSubstr("Emma"));
+  EXPECT_THAT(meta, HasSubstr("Jane Austen"));
 
   const std::string epub = world.root() + "book.epub";
   RunCommand("ebook-convert " + Quote(ebook) + " " + Quote(epub), world.root() + "convert.txt");
@@ -71,7 +74,7 @@ TEST_F(Interop, AnEbookPublishedWithTheWizardOpensInAnIndependentReader) {
       text += ReadFileBytes(entry.path().string());
   for (const char* marker : {"MARKER-ONE", "MARKER-TWO", "MARKER-LATER", "MARKER-NOTES &amp; &lt;more&gt;",
                              "Created with the", "Table of Contents"})
-    EXPECT_NE(text.find(marker), std::string::npos) << marker;
+    EXPECT_THAT(text, HasSubstr(marker)) << marker;
 }
 
 // The EPUB edition the window asks for lands in the library beside the
@@ -87,7 +90,7 @@ TEST_F(Interop, TheEpubPublishedWithTheWizardPassesEpubCheck) {
   const std::string report =
       RunCommand("java -jar " + Quote(epubCheck) + " " + Quote(world.library() + "Jane Austen - Emma.epub"),
                  world.root() + "epubcheck.txt");
-  EXPECT_NE(report.find("Messages: 0 fatals / 0 errors / 0 warnings"), std::string::npos) << report;
+  EXPECT_THAT(report, HasSubstr("Messages: 0 fatals / 0 errors / 0 warnings"));
 }
 
 // calibre reads the title and author of a LIT only when its guide names a
@@ -100,8 +103,8 @@ TEST_F(Interop, AnEbookWithoutAChosenCoverShowsItsTitleAndAuthorInCalibre) {
   const std::string cover = world.root() + "cover-out.jpg";
   const std::string meta =
       RunCommand("ebook-meta " + Quote(ebook) + " --get-cover " + Quote(cover), world.root() + "meta.txt");
-  EXPECT_NE(meta.find("Title               : Emma"), std::string::npos) << meta;
-  EXPECT_NE(meta.find("Author(s)           : Jane Austen"), std::string::npos) << meta;
+  EXPECT_THAT(meta, HasSubstr("Title               : Emma"));
+  EXPECT_THAT(meta, HasSubstr("Author(s)           : Jane Austen"));
   ASSERT_TRUE(FileExists(cover)) << meta;
   const Bitmap picture = DecodeJpeg(ReadFileBytes(cover), "cover");
   EXPECT_EQ(picture.width(), 510);
@@ -149,7 +152,7 @@ TEST_F(Interop, ADocumentationFolderWithSubFoldersReadsBackWhole) {
       text += ReadFileBytes(entry.path().string());
   }
   for (const char* marker : {"MARKER-INDEX", "MARKER-CHAPTER", "color: navy"})
-    EXPECT_NE(text.find(marker), std::string::npos) << marker;
+    EXPECT_THAT(text, HasSubstr(marker)) << marker;
   // The two pictures of the pages, the style sheet's and the created-with page's.
   EXPECT_GE(pictures, 3) << text;
 }
@@ -189,7 +192,7 @@ TEST_F(Interop, AnOpf2PackageWithoutAContentsPagePublishesThroughTheWindow) {
   const std::string text = world.root() + "book.txt";
   RunCommand("ebook-convert " + Quote(world.library() + "content.lit") + " " + Quote(text),
              world.root() + "convert.txt");
-  EXPECT_NE(ReadFileBytes(text).find("MARKER-XHTML"), std::string::npos) << ReadFileBytes(text);
+  EXPECT_THAT(ReadFileBytes(text), HasSubstr("MARKER-XHTML"));
 }
 
 }  // namespace

@@ -64,7 +64,7 @@ TEST_F(PageTour, EveryPageShowsItsTitleSidebarAndButtons) {
     ++number;
   }
   // The finished page of a run that made the EPUB too, with the warning line.
-  form->SetLastRun({.warnings = 2, .epubMade = true});
+  form->SetLastRun({.warnings = 2, .log = {}, .epubMade = true});
   for (const char* page : {"finished", "errors"}) {
     form->ShowPage(page);
     Snap(QString::asprintf("%02d-%s", number++, page));

@@ -1,11 +1,16 @@
 // A publication touches only the folders its steps name, whatever the
 // documents link to, and every fault ends on a page that says what happened.
+#include <gmock/gmock.h>
 #include <QCoreApplication>
+#include <QTest>
+#include <QTimer>
 #include <filesystem>
+#include <fstream>
 
 #include "compiler/LitReader.h"
 #include "support/FolderContents.h"
 #include "support/Mounts.h"
+#include "support/TestBook.h"
 #include "util/Files.h"
 #include "wizard/WizardFixture.h"
 
@@ -15,20 +20,14 @@ namespace lumevra::testing {
 namespace {
 
 using platform::MessageKind;
-
-const std::string kName = "Jane Austen - Emma";
+using ::testing::HasSubstr;
+using ::testing::Not;
 
 class PublishingSafety : public WizardTest {
  protected:
-  void InstallCompiler(const std::string& program) {
-    fs::copy_file(QCoreApplication::applicationDirPath().toStdString() + "/" + program, world.app() + "Tessarc",
-                  fs::copy_options::overwrite_existing);
-  }
-
   void PrepareNewEbook(const std::vector<std::string>& documents) { WalkNewEbookToPublish(world.source(), documents); }
 
-  std::string errorLog() const { return world.documents() + "error log - " + kName + ".txt"; }
-  std::string ebook() const { return world.library() + kName + ".lit"; }
+  std::string ebook() const { return world.library() + kBookName + ".lit"; }
 
   // Presses Next on "publish" with a snapshot of the whole temporary root
   // before and after: outside `allowed` (and the compiler's log) nothing
@@ -36,6 +35,7 @@ class PublishingSafety : public WizardTest {
   void PublishChangingOnly(std::vector<std::string> allowed) {
     allowed.push_back(world.work());
     allowed.push_back(world.app() + "Tessarc.log");
+    allowed.push_back(world.app() + "ebooks/");  // the descriptions of the ebooks made
     const auto before = Snapshot(world.root());
     Next();
     const auto after = Snapshot(world.root());
@@ -65,6 +65,111 @@ class PublishingSafety : public WizardTest {
   }
 };
 
+// A run that fails once its files are gathered, with the real compiler,
+// keeps the library's older ebook and EPUB and the saved sources byte for
+// byte, and the errors page says nothing was changed.
+TEST_F(PublishingSafety, ARunThatFailsLeavesTheLibraryAndTheSourcesAsTheyWere) {
+  const struct {
+    const char* what;
+    bool fullWorkFolder;  // else a document past its size limit
+  } cases[] = {{"a document past its size limit", false}, {"a work folder that fills up", true}};
+  InstallRealCompiler(world);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    world.Write(world.source() + "ch1.htm", "<html>one</html>");
+    world.Write(world.library() + kBookName + ".lit", "ITOLITLS the older ebook");
+    world.Write(world.library() + kBookName + ".epub", "PK the older EPUB");
+    world.Write(world.documents() + kBookName + "/ch1.htm", "the older chapter one");
+    fs::remove(world.source() + "ch2.htm");
+    PrepareNewEbook({"ch1.htm", "ch2.htm"});
+    std::unique_ptr<ScopedMount> mount;
+    if (c.fullWorkFolder) {
+      mount = ScopedMount::TinyFileSystem(form->WorkFolder(), 64 * 1024);
+      if (!mount) {
+        std::cout << "[  SKIPPED ] " << c.what << ": mounting a small file system needs root\n";
+        continue;
+      }
+      world.Write(world.source() + "ch2.htm", "<html>" + std::string(256 * 1024, 'x') + "</html>");
+    } else {
+      world.Write(world.source() + "ch2.htm", "");
+      fs::resize_file(world.source() + "ch2.htm", kLargestDocument + 1);  // sparse: takes no room
+    }
+    const auto library = Snapshot(world.library());
+    const auto sources = Snapshot(world.documents() + kBookName);
+    Next();
+    EXPECT_EQ(form->CurrentPage(), "errors");
+    EXPECT_EQ(Snapshot(world.library()), library);
+    EXPECT_EQ(Snapshot(world.documents() + kBookName), sources);
+    EXPECT_TRUE(ui().lblFailed->text().endsWith(" Nothing in My Library or in your saved sources was changed."));
+    const std::string log = ReadFileBytes(BookErrorLog(world));
+    EXPECT_THAT(log, HasSubstr("ch2.htm"));
+    mount.reset();
+    form->close();
+  }
+}
+
+// Yes to the stop question, from Cancel or the window's close button, stops
+// the run even when the compiler made the ebook and ended while the question
+// was open: nothing is filed or saved.
+TEST_F(PublishingSafety, YesToTheStopQuestionWhileTheCompileEndsFilesNothing) {
+  // Enough pages that the compiler is still at work when the question comes.
+  std::vector<std::string> documents;
+  std::string page = "<html><body>";
+  for (int i = 0; i < 400; ++i) page += "<p>Paragraph " + std::to_string(i) + " of a long chapter, with words.</p>\n";
+  page += "</body></html>";
+  for (int i = 1; i <= 40; ++i) {
+    documents.push_back("ch" + std::to_string(i) + ".htm");
+    world.Write(world.source() + documents.back(), page);
+  }
+  world.Write(world.library() + kBookName + ".lit", "ITOLITLS the older ebook");
+  world.Write(world.library() + kBookName + ".epub", "PK the older EPUB");
+  world.Write(world.documents() + kBookName + "/ch1.htm", "the older chapter one");
+  InstallRealCompiler(world);
+  const auto library = Snapshot(world.library());
+  const auto sources = Snapshot(world.documents() + kBookName);
+
+  for (const bool closeButton : {false, true}) {
+    SCOPED_TRACE(closeButton ? "the close button" : "Cancel");
+    PrepareNewEbook(documents);
+    const std::string work = form->WorkFolder();
+    // The compiler has ended once this process has no child left.
+    auto compilerEnded = [&] {
+      std::ifstream children("/proc/self/task/" + std::to_string(::getpid()) + "/children");
+      std::string child;
+      return FileExists(work + kBookName + ".lit") && !(children >> child);
+    };
+    bool asked = false, endedBeforeTheAnswer = false;
+    dialogs.whileAsking = [&] { endedBeforeTheAnswer = QTest::qWaitFor(compilerEnded, 60000); };
+    dialogs.answers.push_back(platform::Answer::Yes);
+    auto* watcher = new QTimer(form.get());
+    QObject::connect(watcher, &QTimer::timeout, [&, watcher] {
+      if (asked || !ui().lblPublishingStep->text().startsWith("Reading")) return;
+      asked = true;
+      watcher->stop();
+      if (closeButton)
+        form->close();
+      else
+        Click(ui().btnCancel);
+    });
+    watcher->start(0);
+    Next();
+    ASSERT_TRUE(asked) << "the compiler ended before its progress showed";
+    ASSERT_TRUE(endedBeforeTheAnswer);
+    if (closeButton) {
+      EXPECT_FALSE(form->isVisible());
+    } else {
+      EXPECT_EQ(form->CurrentPage(), "publish");
+      EXPECT_FALSE(FileExists(work + kBookName + ".lit")) << "what the run made is removed";
+    }
+    EXPECT_EQ(Snapshot(world.library()), library);
+    EXPECT_EQ(Snapshot(world.documents() + kBookName), sources);
+    EXPECT_FALSE(FileExists(BookErrorLog(world)));
+    dialogs.whileAsking = nullptr;
+    if (!closeButton) dialogs.answers.push_back(platform::Answer::Yes);  // leave without publishing
+    form->close();
+  }
+}
+
 TEST_F(PublishingSafety, HostileLinksChangeNothingOutsideTheNamedFolders) {
   const std::string source = world.source();
   const std::string longName(4000, 'a');
@@ -85,9 +190,9 @@ TEST_F(PublishingSafety, HostileLinksChangeNothingOutsideTheNamedFolders) {
                   "<a href=\"link.htm\">link</a> <img src=\"\xff\xfe.png\"> <img src=\"../secret.png\">\n"
                   "<link rel=\"stylesheet\" href=\"../../etc/passwd.css\">\n"
                   "</body></html>\n");
-  InstallCompiler("Tessarc");
+  InstallRealCompiler(world);
   PrepareNewEbook({"ch1.htm"});
-  PublishChangingOnly({world.documents() + kName, world.library(), errorLog()});
+  PublishChangingOnly({world.documents() + kBookName, world.library(), BookErrorLog(world)});
   EXPECT_EQ(form->CurrentPage(), "finished") << ReadFileBytes(world.app() + "Tessarc.log");
 
   // Nothing from outside the source folder came in by name.
@@ -107,16 +212,16 @@ TEST_F(PublishingSafety, FilesLinkedOutsideTheSourceFolderAppearNowhere) {
   world.Write(source + "ch1.htm",
               "<html><body><a href=\"notes.htm\">notes</a> <a href=\"key.htm\">key</a>\n"
               "<a href=\"inside.htm\">inside</a></body></html>\n");
-  InstallCompiler("Tessarc");
+  InstallRealCompiler(world);
   PrepareNewEbook({"ch1.htm"});
-  PublishChangingOnly({world.documents() + kName, world.library(), errorLog()});
+  PublishChangingOnly({world.documents() + kBookName, world.library(), BookErrorLog(world)});
   ASSERT_TRUE(fs::exists(ebook())) << ReadFileBytes(world.app() + "Tessarc.log");
 
-  for (const std::string& folder : {world.work(), world.documents() + kName + "/"})
-    for (const auto& [path, entry] : Snapshot(folder)) EXPECT_EQ(entry.find("SECRET"), std::string::npos) << path;
+  for (const std::string& folder : {world.work(), world.documents() + kBookName + "/"})
+    for (const auto& [path, entry] : Snapshot(folder)) EXPECT_THAT(entry, Not(HasSubstr("SECRET"))) << path;
   const std::string content = EbookContent(ebook());
-  EXPECT_EQ(content.find("SECRET"), std::string::npos);
-  EXPECT_NE(content.find("inside"), std::string::npos) << "a link that stays inside the folder still works";
+  EXPECT_THAT(content, Not(HasSubstr("SECRET")));
+  EXPECT_THAT(content, HasSubstr("inside")) << "a link that stays inside the folder still works";
 }
 
 TEST_F(PublishingSafety, AnEbookNamedLikeTheLibraryIsRefusedAndTheLibraryKept) {
@@ -124,7 +229,7 @@ TEST_F(PublishingSafety, AnEbookNamedLikeTheLibraryIsRefusedAndTheLibraryKept) {
   world.Write(world.library() + "Sanditon.lit", "another older ebook");
   fs::create_symlink(world.library(), world.documents() + "Shelf");
   world.Write(world.source() + "ch1.htm", "<html>one</html>");
-  InstallCompiler("Tessarc");
+  InstallRealCompiler(world);
   PrepareNewEbook({"ch1.htm"});
   for (const char* name : {"My Library", "Shelf"}) {
     ui().ebFN->setText(name);
@@ -136,7 +241,7 @@ TEST_F(PublishingSafety, AnEbookNamedLikeTheLibraryIsRefusedAndTheLibraryKept) {
   }
   // Without saving the sources nothing goes into that folder: the name is fine.
   Click(ui().cbPublishSaveSources);
-  PublishChangingOnly({world.library() + "Shelf.lit", world.library() + "Shelf.epub", errorLog(),
+  PublishChangingOnly({world.library() + "Shelf.lit", world.library() + "Shelf.epub", BookErrorLog(world),
                        form->DataFolder() + "publishing log - Shelf.txt"});
   EXPECT_EQ(form->CurrentPage(), "finished") << ReadFileBytes(world.app() + "Tessarc.log");
   EXPECT_EQ(ReadFileBytes(world.library() + "Persuasion.lit"), "an older ebook");
@@ -147,12 +252,13 @@ TEST_F(PublishingSafety, AnEbookNamedLikeADocumentsFolderKeepsItsOtherFiles) {
   world.Write(world.documents() + "Work/report.txt", "the user's report");
   world.Write(world.documents() + "Work/budget.htm", "the user's budget");
   world.Write(world.source() + "ch1.htm", "<html>one</html>");
-  InstallCompiler("Tessarc");
+  InstallRealCompiler(world);
   PrepareNewEbook({"ch1.htm"});
   ui().ebFN->setText("Work");
   PublishChangingOnly({world.documents() + "Work/Work.opf", world.documents() + "Work/ch1.htm",
                        world.documents() + "Work/toc.htm", world.documents() + "Work/cover_image.jpg",
-                       world.documents() + "Work/publishing log.txt", world.library()});
+                       world.documents() + "Work/publishing log.txt", world.documents() + "Work/ebook description.json",
+                       world.library()});
   EXPECT_EQ(form->CurrentPage(), "finished") << ReadFileBytes(world.app() + "Tessarc.log");
   EXPECT_TRUE(fs::exists(world.documents() + "Work/Work.opf")) << "this publication's sources are saved";
 }
@@ -172,7 +278,7 @@ TEST_F(PublishingSafety, FilesInTheProgramFolderNamedLikeThePackagesItemsSurvive
   world.Write(world.source() + "notes.txt", "notes");
   for (const char* name : {"toc.htm", "chapter1.htm", "notes.txt", "Lumevra_ad.htm", "Lumevra_ad.jpg"})
     world.Write(world.app() + name, "the user's own file");
-  InstallCompiler("Tessarc");
+  InstallRealCompiler(world);
   Open();
   GoTo("source");
   Click(ui().rbSourceOPF);
@@ -196,13 +302,13 @@ TEST_F(PublishingSafety, ALibraryThatFillsUpKeepsTheOldEbook) {
   }
   world.Write(world.source() + "noise.jpg", noise);
   world.Write(world.source() + "ch1.htm", "<html>one <img src=\"noise.jpg\"></html>");
-  InstallCompiler("Tessarc");
+  InstallRealCompiler(world);
   PrepareNewEbook({"ch1.htm"});
-  PublishChangingOnly({world.documents() + kName, errorLog()});
+  PublishChangingOnly({world.documents() + kBookName, BookErrorLog(world)});
   ASSERT_EQ(form->CurrentPage(), "errors");
   EXPECT_EQ(ReadFileBytes(ebook()), "the old ebook");
-  const std::string log = ReadFileBytes(errorLog());
-  EXPECT_NE(log.find("No space left on device"), std::string::npos) << log;
+  const std::string log = ReadFileBytes(BookErrorLog(world));
+  EXPECT_THAT(log, HasSubstr("No space left on device"));
 }
 
 TEST_F(PublishingSafety, ADocumentThatCannotBeReadEndsOnTheErrorsPage) {
@@ -210,7 +316,7 @@ TEST_F(PublishingSafety, ADocumentThatCannotBeReadEndsOnTheErrorsPage) {
   bool unreadable = false;
   const auto mount = ScopedMount::UnreadableFile(world.source() + "ch2.htm", &unreadable);
   if (!unreadable) GTEST_SKIP() << "no way to make a file unreadable here";
-  InstallCompiler("fake_tessarc");
+  InstallFakeCompiler(world);
   Open();
   form->SetEbookGracePeriod(200);
   FillRequiredEntries();
@@ -221,9 +327,9 @@ TEST_F(PublishingSafety, ADocumentThatCannotBeReadEndsOnTheErrorsPage) {
   GoTo("publish");
   Next();
   ASSERT_EQ(form->CurrentPage(), "errors");
-  const std::string log = ReadFileBytes(errorLog());
-  EXPECT_NE(log.find("Cannot read file"), std::string::npos) << log;
-  EXPECT_NE(log.find("ch2.htm"), std::string::npos) << log;
+  const std::string log = ReadFileBytes(BookErrorLog(world));
+  EXPECT_THAT(log, HasSubstr("Cannot read file"));
+  EXPECT_THAT(log, HasSubstr("ch2.htm"));
   Next();
   EXPECT_FALSE(form->isVisible()) << "Finish still closes the program";
 }
@@ -249,20 +355,20 @@ TEST_F(PublishingSafety, AnUnreadableDocumentOnTheTocPageIsReportedAndTheWizardG
 TEST_F(PublishingSafety, ALibraryThatCannotBeMadeIsReported) {
   world.Write(world.source() + "ch1.htm", "<html>one</html>");
   world.Write(world.documents() + "My Library", "a file where the library folder should be");
-  InstallCompiler("fake_tessarc");
+  InstallFakeCompiler(world);
   PrepareNewEbook({"ch1.htm"});
   Next();
   ASSERT_EQ(form->CurrentPage(), "errors");
-  const std::string log = ReadFileBytes(errorLog());
-  EXPECT_NE(log.find("could not be copied into the library folder"), std::string::npos) << log;
-  EXPECT_FALSE(fs::exists(world.documents() + kName)) << "without the ebook the sources are not saved either";
+  const std::string log = ReadFileBytes(BookErrorLog(world));
+  EXPECT_THAT(log, HasSubstr("could not be copied into the library folder"));
+  EXPECT_FALSE(fs::exists(world.documents() + kBookName)) << "without the ebook the sources are not saved either";
 }
 
 TEST_F(PublishingSafety, ADocumentsFolderThatCannotBeWrittenIsReportedInAMessage) {
   world.Write(world.source() + "ch1.htm", "<html>one</html>");
   fs::remove_all(world.documents());
   world.Write(world.home() + "Documents", "a file where the documents folder should be");
-  InstallCompiler("fake_tessarc");
+  InstallFakeCompiler(world);
   PrepareNewEbook({"ch1.htm"});
   Next();
   ASSERT_EQ(form->CurrentPage(), "errors");

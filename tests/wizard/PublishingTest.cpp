@@ -1,4 +1,5 @@
 // Publishing runs on a real window with the compiler stand-in.
+#include <gmock/gmock.h>
 #include <unistd.h>
 #include <QCoreApplication>
 #include <QFile>
@@ -12,6 +13,7 @@
 #include "platform/TerminationSignals.h"
 #include "publish/CreatedWithPage01.h"
 #include "support/FolderContents.h"
+#include "support/TestBook.h"
 #include "util/Files.h"
 #include "util/Text.h"
 #include "util/WorkFolder.h"
@@ -23,22 +25,16 @@ namespace lumevra::testing {
 namespace {
 
 using platform::MessageKind;
-
-const std::string kName = "Jane Austen - Emma";
+using ::testing::HasSubstr;
+using ::testing::Not;
+using ::testing::StartsWith;
 
 class Publishing : public WizardTest {
  protected:
   std::string work() const { return world.work(); }
-  std::string sources() const { return world.documents() + kName + "/"; }
-  std::string errorLog() const { return world.documents() + "error log - " + kName + ".txt"; }
+  std::string sources() const { return world.documents() + kBookName + "/"; }
   std::string Recorded(const std::string& name) const {
     return ReadFileBytes(world.app() + "fake_tessarc.record/" + name);
-  }
-
-  void InstallCompiler(const std::string& mode) {
-    const std::string fake = QCoreApplication::applicationDirPath().toStdString() + "/fake_tessarc";
-    fs::copy_file(fake, world.app() + "Tessarc", fs::copy_options::overwrite_existing);
-    world.Write(world.app() + "fake_tessarc.mode", mode);
   }
 
   // Opens the window and walks a new ebook to the "publish" page.
@@ -49,7 +45,7 @@ class Publishing : public WizardTest {
 
 TEST_F(Publishing, ANewEbookFromStartToFinish) {
   WriteSmallBook(world, world.source());
-  InstallCompiler("succeed");
+  InstallFakeCompiler(world, "succeed");
   PrepareNewEbook(world.source());
   Next();
 
@@ -60,7 +56,7 @@ TEST_F(Publishing, ANewEbookFromStartToFinish) {
   EXPECT_TRUE(dialogs.messages.empty());
 
   // The compiler's contract.
-  const std::string package = work() + kName + ".opf";
+  const std::string package = work() + kBookName + ".opf";
   EXPECT_EQ(Recorded("arguments.txt"), "--epub\n--log\n" + world.app() + "Tessarc.log\n" + package + "\n");
   EXPECT_EQ(Recorded("cwd.txt"), work().substr(0, work().size() - 1) + "\n");
   EXPECT_EQ(Recorded("pdeathsig.txt"), std::to_string(SIGTERM) + "\n") << "the compiler dies with the wizard";
@@ -70,8 +66,8 @@ TEST_F(Publishing, ANewEbookFromStartToFinish) {
     return names;
   }();
   // No cover was chosen: the title cover stands in.
-  const std::set<std::string> expected = {kName + ".opf", "ch1.htm", "ch2.txt",        "notes.htm",
-                                          "style.css",    "toc.htm", "cover_image.jpg"};
+  const std::set<std::string> expected = {kBookName + ".opf", "ch1.htm", "ch2.txt",        "notes.htm",
+                                          "style.css",        "toc.htm", "cover_image.jpg"};
   std::set<std::string> expectedDuringCompile = expected;
   expectedDuringCompile.insert({"Lumevra_ad.htm", "Lumevra_ad.jpg", "images", WorkFolder::kLockFile});
   EXPECT_EQ(duringCompile, expectedDuringCompile);
@@ -80,30 +76,30 @@ TEST_F(Publishing, ANewEbookFromStartToFinish) {
   // left in the work folder does not.
   const std::string saved = ReadFileBytes(package);
   EXPECT_EQ(Recorded("package.opf"), WithCreatedWithEntries(saved));
-  EXPECT_EQ(saved.find("Lumevra_ad"), std::string::npos);
-  EXPECT_NE(saved.find("<item id=\"images/pic.png\""), std::string::npos) << "copied into its sub-folder";
-  EXPECT_EQ(saved.find("missing.png"), std::string::npos) << "only what the book holds is listed";
-  EXPECT_NE(saved.find("cover_image.jpg"), std::string::npos) << "the title cover is listed";
+  EXPECT_THAT(saved, Not(HasSubstr("Lumevra_ad")));
+  EXPECT_THAT(saved, HasSubstr("<item id=\"images/pic.png\"")) << "copied into its sub-folder";
+  EXPECT_THAT(saved, Not(HasSubstr("missing.png"))) << "only what the book holds is listed";
+  EXPECT_THAT(saved, HasSubstr("cover_image.jpg")) << "the title cover is listed";
 
   std::set<std::string> afterwards = expected;
-  afterwards.insert({kName + ".lit", kName + ".epub", "images", WorkFolder::kLockFile});
+  afterwards.insert({kBookName + ".lit", kBookName + ".epub", "images", WorkFolder::kLockFile});
   EXPECT_EQ(NamesIn(work()), afterwards) << "nothing missing or outside copied";
   EXPECT_TRUE(fs::exists(work() + "images/pic.png"));
 
   std::set<std::string> savedSources = expected;
-  savedSources.insert({"images", "publishing log.txt"});
+  savedSources.insert({"images", "publishing log.txt", "ebook description.json"});
   EXPECT_EQ(NamesIn(sources()), savedSources) << "no .lit, no .epub and no created-with files";
-  EXPECT_EQ(ReadFileBytes(sources() + kName + ".opf"), saved);
-  EXPECT_EQ(ReadFileBytes(world.library() + kName + ".lit"), ReadFileBytes(work() + kName + ".lit"));
-  EXPECT_EQ(ReadFileBytes(world.library() + kName + ".epub"), ReadFileBytes(work() + kName + ".epub"));
-  EXPECT_FALSE(fs::exists(errorLog()));
+  EXPECT_EQ(ReadFileBytes(sources() + kBookName + ".opf"), saved);
+  EXPECT_EQ(ReadFileBytes(world.library() + kBookName + ".lit"), ReadFileBytes(work() + kBookName + ".lit"));
+  EXPECT_EQ(ReadFileBytes(world.library() + kBookName + ".epub"), ReadFileBytes(work() + kBookName + ".epub"));
+  EXPECT_FALSE(fs::exists(BookErrorLog(world)));
   EXPECT_FALSE(fs::exists(world.root() + "Temporary Ebook Files"));
   EXPECT_TRUE(fs::exists(world.source() + "ch1.htm")) << "sources stay where they were";
 }
 
 TEST_F(Publishing, TheCreatedWithPictureIsTheWelcomePictureUnchanged) {
   WriteSmallBook(world, world.source());
-  InstallCompiler("succeed");
+  InstallFakeCompiler(world, "succeed");
   PrepareNewEbook(world.source());
   Next();
   ASSERT_EQ(form->CurrentPage(), "finished");
@@ -115,7 +111,7 @@ TEST_F(Publishing, TheCreatedWithPictureIsTheWelcomePictureUnchanged) {
 
 TEST_F(Publishing, AFailedCompileEndsOnTheErrorsPageWithTheLogCopied) {
   WriteSmallBook(world, world.source());
-  InstallCompiler("fail");
+  InstallFakeCompiler(world, "fail");
   PrepareNewEbook(world.source());
   Next();
   ASSERT_EQ(form->CurrentPage(), "errors");
@@ -124,9 +120,9 @@ TEST_F(Publishing, AFailedCompileEndsOnTheErrorsPageWithTheLogCopied) {
   EXPECT_FALSE(ui().btnBack->isEnabled());
   EXPECT_FALSE(ui().btnCancel->isEnabled());
   // The compiler's report, then what the wizard itself left out.
-  const std::string log = ReadFileBytes(errorLog());
-  EXPECT_TRUE(log.starts_with(ReadFileBytes(world.app() + "Tessarc.log"))) << log;
-  EXPECT_NE(log.find("2 files the wizard left out of the ebook:"), std::string::npos) << log;
+  const std::string log = ReadFileBytes(BookErrorLog(world));
+  EXPECT_THAT(log, StartsWith(ReadFileBytes(world.app() + "Tessarc.log")));
+  EXPECT_THAT(log, HasSubstr("2 files the wizard left out of the ebook:"));
   EXPECT_FALSE(fs::exists(sources())) << "a failed run saves nothing";
   EXPECT_FALSE(ui().lblFailedViewMySources->isVisibleTo(form.get())) << "no sources to look at";
   EXPECT_TRUE(Ticked(4));
@@ -147,7 +143,7 @@ TEST_P(CompilerFaults, EndOnTheErrorsPageWithAPlainReport) {
     world.Write(world.app() + "Tessarc", "#!/bin/sh\nexit 0\n");
     fs::permissions(world.app() + "Tessarc", fs::perms::owner_read | fs::perms::owner_write);
   } else if (fault.mode) {
-    InstallCompiler(fault.mode);
+    InstallFakeCompiler(world, fault.mode);
   }
   // A log left from an earlier run must not decide this one.
   world.Write(world.app() + "Tessarc.log", "[ERROR_NONE]\r\n");
@@ -165,9 +161,9 @@ TEST_P(CompilerFaults, EndOnTheErrorsPageWithAPlainReport) {
   }
   Next();
   ASSERT_EQ(form->CurrentPage(), "errors");
-  const std::string log = ReadFileBytes(errorLog());
-  EXPECT_NE(log.find(fault.report), std::string::npos) << log;
-  EXPECT_FALSE(fs::exists(world.library() + kName + ".lit")) << "no ebook, nothing in the library";
+  const std::string log = ReadFileBytes(BookErrorLog(world));
+  EXPECT_THAT(log, HasSubstr(fault.report));
+  EXPECT_FALSE(fs::exists(world.library() + kBookName + ".lit")) << "no ebook, nothing in the library";
   EXPECT_FALSE(fs::exists(work() + "Lumevra_ad.htm"));
   EXPECT_FALSE(form->Publishing());
 }
@@ -178,11 +174,11 @@ INSTANTIATE_TEST_SUITE_P(Cases, CompilerFaults,
                                            CompilerFault{"Crashing", "crash", "stopped unexpectedly"},
                                            CompilerFault{"HangingUntilKilled", "hang", "stopped unexpectedly"},
                                            CompilerFault{"NoEbook", "noebook", "without writing the ebook"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& fault) { return std::string(fault.param.name); });
 
 TEST_F(Publishing, AnUnsafeFileNameIsRefusedOnThePublishPage) {
   WriteSmallBook(world, world.source());
-  InstallCompiler("succeed");
+  InstallFakeCompiler(world, "succeed");
   PrepareNewEbook(world.source());
   // The last is a name whose temporary files' names would pass the limit.
   const std::vector<std::string> names = {"", "..", "a/b", "x\\y", "C:book", "tab\there", std::string(236, 'n')};
@@ -211,7 +207,7 @@ class StoppingARun : public Publishing {
   // progress shows: the first question is answered No, the second Yes.
   void PublishAndStop(const std::function<void()>& stop) {
     WriteSmallBook(world, world.source());
-    InstallCompiler("hold");
+    InstallFakeCompiler(world, "hold");
     PrepareNewEbook(world.source());
     bool stopped = false;
     auto* watcher = new QTimer(form.get());
@@ -244,7 +240,7 @@ class StoppingARun : public Publishing {
     EXPECT_EQ(dialogs.messages[0].kind, MessageKind::Confirmation);
     EXPECT_TRUE(dialogs.messages[0].text.startsWith("Stop publishing"));
     EXPECT_TRUE(NamesIn(world.library()).empty());
-    EXPECT_FALSE(FileExists(errorLog()));
+    EXPECT_FALSE(FileExists(BookErrorLog(world)));
     EXPECT_TRUE(NamesIn(sources()).empty());
   }
 };
@@ -261,15 +257,15 @@ TEST_F(StoppingARun, CancelEndsTheCompilerAndReturnsToThePublishPage) {
   EXPECT_TRUE(NamesIn(work() + "images").empty());
 
   // Publishing again starts afresh.
-  InstallCompiler("succeed");
+  InstallFakeCompiler(world, "succeed");
   Next();
   EXPECT_EQ(form->CurrentPage(), "finished");
-  EXPECT_TRUE(FileExists(world.library() + kName + ".lit"));
+  EXPECT_TRUE(FileExists(world.library() + kBookName + ".lit"));
 }
 
 TEST_F(Publishing, ATerminationSignalWhilePublishingEndsTheCompilerRemovesTheRunAndCloses) {
   WriteSmallBook(world, world.source());
-  InstallCompiler("hang");
+  InstallFakeCompiler(world, "hang");
   PrepareNewEbook(world.source());
   platform::CloseWindowsOnTerminationSignals();
   const std::string workFolder = form->WorkFolder();
@@ -288,14 +284,14 @@ TEST_F(Publishing, ATerminationSignalWhilePublishingEndsTheCompilerRemovesTheRun
   EXPECT_FALSE(form->Publishing());
   EXPECT_NE(::kill(compiler, 0), 0) << "the compiler was ended";
   EXPECT_FALSE(fs::exists(workFolder)) << "what the run made is gone";
-  EXPECT_FALSE(fs::exists(errorLog()));
+  EXPECT_FALSE(fs::exists(BookErrorLog(world)));
   EXPECT_FALSE(fs::exists(sources()));
-  EXPECT_FALSE(fs::exists(world.library() + kName + ".lit"));
+  EXPECT_FALSE(fs::exists(world.library() + kBookName + ".lit"));
 }
 
 TEST_F(Publishing, TwoWizardsSideBySideEachPublishTheirOwnEbook) {
   WriteSmallBook(world, world.source());
-  InstallCompiler("succeed");
+  InstallFakeCompiler(world, "succeed");
   WalkNewEbookToPublish(world.source(), {"ch1.htm"});
   ui().ebFN->setText("First");
   // What the first window has put into its work folder (a cover, say).
@@ -317,7 +313,7 @@ TEST_F(Publishing, TwoWizardsSideBySideEachPublishTheirOwnEbook) {
   form = std::move(first);
   Next();
   ASSERT_EQ(form->CurrentPage(), "finished");
-  EXPECT_NE(Recorded("files.txt").find("cover_image.jpg"), std::string::npos);
+  EXPECT_THAT(Recorded("files.txt"), HasSubstr("cover_image.jpg"));
   EXPECT_EQ(Recorded("arguments.txt"),
             "--epub\n--log\n" + world.app() + "Tessarc.log\n" + world.app() + "Temporary Ebook Files/First.opf\n");
   EXPECT_TRUE(fs::exists(world.library() + "First.lit"));
@@ -331,6 +327,61 @@ TEST_F(StoppingARun, TheCloseButtonAsksTheSameAndThenCloses) {
   EXPECT_FALSE(fs::exists(work())) << "closing removes the work folder";
 }
 
+// Two windows publishing one file name: the second is refused while the
+// first runs, and the first's ebook and sources are filed whole.
+TEST_F(Publishing, ASecondWindowPublishingTheSameNameIsRefusedWhileTheFirstRuns) {
+  WriteSmallBook(world, world.source());
+  InstallFakeCompiler(world, "hold");
+  WalkNewEbookToPublish(world.source(), {"ch2.txt"});
+  std::unique_ptr<TForm1> second = std::move(form);
+  WalkNewEbookToPublish(world.source(), {"ch1.htm"});
+  bool tried = false;
+  auto* watcher = new QTimer(form.get());
+  QObject::connect(watcher, &QTimer::timeout, [&, watcher] {
+    if (tried || !FileExists(world.app() + "fake_tessarc.record/running.txt")) return;
+    tried = true;
+    watcher->stop();
+    Click(second->controls().btnNext);  // refused at once, while the first holds the name
+    world.Write(world.app() + "fake_tessarc.release", "");
+  });
+  watcher->start(5);
+  Next();
+  ASSERT_TRUE(tried);
+  EXPECT_EQ(form->CurrentPage(), "finished");
+  EXPECT_EQ(second->CurrentPage(), "publish");
+  ASSERT_EQ(dialogs.messages.size(), 1u);
+  EXPECT_EQ(dialogs.messages[0].kind, MessageKind::Warning);
+  EXPECT_EQ(dialogs.messages[0].text, "Another Lumevra window is publishing an ebook of this name.");
+  EXPECT_TRUE(FileExists(sources() + "ch1.htm"));
+  EXPECT_FALSE(FileExists(sources() + "ch2.txt")) << "nothing of the refused run";
+
+  // Once the first has ended, the second publishes.
+  form = std::move(second);
+  InstallFakeCompiler(world, "succeed");
+  Next();
+  EXPECT_EQ(form->CurrentPage(), "finished");
+  EXPECT_TRUE(FileExists(sources() + "ch2.txt"));
+}
+
+// A document of the book named like the publishing log keeps its name and
+// its bytes in the saved sources; the log takes a numbered name, which the
+// finished page's link opens.
+TEST_F(Publishing, ADocumentNamedLikeThePublishingLogKeepsItsName) {
+  WriteSmallBook(world, world.source());
+  world.Write(world.source() + "publishing log.txt", "My own notes on publishing.\r\n");
+  InstallFakeCompiler(world, "succeed");
+  WalkNewEbookToPublish(world.source(), {"ch1.htm", "publishing log.txt"});
+  Next();
+  ASSERT_EQ(form->CurrentPage(), "finished");
+  EXPECT_EQ(ReadFileBytes(sources() + "publishing log.txt"), "My own notes on publishing.\r\n");
+  EXPECT_EQ(form->LastRun().log, sources() + "publishing log 2.txt");
+  EXPECT_THAT(ReadFileBytes(sources() + "publishing log 2.txt"), StartsWith("[ERROR_NONE]"));
+  ASSERT_TRUE(ui().lblFinishedViewLog->isVisibleTo(form.get())) << "the book has warnings";
+  Click(ui().lblFinishedViewLog);
+  ASSERT_FALSE(desktop.opened.empty());
+  EXPECT_EQ(desktop.opened.back(), QUrl::fromLocalFile(QString::fromStdString(sources() + "publishing log 2.txt")));
+}
+
 // The EPUB edition: a box on the "publish" page, on unless the user turned
 // it off at an earlier start (the settings file remembers), and a link on
 // the finished page that reads the EPUB with the desktop's application for
@@ -338,7 +389,7 @@ TEST_F(StoppingARun, TheCloseButtonAsksTheSameAndThenCloses) {
 TEST_F(Publishing, TheEpubBoxIsOnByDefaultAndRememberedInTheSettings) {
   const std::string settings = world.app() + "Lumevra.ini";
   WriteSmallBook(world, world.source());
-  InstallCompiler("succeed");
+  InstallFakeCompiler(world, "succeed");
   PrepareNewEbook(world.source());
   EXPECT_TRUE(Showing(ui().chkMakeEpub));
   EXPECT_EQ(ui().chkMakeEpub->text(), "Also make an &EPUB for other ebook readers.");
@@ -347,12 +398,12 @@ TEST_F(Publishing, TheEpubBoxIsOnByDefaultAndRememberedInTheSettings) {
   ASSERT_FALSE(ui().chkMakeEpub->isChecked());
   Next();
   ASSERT_EQ(form->CurrentPage(), "finished");
-  EXPECT_EQ(Recorded("arguments.txt").find("--epub"), std::string::npos) << Recorded("arguments.txt");
-  EXPECT_EQ(NamesIn(world.library()), (std::set<std::string>{kName + ".lit"}));
+  EXPECT_THAT(Recorded("arguments.txt"), Not(HasSubstr("--epub")));
+  EXPECT_EQ(NamesIn(world.library()), (std::set<std::string>{kBookName + ".lit"}));
   EXPECT_FALSE(ui().lblReadEpub->isVisibleTo(form.get())) << "no EPUB asked for, none to read";
   EXPECT_FALSE(ui().lblFinishedWarnings->isVisibleTo(form.get()) && ui().lblFinishedWarnings->text().contains("EPUB"));
   EXPECT_TRUE(form->close());
-  EXPECT_NE(ReadFileBytes(settings).find("\r\nMakeEpub=0\r\n"), std::string::npos) << ReadFileBytes(settings);
+  EXPECT_THAT(ReadFileBytes(settings), HasSubstr("\r\nMakeEpub=0\r\n"));
 
   // The next start keeps it off, until the user turns it on again.
   PrepareNewEbook(world.source());
@@ -360,14 +411,14 @@ TEST_F(Publishing, TheEpubBoxIsOnByDefaultAndRememberedInTheSettings) {
   Click(ui().chkMakeEpub);
   dialogs.answers.push_back(platform::Answer::Yes);  // leave without publishing
   EXPECT_TRUE(form->close());
-  EXPECT_NE(ReadFileBytes(settings).find("\r\nMakeEpub=1\r\n"), std::string::npos) << ReadFileBytes(settings);
+  EXPECT_THAT(ReadFileBytes(settings), HasSubstr("\r\nMakeEpub=1\r\n"));
   Open();
   EXPECT_TRUE(ui().chkMakeEpub->isChecked());
 }
 
 TEST_F(Publishing, ReadTheEpubOpensItWithTheDesktopsApplicationForEpubBooks) {
   WriteSmallBook(world, world.source());
-  InstallCompiler("succeed");
+  InstallFakeCompiler(world, "succeed");
   for (const bool installed : {true, false}) {
     SCOPED_TRACE(installed ? "an application for EPUB books" : "none");
     desktop.epubReaderInstalled = installed;
@@ -375,30 +426,30 @@ TEST_F(Publishing, ReadTheEpubOpensItWithTheDesktopsApplicationForEpubBooks) {
     PrepareNewEbook(world.source());
     Next();
     ASSERT_EQ(form->CurrentPage(), "finished");
-    EXPECT_TRUE(FileExists(world.library() + kName + ".lit"));
-    EXPECT_TRUE(FileExists(world.library() + kName + ".epub"));
+    EXPECT_TRUE(FileExists(world.library() + kBookName + ".lit"));
+    EXPECT_TRUE(FileExists(world.library() + kBookName + ".epub"));
     EXPECT_TRUE(ui().lblReadEpub->isVisibleTo(form.get()));
     EXPECT_EQ(ui().lblReadEpub->text(), "Read the EPUB");
     EXPECT_EQ(ui().lblReadEpub->isEnabled(), installed) << "greyed out without an application";
     EXPECT_FALSE(ui().lblFinishedWarnings->text().contains("EPUB")) << ui().lblFinishedWarnings->text().toStdString();
     Click(ui().lblReadEpub);
     EXPECT_EQ(desktop.epubsOpened,
-              installed ? std::vector<std::string>{world.library() + kName + ".epub"} : std::vector<std::string>{});
+              installed ? std::vector<std::string>{world.library() + kBookName + ".epub"} : std::vector<std::string>{});
     EXPECT_TRUE(form->close());
   }
 }
 
 TEST_F(Publishing, AFailedEpubAloneEndsOnTheFinishedPageWithTheLogsWarning) {
   WriteSmallBook(world, world.source());
-  InstallCompiler("noepub");
+  InstallFakeCompiler(world, "noepub");
   desktop.epubReaderInstalled = true;
   PrepareNewEbook(world.source());
   Next();
   ASSERT_EQ(form->CurrentPage(), "finished");
   EXPECT_TRUE(dialogs.messages.empty());
-  EXPECT_FALSE(fs::exists(errorLog()));
-  EXPECT_TRUE(FileExists(world.library() + kName + ".lit"));
-  EXPECT_FALSE(FileExists(world.library() + kName + ".epub"));
+  EXPECT_FALSE(fs::exists(BookErrorLog(world)));
+  EXPECT_TRUE(FileExists(world.library() + kBookName + ".lit"));
+  EXPECT_FALSE(FileExists(world.library() + kBookName + ".epub"));
 
   // The compiler's warning about the EPUB and the two files the wizard left out.
   QLabel* warning = ui().lblFinishedWarnings;
@@ -412,8 +463,8 @@ TEST_F(Publishing, AFailedEpubAloneEndsOnTheFinishedPageWithTheLogsWarning) {
   ASSERT_FALSE(desktop.opened.empty());
   EXPECT_EQ(desktop.opened.back(), QUrl::fromLocalFile(QString::fromStdString(form->LastRun().log)));
   const std::string log = ReadFileBytes(form->LastRun().log);
-  EXPECT_NE(log.find("the EPUB could not be made: No space left on device."), std::string::npos) << log;
-  EXPECT_NE(log.find("was not made"), std::string::npos) << log;
+  EXPECT_THAT(log, HasSubstr("the EPUB could not be made: No space left on device."));
+  EXPECT_THAT(log, HasSubstr("was not made"));
 }
 
 }  // namespace

@@ -1,11 +1,13 @@
 // Publishing real documentation folders through the window, with the
 // compiler stand-in: one source folder that stays put, sub-folders kept,
 // every file left out reported, a fresh account, and titles that are text.
+#include <gmock/gmock.h>
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <filesystem>
 
 #include "support/FolderContents.h"
+#include "support/TestBook.h"
 #include "util/Bitmap.h"
 #include "util/Files.h"
 #include "util/Jpeg.h"
@@ -18,17 +20,11 @@ namespace lumevra::testing {
 namespace {
 
 using platform::MessageKind;
-
-const std::string kName = "Jane Austen - Emma";
+using ::testing::HasSubstr;
+using ::testing::Not;
 
 class RealFolders : public WizardTest {
  protected:
-  void InstallCompiler(const std::string& mode) {
-    const std::string fake = QCoreApplication::applicationDirPath().toStdString() + "/fake_tessarc";
-    fs::copy_file(fake, world.app() + "Tessarc", fs::copy_options::overwrite_existing);
-    world.Write(world.app() + "fake_tessarc.mode", mode);
-  }
-
   // A manual as real documentation folders are laid out.
   void WriteManual(const std::string& folder) {
     world.Write(folder + "index.html",
@@ -50,7 +46,7 @@ class RealFolders : public WizardTest {
 TEST_F(RealFolders, ACoverFromAnotherFolderLeavesTheDocumentsWhereTheyAre) {
   WriteManual(world.source());
   world.Write(world.home() + "Pictures/cover.jpg", EncodeJpeg(Bitmap(51, 68, Rgb{10, 20, 30}), 90));
-  InstallCompiler("succeed");
+  InstallFakeCompiler(world, "succeed");
   WalkNewEbookToPublish(world.source(), {"index.html"});
   Back();
   ASSERT_EQ(form->CurrentPage(), "cover");
@@ -66,28 +62,42 @@ TEST_F(RealFolders, ACoverFromAnotherFolderLeavesTheDocumentsWhereTheyAre) {
   const std::string package = Recorded("package.opf");
   for (const char* name :
        {"index.html", "assets/style.css", "ch/one.html", "img/fig 1.png", "img/bg.png", "cover_image.jpg"}) {
-    EXPECT_NE(package.find(std::string("href=\"") + name + "\""), std::string::npos) << name;
-    EXPECT_TRUE(FileExists(world.documents() + kName + "/" + name)) << name;
+    EXPECT_THAT(package, HasSubstr(std::string("href=\"") + name + "\"")) << name;
+    EXPECT_TRUE(FileExists(world.documents() + kBookName + "/" + name)) << name;
   }
-  EXPECT_EQ(package.find("gone.png"), std::string::npos) << "the package lists only what the book holds";
+  EXPECT_THAT(package, Not(HasSubstr("gone.png"))) << "the package lists only what the book holds";
 
   // The picture left out is reported, by document and line.
   EXPECT_TRUE(ui().lblFinishedWarnings->isVisible());
   EXPECT_EQ(ui().lblFinishedWarnings->text(), "The ebook was made with 1 warning.");
   ASSERT_TRUE(ui().lblFinishedViewLog->isVisible());
-  const std::string log = world.documents() + kName + "/publishing log.txt";
-  EXPECT_NE(
-      ReadFileBytes(log).find("Warning: index.html, line 4: \"img/gone.png\" does not exist in the source folder"),
-      std::string::npos)
-      << ReadFileBytes(log);
+  const std::string log = world.documents() + kBookName + "/publishing log.txt";
+  EXPECT_THAT(ReadFileBytes(log),
+              HasSubstr("Warning: index.html, line 4: \"img/gone.png\" does not exist in the source folder"));
   Click(ui().lblFinishedViewLog);
   ASSERT_FALSE(desktop.opened.empty());
   EXPECT_EQ(desktop.opened.back().toLocalFile().toStdString(), log);
 }
 
+TEST_F(RealFolders, DocumentsWithNamesAsLongAsTheFolderAllowsPublishWithTheRealCompiler) {
+  // 250 bytes, and a picture of 255 in a sub-folder: no temporary file of
+  // the copies, the saved sources or the compiler takes a name made longer.
+  const std::string page = std::string(246, 'd') + ".htm";
+  const std::string picture = "img/" + std::string(251, 'p') + ".jpg";
+  world.Write(world.source() + page, "<html><body><p>Long.</p><img src=\"" + picture + "\"></body></html>\n");
+  world.Write(world.source() + picture, EncodeJpeg(Bitmap(4, 4, Rgb{1, 2, 3}), 90));
+  fs::copy_file(QCoreApplication::applicationDirPath().toStdString() + "/Tessarc", world.app() + "Tessarc");
+  WalkNewEbookToPublish(world.source(), {page});
+  Next();
+  ASSERT_EQ(form->CurrentPage(), "finished") << dialogs.texts().join("|").toStdString();
+  EXPECT_EQ(ReadFileBytes(world.library() + kBookName + ".lit").substr(0, 8), "ITOLITLS");
+  EXPECT_TRUE(FileExists(world.documents() + kBookName + "/" + page));
+  EXPECT_TRUE(FileExists(world.documents() + kBookName + "/" + picture));
+}
+
 TEST_F(RealFolders, TheCompilersWarningsAreCountedOnTheFinishedPage) {
   WriteSmallBook(world, world.source());
-  InstallCompiler("warn");
+  InstallFakeCompiler(world, "warn");
   WalkNewEbookToPublish(world.source(), {"ch1.htm", "ch2.txt"});
   ui().cbPublishSaveSources->setChecked(false);
   Next();
@@ -96,11 +106,10 @@ TEST_F(RealFolders, TheCompilersWarningsAreCountedOnTheFinishedPage) {
   // folder from the wizard.
   EXPECT_EQ(ui().lblFinishedWarnings->text(), "The ebook was made with 4 warnings.");
   const std::string log = form->LastRun().log;
-  EXPECT_EQ(log, form->DataFolder() + "publishing log - " + kName + ".txt");
+  EXPECT_EQ(log, form->DataFolder() + "publishing log - " + kBookName + ".txt");
   const std::string text = ReadFileBytes(log);
-  EXPECT_NE(text.find("the link \"a.htm\""), std::string::npos) << text;
-  EXPECT_NE(text.find("Warning: ch1.htm, line 2: \"../up.htm\" leads out of the source folder"), std::string::npos)
-      << text;
+  EXPECT_THAT(text, HasSubstr("the link \"a.htm\""));
+  EXPECT_THAT(text, HasSubstr("Warning: ch1.htm, line 2: \"../up.htm\" leads out of the source folder"));
   EXPECT_FALSE(ui().lblFinishedViewMySources->isVisible());
 }
 
@@ -133,36 +142,36 @@ TEST_F(RealFolders, DocumentsFromASecondFolderAreRefused) {
 TEST_F(RealFolders, AFreshAccountWithoutDocumentsGetsItsFoldersMade) {
   WriteSmallBook(world, world.source());
   fs::remove_all(world.documents());
-  InstallCompiler("succeed");
+  InstallFakeCompiler(world, "succeed");
   WalkNewEbookToPublish(world.source(), {"ch1.htm"});
   Next();
-  ASSERT_EQ(form->CurrentPage(), "finished") << ReadFileBytes(world.documents() + "error log - " + kName + ".txt");
-  EXPECT_TRUE(FileExists(world.library() + kName + ".lit"));
-  EXPECT_TRUE(FileExists(world.documents() + kName + "/ch1.htm"));
+  ASSERT_EQ(form->CurrentPage(), "finished") << ReadFileBytes(BookErrorLog(world));
+  EXPECT_TRUE(FileExists(world.library() + kBookName + ".lit"));
+  EXPECT_TRUE(FileExists(world.documents() + kBookName + "/ch1.htm"));
   EXPECT_TRUE(ui().lblFinishedViewMySources->isVisible());
 }
 
 TEST_F(RealFolders, TheSavedPackagePublishesAgainOntoItsOwnFolderKeepingItsFiles) {
   WriteManual(world.source());
-  InstallCompiler("succeed");
+  InstallFakeCompiler(world, "succeed");
   WalkNewEbookToPublish(world.source(), {"index.html"});
   Next();
   ASSERT_EQ(form->CurrentPage(), "finished");
   form->close();
-  const std::string saved = world.documents() + kName + "/";
+  const std::string saved = world.documents() + kBookName + "/";
   auto before = Snapshot(saved);
 
   Open();
   GoTo("source");
   Click(ui().rbSourceOPF);
-  Type(ui().ebSourceOPF, QString::fromStdString(saved + kName + ".opf"));
+  Type(ui().ebSourceOPF, QString::fromStdString(saved + kBookName + ".opf"));
   GoTo("publish");
   ASSERT_TRUE(ui().cbPublishSaveSources->isChecked());
   Next();
   ASSERT_EQ(form->CurrentPage(), "finished") << dialogs.texts().join("|").toStdString();
   EXPECT_TRUE(dialogs.messages.empty()) << dialogs.texts().join("|").toStdString();
   const std::string log = ReadFileBytes(saved + "publishing log.txt");
-  EXPECT_NE(log.find("Nothing to save"), std::string::npos) << log;
+  EXPECT_THAT(log, HasSubstr("Nothing to save"));
   auto after = Snapshot(saved);
   for (auto* files : {&before, &after}) {
     files->erase(saved + "publishing log.txt");
@@ -195,16 +204,16 @@ TEST_F(RealFolders, ChaptersInASubFolderJoinTheReadingOrderWithWorkingLinks) {
   const std::string log = ReadFileBytes(form->LastRun().log);
   // The links between the chapters and their anchors all hold; only the
   // picture the manual lacks is missing.
-  EXPECT_EQ(log.find("one.html"), std::string::npos) << log;
-  EXPECT_EQ(log.find("index.html\""), std::string::npos) << log;
-  EXPECT_NE(log.find("img/gone.png"), std::string::npos) << log;
-  const std::string saved = world.documents() + kName + "/";
-  const std::string package = ReadFileBytes(saved + kName + ".opf");
-  EXPECT_NE(package.find("href=\"ch/one.html\""), std::string::npos) << package;
-  EXPECT_NE(package.find("<itemref idref=\"ch/one.html\""), std::string::npos) << package;
-  EXPECT_NE(ReadFileBytes(saved + "toc.htm").find("<a href=\"ch/one.html#s1\">"), std::string::npos);
+  EXPECT_THAT(log, Not(HasSubstr("one.html")));
+  EXPECT_THAT(log, Not(HasSubstr("index.html\"")));
+  EXPECT_THAT(log, HasSubstr("img/gone.png"));
+  const std::string saved = world.documents() + kBookName + "/";
+  const std::string package = ReadFileBytes(saved + kBookName + ".opf");
+  EXPECT_THAT(package, HasSubstr("href=\"ch/one.html\""));
+  EXPECT_THAT(package, HasSubstr("<itemref idref=\"ch/one.html\""));
+  EXPECT_THAT(ReadFileBytes(saved + "toc.htm"), HasSubstr("<a href=\"ch/one.html#s1\">"));
   EXPECT_EQ(ReadFileBytes(saved + "ch/one.html"), ReadFileBytes(world.source() + "ch/one.html"));
-  EXPECT_TRUE(FileExists(world.library() + kName + ".lit"));
+  EXPECT_TRUE(FileExists(world.library() + kBookName + ".lit"));
 }
 
 TEST_F(RealFolders, TitlesAreTextAndTheFileNameKeepsItsRefusal) {

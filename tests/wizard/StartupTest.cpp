@@ -1,5 +1,8 @@
 // Start-up, the settings file, the work folder and closing the window.
+#include <QGuiApplication>
+#include <QScreen>
 #include <filesystem>
+#include <memory>
 
 #include "support/FolderContents.h"
 #include "util/Files.h"
@@ -164,6 +167,19 @@ TEST_F(Startup, ASettingsFileThatCannotBeWrittenNeverKeepsTheWindowOpen) {
   EXPECT_TRUE(form->close());
   EXPECT_FALSE(fs::exists(world.work()));
   EXPECT_TRUE(dialogs.messages.empty());
+}
+
+// A second wizard opens down and to the right of the first, not on top of it.
+TEST_F(Startup, ASecondWindowOpensOffsetFromTheFirst) {
+  Open();
+  std::unique_ptr<TForm1> first = std::move(form);
+  Open();
+  ASSERT_EQ(form->WorkFolder(), world.app() + "Temporary Ebook Files 2/");
+  const QPoint offset = form->pos() - first->pos();
+  EXPECT_GT(offset.x(), 0);
+  EXPECT_GT(offset.y(), 0);
+  const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+  EXPECT_TRUE(screen.contains(form->frameGeometry())) << "it stays on the screen";
 }
 
 }  // namespace

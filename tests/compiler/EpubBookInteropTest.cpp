@@ -1,0 +1,43 @@
+// epubcheck on each of the small books that show the EPUB's contents,
+// cover, reading direction, words and pictures: no error, no warning.
+// Skipped where epubcheck is missing.
+#include <gtest/gtest.h>
+
+#include "compiler/Compiler.h"
+#include "compiler/SmallEpubBooks.h"
+#include "support/Commands.h"
+#include "support/TestFolders.h"
+#include "util/Files.h"
+
+namespace tessarc {
+namespace {
+
+using lumevra::testing::HasProgram;
+using lumevra::testing::Quote;
+using lumevra::testing::RunCommand;
+
+constexpr const char* kEpubCheck = "/usr/share/java/epubcheck.jar";
+
+TEST(SmallEpubBooksInterop, EachPassesEpubCheckWithoutErrorOrWarning) {
+  if (!HasProgram("java") || !lumevra::FileExists(kEpubCheck)) GTEST_SKIP() << "epubcheck is not installed";
+  lumevra::testing::TestFolders folders;
+  // Each Java start takes seconds: the checks run side by side.
+  std::string checks;
+  for (const testing::SmallEpubBook& book : testing::SmallEpubBooks()) {
+    const std::string package = book.write(folders.work() + book.name + "/");
+    CompileLog log;
+    CompilePackage(package, log, EbookForm::kFull, true);
+    ASSERT_EQ(log.kind(), ErrorKind::kNone) << book.name << "\n" << log.Text();
+    checks += "java -jar " + Quote(kEpubCheck) + " " + Quote(EpubPathFor(package)) + " >" +
+              Quote(folders.root() + book.name + ".txt") + " 2>&1 & ";
+  }
+  RunCommand(checks + "wait", folders.root() + "checks.txt");
+  for (const testing::SmallEpubBook& book : testing::SmallEpubBooks()) {
+    const std::string report = lumevra::ReadFileBytes(folders.root() + book.name + ".txt");
+    EXPECT_NE(report.find("Messages: 0 fatals / 0 errors / 0 warnings"), std::string::npos) << book.name << "\n"
+                                                                                            << report;
+  }
+}
+
+}  // namespace
+}  // namespace tessarc
