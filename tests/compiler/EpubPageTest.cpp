@@ -283,6 +283,10 @@ TEST_F(PageTest, GivesEveryElementAParentEpubAllows) {
       {"<table><col width=10><tr><td>x</td></tr></table>",
        "<table><colgroup><col style=\"width:10px\"/></colgroup><tr><td>x</td></tr></table>"},
       {"<li>stray</li>", "<div>stray</div>"},
+      // A caption and columns come first in a table.
+      {"<table><tr><td>x</td></tr><caption>Late</caption><colgroup><col></colgroup></table>",
+       "<table><tr><td>x</td></tr><tr><td><div>Late</div></td></tr></table>"},
+      {"<table><colgroup><b>bold</b><col></colgroup></table>", "<table><colgroup><col/></colgroup></table>"},
       {"<a href=\"ch2.htm\">one <a href=\"#x\">two</a></a>",
        "<a href=\"[i0001#]\">one </a><a href=\"[i0000#x]\">two</a>"},
   };
