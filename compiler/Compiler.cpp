@@ -163,9 +163,7 @@ class BookLinks : public LinkResolver {
           "an SVG picture written into the page, which LIT readers do not show, was drawn as a PNG "
           "picture of " +
           std::to_string(picture->width) + " x " + std::to_string(picture->height) + " pixels" +
-          (picture->scaledDown ? " (smaller than its own size, which is more than a "
-                                 "reader's screen)"
-                               : "") +
+          (picture->smallerBecause.empty() ? "" : " (smaller than its own size: " + picture->smallerBecause + ")") +
           " and stored in the ebook as " + Quoted(picture->href);
       for (const std::string& part : svg.leftOut()) note += "; " + part + " in it was not drawn";
       if (svg.hasLinks()) note += "; its links cannot be followed in a picture";
@@ -331,18 +329,18 @@ void BookCompiler::AddSvgPicture(const BookItem& item, const lumevra::UserFile& 
     return;
   }
   std::string error;
-  const DrawnPicture picture = DrawSvg(svg, error);
+  const DrawnPicture picture = DrawSvg(svg, error, generatedPictures_.drawingBudget());
   if (picture.png.empty()) {
     LeaveOut(item, "is an SVG picture that could not be drawn (" + error + ")");
     return;
   }
   writer_.AddStream("/data/" + item.internalId, picture.png);
   if (epub_) epub_->AddFileBytes(item.internalId, picture.png);
-  log_.Warn(WarningKind::kMarkup, {packageName_, item.packageLine},
-            Quoted(item.href) +
-                " is an SVG picture, which LIT readers do not show; the ebook holds it drawn as a PNG " +
-                "picture of " + std::to_string(picture.width) + " x " + std::to_string(picture.height) + " pixels" +
-                (picture.scaledDown ? " (smaller than its own size, which is more than a reader's screen)." : "."));
+  log_.Warn(
+      WarningKind::kMarkup, {packageName_, item.packageLine},
+      Quoted(item.href) + " is an SVG picture, which LIT readers do not show; the ebook holds it drawn as a PNG " +
+          "picture of " + std::to_string(picture.width) + " x " + std::to_string(picture.height) + " pixels" +
+          (picture.smallerBecause.empty() ? "." : " (smaller than its own size: " + picture.smallerBecause + ")."));
 }
 
 void BookCompiler::AddRawItems() {

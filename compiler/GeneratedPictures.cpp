@@ -79,7 +79,7 @@ const GeneratedPictures::Picture* GeneratedPictures::Draw(std::string_view svg, 
   known = byKey_.contains(key) || refused_.contains(key);
   if (const auto found = byKey_.find(key); found != byKey_.end()) return &pictures_[found->second];
   if (refused_.contains(key)) return nullptr;
-  const DrawnPicture drawn = DrawSvg(svg, why);
+  DrawnPicture drawn = DrawSvg(svg, why, budget_);
   if (drawn.png.empty()) {
     refused_.insert(key);
     return nullptr;
@@ -88,7 +88,7 @@ const GeneratedPictures::Picture* GeneratedPictures::Draw(std::string_view svg, 
   char id[24];
   std::snprintf(id, sizeof id, "s%04zu", number);
   return Add({id, "svg-picture-" + std::to_string(number) + ".png", "image/png", std::move(drawn.png), drawn.width,
-              drawn.height, drawn.scaledDown, true},
+              drawn.height, std::move(drawn.smallerBecause), true},
              key);
 }
 

@@ -10,6 +10,8 @@
 #include <unordered_set>
 #include <vector>
 
+#include "compiler/SvgPicture.h"
+
 namespace tessarc {
 
 // Each distinct picture is stored once, under a name of its own:
@@ -25,8 +27,8 @@ class GeneratedPictures {
     std::string bytes;  // until taken by TakeFresh
     int width = 0;      // of a drawing, in pixels
     int height = 0;
-    bool scaledDown = false;  // drawn smaller than its own size
-    bool drawn = false;       // an inline SVG picture, drawn for LIT readers
+    std::string smallerBecause;  // why it was drawn smaller than its own size, if it was
+    bool drawn = false;          // an inline SVG picture, drawn for LIT readers
   };
 
   // The picture a "data:" URL holds, noted for the ebook; null (with
@@ -39,6 +41,10 @@ class GeneratedPictures {
   // time) when it cannot be drawn. `known` tells whether the same markup
   // was met before.
   const Picture* Draw(std::string_view svg, std::string& why, bool& known);
+
+  // What the book's drawings may still take; SVG files of the book draw
+  // from it too.
+  DrawingBudget& drawingBudget() { return budget_; }
 
   // The pictures taken since the last call, with their bytes.
   std::vector<Picture> TakeFresh();
@@ -53,6 +59,7 @@ class GeneratedPictures {
   std::vector<size_t> fresh_;
   size_t dataCount_ = 0;
   size_t drawnCount_ = 0;
+  DrawingBudget budget_;
 };
 
 }  // namespace tessarc

@@ -90,9 +90,35 @@ std::string Reason(const GError* failure, const char* otherwise) {
   return reason;
 }
 
+// What the book's pictures have taken of its budget, the part that ran out.
+std::string BudgetSpent(const DrawingBudget& budget) {
+  if (!budget.timeLeft()) return "more than " + std::to_string(kMaxBookDrawingTime.count()) + " seconds";
+  return std::to_string(kMaxBookDrawnPixels / 1000000) + " million pixels";
+}
+
+// The scale a width x height picture is drawn at: its own size, or smaller
+// to keep within the largest picture and what the book's budget has left
+// (`because` then says why); 0 when the budget would leave less than a
+// quarter of its sides.
+double DrawingScale(double width, double height, int64_t pixelsLeft, std::string& because) {
+  double scale = 1;
+  if (width > kMaxDrawnSide || height > kMaxDrawnSide) scale = kMaxDrawnSide / std::max(width, height);
+  if (width * height * scale * scale > static_cast<double>(kMaxDrawnPixels))
+    scale = std::sqrt(static_cast<double>(kMaxDrawnPixels) / (width * height));
+  if (scale < 1) because = "its own size is more than a reader's screen";
+  if (width * height * scale * scale > static_cast<double>(pixelsLeft)) {
+    const double fits = std::sqrt(static_cast<double>(pixelsLeft) / (width * height));
+    if (fits < scale / 4) return 0;
+    scale = fits;
+    because = "the book's other SVG pictures had taken most of the " + std::to_string(kMaxBookDrawnPixels / 1000000) +
+              " million pixels an ebook's pictures are given";
+  }
+  return scale;
+}
+
 }  // namespace
 
-DrawnPicture DrawSvg(std::string_view svg, std::string& error) {
+DrawnPicture DrawSvg(std::string_view svg, std::string& error, DrawingBudget& budget) {
   DrawnPicture picture;
   // Every element starts with "<" and a letter; so do a few other things
   // (a comment's text, CDATA), which only makes the count err on the safe side.
@@ -135,13 +161,26 @@ DrawnPicture DrawSvg(std::string_view svg, std::string& error) {
       height = 150;
     }
   }
-  double scale = 1;
-  if (width > kMaxDrawnSide || height > kMaxDrawnSide) {
-    scale = kMaxDrawnSide / std::max(width, height);
-    picture.scaledDown = true;
+  if (!budget.timeLeft() || budget.pixelsLeft() <= 0) {
+    error = "the book's SVG pictures have already taken " + BudgetSpent(budget) +
+            " to draw, all an ebook's pictures are given";
+    return picture;
+  }
+  const double scale = DrawingScale(width, height, budget.pixelsLeft(), picture.smallerBecause);
+  if (scale <= 0) {
+    error = "the book's SVG pictures have already taken " + BudgetSpent(budget) +
+            " to draw, and what is left would draw it at less than a quarter of its size";
+    return picture;
   }
   picture.width = std::max(1, static_cast<int>(std::lround(width * scale)));
   picture.height = std::max(1, static_cast<int>(std::lround(height * scale)));
+  const auto started = std::chrono::steady_clock::now();
+  struct Spending {
+    DrawingBudget& budget;
+    int64_t pixels;
+    std::chrono::steady_clock::time_point started;
+    ~Spending() { budget.Spend(pixels, std::chrono::steady_clock::now() - started); }
+  } spending{budget, int64_t{picture.width} * picture.height, started};
   std::unique_ptr<cairo_surface_t, SurfaceDestroy> surface(
       draw.cairo_image_surface_create(CAIRO_FORMAT_ARGB32, picture.width, picture.height));
   std::unique_ptr<cairo_t, ContextDestroy> context(draw.cairo_create(surface.get()));

@@ -58,12 +58,10 @@ class Run {
       Compile();
       if (cancelled_) return Cancelled();
       ReadCompilerLog();
-      if (Succeeded()) {
-        // The last moment to stop: nothing in the library or the sources
-        // has changed yet.
-        if (progress_.mayChange && !progress_.mayChange()) return Cancelled();
-        FileResults();
-      }
+      // The last moment to stop: nothing in the library, the sources or the
+      // documents folder has changed yet.
+      if (progress_.mayChange && !progress_.mayChange()) return Cancelled();
+      if (Succeeded()) FileResults();
     } catch (const PublicationStopped&) {
       commit_.Abandon();
       try {
@@ -96,7 +94,7 @@ class Run {
   }
 
   // The package file and the file list; false when an existing package was
-  // refused (the outcome says why).
+  // refused or the name cannot be published now (the outcome says why).
   bool Prepare() {
     if (!request_.newEbook) return ImportPackage();
     const NewEbook& ebook = *request_.newEbook;

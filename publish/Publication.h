@@ -73,9 +73,9 @@ enum class ProgressItem { kScanning = 0, kCopying, kOrganizing, kCompiling, kCle
 struct PublicationProgress {
   std::function<void(ProgressItem)> ticked;  // an item is done
   std::function<void()> idle;                // between steps and while waiting
-  // Asked once the ebook is made, before the run's first change to the
-  // library or the saved sources: false when the user has asked to stop,
-  // and the run then ends as kCancelled with nothing filed.
+  // Asked once the compiler has ended, before the run's first change to the
+  // library, the saved sources or the error log: false when the user has
+  // asked to stop, and the run then ends as kCancelled with nothing filed.
   std::function<bool()> mayChange;
 };
 

@@ -242,8 +242,10 @@ class TForm1 : public QWidget {
   // keeping the description of each ebook published.
   void FillKeptEbookList();
   void DeleteKeptEbook();
-  // False when none is chosen or it cannot be read (the user was told).
-  bool FillFromChosenKeptEbook();
+  // Fills every page from the chosen description and shows the page the
+  // wizard goes on from; stays on the source page when none is chosen or it
+  // cannot be read (the user was told).
+  void ShowChosenKeptEbook();
   void FillPagesFrom(const lumevra::KeptEbook& ebook);
   void FillCoversFrom(const lumevra::KeptEbook& ebook);
   lumevra::KeptEbook GatherKeptEbook(const lumevra::PublicationOutcome& outcome) const;

@@ -92,9 +92,9 @@ void TForm1::DeleteKeptEbook() {
   lbSourceKeptChange();
 }
 
-bool TForm1::FillFromChosenKeptEbook() {
+void TForm1::ShowChosenKeptEbook() {
   const QList<QListWidgetItem*> selected = ui_->lbSourceKept->selectedItems();
-  if (selected.isEmpty()) return false;
+  if (selected.isEmpty()) return;
   lumevra::KeptEbook ebook;
   try {
     ebook = lumevra::ReadKeptEbook(lumevra::KeptEbookPath(state_.dataFolder, selected.front()->text().toStdString()));
@@ -102,10 +102,17 @@ bool TForm1::FillFromChosenKeptEbook() {
     Dialogs().ShowMessage(
         this, MessageKind::Warning,
         ToQ(failure.what()) + QStringLiteral("\r\n\r\nIt stays in the list; Delete removes it from there."));
-    return false;
+    return;
   }
   FillPagesFrom(ebook);
-  return true;
+  if (ebook.IsPackage()) {
+    ShowPage(WizardPage::kPublish);
+    return;
+  }
+  ShowPage(WizardPage::kAuthor);
+  // The page proposes a file name from the title; the ebook keeps its own.
+  ui_->ebFN->setText(ToQ(ebook.description.fileName));
+  ShowWhatNextNeeds(ui_->tse1, MissingForNext(NextRule::kTitleAndAuthorEntered));
 }
 
 void TForm1::FillPagesFrom(const lumevra::KeptEbook& ebook) {

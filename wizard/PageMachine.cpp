@@ -149,7 +149,10 @@ void TForm1::btnNextClick() {
   if (row.page == Page::kPublish && !CheckFileNameBeforePublishing()) return;
   // An ebook made before fills every page and continues as a new ebook (or
   // as the existing package it was).
-  if (row.page == Page::kSource && ui_->rbSourceKept->isChecked() && !FillFromChosenKeptEbook()) return;
+  if (row.page == Page::kSource && ui_->rbSourceKept->isChecked()) {
+    ShowChosenKeptEbook();
+    return;
+  }
   ShowPage(Destination(*ui_, row.next));
 }
 

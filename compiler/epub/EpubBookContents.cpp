@@ -21,8 +21,11 @@ using lumevra::EqualsIgnoreCase;
 constexpr uint64_t kLargestContentsFile = lumevra::kLargestDocument;
 
 bool HasProperty(const xmlNode* item, std::string_view property) {
-  const std::string properties = " " + AttributeValue(item, "properties") + " ";
-  return properties.find(" " + std::string(property) + " ") != std::string::npos;
+  std::string properties(" ");
+  properties.append(AttributeValue(item, "properties")).append(" ");
+  std::string wanted(" ");
+  wanted.append(property).append(" ");
+  return properties.find(wanted) != std::string::npos;
 }
 
 // The manifest's NCX and navigation document, as the package names them.

@@ -184,7 +184,8 @@ std::vector<ContentsEntry> ContentsFromNavigationDocument(std::string_view xhtml
   const xmlNode* root = tree ? xmlDocGetRootElement(tree.get()) : nullptr;
   const xmlNode* nav = FindElement(root, [](const xmlNode* n) {
     if (!LocalNameIs(n, "nav")) return false;
-    const std::string type = " " + AttributeValue(n, "type") + " ";
+    std::string type(" ");
+    type.append(AttributeValue(n, "type")).append(" ");
     return type.find(" toc ") != std::string::npos;
   });
   const xmlNode* list =

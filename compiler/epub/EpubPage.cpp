@@ -6,6 +6,8 @@
 #include "compiler/epub/EpubPageForms.h"
 #include "compiler/epub/EpubPagePresentation.h"
 #include "compiler/epub/EpubPageText.h"
+#include "compiler/epub/EpubStyleSheet.h"
+#include "markup/CssReader.h"
 #include "markup/HtmlElements.h"
 #include "util/Text.h"
 #include "util/Urls.h"
@@ -160,6 +162,27 @@ bool KeptAttribute(std::string_view element, std::string_view parent, std::span<
 
 }  // namespace
 
+std::string EpubPage::StyleWithLinks(std::string_view css, long line, bool attribute) {
+  std::string out;
+  size_t at = 0;
+  for (const lumevra::CssReference& reference : lumevra::ReadStyleSheet(css, line).references) {
+    if (lumevra::StartsWithIgnoreCase(reference.url, "data:")) continue;
+    out.append(EscapedXml(css.substr(at, reference.begin - at), attribute));
+    at = reference.end;
+    if (const BookItem* target = StyleTarget(book_, item_, reference.url)) {
+      pageLinks_.push_back({target->internalId, "", "", reference.url, reference.line, false, {}});
+      out.append(LinkPlaceholder(pageLinks_.size() - 1));
+      continue;
+    }
+    warnings_.Warn(WarningKind::kEpub, {item_.href, reference.line},
+                   "the page's style refers to " + Quoted(reference.url) +
+                       ", which the book does not hold; in the EPUB the reference was left out.");
+    out.append("none");
+  }
+  out.append(EscapedXml(css.substr(at), attribute));
+  return out;
+}
+
 std::string EpubPage::Attributes(std::string_view element, std::string_view original,
                                  std::span<const HtmlAttribute> attributes, std::string style) {
   std::string out = IdAttributes(original, attributes);
@@ -183,7 +206,7 @@ std::string EpubPage::Attributes(std::string_view element, std::string_view orig
   }
   if (element == "optgroup" && !Has(attributes, "label")) add("label", "");  // which a group must have
   if (!pageStyle.empty()) style += (style.empty() ? "" : ";") + pageStyle;
-  if (!style.empty()) add("style", style);
+  if (!style.empty()) out.append(" style=\"").append(StyleWithLinks(style, line_, true)).append("\"");
   return out;
 }
 
@@ -391,6 +414,10 @@ void EpubPage::Text(std::string_view text) {
   if (skipped_ > 0 || text.empty()) return;
   if (inTitle_) {
     titleText_.append(text);
+    return;
+  }
+  if (!open_.empty() && open_.back().name == "style" && open_.back().content == Content::kText) {
+    styleText_.append(text);
     return;
   }
   if (open_.empty()) {

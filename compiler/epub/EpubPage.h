@@ -38,7 +38,7 @@ std::string TitleFromFileName(std::string_view href);
 // anchors of all documents are known.
 struct PageLink {
   std::string targetId;   // internal id of the file it leads to
-  std::string attribute;  // "href" or "src"
+  std::string attribute;  // "href" or "src"; empty for a url() of the page's style
   std::string anchor;     // decoded fragment; empty for the document itself
   std::string written;    // the link as the page wrote it, for messages
   long line = 0;
@@ -200,6 +200,11 @@ class EpubPage : public HtmlHandler {
   std::optional<std::string> WebLink(std::string_view url, long line);
   // A placeholder for the link pageLinks_[index].
   static std::string LinkPlaceholder(size_t index);
+  // The page's own CSS (a <style> element's, or a style attribute's when
+  // `attribute`) escaped for the document, each url() and @import of a
+  // file the book holds a link placeholder, one of a file it does not hold
+  // "none" with a warning.
+  std::string StyleWithLinks(std::string_view css, long line, bool attribute);
 
   // EpubPageForms.cpp: forms, frames and embedded objects.
   // The element that stands for the control or form `element` where an
@@ -236,9 +241,11 @@ class EpubPage : public HtmlHandler {
   bool inTitle_ = false;
   bool titleSeen_ = false;
   std::string titleText_;
+  std::string styleText_;  // of the <style> element being read
+  long styleLine_ = 0;
+  long line_ = 0;         // of the element being started
   int headingDepth_ = 0;  // inside h1-h6
   std::string headingText_;
-  long line_ = 0;         // of the last tag, for warnings about text
   int linkDepth_ = 0;     // inside <a href>
   uint8_t excluded_ = 0;  // what the open elements keep their descendants from being (kExcludes...)
   std::vector<std::pair<std::string, std::string>> idReferences_;  // attribute, anchor
@@ -269,12 +276,17 @@ void EpubPage::WriteResolved(HrefOf hrefOf, Sink sink) const {
     sink(std::string_view(out_).substr(at, mark - at));
     const size_t end = out_.find(out_[mark], mark + 1);
     const size_t index = std::stoul(out_.substr(mark + 1, end - mark - 1));
-    if (out_[mark] == kLinkMark) {
-      const std::string href = hrefOf(pageLinks_[index]);
-      if (!href.empty()) sink(" " + pageLinks_[index].attribute + "=\"" + EscapedXml(href, true) + "\"");
-    } else if (const std::string id = IdFor(idReferences_[index].second); labelableIds_.contains(id)) {
-      sink(" " + idReferences_[index].first + "=\"" + EscapedXml(id, true) + "\"");
+    if (out_[mark] == kIdMark) {
+      if (const std::string id = IdFor(idReferences_[index].second); labelableIds_.contains(id))
+        sink(" " + idReferences_[index].first + "=\"" + EscapedXml(id, true) + "\"");
+      at = end + 1;
+      continue;
     }
+    const std::string href = hrefOf(pageLinks_[index]);
+    if (pageLinks_[index].attribute.empty())
+      sink(href.empty() ? std::string("none") : "url(" + EscapedXml(href, true) + ")");
+    else if (!href.empty())
+      sink(" " + pageLinks_[index].attribute + "=\"" + EscapedXml(href, true) + "\"");
     at = end + 1;
   }
 }

@@ -90,6 +90,8 @@ bool EpubPage::StartInHead(std::string_view name, std::span<const HtmlAttribute>
     WriteStyleLink(attributes, line);
   } else if (name == "style") {
     out_.append("<style type=\"text/css\">");
+    styleText_.clear();
+    styleLine_ = line;
     open_.push_back({"style", Content::kText, Origin::kPage});
     return true;
   } else if (name == "script") {

@@ -86,6 +86,10 @@ void EpubPage::Push(const std::string& name, Content content, const std::string&
 void EpubPage::Pop() {
   const Open& top = open_.back();
   if (top.content == Content::kDefinitions && top.lastTerm == 't') out_.append("<dd></dd>");
+  if (top.name == "style" && top.content == Content::kText) {
+    out_.append(StyleWithLinks(styleText_, styleLine_, false));
+    styleText_.clear();
+  }
   if (top.name == "head")
     WriteHeadEnd();  // with the title, known only at the end
   else if (!top.name.empty() && top.content != Content::kVoid)

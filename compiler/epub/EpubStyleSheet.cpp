@@ -65,13 +65,8 @@ class SheetCopy {
 
   // The file a reference names, when the book holds it under a name of the EPUB.
   const BookItem* Target(const std::string& url) const {
-    if (HasUrlScheme(url) || url.starts_with("//")) return nullptr;
-    const std::string joined = JoinedPath(item_.lookupHref, url.substr(0, url.find_first_of("?#")));
-    if (joined.empty()) return nullptr;
-    const BookItem* target = book_.FindByHref(joined);
-    if (target == nullptr && joined.find('%') != std::string::npos) target = book_.FindByHref(PercentDecoded(joined));
-    if (target == nullptr || target->IsDocument() || !names_.contains(target->internalId)) return nullptr;
-    return target;
+    const BookItem* target = StyleTarget(book_, item_, url);
+    return target != nullptr && names_.contains(target->internalId) ? target : nullptr;
   }
 
   // Whether the rule `index`, or one it stands in, is left out.
@@ -123,6 +118,15 @@ class SheetCopy {
 };
 
 }  // namespace
+
+const BookItem* StyleTarget(const Book& book, const BookItem& from, std::string_view url) {
+  if (HasUrlScheme(url) || url.starts_with("//")) return nullptr;
+  const std::string joined = JoinedPath(from.lookupHref, url.substr(0, url.find_first_of("?#")));
+  if (joined.empty()) return nullptr;
+  const BookItem* target = book.FindByHref(joined);
+  if (target == nullptr && joined.find('%') != std::string::npos) target = book.FindByHref(PercentDecoded(joined));
+  return target == nullptr || target->IsDocument() ? nullptr : target;
+}
 
 std::string EpubStyleSheet(const BookItem& item, std::string_view css, const Book& book,
                            const std::map<std::string, std::string>& names, Warnings& warnings) {

@@ -18,6 +18,10 @@ namespace tessarc {
 // warned of and left out: a url() becomes "none", an @import goes. A style
 // rule whose selectors CSS does not allow ("ol.1") goes, with a warning
 // naming its line; the rest of the sheet stays as written.
+// The file a reference of the style of `from` (a sheet or a page) names,
+// when the book holds it and it is no page; null otherwise.
+const BookItem* StyleTarget(const Book& book, const BookItem& from, std::string_view url);
+
 std::string EpubStyleSheet(const BookItem& item, std::string_view css, const Book& book,
                            const std::map<std::string, std::string>& names, Warnings& warnings);
 

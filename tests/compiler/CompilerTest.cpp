@@ -462,6 +462,37 @@ std::string Repeated(std::string_view text, int times) {
   return out;
 }
 
+// 500 small markups each claiming 4096 x 4096 pixels, on a page of a few
+// kilobytes: the book's drawing budget draws some and leaves out the rest,
+// each with a warning by page and line, instead of drawing for hours.
+TEST_F(CompilerTest, ManyLargeInlineSvgPicturesAreDrawnWithinTheBooksBudget) {
+  std::string page;
+  for (int i = 0; i < 500; ++i)
+    page += "<p><svg width=4096 height=4096><rect width=" + std::to_string(i + 1) + " height=1/></svg></p>\n";
+  folders_.Write(folders_.work() + "a.htm", page);
+  folders_.Write(folders_.work() + "b.htm", "<p>b</p>");
+  const std::vector<std::string> lines = CompilePagesAAndB();
+  int drawn = 0, smaller = 0, leftOut = 0;
+  int64_t pixels = 0;
+  for (const std::string& line : lines) {
+    if (line.find("was drawn as a PNG picture of ") != std::string::npos) {
+      ++drawn;
+      int width = 0, height = 0;
+      std::sscanf(line.c_str() + line.find("picture of ") + 11, "%d x %d", &width, &height);
+      pixels += int64_t{width} * height;
+      if (line.find("(smaller than its own size: ") != std::string::npos) ++smaller;
+    }
+    if (line.find("could not be drawn (the book's SVG pictures have already taken") != std::string::npos) ++leftOut;
+  }
+  EXPECT_EQ(drawn, smaller) << "each larger than a picture is drawn";
+  EXPECT_GE(drawn, 1);
+  EXPECT_EQ(drawn + leftOut, 500) << log_.Text().substr(0, 2000);
+  EXPECT_LE(pixels, kMaxBookDrawnPixels);
+  EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const std::string& line) {
+    return line.starts_with("Warning: a.htm, line 500: an SVG picture written into the page could not be drawn (");
+  }));
+}
+
 // Inline SVG pictures, which LIT readers do not show, go in drawn as PNG at
 // their own size, each distinct drawing once, with an <img> at their place;
 // a file the picture refers to is never read, and a picture that cannot be
@@ -506,13 +537,14 @@ TEST_F(CompilerTest, DrawsInlineSvgPicturesAsPicturesOfTheEbook) {
   EXPECT_EQ(IdOf(groups, "svg-picture-2.png"), "s0002");
   EXPECT_EQ(groups[3].size(), 2u);
   std::string error;
+  DrawingBudget budget;
   const std::string svgStart = "<svg xmlns=\"http://www.w3.org/2000/svg\" ";
-  EXPECT_EQ(
-      lit.Stream("/data/s0001"),
-      DrawSvg(svgStart + "width=\"40\" height=\"30\"><rect width=\"40\" height=\"30\" fill=\"red\"/></svg>", error)
-          .png);
+  EXPECT_EQ(lit.Stream("/data/s0001"),
+            DrawSvg(svgStart + "width=\"40\" height=\"30\"><rect width=\"40\" height=\"30\" fill=\"red\"/></svg>",
+                    error, budget)
+                .png);
   EXPECT_EQ(PngSize(lit.Stream("/data/s0001")), std::make_pair(40u, 30u));
-  EXPECT_EQ(lit.Stream("/data/s0002"), DrawSvg(svgStart + "width=\"20\" height=\"10\"/>", error).png);
+  EXPECT_EQ(lit.Stream("/data/s0002"), DrawSvg(svgStart + "width=\"20\" height=\"10\"/>", error, budget).png);
   const std::string picture = "<img src=\"id:s0001\" width=40 height=30 alt=\"A red square\"/>";
   const std::string a = DecodeMarkup(lit.Stream("/data/i0000/content"), MarkupTables::kHtml);
   EXPECT_THAT(a, HasSubstr("<p>Before " + picture + " after</p>"));

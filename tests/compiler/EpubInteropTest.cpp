@@ -172,7 +172,8 @@ TEST(EpubInterop, InlineSvgPicturesPassEpubCheck) {
 }
 
 // Style sheets the EPUB reads: an @import of a file it renames, a rule CSS
-// does not allow, a print sheet and an alternate one.
+// does not allow, a print sheet and an alternate one, and the page's own
+// style naming a picture it renames.
 TEST(EpubInterop, StyleSheetsPassEpubCheck) {
   if (!HasEpubCheck()) GTEST_SKIP() << "epubcheck is not installed";
   lumevra::testing::TestFolders folders;
@@ -181,16 +182,20 @@ TEST(EpubInterop, StyleSheetsPassEpubCheck) {
                 "@import \"my style.css\";\np { color: navy }\nol.1 { list-style: none }\n"
                 "@media print { h1, { color: red } }\nli { margin: 0 }\n");
   folders.Write(work + "my style.css", "h1 { color: maroon }\n");
-  folders.Write(work + "p.htm",
-                "<html><head><title>P</title><link rel=stylesheet href=main.css>"
-                "<link rel=stylesheet href=\"my style.css\" media=print>"
-                "<link rel=\"alternate stylesheet\" title=\"Plain\" href=\"my style.css\"></head>"
-                "<body><h1>Heading</h1><ol><li>one</li></ol></body></html>");
+  folders.Write(
+      work + "p.htm",
+      "<html><head><title>P</title><link rel=stylesheet href=main.css>"
+      "<link rel=stylesheet href=\"my style.css\" media=print>"
+      "<link rel=\"alternate stylesheet\" title=\"Plain\" href=\"my style.css\">"
+      "<style>h1 { background: url(\"pic one.png\") }</style></head>"
+      "<body><h1>Heading</h1><ol><li style=\"list-style-image: url(pic%20one.png)\">one</li></ol></body></html>");
+  folders.Write(work + "pic one.png", std::string(testing::kPng));
   const std::string package = folders.Write(
       work + "Styled.opf", WizardPackage("Styled",
                                          {"<item id=\"p\" href=\"p.htm\" media-type=\"text/html\" />",
                                           "<item id=\"c\" href=\"main.css\" media-type=\"text/css\" />",
-                                          "<item id=\"m\" href=\"my style.css\" media-type=\"text/css\" />"},
+                                          "<item id=\"m\" href=\"my style.css\" media-type=\"text/css\" />",
+                                          "<item id=\"i\" href=\"pic one.png\" media-type=\"image/png\" />"},
                                          {"<itemref idref=\"p\" />"}, {}));
   CompileAndCheck(package, folders.root() + "check.txt");
   const std::string page =

@@ -50,6 +50,7 @@ class PageTest : public ::testing::Test {
       BookItem item;
       item.internalId = id;
       item.href = href;
+      item.lookupHref = LookupForm(href);
       item.kind = kind;
       book_.Add(item);
     }
@@ -347,6 +348,20 @@ TEST_F(PageTest, CountsPicturesAndWarnsOfOnesWithoutAlternativeText) {
             "cannot tell what it shows.");
   // A picture the book does not hold leaves its alternative text.
   EXPECT_THAT(Convert("<body><p><img src=missing.png alt=\"Gone\"></p>"), HasSubstr("<p>Gone</p>"));
+}
+
+TEST_F(PageTest, StyleElementsAndAttributesLeadToTheBooksFiles) {
+  const std::string page = Convert(
+      "<html><head><style>p > b { background: url(pic.png) }\nh1 { background: url('gone.png') }</style></head>"
+      "<body><p style=\"background: URL( pic.png ); color: red\">x</p><i style='list-style: url(data:,x)'>y</i>");
+  EXPECT_THAT(page, HasSubstr("<style type=\"text/css\">p &gt; b { background: url([i0002#]) }\nh1 { background: "
+                              "none }</style>"));
+  EXPECT_THAT(page, HasSubstr("<p style=\"background: url([i0002#]); color: red\">"));
+  EXPECT_THAT(page, HasSubstr("<i style=\"list-style: url(data:,x)\">"));
+  ASSERT_EQ(warnings_.messages.size(), 1u);
+  EXPECT_EQ(warnings_.messages[0],
+            "ch1.htm, line 2: the page's style refers to \"gone.png\", which the book does not hold; in the EPUB the "
+            "reference was left out.");
 }
 
 }  // namespace

@@ -1,11 +1,10 @@
 #include "compiler/SmallEpubBooks.h"
 
-#include <zlib.h>
-
 #include <filesystem>
 #include <stdexcept>
 
 #include "compiler/SampleImages.h"
+#include "compiler/ZipReader.h"
 #include "util/Files.h"
 #include "util/Text.h"
 
@@ -117,29 +116,6 @@ std::string PagesRtl(const std::string& folder) {
   return package;
 }
 
-std::string SvgFile(const std::string& folder) {
-  Write(folder + "drawing.svg",
-        "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"40\" height=\"30\" viewBox=\"0 0 4 3\">"
-        "<title>A red box</title><rect width=\"4\" height=\"3\" fill=\"red\"/></svg>");
-  const std::string package = ChaptersOnly(folder, "en", {Item("svg", "drawing.svg", "image/svg+xml")});
-  Write(folder + "ch1.htm", Html("Chapter 1", "<h1>Chapter 1</h1><p><img src=\"drawing.svg\" alt=\"A red box\"/></p>"));
-  return package;
-}
-
-// A PNG named .jpg, a file that is no picture at all, and a data: URL
-// whose bytes are not the GIF it claims.
-std::string DisguisedPictures(const std::string& folder) {
-  Write(folder + "photo.jpg", kPng);
-  Write(folder + "broken.png", "this is no picture");
-  const std::string package =
-      ChaptersOnly(folder, "en", {Item("photo", "photo.jpg", "image/jpeg"), Item("broken", "broken.png", "image/png")});
-  Write(folder + "ch1.htm", Html("Chapter 1",
-                                 "<h1>Chapter 1</h1><p><img src=\"photo.jpg\" alt=\"photo\"/>\n"
-                                 "<img src=\"broken.png\" alt=\"broken\"/>\n"
-                                 "<img src=\"data:image/gif;base64,aGVsbG8gd29ybGQ=\" alt=\"fake\"/></p>"));
-  return package;
-}
-
 }  // namespace
 
 std::string PackageOf(const std::string& language, const std::vector<std::string>& manifest,
@@ -205,39 +181,8 @@ std::string WriteSmallEpubBook(const std::string& name, const std::string& folde
   throw std::invalid_argument("no small book " + name);
 }
 
-namespace {
-
-uint32_t U16(const std::string& b, size_t at) {
-  return static_cast<uint8_t>(b[at]) | static_cast<uint32_t>(static_cast<uint8_t>(b[at + 1])) << 8;
-}
-uint32_t U32(const std::string& b, size_t at) { return U16(b, at) | U16(b, at + 2) << 16; }
-
-std::string Inflated(const std::string& data, size_t size) {
-  std::string out(size, '\0');
-  z_stream stream{};
-  inflateInit2(&stream, -MAX_WBITS);
-  stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data.data()));
-  stream.avail_in = static_cast<uInt>(data.size());
-  stream.next_out = reinterpret_cast<Bytef*>(out.data());
-  stream.avail_out = static_cast<uInt>(out.size());
-  inflate(&stream, Z_FINISH);
-  inflateEnd(&stream);
-  return out;
-}
-
-}  // namespace
-
 std::map<std::string, std::string> EpubFiles(const std::string& path) {
-  const std::string zip = lumevra::ReadFileBytes(path);
-  std::map<std::string, std::string> files;
-  for (size_t at = 0; at + 30 <= zip.size() && U32(zip, at) == 0x04034B50;) {
-    const uint32_t method = U16(zip, at + 8), packed = U32(zip, at + 18), size = U32(zip, at + 22);
-    const uint32_t nameLength = U16(zip, at + 26), extra = U16(zip, at + 28);
-    const std::string body = zip.substr(at + 30 + nameLength + extra, packed);
-    files[zip.substr(at + 30, nameLength)] = method == 0 ? body : Inflated(body, size);
-    at += 30 + nameLength + extra + packed;
-  }
-  return files;
+  return Files(ReadZip(lumevra::ReadFileBytes(path)));
 }
 
 }  // namespace tessarc::testing

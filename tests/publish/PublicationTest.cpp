@@ -348,7 +348,7 @@ TEST_F(PublicationTest, ARunThatDoesNotFinishLeavesTheLibraryAndTheSourcesAsThey
     };
     const PublicationOutcome outcome = lumevra::Publish(request, compiler, progress);
     EXPECT_EQ(outcome.result, c.result) << c.what;
-    EXPECT_EQ(asked, c.stop) << c.what << ": asked only once the ebook is made and the run went well";
+    EXPECT_TRUE(asked) << c.what << ": asked once the compiler has ended";
     EXPECT_EQ(Snapshot(world.library()), library) << c.what;
     EXPECT_EQ(Snapshot(sources()), saved) << c.what;
   }

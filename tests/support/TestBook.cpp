@@ -28,4 +28,6 @@ void InstallFakeCompiler(const TestFolders& world, const std::string& mode) {
   world.Write(world.app() + "fake_tessarc.mode", mode);
 }
 
+std::string FakeCompilerRecord(const TestFolders& world) { return world.app() + "fake_tessarc.record/"; }
+
 }  // namespace lumevra::testing

@@ -21,4 +21,8 @@ std::string BookErrorLog(const TestFolders& world);
 void InstallRealCompiler(const TestFolders& world);
 void InstallFakeCompiler(const TestFolders& world, const std::string& mode = "succeed");
 
+// The folder where the stand-in records what it saw (its arguments, the
+// package, the files beside it; see support/FakeCompiler.cpp).
+std::string FakeCompilerRecord(const TestFolders& world);
+
 }  // namespace lumevra::testing

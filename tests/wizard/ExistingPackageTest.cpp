@@ -61,7 +61,7 @@ TEST_F(ExistingPackage, APackageThatPassesTheChecksIsPublished) {
   EXPECT_EQ(ui().ebFN->text(), "Emma") << "the package's name, not the proposed default";
   EXPECT_EQ(form->SourceFolder(), world.source());
   EXPECT_EQ(ReadFileBytes(world.work() + "Emma.opf"), text) << "the package stays as it was";
-  EXPECT_EQ(ReadFileBytes(world.app() + "fake_tessarc.record/package.opf"), WithCreatedWithEntries(text));
+  EXPECT_EQ(ReadFileBytes(FakeCompilerRecord(world) + "package.opf"), WithCreatedWithEntries(text));
   EXPECT_EQ(ReadFileBytes(world.work() + "TOC.HTM"), "<html>my own contents</html>") << "no generated page";
   EXPECT_FALSE(fs::exists(world.work() + "toc.htm"));
   EXPECT_TRUE(fs::exists(world.work() + "ch1.htm"));
@@ -102,7 +102,7 @@ TEST_F(ExistingPackage, AFailedCheckShowsItsWarningAndReturnsToThePublishPage) {
   EXPECT_EQ(form->CurrentPage(), "publish");
   EXPECT_TRUE(ui().btnBack->isEnabled());
   EXPECT_TRUE(ui().btnNext->isEnabled());
-  EXPECT_FALSE(fs::exists(world.app() + "fake_tessarc.record")) << "the compiler never ran";
+  EXPECT_FALSE(fs::exists(FakeCompilerRecord(world))) << "the compiler never ran";
 
   // Mended in its folder, the package publishes on the next try.
   world.Write(world.source() + "gone1.htm", "<p>one</p>");
@@ -136,7 +136,7 @@ TEST_F(ExistingPackage, AFileThatIsNotAPackageIsRefusedOnThePublishPage) {
   EXPECT_EQ(dialogs.messages[0].kind, MessageKind::Warning);
   EXPECT_TRUE(dialogs.messages[0].text.contains("its name must end in \".opf\""))
       << dialogs.messages[0].text.toStdString();
-  EXPECT_FALSE(fs::exists(world.app() + "fake_tessarc.record")) << "the neighbouring Emma.opf was not published";
+  EXPECT_FALSE(fs::exists(FakeCompilerRecord(world))) << "the neighbouring Emma.opf was not published";
   Back();
   EXPECT_EQ(form->CurrentPage(), "source");
 }

@@ -157,6 +157,49 @@ TEST_F(Interop, ADocumentationFolderWithSubFoldersReadsBackWhole) {
   EXPECT_GE(pictures, 3) << text;
 }
 
+TEST_F(Interop, ChaptersInASubFolderReadBackInTheirOrderWithWorkingLinks) {
+  if (!HasProgram("ebook-convert")) GTEST_SKIP() << "calibre is not installed";
+  const std::string source = world.source() + "site/";
+  world.Write(source + "index.html",
+              "<html><head><title>Start</title></head><body><p>MARKER-INDEX "
+              "<a href=\"chapters/two.html#end\">to the end</a></p></body></html>\n");
+  world.Write(source + "chapters/one.html",
+              "<html><head><title>One</title></head><body><p>MARKER-ONE <a href=\"../index.html\">start</a> "
+              "<a href=\"two.html\">next</a></p></body></html>\n");
+  world.Write(source + "chapters/two.html",
+              "<html><head><title>Two</title></head><body><p>MARKER-TWO</p><a name=\"end\">MARKER-END</a>"
+              "</body></html>\n");
+  fs::copy_file(QCoreApplication::applicationDirPath().toStdString() + "/Tessarc", world.app() + "Tessarc");
+
+  Open();
+  FillRequiredEntries();
+  GoTo("add_documents");
+  dialogs.fileChoices.push_back({QString::fromStdString(source + "index.html")});
+  Click(ui().hbAddDocsAdd);
+  dialogs.fileChoices.push_back(
+      {QString::fromStdString(source + "chapters/one.html"), QString::fromStdString(source + "chapters/two.html")});
+  Click(ui().hbAddDocsAdd);
+  ASSERT_TRUE(dialogs.messages.empty()) << dialogs.texts().join("|").toStdString();
+  GoTo("publish");
+  Next();
+  ASSERT_EQ(form->CurrentPage(), "finished") << ReadFileBytes(world.app() + "Tessarc.log");
+  // A link that led nowhere, from a page or the contents page, would be a
+  // warning.
+  EXPECT_FALSE(ui().lblFinishedWarnings->isVisible()) << ReadFileBytes(form->LastRun().log);
+
+  const std::string text = world.root() + "book.txt";
+  RunCommand("ebook-convert " + Quote(world.library() + "Jane Austen - Emma.lit") + " " + Quote(text),
+             world.root() + "convert.txt");
+  const std::string read = ReadFileBytes(text);
+  size_t at = 0;
+  for (const char* marker : {"MARKER-INDEX", "MARKER-ONE", "MARKER-TWO", "MARKER-END"}) {
+    const size_t found = read.find(marker, at);
+    ASSERT_NE(found, std::string::npos) << marker << " in reading order:\n" << read;
+    at = found;
+  }
+  EXPECT_THAT(read, HasSubstr("One")) << "the contents page names the chapter";
+}
+
 TEST_F(Interop, AnOpf2PackageWithoutAContentsPagePublishesThroughTheWindow) {
   if (!HasProgram("ebook-convert")) GTEST_SKIP() << "calibre is not installed";
   const std::string source = world.source() + "book/";

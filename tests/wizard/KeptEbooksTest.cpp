@@ -30,7 +30,7 @@ class KeptEbooks : public WizardTest {
     world.Write(world.app() + "fake_tessarc.mode", "succeed");
   }
   std::string Kept(const std::string& name = kName) const { return world.app() + "ebooks/" + name + ".json"; }
-  std::string Sources() const { return world.documents() + kName + "/"; }
+  std::string Sources(const std::string& name = kName) const { return world.documents() + name + "/"; }
 
   void AddDocuments(const std::vector<std::string>& paths) {
     QStringList chosen;
@@ -64,6 +64,7 @@ class KeptEbooks : public WizardTest {
 };
 
 TEST_F(KeptEbooks, AnEbookMadeBeforeFillsEveryPageAndPublishesTheSameBookAgain) {
+  const std::string kOwnName = "Emma, kept";  // not the name the title proposes
   WriteSmallBook(world, world.source());
   world.Write(world.source() + "chapters/three.htm", "<html><title>Three</title><a name=\"end\">End</a></html>");
   const std::string picture =
@@ -74,7 +75,10 @@ TEST_F(KeptEbooks, AnEbookMadeBeforeFillsEveryPageAndPublishesTheSameBookAgain) 
   Open();
   form->SetEbookGracePeriod(200);
   FillRequiredEntries();
-  GoTo("content");
+  // A file name of the user's own, not the one proposed.
+  GoTo("author");
+  Type(ui().ebFN, QString::fromStdString(kOwnName));
+  Next();
   ui().cbDocType->setCurrentIndex(3);
   ui().cbLanguage->setCurrentIndex(5);
   Type(ui().cbIdentifierScheme->lineEdit(), "ISBN");
@@ -107,25 +111,26 @@ TEST_F(KeptEbooks, AnEbookMadeBeforeFillsEveryPageAndPublishesTheSameBookAgain) 
   Next();
   ASSERT_EQ(form->CurrentPage(), "finished") << dialogs.texts().join("|").toStdString();
   ASSERT_TRUE(dialogs.messages.empty()) << dialogs.texts().join("|").toStdString();
-  ASSERT_TRUE(FileExists(Kept()));
-  EXPECT_EQ(ReadFileBytes(Sources() + "ebook description.json"), ReadFileBytes(Kept())) << "beside the sources";
-  const std::string package = ReadFileBytes(Sources() + kName + ".opf");
-  const std::string toc = ReadFileBytes(Sources() + "toc.htm");
-  const std::string cover = ReadFileBytes(Sources() + "cover_image.jpg");
+  ASSERT_TRUE(FileExists(Kept(kOwnName)));
+  EXPECT_EQ(ReadFileBytes(Sources(kOwnName) + "ebook description.json"), ReadFileBytes(Kept(kOwnName)))
+      << "beside the sources";
+  const std::string package = ReadFileBytes(Sources(kOwnName) + kOwnName + ".opf");
+  const std::string toc = ReadFileBytes(Sources(kOwnName) + "toc.htm");
+  const std::string cover = ReadFileBytes(Sources(kOwnName) + "cover_image.jpg");
   EXPECT_NE(toc.find("Opening"), std::string::npos);
   form->close();
   form.reset();
 
   // Started again: the list names the ebook, and every page shows it.
-  ChooseKept(QString::fromStdString(kName));
+  ChooseKept(QString::fromStdString(kOwnName));
   EXPECT_EQ(ui().lbSourceKept->accessibleName(), "Ebooks you made before");
-  EXPECT_EQ(Texts(ui().lbSourceKept), QStringList{QString::fromStdString(kName)});
+  EXPECT_EQ(Texts(ui().lbSourceKept), QStringList{QString::fromStdString(kOwnName)});
   Next();
   ASSERT_EQ(form->CurrentPage(), "author");
   EXPECT_EQ(ui().ebTitle->text(), "Emma");
   EXPECT_EQ(ui().ebAuthorFirstName->text(), "Jane");
   EXPECT_EQ(ui().ebAuthorLastName->text(), "Austen");
-  EXPECT_EQ(ui().ebFN->text(), QString::fromStdString(kName));
+  EXPECT_EQ(ui().ebFN->text(), QString::fromStdString(kOwnName));
   Next();
   EXPECT_EQ(ui().cbDocType->currentText(), docType);
   EXPECT_EQ(ui().cbLanguage->currentText(), language);
@@ -159,9 +164,39 @@ TEST_F(KeptEbooks, AnEbookMadeBeforeFillsEveryPageAndPublishesTheSameBookAgain) 
   Next();
   ASSERT_EQ(form->CurrentPage(), "finished") << dialogs.texts().join("|").toStdString();
   EXPECT_TRUE(dialogs.messages.empty()) << dialogs.texts().join("|").toStdString();
-  EXPECT_EQ(ReadFileBytes(Sources() + kName + ".opf"), package) << "the same book again";
-  EXPECT_EQ(ReadFileBytes(Sources() + "toc.htm"), toc);
-  EXPECT_EQ(ReadFileBytes(Sources() + "cover_image.jpg"), cover);
+  EXPECT_EQ(ReadFileBytes(Sources(kOwnName) + kOwnName + ".opf"), package) << "the same book again";
+  EXPECT_EQ(ReadFileBytes(Sources(kOwnName) + "toc.htm"), toc);
+  EXPECT_EQ(ReadFileBytes(Sources(kOwnName) + "cover_image.jpg"), cover);
+}
+
+TEST_F(KeptEbooks, AnExistingPackageComesBackChosenOnTheReadyToPublishPage) {
+  const std::string package = world.Write(
+      world.source() + "Emma.opf",
+      "<package unique-identifier=\"x\"><metadata><dc-metadata><dc:Title>Emma</dc:Title></dc-metadata></metadata>"
+      "<manifest><item id=\"c\" href=\"ch1.htm\" media-type=\"text/html\" /></manifest>"
+      "<spine><itemref idref=\"c\" /></spine></package>");
+  world.Write(world.source() + "ch1.htm", "<html>one</html>");
+  InstallCompiler();
+  Open();
+  form->SetEbookGracePeriod(200);
+  GoTo("source");
+  Click(ui().rbSourceOPF);
+  Type(ui().ebSourceOPF, QString::fromStdString(package));
+  GoTo("publish");
+  ui().cbPublishSaveSources->setChecked(false);
+  Next();
+  ASSERT_EQ(form->CurrentPage(), "finished") << dialogs.texts().join("|").toStdString();
+  form->close();
+  form.reset();
+
+  ChooseKept("Emma");
+  Next();
+  EXPECT_EQ(form->CurrentPage(), "publish");
+  EXPECT_TRUE(ui().rbSourceOPF->isChecked());
+  EXPECT_EQ(ui().ebSourceOPF->text().toStdString(), package);
+  EXPECT_FALSE(ui().cbPublishSaveSources->isChecked());
+  Next();
+  EXPECT_EQ(form->CurrentPage(), "finished") << dialogs.texts().join("|").toStdString();
 }
 
 TEST_F(KeptEbooks, ADamagedDescriptionIsRefusedWithItsReasonAndStaysListed) {
@@ -223,7 +258,10 @@ TEST(KeptEbookFile, RefusesWhatIsNotADescriptionSayingWhy) {
 TEST_F(KeptEbooks, DocumentsThatNoLongerExistAreListedWithAWarningNamingThem) {
   world.Write(world.source() + "ch1.htm", "<html>one</html>");
   KeptEbook ebook;
-  ebook.description = {"Emma", "Jane", "Austen", kName};
+  ebook.description.title = "Emma";
+  ebook.description.authorFirstName = "Jane";
+  ebook.description.authorLastName = "Austen";
+  ebook.description.fileName = kName;
   ebook.description.description = "A novel";
   ebook.description.coverage = "England";
   ebook.sourceFolder = world.source();

@@ -33,9 +33,7 @@ class Publishing : public WizardTest {
  protected:
   std::string work() const { return world.work(); }
   std::string sources() const { return world.documents() + kBookName + "/"; }
-  std::string Recorded(const std::string& name) const {
-    return ReadFileBytes(world.app() + "fake_tessarc.record/" + name);
-  }
+  std::string Recorded(const std::string& name) const { return ReadFileBytes(FakeCompilerRecord(world) + name); }
 
   // Opens the window and walks a new ebook to the "publish" page.
   void PrepareNewEbook(const std::string& sourceFolder) { WalkNewEbookToPublish(sourceFolder, {"ch1.htm", "ch2.txt"}); }
@@ -152,7 +150,7 @@ TEST_P(CompilerFaults, EndOnTheErrorsPageWithAPlainReport) {
     // Kill the compiler once it is up, as a user would from a task manager.
     auto* killer = new QTimer(form.get());
     QObject::connect(killer, &QTimer::timeout, [this, killer] {
-      const std::string pidFile = world.app() + "fake_tessarc.record/pid.txt";
+      const std::string pidFile = FakeCompilerRecord(world) + "pid.txt";
       if (!FileExists(pidFile)) return;
       ::kill(std::stoi(ReadFileBytes(pidFile)), SIGKILL);
       killer->stop();
@@ -190,7 +188,7 @@ TEST_F(Publishing, AnUnsafeFileNameIsRefusedOnThePublishPage) {
     EXPECT_EQ(dialogs.messages.back().kind, MessageKind::Warning);
     EXPECT_TRUE(dialogs.messages.back().text.contains("file name")) << name;
   }
-  EXPECT_FALSE(fs::exists(world.app() + "fake_tessarc.record"));
+  EXPECT_FALSE(fs::exists(FakeCompilerRecord(world)));
 }
 
 // While the compiler runs, the page shows its progress and Cancel or the
@@ -212,7 +210,7 @@ class StoppingARun : public Publishing {
     bool stopped = false;
     auto* watcher = new QTimer(form.get());
     QObject::connect(watcher, &QTimer::timeout, [&, watcher] {
-      if (stopped || !FileExists(world.app() + "fake_tessarc.record/running.txt") ||
+      if (stopped || !FileExists(FakeCompilerRecord(world) + "running.txt") ||
           !ui().lblPublishingStep->text().contains("chapter two.htm"))
         return;
       stopped = true;
@@ -272,7 +270,7 @@ TEST_F(Publishing, ATerminationSignalWhilePublishingEndsTheCompilerRemovesTheRun
   pid_t compiler = 0;
   auto* signaller = new QTimer(form.get());
   QObject::connect(signaller, &QTimer::timeout, [&] {
-    const std::string pidFile = world.app() + "fake_tessarc.record/pid.txt";
+    const std::string pidFile = FakeCompilerRecord(world) + "pid.txt";
     if (compiler != 0 || !FileExists(pidFile)) return;
     compiler = std::stoi(ReadFileBytes(pidFile));
     ::kill(::getpid(), SIGTERM);  // as a session that ends would
@@ -338,7 +336,7 @@ TEST_F(Publishing, ASecondWindowPublishingTheSameNameIsRefusedWhileTheFirstRuns)
   bool tried = false;
   auto* watcher = new QTimer(form.get());
   QObject::connect(watcher, &QTimer::timeout, [&, watcher] {
-    if (tried || !FileExists(world.app() + "fake_tessarc.record/running.txt")) return;
+    if (tried || !FileExists(FakeCompilerRecord(world) + "running.txt")) return;
     tried = true;
     watcher->stop();
     Click(second->controls().btnNext);  // refused at once, while the first holds the name

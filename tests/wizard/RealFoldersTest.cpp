@@ -38,9 +38,7 @@ class RealFolders : public WizardTest {
     world.Write(folder + "img/bg.png", "PNG");
   }
 
-  std::string Recorded(const std::string& name) const {
-    return ReadFileBytes(world.app() + "fake_tessarc.record/" + name);
-  }
+  std::string Recorded(const std::string& name) const { return ReadFileBytes(FakeCompilerRecord(world) + name); }
 };
 
 TEST_F(RealFolders, ACoverFromAnotherFolderLeavesTheDocumentsWhereTheyAre) {
