@@ -8,11 +8,13 @@
 
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "compiler/Book.h"
 #include "compiler/Package.h"
+#include "compiler/PictureBytes.h"
 #include "compiler/Warnings.h"
 #include "compiler/epub/EpubContents.h"
 #include "compiler/epub/EpubLanguage.h"
@@ -38,6 +40,17 @@ class EpubBook {
   // The bytes of a picture the book holds in another form than its file (an
   // SVG drawn as PNG) or without a file (a page's data: URL).
   void AddFileBytes(const std::string& internalId, std::string bytes) { fileBytes_[internalId] = std::move(bytes); }
+
+  // An SVG file of the book, which the LIT holds drawn as `png`: the EPUB
+  // holds it as SVG when it can (with a warning saying why when it cannot).
+  void AddSvgFile(const BookItem& item, std::string_view svg, std::string png);
+
+  // Checks a picture of the book by its bytes: one that is not what its
+  // name says is named and listed as what it is; one no reader can decode
+  // is left out of the EPUB, with a warning.
+  void CheckPicture(const BookItem& item, std::string_view bytes);
+  // False for a file the EPUB leaves out.
+  bool Holds(const BookItem& item) const { return !leftOut_.contains(item.internalId); }
 
   // Writes the EPUB to `path` (through a temporary file renamed into
   // place). Throws ContainerError, ZipError or lumevra::FileError.
@@ -81,6 +94,10 @@ class EpubBook {
   std::map<std::string, std::unique_ptr<PageOutline>> outlines_;
   std::map<std::string, std::string> names_;      // internal id -> path in the book's folder
   std::map<std::string, std::string> fileBytes_;  // internal id -> bytes (AddFileBytes)
+  std::map<std::string, PictureBytes> pictures_;  // internal id -> what its bytes are
+  std::set<std::string> leftOut_;
+  std::set<std::string> svgFiles_;  // internal ids of the SVG files the EPUB holds as SVG                 // internal
+                                    // ids of the files the EPUB leaves out
 };
 
 // The path from the file `from` to the file `to`, both relative to one

@@ -1,5 +1,8 @@
 #include "compiler/epub/ZipWriter.h"
 
+#include <cerrno>
+#include <cstring>
+
 #include <libdeflate.h>
 #include <zlib.h>
 
@@ -44,6 +47,11 @@ std::string DeflatedBy(libdeflate_compressor* compressor, std::string_view data)
   return out;
 }
 
+// A failed write, with the system's reason ("No space left on device").
+ZipError WriteFailure() {
+  return ZipError(std::string("the EPUB could not be written (") + std::strerror(errno) + ")");
+}
+
 }  // namespace
 
 ZipWriter::ZipWriter(std::FILE* out) : out_(out), compressor_(libdeflate_alloc_compressor(kLevel)) {
@@ -53,8 +61,7 @@ ZipWriter::ZipWriter(std::FILE* out) : out_(out), compressor_(libdeflate_alloc_c
 ZipWriter::~ZipWriter() { libdeflate_free_compressor(compressor_); }
 
 void ZipWriter::Write(std::string_view bytes) {
-  if (!bytes.empty() && std::fwrite(bytes.data(), 1, bytes.size(), out_) != bytes.size())
-    throw ZipError("the EPUB could not be written");
+  if (!bytes.empty() && std::fwrite(bytes.data(), 1, bytes.size(), out_) != bytes.size()) throw WriteFailure();
   position_ += bytes.size();
 }
 
@@ -136,7 +143,7 @@ class ZipWriter::StreamedEntry {
     if (headerAt_ < 0 || endAt < 0 || std::fseek(zip_.out_, headerAt_, SEEK_SET) != 0 ||
         std::fwrite(header.data(), 1, header.size(), zip_.out_) != header.size() ||
         std::fseek(zip_.out_, endAt, SEEK_SET) != 0)
-      throw ZipError("the EPUB could not be written");
+      throw WriteFailure();
     zip_.entries_.push_back(std::move(entry_));
   }
 

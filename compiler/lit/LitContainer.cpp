@@ -136,6 +136,23 @@ std::string ListingChunk(const Chunk& chunk, uint64_t number, uint64_t chunkCoun
   return out;
 }
 
+size_t EncintSize(uint64_t value) {
+  std::string bytes;
+  AppendEncint(bytes, value);
+  return bytes.size();
+}
+
+// The directory of `chunks` does not fit the format; `why` says which part
+// of it is full, and how many chunks that part takes.
+ContainerError TooManyFiles(const std::vector<Chunk>& chunks, const std::string& why) {
+  uint64_t entries = 0;
+  for (const Chunk& chunk : chunks) entries += chunk.entries;
+  return ContainerError("The book holds too many files for one ebook: its files and their parts take " +
+                        std::to_string(entries) + " entries in the ebook's directory, which fill " +
+                        std::to_string(chunks.size()) + " chunks of " + std::to_string(kDirectoryChunkSize / 1024) +
+                        " KB, and " + why + ". Split the book into several ebooks.");
+}
+
 std::string IndexChunk(const std::vector<Chunk>& chunks) {
   std::string body;
   for (size_t k = 0; k < chunks.size(); ++k) {
@@ -143,7 +160,16 @@ std::string IndexChunk(const std::vector<Chunk>& chunks) {
     body.append(chunks[k].firstName);
     AppendEncint(body, k);
   }
-  if (16 + body.size() + 2 > kDirectoryChunkSize) throw ContainerError("The book holds too many files for one ebook.");
+  if (16 + body.size() + 2 > kDirectoryChunkSize) {
+    size_t room = 0;
+    for (size_t bytes = 0; room < chunks.size(); ++room) {
+      bytes += EncintSize(chunks[room].firstName.size()) + chunks[room].firstName.size() + EncintSize(room);
+      if (16 + bytes + 2 > kDirectoryChunkSize) break;
+    }
+    throw TooManyFiles(chunks, "its index of those chunks, a single chunk of " +
+                                   std::to_string(kDirectoryChunkSize / 1024) + " KB, has room for " +
+                                   std::to_string(room));
+  }
   std::string out;
   Fields aoli(out);
   aoli.Tag(0x00, "AOLI");
@@ -164,8 +190,16 @@ std::string CountDirectory(const std::vector<Chunk>& chunks) {
     AppendEncint(body, chunks[k].entries);
     AppendEncint(body, k);
   }
-  if (kListingChunkHeader + body.size() + 2 > kCountChunkSize)
-    throw ContainerError("The book holds too many files for one ebook.");
+  if (kListingChunkHeader + body.size() + 2 > kCountChunkSize) {
+    size_t room = 0;
+    for (size_t bytes = 0; room < chunks.size(); ++room) {
+      bytes +=
+          EncintSize(room == 0 ? 0 : chunks[room - 1].entries) + EncintSize(chunks[room].entries) + EncintSize(room);
+      if (kListingChunkHeader + bytes + 2 > kCountChunkSize) break;
+    }
+    throw TooManyFiles(chunks, "the count of those chunks, which the format keeps in a single chunk of " +
+                                   std::to_string(kCountChunkSize) + " bytes, has room for " + std::to_string(room));
+  }
   std::string out = IfcmHeader(kCountChunkSize, kCountUnknown, 1);
   ListingChunkHeader(out, kCountChunkSize, body.size(), 0, kNone, kNone, 0);
   out.append(body);

@@ -25,6 +25,11 @@
 
 namespace tessarc {
 
+// The directory lists the ebook's streams in chunks of 8 KB, found through
+// one index chunk of 8 KB, and counts the chunks in one chunk of 512 bytes:
+// the sizes every LIT file has. The count chunk fills first, at about a
+// hundred listing chunks (a book of about 8,500 documents); a larger book
+// is refused with that reason, numbers and all.
 inline constexpr uint32_t kDirectoryChunkSize = 0x2000;
 inline constexpr uint32_t kCountChunkSize = 0x200;
 

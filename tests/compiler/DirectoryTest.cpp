@@ -80,6 +80,24 @@ TEST(Directory, ManyEntriesGetSeveralChunksAndAnIndex) {
   EXPECT_EQ(directory.count.substr(directory.count.size() - 2), std::string("\x03\x00", 2));
 }
 
+TEST(Directory, ADirectoryTooLargeForTheFormatSaysWhichPartIsFullAndItsRoom) {
+  try {
+    BuildDirectory(Entries(60000));
+    ADD_FAILURE() << "built";
+  } catch (const ContainerError& error) {
+    const std::string message = error.what();
+    EXPECT_TRUE(
+        message.starts_with("The book holds too many files for one ebook: its files and their parts take "
+                            "60000 entries in the ebook's directory, which fill "))
+        << message;
+    EXPECT_NE(message.find(" chunks of 8 KB, and the count of those chunks, which the format keeps in a single chunk "
+                           "of 512 bytes, has room for "),
+              std::string::npos)
+        << message;
+    EXPECT_TRUE(message.ends_with(". Split the book into several ebooks.")) << message;
+  }
+}
+
 TEST(Directory, SortsNamesIgnoringCase) {
   std::vector<DirectoryEntry> read;
   ReadDirectoryPiece(BuildDirectory({{"/meta", 0, 0, 0},

@@ -79,5 +79,20 @@ TEST(ZipWriterTest, EntriesInPiecesReadBackWholeOnEitherSideOfTheGatheringLimit)
   EXPECT_EQ(entries.back().data, "the entry after the streamed ones");
 }
 
+TEST(ZipWriter, AFailedWriteSaysTheSystemsReason) {
+  // A full disk, unbuffered so that the first write meets it.
+  std::FILE* full = std::fopen("/dev/full", "wb");
+  if (full == nullptr) GTEST_SKIP() << "no /dev/full";
+  std::setvbuf(full, nullptr, _IONBF, 0);
+  try {
+    ZipWriter zip(full);
+    zip.Add("mimetype", "application/epub+zip", ZipWriter::Method::kStored);
+    ADD_FAILURE() << "written";
+  } catch (const ZipError& error) {
+    EXPECT_EQ(std::string(error.what()), "the EPUB could not be written (No space left on device)");
+  }
+  std::fclose(full);
+}
+
 }  // namespace
 }  // namespace tessarc
