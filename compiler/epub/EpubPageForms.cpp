@@ -136,7 +136,9 @@ std::string EpubPage::IdReference(std::string_view attribute, std::string_view n
   const std::string anchor = Trimmed(name);
   if (anchor.empty()) return "";
   idReferences_.emplace_back(attribute, anchor);
-  return std::string(1, kIdMark) + std::to_string(idReferences_.size() - 1) + std::string(1, kIdMark);
+  std::string mark(1, kIdMark);
+  mark.append(std::to_string(idReferences_.size() - 1)).push_back(kIdMark);
+  return mark;
 }
 
 bool EpubPage::StartEmbedded(std::string_view element, std::span<const HtmlAttribute> attributes, long line,
