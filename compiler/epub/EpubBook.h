@@ -62,7 +62,9 @@ class EpubBook {
   std::string FindTocPage() const;
   std::string BookDirection() const;
   std::vector<ContentsEntry> PackageContents() const;
-  std::vector<ContentsEntry> PageContents() const;
+  std::vector<ContentsEntry> TocPageContents() const;
+  std::vector<ContentsEntry> HeadingsContents() const;
+  void KeepHeld(std::vector<ContentsEntry>& entries) const;
   std::vector<NavEntry> TableOfContents();
   std::vector<NavEntry> NavEntries(const std::vector<ContentsEntry>& entries) const;
   std::pair<long, long> ReadingPositionOf(const ContentsEntry& entry, const std::map<std::string, long>& spine) const;

@@ -67,6 +67,12 @@ std::string NcxOutline(const std::string& ncx) {
   return Outline(Find(xmlDocGetRootElement(tree.get()), "navMap"), "navPoint", "navLabel", "src", "content");
 }
 
+// The three chapters' headings, as entries.
+constexpr const char* kHeadings =
+    "Chapter 1[ch1.xhtml]{Section 1.1[ch1.xhtml#s1a]{Part 1.1.1[ch1.xhtml#s1x]},Section 1.2[ch1.xhtml#s1b]},"
+    "Chapter 2[ch2.xhtml]{Section 2.1[ch2.xhtml#s2a]{Part 2.1.1[ch2.xhtml#s2x]},Section 2.2[ch2.xhtml#s2b]},"
+    "Chapter 3[ch3.xhtml]{Section 3.1[ch3.xhtml#s3a]{Part 3.1.1[ch3.xhtml#s3x]},Section 3.2[ch3.xhtml#s3b]}";
+
 TEST_F(SmallBookTest, ContentsComeNestedFromTheBestSourceTheBookHasAndAgreeInNavigationAndNcx) {
   const struct {
     const char* book;
@@ -81,11 +87,8 @@ TEST_F(SmallBookTest, ContentsComeNestedFromTheBestSourceTheBookHasAndAgreeInNav
        3},
       // A definition list: a <dd>'s list under the <dt> before it.
       {"toc-page-definitions", "One[ch1.xhtml]{One A[ch1.xhtml#s1a]},Two[ch2.xhtml],Three[ch3.xhtml]", 2},
-      {"headings",
-       "Chapter 1[ch1.xhtml]{Section 1.1[ch1.xhtml#s1a]{Part 1.1.1[ch1.xhtml#s1x]},Section 1.2[ch1.xhtml#s1b]},"
-       "Chapter 2[ch2.xhtml]{Section 2.1[ch2.xhtml#s2a]{Part 2.1.1[ch2.xhtml#s2x]},Section 2.2[ch2.xhtml#s2b]},"
-       "Chapter 3[ch3.xhtml]{Section 3.1[ch3.xhtml#s3a]{Part 3.1.1[ch3.xhtml#s3x]},Section 3.2[ch3.xhtml#s3b]}",
-       3},
+      {"headings", kHeadings, 3},
+      {"toc-page-dead-links", kHeadings, 3},
       {"own-ncx", "First[ch1.xhtml]{First, inside[ch1.xhtml#s1a]},Third[ch3.xhtml]", 2},
       {"own-navigation", "Second[ch2.xhtml]{Second, later[ch2.xhtml#s2b]}", 2},
       // Entries that lead back are left out, so that the contents follow the reading order.

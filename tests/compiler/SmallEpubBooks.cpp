@@ -179,6 +179,13 @@ const std::vector<SmallEpubBook>& SmallEpubBooks() {
                             "href=\"ch3.htm\">Three</a></dt></dl>");
        }},
       {"headings", [](const std::string& folder) { return ChaptersOnly(folder, "en"); }},
+      // A page whose list leads nowhere the book holds: the headings serve.
+      {"toc-page-dead-links",
+       [](const std::string& folder) {
+         return WithTocPage(folder,
+                            "<ul><li><a href=\"gone.htm\">Gone</a></li><li><a href=\"gone.htm#x\">Gone "
+                            "too</a></li></ul>");
+       }},
       {"own-ncx", OwnNcx},
       {"own-navigation", OwnNavigation},
       {"out-of-order",
