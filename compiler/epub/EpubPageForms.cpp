@@ -136,9 +136,10 @@ std::string EpubPage::IdReference(std::string_view attribute, std::string_view n
   const std::string anchor = Trimmed(name);
   if (anchor.empty()) return "";
   idReferences_.emplace_back(attribute, anchor);
-  std::string mark(1, kIdMark);
-  mark.append(std::to_string(idReferences_.size() - 1)).push_back(kIdMark);
-  return mark;
+  std::string reference(1, kIdMark);
+  reference.append(std::to_string(idReferences_.size() - 1));
+  reference.push_back(kIdMark);
+  return reference;
 }
 
 bool EpubPage::StartEmbedded(std::string_view element, std::span<const HtmlAttribute> attributes, long line,
