@@ -123,8 +123,10 @@ async function checkPage(page, name, index, href, shots) {
   check(firsts.every((first, i) => i === 0 || first >= firsts[i - 1]),
         `${name} ${href}: each next screen goes on through the text`, `first texts shown ${firsts.join(', ')}`);
   if (complete) {
-    check(seen.size === screens[0].total, `${name} ${href}: every text of the page is on some screen`,
-          `${seen.size} of ${screens[0].total}`);
+    const unseen = await page.evaluate(
+        (seen) => pageTexts().flatMap((node, i) => (seen.includes(i) ? [] : [node.data.trim().slice(0, 30)])), [...seen]);
+    check(unseen.length === 0, `${name} ${href}: every text of the page is on some screen`,
+          `${seen.size} of ${screens[0].total}${unseen.length ? ', never: ' + JSON.stringify(unseen.slice(0, 3)) : ''}`);
   }
 }
 
