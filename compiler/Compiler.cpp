@@ -81,6 +81,9 @@ class BookLinks : public LinkResolver {
         pictures_(pictures),
         warnings_(warnings) {}
 
+  // Resolves for the EPUB's page, which cannot show what the EPUB leaves out.
+  void ForEpub(const EpubBook& epub) { epub_ = &epub; }
+
   std::string Resolve(std::string_view url, long line) override {
     const size_t first = url.find_first_not_of(" \t\r\n");
     const size_t last = url.find_last_not_of(" \t\r\n");
@@ -93,6 +96,8 @@ class BookLinks : public LinkResolver {
     const std::string path = link.substr(0, std::min(hash, link.find('?')));
     const std::string target = JoinedPath(document_.href, path);
     const BookItem* item = target.empty() ? nullptr : book_.FindByHref(target);
+    // A file the EPUB leaves out, which said why, is one the page cannot show.
+    if (item != nullptr && epub_ != nullptr && !epub_->Holds(*item)) return Literal(link);
     if (item != nullptr) return Internal(*item, link, hash, line);
 
     // The same file however the link names it; a path that climbs out of
@@ -178,6 +183,7 @@ class BookLinks : public LinkResolver {
  private:
   const Book& book_;
   const BookItem& document_;
+  const EpubBook* epub_ = nullptr;  // for the EPUB's reading of the page
   RepeatedProblems& missing_;
   std::vector<AnchorLink>& anchorLinks_;
   GeneratedPictures& pictures_;
@@ -335,7 +341,7 @@ void BookCompiler::AddSvgPicture(const BookItem& item, const lumevra::UserFile& 
     return;
   }
   writer_.AddStream("/data/" + item.internalId, picture.png);
-  if (epub_) epub_->AddFileBytes(item.internalId, picture.png);
+  if (epub_) epub_->AddSvgFile(item, svg, picture.png);
   log_.Warn(
       WarningKind::kMarkup, {packageName_, item.packageLine},
       Quoted(item.href) + " is an SVG picture, which LIT readers do not show; the ebook holds it drawn as a PNG " +
@@ -357,8 +363,15 @@ void BookCompiler::AddRawItems() {
       continue;
     }
     try {
-      writer_.AddStreamInPieces("/data/" + item.internalId, 0,
-                                [&](const LitWriter::StreamPieces& sink) { file.ReadInPieces(sink); });
+      if (epub_ && item.kind == ItemKind::kImage) {
+        // The EPUB names and lists a picture by what its bytes are.
+        const std::string bytes = file.ReadAll();
+        writer_.AddStream("/data/" + item.internalId, bytes);
+        epub_->CheckPicture(item, bytes);
+      } else {
+        writer_.AddStreamInPieces("/data/" + item.internalId, 0,
+                                  [&](const LitWriter::StreamPieces& sink) { file.ReadInPieces(sink); });
+      }
     } catch (const lumevra::FileError& error) {
       LeaveOut(item, std::string("could not be read (") + error.what() + ")");
       continue;
@@ -388,6 +401,7 @@ void BookCompiler::AddDocument(const BookItem& item) {
   WarningList epubLinkWarnings;
   std::vector<AnchorLink> epubAnchorLinks;
   BookLinks epubLinks(book_, item, epubMissingFiles, epubAnchorLinks, generatedPictures_, epubLinkWarnings);
+  if (epub_) epubLinks.ForEpub(*epub_);
   HtmlHandler* page = epub_ ? &epub_->StartPage(item, epubLinks) : nullptr;
   const uint32_t section = full_ ? kCompressedSection : kUncompressedSection;
   writer_.AddStreamInPieces(folder + "content", section, [&](const LitWriter::StreamPieces& sink) {

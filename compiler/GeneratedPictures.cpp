@@ -6,6 +6,7 @@
 
 #include "compiler/LitSha1.h"
 #include "compiler/PackageFolder.h"
+#include "compiler/PictureBytes.h"
 #include "compiler/SvgPicture.h"
 #include "compiler/Warnings.h"
 #include "util/Text.h"
@@ -126,17 +127,18 @@ const GeneratedPictures::Picture* GeneratedPictures::Read(std::string_view url, 
     why = "its base64 text is damaged";
     return nullptr;
   }
-  static constexpr std::pair<std::string_view, std::string_view> kKinds[] = {
-      {"\x89PNG\r\n\x1A\n", "image/png"}, {"\xFF\xD8\xFF", "image/jpeg"}, {"GIF8", "image/gif"}};
-  std::string_view mediaType;
-  for (const auto& [signature, kind] : kKinds)
-    if (bytes.starts_with(signature)) mediaType = kind;
-  if (mediaType.empty()) {
+  const PictureBytes kind = ReadPictureBytes(bytes);
+  if (kind.mediaType.empty()) {
     why = "it holds " + (type.empty() ? std::string("no picture") : "a file of type " + Quoted(type)) +
           ", which an ebook cannot show as a picture";
     return nullptr;
   }
-  const std::string extension = mediaType == "image/png" ? ".png" : mediaType == "image/gif" ? ".gif" : ".jpg";
+  if (!kind.problem.empty()) {
+    why = "the picture it holds " + kind.problem + ", so that no reader can show it";
+    return nullptr;
+  }
+  const std::string& mediaType = kind.mediaType;
+  const std::string& extension = kind.extension;
   const size_t number = ++dataCount_;
   char id[24];
   std::snprintf(id, sizeof id, "d%04zu", number);

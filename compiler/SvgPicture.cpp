@@ -96,16 +96,36 @@ std::string BudgetSpent(const DrawingBudget& budget) {
   return std::to_string(kMaxBookDrawnPixels / 1000000) + " million pixels";
 }
 
+// How many elements of the picture are drawn through a filter: each
+// "filter" attribute or style property.
+size_t FilteredElements(std::string_view svg) {
+  size_t count = 0;
+  for (size_t at = svg.find("filter"); at != std::string_view::npos; at = svg.find("filter", at + 6)) {
+    size_t next = at + 6;
+    while (next < svg.size() && (svg[next] == ' ' || svg[next] == '\t' || svg[next] == '\n' || svg[next] == '\r'))
+      ++next;
+    if (next < svg.size() && (svg[next] == '=' || svg[next] == ':')) ++count;
+  }
+  return count;
+}
+
 // The scale a width x height picture is drawn at: its own size, or smaller
 // to keep within the largest picture and what the book's budget has left
 // (`because` then says why); 0 when the budget would leave less than a
 // quarter of its sides.
-double DrawingScale(double width, double height, int64_t pixelsLeft, std::string& because) {
+double DrawingScale(double width, double height, size_t filtered, int64_t pixelsLeft, std::string& because) {
   double scale = 1;
   if (width > kMaxDrawnSide || height > kMaxDrawnSide) scale = kMaxDrawnSide / std::max(width, height);
   if (width * height * scale * scale > static_cast<double>(kMaxDrawnPixels))
     scale = std::sqrt(static_cast<double>(kMaxDrawnPixels) / (width * height));
   if (scale < 1) because = "its own size is more than a reader's screen";
+  // Each filtered element draws the picture's pixels once more, or more.
+  const double passes = 1.0 + static_cast<double>(filtered);
+  if (width * height * scale * scale * passes > static_cast<double>(kMaxDrawnWork)) {
+    scale = std::sqrt(static_cast<double>(kMaxDrawnWork) / (width * height * passes));
+    because = "its " + std::to_string(filtered) +
+              " filtered elements (blurs, shadows) would take too long to draw at " + "its own size";
+  }
   if (width * height * scale * scale > static_cast<double>(pixelsLeft)) {
     const double fits = std::sqrt(static_cast<double>(pixelsLeft) / (width * height));
     if (fits < scale / 4) return 0;
@@ -166,7 +186,7 @@ DrawnPicture DrawSvg(std::string_view svg, std::string& error, DrawingBudget& bu
             " to draw, all an ebook's pictures are given";
     return picture;
   }
-  const double scale = DrawingScale(width, height, budget.pixelsLeft(), picture.smallerBecause);
+  const double scale = DrawingScale(width, height, FilteredElements(svg), budget.pixelsLeft(), picture.smallerBecause);
   if (scale <= 0) {
     error = "the book's SVG pictures have already taken " + BudgetSpent(budget) +
             " to draw, and what is left would draw it at less than a quarter of its size";

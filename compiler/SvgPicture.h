@@ -23,6 +23,12 @@ inline constexpr size_t kMaxDrawnElements = 50000;
 // proportion to the pixels, blurs and other filters many times over.
 inline constexpr int64_t kMaxDrawnPixels = int64_t{4096} * 2048;
 
+// A picture whose filtered elements (blurs, shadows), each of which draws
+// its pixels again, would take more than eight such pictures' pixels drawn
+// is drawn smaller: 20 blurred rectangles of 4096 x 4096 pixels took 20
+// seconds and 550 MB at their own size.
+inline constexpr int64_t kMaxDrawnWork = 8 * kMaxDrawnPixels;
+
 // What all the SVG pictures of one book may take to draw: eight pictures of
 // the largest size, and twenty seconds. A picture for which too little is
 // left is drawn smaller (down to a quarter of its sides), and once the

@@ -12,6 +12,9 @@ namespace {
 
 using T = CssTokenType;
 
+// The most tokens a statement's prelude is kept for the selector check.
+constexpr size_t kLongestSelectorList = 100000;
+
 bool IsDelim(const CssToken& token, char c) { return token.type == T::kDelim && token.value[0] == c; }
 
 // The at-rules whose blocks hold style rules, each with its selector list.
@@ -105,8 +108,19 @@ class SheetReader {
     long line = 0;
     std::string atName;  // lower case, when it starts with an at-keyword
     bool atRule = false;
-    bool keepsPrelude = false;  // a style rule's selectors may follow
-    std::vector<CssToken> prelude;
+    bool keepsPrelude = false;      // a style rule's selectors may follow
+    std::vector<CssToken> prelude;  // while it keeps it
+    void Keep(const CssToken& token) {
+      if (!keepsPrelude) return;
+      // No selector list is this long: past it the statement is text that
+      // never became a rule, and the check would only cost memory.
+      if (prelude.size() == kLongestSelectorList) {
+        keepsPrelude = false;
+        prelude = {};
+        return;
+      }
+      prelude.push_back(token);
+    }
     size_t firstReference = 0;  // in sheet_.references
   };
 
@@ -153,7 +167,7 @@ class SheetReader {
     while (token_.type != T::kEnd) {
       const T type = token_.type;
       if (closers.empty() && (type == T::kSemicolon || type == T::kOpenCurly || type == T::kCloseCurly)) return;
-      if (statement.keepsPrelude) statement.prelude.push_back(token_);
+      statement.Keep(token_);
       if (type == T::kFunction && EqualsIgnoreCase(token_.value, "url")) {
         ReadUrlFunction(statement);
         continue;
@@ -179,14 +193,14 @@ class SheetReader {
     for (Take(); token_.type != T::kEnd; Take()) {
       end = token_.end;
       if (token_.type == T::kCloseParen) break;
-      if (statement.keepsPrelude) statement.prelude.push_back(token_);
+      statement.Keep(token_);
       if (token_.type == T::kString && !found) {
         url = token_.value;
         found = true;
       }
     }
     if (token_.type == T::kCloseParen) {
-      if (statement.keepsPrelude) statement.prelude.push_back(token_);
+      statement.Keep(token_);
       Take();
     }
     if (!found) return;

@@ -23,6 +23,7 @@ enum HtmlTrait : uint32_t {
   kPresentational = 1u << 8,  // an element of old HTML that only says how text looks
   kEpubVoid = 1u << 9,        // written as an empty element in the EPUB
   kMetadata = 1u << 10,       // belongs in the head (title, meta, link, style, base, script)
+  kInteractive = 1u << 11,    // a control or frame, which EPUB lets no link or control hold
 };
 
 // What an element holds in EPUB's content model, where its traits do not
@@ -37,16 +38,19 @@ enum class EpubContent : uint8_t {
   kRowGroup,     // rows only
   kRow,          // cells only
   kColumns,      // col only
+  kOptions,      // option and optgroup only
+  kText,         // text only
 };
 
 constexpr uint16_t EpubContentBit(EpubContent content) { return uint16_t(1u << static_cast<unsigned>(content)); }
 
 // What the EPUB writes for an element of a page.
 enum class EpubAction : uint8_t {
-  kWrite,            // the element, as `epubName` with `epubStyle`
-  kUnwrap,           // its content without its tags
-  kSkip,             // nothing of it (the head's own elements, parameters)
-  kSkipWithWarning,  // nothing of it, and the log says so
+  kWrite,              // the element, as `epubName` with `epubStyle`
+  kUnwrap,             // its content without its tags
+  kSkip,               // nothing of it (the head's own elements, parameters)
+  kSkipWithWarning,    // nothing of it, and the log says so
+  kUnwrapWithWarning,  // its content (the text a browser shows in its place) without its tags, and the log says so
 };
 
 struct HtmlElement {
@@ -55,8 +59,8 @@ struct HtmlElement {
   EpubAction epubAction = EpubAction::kUnwrap;
   std::string_view epubName;   // the element the EPUB writes (kWrite)
   std::string_view epubStyle;  // CSS that stands for what the old element did
-  // What the EPUB's warning calls it (kSkipWithWarning): "a frame, which an
-  // EPUB cannot hold".
+  // What the EPUB's warning calls it (kSkipWithWarning, kUnwrapWithWarning):
+  // "a frame, which an EPUB cannot hold".
   std::string_view epubLeftOutAs;
   // What the LIT's log calls it when LIT readers neither run nor show it
   // ("script", "frame", ...); empty when they do.

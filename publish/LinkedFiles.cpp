@@ -279,7 +279,7 @@ class Scan {
         Note(resolved.name, "does not exist in the source folder", referrer, reference.line);
         return;
       case Lookup::Status::kTooLarge:
-        Note(found.name, "is larger than an ebook takes", referrer, reference.line);
+        Note(found.name, TooLargeForAnEbook(found.name), referrer, reference.line);
         return;
       case Lookup::Status::kNotHeld:
         Note(found.name, "is of a kind an ebook cannot hold", referrer, reference.line);
@@ -309,7 +309,7 @@ class Scan {
     return lookups_.emplace(name, std::move(lookup)).first->second;
   }
 
-  void Note(std::string_view name, const char* reason, const std::string& document, long line) {
+  void Note(std::string_view name, const std::string& reason, const std::string& document, long line) {
     if (leftOut_ == nullptr) return;
     const std::string key(name);
     if (auto known = noted_.find(key); known != noted_.end()) {

@@ -42,7 +42,7 @@ void CopyFilesToWorkFolder(std::vector<std::string>& fileList, const ConfinedFol
       continue;
     }
     if (file.status() == UserFile::Status::kTooLarge) {
-      leaveOut(*name, "is larger than an ebook takes");
+      leaveOut(*name, TooLargeForAnEbook(*name));
       continue;
     }
     if (!file.IsOpen()) {

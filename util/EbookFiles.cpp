@@ -46,6 +46,12 @@ uint64_t LargestFileOfKind(std::string_view fileName) {
   return MediaTypeOf(fileName) == "text/html" ? kLargestDocument : kLargestOtherFile;
 }
 
+std::string TooLargeForAnEbook(std::string_view fileName) {
+  const bool document = LargestFileOfKind(fileName) == kLargestDocument;
+  return "is larger than " + std::to_string(LargestFileOfKind(fileName) >> 20) +
+         " MB, more than an ebook takes for one " + (document ? "document" : "picture, style sheet or other file");
+}
+
 bool IsPackageableFile(std::string_view fileName) {
   const FileKind* kind = KindOf(fileName);
   return kind && kind->packageable;

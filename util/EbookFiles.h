@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace lumevra {
@@ -50,6 +51,10 @@ inline constexpr uint64_t kLargestSettingsFile = 1ull << 20;
 
 // The largest file of the kind `fileName` names by its extension.
 uint64_t LargestFileOfKind(std::string_view fileName);
+
+// Why a file of that kind larger than that is left out, as a clause:
+// "is larger than 256 MB, more than an ebook takes for one document".
+std::string TooLargeForAnEbook(std::string_view fileName);
 
 // True for the kinds of file an existing package may list: htm, html, txt,
 // css, xml, gif, jpg, jpeg and png, in any case.

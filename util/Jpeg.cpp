@@ -213,7 +213,8 @@ FittingJpeg Decode(std::string_view bytes, std::string_view pictureName, int box
   if (info.image_width > kLargestJpegSide || info.image_height > kLargestJpegSide)
     throw JpegError("The picture \"" + std::string(pictureName) + "\" is " + std::to_string(info.image_width) + " x " +
                     std::to_string(info.image_height) + " pixels; a picture may be at most " +
-                    std::to_string(kLargestJpegSide) + " pixels wide and high.");
+                    std::to_string(kLargestJpegSide) +
+                    " pixels wide and high, many times what an ebook's cover or screen shows.");
   info.mem->max_memory_to_use = kLargestJpegDecodingMemory;
   info.scale_num = EighthsToFit(info.image_width, info.image_height, boxWidth, boxHeight);
   info.scale_denom = 8;

@@ -20,7 +20,9 @@ class JpegError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// The widest and tallest picture decoded: far beyond any cover's needs.
+// The widest and tallest picture decoded: far beyond any cover's or
+// screen's needs (the JPEG format itself allows 65,500). Decoded for a
+// cover, at an eighth of its size, such a picture takes 19 MB.
 inline constexpr unsigned kLargestJpegSide = 20000;
 
 // Decodes a whole JPEG file at full size (a picture larger than

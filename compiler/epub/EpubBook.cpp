@@ -12,6 +12,7 @@
 #include "compiler/PackageFolder.h"
 #include "compiler/ReplacingFile.h"
 #include "compiler/epub/EpubStyleSheet.h"
+#include "compiler/epub/EpubSvgFile.h"
 #include "compiler/epub/ZipWriter.h"
 #include "util/EbookFiles.h"
 #include "util/Files.h"
@@ -54,6 +55,11 @@ std::string SafePath(std::string_view href) {
   return result.empty() ? "file" : result;
 }
 
+bool FitsPicture(const std::string& extension, const PictureBytes& picture) {
+  const std::string lower = AsciiLower(extension);
+  return lower == picture.extension || (picture.mediaType == "image/jpeg" && lower == ".jpeg");
+}
+
 std::string WithoutExtension(const std::string& path) {
   const std::string extension = lumevra::ExtensionOf(path);
   return path.substr(0, path.size() - extension.size());
@@ -72,8 +78,12 @@ std::string LandmarkType(std::string_view guideType) {
   return "";
 }
 
-std::string MediaTypeInEpub(const BookItem& item) {
-  return item.IsDocument() ? "application/xhtml+xml" : item.mediaType;
+std::string MediaTypeInEpub(const BookItem& item, const std::map<std::string, PictureBytes>& pictures,
+                            const std::set<std::string>& svgFiles) {
+  if (item.IsDocument()) return "application/xhtml+xml";
+  if (svgFiles.contains(item.internalId)) return "image/svg+xml";
+  const auto picture = pictures.find(item.internalId);
+  return picture != pictures.end() ? picture->second.mediaType : item.mediaType;
 }
 
 time_t ModificationTime(const std::string& path) {
@@ -83,6 +93,12 @@ time_t ModificationTime(const std::string& path) {
 
 std::string Attribute(std::string_view name, std::string_view value) {
   return " " + std::string(name) + "=\"" + EscapedXml(value, true) + "\"";
+}
+
+bool HasCoverImageProperty(const xmlNode* item) {
+  std::string properties(" ");
+  properties.append(AttributeValue(item, "properties")).append(" ");
+  return properties.find(" cover-image ") != std::string::npos;
 }
 
 // The generated cover page's style: the picture as large as the screen
@@ -135,6 +151,32 @@ void EpubBook::FinishPage(const BookItem& item) {
   if (const auto page = pages_.find(item.internalId); page != pages_.end()) page->second->Finish();
 }
 
+void EpubBook::AddSvgFile(const BookItem& item, std::string_view svg, std::string png) {
+  EpubSvgFile file = ReadSvgFileForEpub(svg);
+  if (file.markup.empty()) {
+    warnings_.Warn(WarningKind::kEpub, {lumevra::FileNamePart(packagePath_), item.packageLine},
+                   "the EPUB holds the SVG picture " + Quoted(item.href) +
+                       " drawn as PNG, as the ebook does: " + file.problem + ", which EPUB readers do not take.");
+    fileBytes_[item.internalId] = std::move(png);
+    return;
+  }
+  svgFiles_.insert(item.internalId);
+  fileBytes_[item.internalId] = std::move(file.markup);
+}
+
+void EpubBook::CheckPicture(const BookItem& item, std::string_view bytes) {
+  PictureBytes picture = ReadPictureBytes(bytes);
+  if (picture.problem.empty()) {
+    pictures_[item.internalId] = std::move(picture);
+    return;
+  }
+  leftOut_.insert(item.internalId);
+  warnings_.Warn(WarningKind::kEpub, {lumevra::FileNamePart(packagePath_), item.packageLine},
+                 Quoted(item.href) + " " + picture.problem +
+                     ", so that no EPUB reader can show it; the EPUB leaves it out, and its pages show the "
+                     "pictures' alternative text instead.");
+}
+
 void EpubBook::AssignNames() {
   names_.clear();
   std::set<std::string> taken{kPackageDocument, kNavigationDocument, kNcx};
@@ -152,18 +194,18 @@ void EpubBook::AssignNames() {
   }
   for (const BookItem& item : book_.items()) {
     if (item.IsDocument() && !pages_.contains(item.internalId)) continue;
-    if (pocketCovers.contains(item.internalId)) continue;
+    if (pocketCovers.contains(item.internalId) || leftOut_.contains(item.internalId)) continue;
     // A drawing of an inline SVG picture only where a page shows it.
     if (item.drawnInline && !shown.contains(item.internalId)) continue;
     std::string name = SafePath(item.lookupHref.empty() ? item.href : item.lookupHref);
-    if (item.drawnFromSvg) name += ".png";
+    if (item.drawnFromSvg && !svgFiles_.contains(item.internalId)) name += ".png";
     std::string extension = lumevra::ExtensionOf(name);
-    if (item.IsDocument()) {
-      name = WithoutExtension(name);
-      extension = ".xhtml";
-    } else {
-      name = WithoutExtension(name);
-    }
+    name = WithoutExtension(name);
+    if (item.IsDocument()) extension = ".xhtml";
+    // A picture's name ends as its bytes are: readers go by it.
+    if (const auto picture = pictures_.find(item.internalId);
+        picture != pictures_.end() && !FitsPicture(extension, picture->second))
+      extension = picture->second.extension;
     std::string unique = name + extension;
     for (int n = 2; taken.contains(AsciiLower(unique)); ++n) unique = name + "_" + std::to_string(n) + extension;
     taken.insert(AsciiLower(unique));
@@ -263,8 +305,7 @@ const BookItem* EpubBook::PackageCoverPicture() const {
       if (LocalNameIs(part, "metadata") && LocalNameIs(n, "meta") &&
           lumevra::EqualsIgnoreCase(AttributeValue(n, "name"), "cover"))
         item = book_.FindById(lumevra::Trimmed(AttributeValue(n, "content")));
-      if (LocalNameIs(part, "manifest") && LocalNameIs(n, "item") &&
-          (" " + AttributeValue(n, "properties") + " ").find(" cover-image ") != std::string::npos)
+      if (LocalNameIs(part, "manifest") && LocalNameIs(n, "item") && HasCoverImageProperty(n))
         item = book_.FindById(lumevra::Trimmed(AttributeValue(n, "id")));
       if (item != nullptr && item->kind == ItemKind::kImage) return item;
     }
@@ -325,7 +366,7 @@ std::vector<OpfItem> EpubBook::Manifest(const BookItem* cover) const {
     const auto page = pages_.find(item.internalId);
     const bool svg = item.IsDocument() && page != pages_.end() && page->second->facts().hasSvg;
     const char* properties = &item == cover ? "cover-image" : svg ? "svg" : "";
-    manifest.push_back({item.internalId, name->second, MediaTypeInEpub(item), properties});
+    manifest.push_back({item.internalId, name->second, MediaTypeInEpub(item, pictures_, svgFiles_), properties});
   }
   return manifest;
 }

@@ -8,11 +8,13 @@
 
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "compiler/Book.h"
 #include "compiler/Package.h"
+#include "compiler/PictureBytes.h"
 #include "compiler/Warnings.h"
 #include "compiler/epub/EpubContents.h"
 #include "compiler/epub/EpubLanguage.h"
@@ -39,6 +41,17 @@ class EpubBook {
   // SVG drawn as PNG) or without a file (a page's data: URL).
   void AddFileBytes(const std::string& internalId, std::string bytes) { fileBytes_[internalId] = std::move(bytes); }
 
+  // An SVG file of the book, which the LIT holds drawn as `png`: the EPUB
+  // holds it as SVG when it can (with a warning saying why when it cannot).
+  void AddSvgFile(const BookItem& item, std::string_view svg, std::string png);
+
+  // Checks a picture of the book by its bytes: one that is not what its
+  // name says is named and listed as what it is; one no reader can decode
+  // is left out of the EPUB, with a warning.
+  void CheckPicture(const BookItem& item, std::string_view bytes);
+  // False for a file the EPUB leaves out.
+  bool Holds(const BookItem& item) const { return !leftOut_.contains(item.internalId); }
+
   // Writes the EPUB to `path` (through a temporary file renamed into
   // place). Throws ContainerError, ZipError or lumevra::FileError.
   void Write(const std::string& path);
@@ -49,7 +62,9 @@ class EpubBook {
   std::string FindTocPage() const;
   std::string BookDirection() const;
   std::vector<ContentsEntry> PackageContents() const;
-  std::vector<ContentsEntry> PageContents() const;
+  std::vector<ContentsEntry> TocPageContents() const;
+  std::vector<ContentsEntry> HeadingsContents() const;
+  void KeepHeld(std::vector<ContentsEntry>& entries) const;
   std::vector<NavEntry> TableOfContents();
   std::vector<NavEntry> NavEntries(const std::vector<ContentsEntry>& entries) const;
   std::pair<long, long> ReadingPositionOf(const ContentsEntry& entry, const std::map<std::string, long>& spine) const;
@@ -81,6 +96,10 @@ class EpubBook {
   std::map<std::string, std::unique_ptr<PageOutline>> outlines_;
   std::map<std::string, std::string> names_;      // internal id -> path in the book's folder
   std::map<std::string, std::string> fileBytes_;  // internal id -> bytes (AddFileBytes)
+  std::map<std::string, PictureBytes> pictures_;  // internal id -> what its bytes are
+  std::set<std::string> leftOut_;
+  std::set<std::string> svgFiles_;  // internal ids of the SVG files the EPUB holds as SVG                 // internal
+                                    // ids of the files the EPUB leaves out
 };
 
 // The path from the file `from` to the file `to`, both relative to one

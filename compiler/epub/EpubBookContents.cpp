@@ -110,20 +110,41 @@ std::vector<ContentsEntry> EpubBook::PackageContents() const {
 
 // The table-of-contents page's main list, else its links, else the
 // documents' headings.
-std::vector<ContentsEntry> EpubBook::PageContents() const {
-  if (const auto toc = outlines_.find(tocPageId_); toc != outlines_.end()) {
-    std::vector<ContentsEntry> entries = ContentsFromMainList(*toc->second);
-    if (entries.empty()) entries = ContentsFromLinks(*toc->second);
-    if (!entries.empty()) return entries;
-  }
+std::vector<ContentsEntry> EpubBook::TocPageContents() const {
+  const auto toc = outlines_.find(tocPageId_);
+  if (toc == outlines_.end()) return {};
+  std::vector<ContentsEntry> entries = ContentsFromMainList(*toc->second);
+  return entries.empty() ? ContentsFromLinks(*toc->second) : entries;
+}
+
+// The headings of the reading order's documents; the table-of-contents
+// page counts only when the book has no other.
+std::vector<ContentsEntry> EpubBook::HeadingsContents() const {
   std::vector<DocumentHeadings> documents;
-  for (const BookItem& item : book_.items()) {
-    if (!item.inSpine || item.group != ItemGroup::kReadingOrder || !pages_.contains(item.internalId)) continue;
-    if (item.internalId == tocPageId_) continue;
-    documents.push_back(
-        {item.internalId, pages_.at(item.internalId)->facts().title, &outlines_.at(item.internalId)->headings()});
+  for (bool withTocPage : {false, true}) {
+    for (const BookItem& item : book_.items()) {
+      if (!item.inSpine || item.group != ItemGroup::kReadingOrder || !names_.contains(item.internalId)) continue;
+      if (item.internalId == tocPageId_ && !withTocPage) continue;
+      documents.push_back(
+          {item.internalId, pages_.at(item.internalId)->facts().title, &outlines_.at(item.internalId)->headings()});
+    }
+    if (!documents.empty()) break;
   }
   return ContentsFromHeadings(documents);
+}
+
+// Only entries whose documents the EPUB holds; those of the others take their places.
+void EpubBook::KeepHeld(std::vector<ContentsEntry>& entries) const {
+  std::vector<ContentsEntry> kept;
+  for (ContentsEntry& entry : entries) {
+    KeepHeld(entry.children);
+    if (names_.contains(entry.documentId) && pages_.contains(entry.documentId)) {
+      kept.push_back(std::move(entry));
+      continue;
+    }
+    for (ContentsEntry& child : entry.children) kept.push_back(std::move(child));
+  }
+  entries = std::move(kept);
 }
 
 std::string EpubBook::NavHref(const std::string& documentId, const std::string& anchor) const {
@@ -150,25 +171,18 @@ std::vector<NavEntry> EpubBook::NavEntries(const std::vector<ContentsEntry>& ent
 }
 
 std::vector<NavEntry> EpubBook::TableOfContents() {
+  // The first source that gives entries: the package's own, the
+  // table-of-contents page's, the headings.
   std::vector<ContentsEntry> entries = PackageContents();
-  const bool own = !entries.empty();
-  if (!own) entries = PageContents();
-  // Only entries whose documents the EPUB holds.
-  const std::function<void(std::vector<ContentsEntry>&)> held = [&](std::vector<ContentsEntry>& list) {
-    std::vector<ContentsEntry> kept;
-    for (ContentsEntry& entry : list) {
-      held(entry.children);
-      if (names_.contains(entry.documentId) && pages_.contains(entry.documentId)) {
-        kept.push_back(std::move(entry));
-        continue;
-      }
-      for (ContentsEntry& child : entry.children) kept.push_back(std::move(child));
-    }
-    list = std::move(kept);
-  };
-  held(entries);
-  const BookItem* tocPage = book_.FindByInternalId(tocPageId_);
-  const std::string source = own ? lumevra::FileNamePart(packagePath_) : tocPage ? tocPage->href : "";
+  KeepHeld(entries);
+  std::string source = lumevra::FileNamePart(packagePath_);
+  if (entries.empty()) {
+    entries = TocPageContents();
+    KeepHeld(entries);
+    const BookItem* tocPage = book_.FindByInternalId(tocPageId_);
+    source = tocPage ? tocPage->href : "";
+  }
+  if (entries.empty()) entries = HeadingsContents();
   std::map<std::string, long> spine;
   for (const OpfItemRef& ref : Spine()) spine.emplace(ref.idref, static_cast<long>(spine.size()));
   KeepReadingOrder(

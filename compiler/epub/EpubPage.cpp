@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "compiler/PackageFolder.h"
+#include "compiler/epub/EpubPageForms.h"
 #include "compiler/epub/EpubPagePresentation.h"
 #include "compiler/epub/EpubPageText.h"
 #include "compiler/epub/EpubStyleSheet.h"
@@ -101,6 +102,7 @@ std::string EpubPage::IdAttributes(std::string_view original, std::span<const Ht
     else if (!name.empty())
       ids_.emplace(name, id);
   }
+  givenId_ = id;
   return id.empty() ? "" : " id=\"" + EscapedXml(id, true) + "\"";
 }
 
@@ -148,10 +150,12 @@ bool KeptAttribute(std::string_view element, std::string_view parent, std::span<
     if (OneOf(type, {"1", "a", "A", "i", "I"})) add(name, type);
   } else if (name == "value" && element == "li" && parent == "ol") {
     if (const std::optional<long> number = WholeNumber(value)) add(name, std::to_string(*number));
-  } else if (name == "alt" && element == "img") {
+  } else if (name == "alt" && (element == "img" || (element == "input" && epub_page::IsImageButton(attributes)))) {
     add(name, value);
   } else {
-    return false;
+    std::optional<std::string> kept;
+    if (!epub_page::KeptFormAttribute(element, name, value, kept)) return false;
+    if (kept) add(name, *kept);
   }
   return true;
 }
@@ -188,6 +192,10 @@ std::string EpubPage::Attributes(std::string_view element, std::string_view orig
   const std::string_view parent = open_.empty() ? std::string_view() : std::string_view(open_.back().name);
   std::string pageStyle;
   for (const HtmlAttribute& attribute : attributes) {
+    if (attribute.name == "for" && element == "label") {
+      out += IdReference("for", attribute.value);
+      continue;
+    }
     if (KeptAttribute(element, parent, attributes, attribute, add)) continue;
     if (attribute.name == "style")
       pageStyle = Trimmed(attribute.value);
@@ -196,6 +204,7 @@ std::string EpubPage::Attributes(std::string_view element, std::string_view orig
     // Everything else (event handlers, accesskey, target, name, ...) has
     // no place in an EPUB content document.
   }
+  if (element == "optgroup" && !Has(attributes, "label")) add("label", "");  // which a group must have
   if (!pageStyle.empty()) style += (style.empty() ? "" : ";") + pageStyle;
   if (!style.empty()) out.append(" style=\"").append(StyleWithLinks(style, line_, true)).append("\"");
   return out;
@@ -285,23 +294,53 @@ void EpubPage::StartKnown(std::string original, std::span<const HtmlAttribute> a
     skipped_ = 1;
     return;
   }
-  // An empty part of a table outside its table shows nothing.
-  if (row.epubAction == lumevra::EpubAction::kSkip || (row.Has(lumevra::kEpubVoid) && LacksItsParent(row.epubName))) {
+  // An empty part of a table outside its table shows nothing, nor does
+  // what a frame that shows its page holds.
+  if (row.epubAction == lumevra::EpubAction::kSkip || (row.Has(lumevra::kEpubVoid) && LacksItsParent(row.epubName)) ||
+      CurrentContent() == Content::kVoid) {
     skipped_ = 1;
     return;
   }
-  if (row.epubAction == lumevra::EpubAction::kUnwrap) {
-    // Its content stays without its tags (noscript, noframes, label, a
-    // tag of a word processor).
+  if (Unwraps(row, line)) {
     open_.push_back({"", CurrentContent(), Origin::kPage});
     return;
   }
-  std::string style(row.epubStyle);
+  const std::string element = Excluded(std::string(row.epubName));
+  if (element.empty()) {
+    WarnLeftOut("a form field inside a link or a button, which an EPUB cannot hold", line);
+    skipped_ = 1;
+    return;
+  }
+  if (element == "iframe" || element == "object") {
+    WrapFor(element, Origin::kWrapper);
+    if (!StartEmbedded(element, attributes, line, std::string(row.epubStyle)))
+      open_.push_back({"", CurrentContent(), Origin::kPage});  // its fallback content stands in its place
+    return;
+  }
+  StartWritten(element, original, attributes, line);
+}
 
+bool EpubPage::Unwraps(const lumevra::HtmlElement& row, long line) {
+  const Content here = CurrentContent();
+  if (row.epubAction == lumevra::EpubAction::kUnwrapWithWarning) WarnFallback(row.epubLeftOutAs, line);
+  // Its content stays without its tags (noscript, noframes, a tag of a word
+  // processor, a video's fallback text); so does that of an element where
+  // only options (and, in a <select>, groups of them) or text may stand.
+  return row.epubAction == lumevra::EpubAction::kUnwrap || row.epubAction == lumevra::EpubAction::kUnwrapWithWarning ||
+         here == Content::kText || (here == Content::kColumns && row.name != "col") ||
+         (here == Content::kOptions &&
+          ((row.epubParents & BitOf(Content::kOptions)) == 0 || (row.name == "optgroup" && CurrentName() != "select")));
+}
+
+void EpubPage::StartWritten(std::string element, std::string_view original, std::span<const HtmlAttribute> attributes,
+                            long line) {
+  std::string style(lumevra::HtmlElementNamed(original).epubStyle);
   // A picture goes in only when the book holds it; otherwise its
   // alternative text stands in its place.
   std::string pictureId;
-  if (row.epubName == "img") {
+  std::vector<HtmlAttribute> asButton;
+  std::string alt;
+  if (element == "img") {
     pictureId = PictureOf(attributes, line);
     if (pictureId.empty()) {
       open_.push_back({"", Content::kVoid, Origin::kPage});
@@ -309,14 +348,29 @@ void EpubPage::StartKnown(std::string original, std::span<const HtmlAttribute> a
       return;
     }
     CountPicture(attributes, line);
+  } else if (element == "input" && epub_page::IsImageButton(attributes)) {
+    pictureId = PictureOf(attributes, line);
+    attributes = asButton =
+        pictureId.empty() ? epub_page::ImageButtonAsSubmit(attributes) : epub_page::ImageButtonWithAlt(attributes, alt);
   }
 
+  // A table's caption and columns come first: a late caption goes into a
+  // row of its own, late columns (which hold no text) go.
+  if (LateInTable(element)) {
+    if (element != "caption") {
+      skipped_ = 1;
+      return;
+    }
+    element = "div";
+  }
   // Elements that need a certain parent get it, or become ones that fit.
-  WrapFor(row.epubName, Origin::kWrapper);
+  WrapFor(element, Origin::kWrapper);
   const Content parent = CurrentContent();
-  std::string element = Fitted(std::string(row.epubName), style);
-  if (element == "a" && Has(attributes, "href") && linkDepth_ > 0) element = "span";  // no link inside a link
+  element = Fitted(std::move(element), style);
+  // No link, nor anchor, inside a link or a button.
+  if (element == "a" && (excluded_ & kExcludesInteractive) != 0) element = "span";
 
+  givenId_.clear();
   std::string attributeText = Attributes(element, original, attributes, style);
   const bool link =
       pictureId.empty() && element == "a" && Has(attributes, "href") && AddHyperlink(attributes, line, attributeText);
@@ -325,12 +379,19 @@ void EpubPage::StartKnown(std::string original, std::span<const HtmlAttribute> a
     attributeText = LinkPlaceholder(pageLinks_.size() - 1) + attributeText;
   }
   Push(element, ContentOf(element, parent), attributeText, Origin::kPage);
+  Open& open = open_.back();
   if (link) {
-    open_.back().link = true;
+    open.link = true;
     ++linkDepth_;
   }
+  if (epub_page::IsLabelable(element, attributes) && !givenId_.empty()) labelableIds_.insert(givenId_);
+  open.excludes = element == "a" || element == "button" ? kExcludesInteractive
+                  : element == "label"                  ? kExcludesLabel
+                  : element == "form"                   ? kExcludesForm
+                                                        : 0;
+  excluded_ |= open.excludes;
   if (epub_page::IsHeading(original)) {
-    open_.back().heading = true;
+    open.heading = true;
     facts_.hasHeadings = true;
     ++headingDepth_;
   }
@@ -372,12 +433,16 @@ void EpubPage::Text(std::string_view text) {
     content = CurrentContent();
   }
   if (content == Content::kList || content == Content::kDefinitions || content == Content::kTable ||
-      content == Content::kRows || content == Content::kRow || content == Content::kColumns) {
+      content == Content::kRows || content == Content::kRow || content == Content::kColumns ||
+      content == Content::kOptions) {
     if (epub_page::IsBlank(text)) {
       out_.append(text);
       return;
     }
-    if (content == Content::kColumns) return;
+    // Text has no place among a table's columns, nor between a list's
+    // options.
+    if (content == Content::kColumns) WarnLeftOut("text inside a table's column group", line_);
+    if (content == Content::kColumns || content == Content::kOptions) return;
     WrapFor("#text", Origin::kTextWrapper);
   }
   out_.append(EscapedXml(text));

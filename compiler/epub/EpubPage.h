@@ -7,6 +7,7 @@
 // the book fills in at the end (Resolved).
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <set>
@@ -19,6 +20,7 @@
 #include "compiler/InlineSvg.h"
 #include "compiler/PageLinks.h"
 #include "compiler/Warnings.h"
+#include "markup/HtmlElements.h"
 #include "markup/Xml.h"
 
 namespace tessarc {
@@ -92,6 +94,8 @@ class EpubPage : public HtmlHandler {
 
   // Marks the start of a link placeholder in the markup.
   static constexpr char kLinkMark = '\x01';
+  // Marks the start of a placeholder for an id of the page.
+  static constexpr char kIdMark = '\x03';
   // The title, known only at the end.
   static constexpr char kTitleMark = '\x02';
 
@@ -106,6 +110,7 @@ class EpubPage : public HtmlHandler {
     kRows,
     kRow,
     kColumns,
+    kOptions,  // in a <select>: options and groups of them
     kHead,
     kHtml,
     kVoid
@@ -122,7 +127,11 @@ class EpubPage : public HtmlHandler {
     Origin origin = Origin::kPage;
     bool heading = false;
     bool link = false;  // an <a> with a link
-    char lastTerm = 0;  // in a <dl>: 't' or 'd' for the last <dt> or <dd> in it
+    // What it keeps its descendants from being: a link or control (an <a>
+    // with a link, a <button>), a label, a form.
+    uint8_t excludes = 0;
+    char lastTerm = 0;   // in a <dl>: 't' or 'd' for the last <dt> or <dd> in it
+    char tablePart = 0;  // in a <table>: 'c', 'g' or 'r' when a caption, column group or row came last
   };
 
   // EpubPageHead.cpp: the root, the head and the start of the body.
@@ -149,15 +158,30 @@ class EpubPage : public HtmlHandler {
   // one cannot hold it; `style` gets what keeps its look.
   std::string Fitted(std::string element, std::string& style) const;
   static Content ContentOf(std::string_view element, Content parent);
+  // Whether `element` comes too late in the current table: a caption after
+  // anything else, columns after rows.
+  bool LateInTable(std::string_view element) const;
+  // The innermost open element that is written.
+  Open* CurrentOpen();
   // Whether `element` needs a parent (a list, a table, ...) that the current
   // element is not.
   bool LacksItsParent(std::string_view element) const;
   // The bit of EPUB's content model an element holding `content` stands for.
   static uint16_t BitOf(Content content);
   Content CurrentContent() const;
+  // The element the current content goes into, as written.
+  std::string_view CurrentName() const;
+
+  // What an open element keeps its descendants from being (Open::excludes).
+  static constexpr uint8_t kExcludesInteractive = 1, kExcludesLabel = 2, kExcludesForm = 4;
 
   // EpubPage.cpp: elements, their attributes, ids and links.
   void StartKnown(std::string name, std::span<const HtmlAttribute> attributes, long line);
+  // Whether the element of `row` keeps its content without its tags here.
+  bool Unwraps(const lumevra::HtmlElement& row, long line);
+  // Starts an element the EPUB writes, `element` for the page's `original`.
+  void StartWritten(std::string element, std::string_view original, std::span<const HtmlAttribute> attributes,
+                    long line);
   // The book's picture an <img> shows, or empty when the book holds none.
   std::string PictureOf(std::span<const HtmlAttribute> attributes, long line);
   // Counts a picture the book holds, warning when it has no alternative text.
@@ -181,6 +205,21 @@ class EpubPage : public HtmlHandler {
   // file the book holds a link placeholder, one of a file it does not hold
   // "none" with a warning.
   std::string StyleWithLinks(std::string_view css, long line, bool attribute);
+
+  // EpubPageForms.cpp: forms, frames and embedded objects.
+  // The element that stands for the control or form `element` where an
+  // open element excludes it ("span", "div"), or `element` itself; empty
+  // to leave it out.
+  std::string Excluded(std::string element) const;
+  // Starts an <iframe> or <object>, which shows a file of the book or
+  // else its fallback content; whether it was written.
+  bool StartEmbedded(std::string_view element, std::span<const HtmlAttribute> attributes, long line,
+                     const std::string& style);
+  void WarnFallback(std::string_view what, long line);
+  // A placeholder for the id of the page's anchor `name`, as the attribute
+  // `attribute`; written once the page's ids are known, and only when it
+  // names a control a label may name.
+  std::string IdReference(std::string_view attribute, std::string_view name);
 
   // EpubPageSvg.cpp: an inline SVG picture stays SVG, in the SVG namespace.
   void StartSvg(std::span<const HtmlAttribute> attributes, long line);
@@ -207,7 +246,11 @@ class EpubPage : public HtmlHandler {
   long line_ = 0;         // of the element being started
   int headingDepth_ = 0;  // inside h1-h6
   std::string headingText_;
-  int linkDepth_ = 0;  // inside <a href>
+  int linkDepth_ = 0;     // inside <a href>
+  uint8_t excluded_ = 0;  // what the open elements keep their descendants from being (kExcludes...)
+  std::vector<std::pair<std::string, std::string>> idReferences_;  // attribute, anchor
+  std::string givenId_;                                            // the id the last element written got
+  std::set<std::string, std::less<>> labelableIds_;                // the ids of controls a label may name
   size_t currentLink_ = 0;
   std::vector<PageLink> pageLinks_;
   std::map<std::string, std::string, std::less<>> ids_;  // anchor as written -> id given
@@ -222,16 +265,23 @@ class EpubPage : public HtmlHandler {
 
 template <typename HrefOf, typename Sink>
 void EpubPage::WriteResolved(HrefOf hrefOf, Sink sink) const {
+  static constexpr char kMarks[] = {kLinkMark, kIdMark, '\0'};
   size_t at = 0;
   while (at < out_.size()) {
-    const size_t mark = out_.find(kLinkMark, at);
+    const size_t mark = out_.find_first_of(kMarks, at);
     if (mark == std::string::npos) {
       sink(std::string_view(out_).substr(at));
       break;
     }
     sink(std::string_view(out_).substr(at, mark - at));
-    const size_t end = out_.find(kLinkMark, mark + 1);
+    const size_t end = out_.find(out_[mark], mark + 1);
     const size_t index = std::stoul(out_.substr(mark + 1, end - mark - 1));
+    if (out_[mark] == kIdMark) {
+      if (const std::string id = IdFor(idReferences_[index].second); labelableIds_.contains(id))
+        sink(" " + idReferences_[index].first + "=\"" + EscapedXml(id, true) + "\"");
+      at = end + 1;
+      continue;
+    }
     const std::string href = hrefOf(pageLinks_[index]);
     if (pageLinks_[index].attribute.empty())
       sink(href.empty() ? std::string("none") : "url(" + EscapedXml(href, true) + ")");

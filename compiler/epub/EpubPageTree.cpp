@@ -37,9 +37,29 @@ uint16_t EpubPage::BitOf(Content content) {
       return EpubContentBit(EpubContent::kRow);
     case Content::kColumns:
       return EpubContentBit(EpubContent::kColumns);
+    case Content::kOptions:
+      return EpubContentBit(EpubContent::kOptions);
     default:
       return 0;
   }
+}
+
+EpubPage::Open* EpubPage::CurrentOpen() {
+  for (auto open = open_.rbegin(); open != open_.rend(); ++open)
+    if (!open->name.empty()) return &*open;
+  return nullptr;
+}
+
+bool EpubPage::LateInTable(std::string_view element) const {
+  if (CurrentContent() != Content::kTable) return false;
+  const char part = const_cast<EpubPage*>(this)->CurrentOpen()->tablePart;
+  return (element == "caption" && part != 0) || ((element == "colgroup" || element == "col") && part == 'r');
+}
+
+std::string_view EpubPage::CurrentName() const {
+  for (auto open = open_.rbegin(); open != open_.rend(); ++open)
+    if (!open->name.empty()) return open->name;
+  return "";
 }
 
 EpubPage::Content EpubPage::CurrentContent() const {
@@ -54,6 +74,8 @@ void EpubPage::Push(const std::string& name, Content content, const std::string&
     if (name == "dd" && open_.back().lastTerm == 0) out_.append("<dt></dt>");
     open_.back().lastTerm = name == "dt" ? 't' : 'd';
   }
+  if (Open* table = CurrentOpen(); table != nullptr && table->content == Content::kTable && !name.empty())
+    table->tablePart = std::max(table->tablePart, name == "caption" ? 'c' : name == "colgroup" ? 'g' : 'r');
   if (!name.empty()) {
     out_.append("<").append(name).append(attributes);
     out_.append(content == Content::kVoid ? "/>" : ">");
@@ -78,6 +100,7 @@ void EpubPage::Pop() {
     headingText_.clear();
   }
   if (top.link) --linkDepth_;
+  excluded_ &= static_cast<uint8_t>(~top.excludes);
   open_.pop_back();
 }
 
@@ -143,6 +166,10 @@ EpubPage::Content EpubPage::ContentOf(std::string_view element, Content parent) 
       return Content::kRow;
     case EpubContent::kColumns:
       return Content::kColumns;
+    case EpubContent::kOptions:
+      return Content::kOptions;
+    case EpubContent::kText:
+      return Content::kText;
     case EpubContent::kFlow:
       break;
   }

@@ -462,6 +462,29 @@ std::string Repeated(std::string_view text, int times) {
   return out;
 }
 
+// Twenty blurred rectangles, each blur drawing the picture's pixels again:
+// drawn smaller, with the reason.
+TEST_F(CompilerTest, APictureOfManyBlursIsDrawnSmallerWithTheReason) {
+  std::string svg = "<svg width=4096 height=4096><defs><filter id=b><feGaussianBlur stdDeviation=50/></filter></defs>";
+  for (int i = 0; i < 20; ++i)
+    svg += "<rect x=" + std::to_string(i * 100) + " width=2000 height=4000 filter=\"url(#b)\"/>";
+  folders_.Write(folders_.work() + "a.htm", "<p>" + svg + "</svg></p>");
+  folders_.Write(folders_.work() + "b.htm", "<p>b</p>");
+  const std::vector<std::string> lines = CompilePagesAAndB();
+  const auto drawn = std::find_if(lines.begin(), lines.end(), [](const std::string& line) {
+    return line.find("was drawn as a PNG picture of ") != std::string::npos;
+  });
+  ASSERT_NE(drawn, lines.end()) << log_.Text();
+  int width = 0, height = 0;
+  std::sscanf(drawn->c_str() + drawn->find("picture of ") + 11, "%d x %d", &width, &height);
+  // Within the work of a picture, give or take the rounding to whole pixels.
+  EXPECT_LE(int64_t{width} * height * 21, kMaxDrawnWork + 21 * (width + height)) << *drawn;
+  EXPECT_NE(drawn->find("(smaller than its own size: its 20 filtered elements (blurs, shadows) would take too long to "
+                        "draw at its own size)"),
+            std::string::npos)
+      << *drawn;
+}
+
 // 500 small markups each claiming 4096 x 4096 pixels, on a page of a few
 // kilobytes: the book's drawing budget draws some and leaves out the rest,
 // each with a warning by page and line, instead of drawing for hours.

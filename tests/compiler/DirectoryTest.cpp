@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "compiler/LitReader.h"
@@ -6,8 +7,11 @@
 namespace tessarc {
 namespace {
 
+using ::testing::EndsWith;
+using ::testing::HasSubstr;
 using testing::ListedChunk;
 using testing::ReadDirectoryPiece;
+using ::testing::StartsWith;
 
 // Entries of equal encoded size: name length 20, small numbers.
 std::vector<DirectoryEntry> Entries(size_t count) {
@@ -86,15 +90,12 @@ TEST(Directory, ADirectoryTooLargeForTheFormatSaysWhichPartIsFullAndItsRoom) {
     ADD_FAILURE() << "built";
   } catch (const ContainerError& error) {
     const std::string message = error.what();
-    EXPECT_TRUE(
-        message.starts_with("The book holds too many files for one ebook: its files and their parts take "
-                            "60000 entries in the ebook's directory, which fill "))
-        << message;
-    EXPECT_NE(message.find(" chunks of 8 KB, and the count of those chunks, which the format keeps in a single chunk "
-                           "of 512 bytes, has room for "),
-              std::string::npos)
-        << message;
-    EXPECT_TRUE(message.ends_with(". Split the book into several ebooks.")) << message;
+    EXPECT_THAT(message, StartsWith("The book holds too many files for one ebook: its files and their parts take "
+                                    "60000 entries in the ebook's directory, which fill "));
+    EXPECT_THAT(message,
+                HasSubstr(" chunks of 8 KB, and the count of those chunks, which the format keeps in a single chunk "
+                          "of 512 bytes, has room for "));
+    EXPECT_THAT(message, EndsWith(". Split the book into several ebooks."));
   }
 }
 

@@ -1,6 +1,7 @@
 // epubcheck on each of the small books that show the EPUB's contents,
 // cover, reading direction, words and pictures: no error, no warning.
 // Skipped where epubcheck is missing.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "compiler/Compiler.h"
@@ -15,6 +16,7 @@ namespace {
 using lumevra::testing::HasProgram;
 using lumevra::testing::Quote;
 using lumevra::testing::RunCommand;
+using ::testing::HasSubstr;
 
 constexpr const char* kEpubCheck = "/usr/share/java/epubcheck.jar";
 
@@ -34,8 +36,7 @@ TEST(SmallEpubBooksInterop, EachPassesEpubCheckWithoutErrorOrWarning) {
   RunCommand(checks + "wait", folders.root() + "checks.txt");
   for (const testing::SmallEpubBook& book : testing::SmallEpubBooks()) {
     const std::string report = lumevra::ReadFileBytes(folders.root() + book.name + ".txt");
-    EXPECT_NE(report.find("Messages: 0 fatals / 0 errors / 0 warnings"), std::string::npos) << book.name << "\n"
-                                                                                            << report;
+    EXPECT_THAT(report, HasSubstr("Messages: 0 fatals / 0 errors / 0 warnings")) << book.name << "\n" << report;
   }
 }
 

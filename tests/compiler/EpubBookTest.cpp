@@ -137,7 +137,7 @@ TEST_F(EpubCompileTest, LinksToWhatTheBookDoesNotHoldKeepTheirTextAndLoseTheirLi
                  "<a href=\"ssh://example.org\">program</a> "
                  "<a href=\"http://example.org/man?q=a&amp;\n  s=9\">broken line</a></p>");
   folders_.Write(folders_.work() + "b.htm", "<title>B</title><h1 id=here>B</h1>");
-  folders_.Write(folders_.work() + "pic.png", "not really a picture");
+  folders_.Write(folders_.work() + "pic.png", std::string(testing::kPng));
   const std::string package = folders_.Write(
       folders_.work() + "Book.opf", WizardPackage("Book",
                                                   {"<item id=\"a\" href=\"a.htm\" media-type=\"text/html\" />",

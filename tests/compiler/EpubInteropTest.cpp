@@ -127,6 +127,43 @@ TEST(EpubInterop, LegacyPagesBecomeCleanContentDocuments) {
   CompileAndCheck(package, folders.root() + "check.txt");
 }
 
+// Forms, frames, objects and embedded media kept or standing as their text,
+// legacy font sizes and colours, and a page titled by its file name.
+TEST(EpubInterop, FormsFramesAndObjectsPassEpubCheck) {
+  if (!HasEpubCheck()) GTEST_SKIP() << "epubcheck is not installed";
+  lumevra::testing::TestFolders folders;
+  const std::string work = folders.work();
+  folders.Write(
+      work + "form.htm",
+      "<html><head><title>Form</title></head><body><form id=f1 action=\"/cgi-bin/q\" method=post onsubmit=\"go()\">\n"
+      "<h1>Search</h1><p><label for=q>Words</label> <input id=q name=q type=text size=30 required>\n"
+      "<input type=checkbox name=c checked> <input type=image src=pic.gif alt=Go> <input type=image src=no.gif "
+      "alt=No>\n"
+      "<select name=s multiple size=2><option value=1 selected>One</option>x<optgroup label=G><option>Two</option>"
+      "</optgroup></select> <textarea name=t rows=3 cols=20>Text</textarea>\n"
+      "<button type=submit onclick=\"go()\">Go <a href=\"other.htm\">on</a></button>"
+      "<a href=\"other.htm\">link <input name=in> <button>b</button></a></p>\n"
+      "<form><p>nested form</p></form><fieldset><legend>Set</legend><output name=o>5</output></fieldset></form>\n"
+      "<iframe src=\"other.htm\" title=\"Other\" width=300 height=200>No frames</iframe>\n"
+      "<iframe src=\"http://example.com/\">Web frame</iframe><object data=pic.gif type=image/gif>Dot</object>\n"
+      "<object data=movie.swf><param name=q value=1><p>Flash fallback</p></object>\n"
+      "<video src=film.mp4 controls><p>No video</p></video><audio src=a.ogg>No audio</audio>\n"
+      "<canvas>Canvas</canvas><math><mi>x</mi></math><map name=m><area href=other.htm alt=A></map>\n"
+      "<p><font size=7 color=chucknorris face=\"Times New Roman, serif\">big</font><font size=-2>small</font></p>\n"
+      "<table><tr><td><select><option>in a cell</option></select></td></tr></table></body></html>");
+  folders.Write(work + "chapter%20one.htm", "<html><body><p>No title, no heading.</p></body></html>");
+  folders.Write(work + "other.htm", "<html><head><title>Other</title></head><body><p>Other</p></body></html>");
+  folders.Write(work + "pic.gif", std::string(testing::kGif));
+  std::vector<std::string> manifest, spine;
+  for (const std::string& name : {"form.htm", "chapter%20one.htm", "other.htm"}) {
+    manifest.push_back("<item id=\"" + name + "\" href=\"" + name + "\" media-type=\"text/html\" />");
+    spine.push_back("<itemref idref=\"" + name + "\" />");
+  }
+  manifest.push_back("<item id=\"pic\" href=\"pic.gif\" media-type=\"image/gif\" />");
+  const std::string package = folders.Write(work + "Forms.opf", WizardPackage("Forms", manifest, spine, {}));
+  CompileAndCheck(package, folders.root() + "check.txt");
+}
+
 // Inline SVG pictures: kept as SVG, or drawn where EPUB does not take them.
 TEST(EpubInterop, InlineSvgPicturesPassEpubCheck) {
   if (!HasEpubCheck()) GTEST_SKIP() << "epubcheck is not installed";

@@ -17,6 +17,7 @@ namespace tessarc {
 namespace {
 
 using ::testing::HasSubstr;
+using ::testing::IsEmpty;
 using ::testing::Not;
 using ::testing::StartsWith;
 
@@ -191,19 +192,81 @@ TEST(PresentationTest, FontSizesAndColoursFollowHtmlsLegacyRules) {
   for (const auto& [color, css] : colors) EXPECT_EQ(epub_page::CssColor(color), css) << color;
 }
 
-TEST_F(PageTest, LeavesOutScriptsFormsAndFramesWithAWarningEach) {
+TEST_F(PageTest, LeavesOutScriptsWithAWarningAndKeepsWhatReadersWithoutThemShow) {
   const std::string page = Convert(
-      "<head><script>var a = 1 < 2;</script></head><body><p>Kept</p>\n<form><input name=q><p>Form text</p></form>\n"
-      "<iframe src=x.htm></iframe><script>more()</script><noscript>No script</noscript>");
+      "<head><script>var a = 1 < 2;</script></head><body><p>Kept</p>\n"
+      "<script>more()</script><noscript>No script</noscript>");
   EXPECT_THAT(page, HasSubstr("<p>Kept</p>"));
   EXPECT_THAT(page, Not(HasSubstr("var a")));
-  EXPECT_THAT(page, Not(HasSubstr("Form text")));
-  EXPECT_THAT(page, Not(HasSubstr("iframe")));
+  EXPECT_THAT(page, Not(HasSubstr("more()")));
   EXPECT_THAT(page, HasSubstr("No script"));  // what readers without scripts show
-  ASSERT_EQ(warnings_.messages.size(), 3u);
+  ASSERT_EQ(warnings_.messages.size(), 1u);
   EXPECT_THAT(warnings_.messages[0], StartsWith("ch1.htm, line 1: the page holds a script"));
-  EXPECT_THAT(warnings_.messages[1], StartsWith("ch1.htm, line 2: the page holds a form"));
-  EXPECT_THAT(warnings_.messages[2], StartsWith("ch1.htm, line 3: the page holds a frame"));
+}
+
+// Nothing of a page is deleted: forms and their controls stay as EPUB 3
+// allows them, without where the form sends itself and without scripts; a
+// frame or object stays when it shows a file of the book, and otherwise,
+// like a video or canvas, leaves the text it holds for readers that cannot
+// show it in its place, with a warning.
+TEST_F(PageTest, KeepsFormsFramesAndObjectsOrTheirText) {
+  struct Case {
+    const char* html;
+    const char* xhtml;
+    const char* warning;  // the start of the one warning, or none
+  };
+  const Case cases[] = {
+      {"<form action=\"/cgi-bin/q\" method=post onsubmit=\"check()\"><p>Form text</p>"
+       "<input name=q type=TEXT size=20 onclick=\"x()\"><input type=bogus checked disabled></form>",
+       "<form><p>Form text</p><input name=\"q\" type=\"text\" size=\"20\"/>"
+       "<input checked=\"checked\" disabled=\"disabled\"/></form>",
+       nullptr},
+      // A page whose whole body stands in one form keeps it.
+      {"<form id=form1 runat=server><div><h1>Title</h1><p>Body</p></div></form>",
+       "<form id=\"form1\"><div><h1>Title</h1><p>Body</p></div></form>", nullptr},
+      {"<select name=s multiple><option value=1 selected>One</option>stray<optgroup label=G><option>Two"
+       "</option></optgroup></select>",
+       "<select name=\"s\" multiple=\"multiple\"><option value=\"1\" selected=\"selected\">One</option><optgroup "
+       "label=\"G\"><option>Two</option></optgroup></select>",
+       nullptr},
+      {"<option>Alone</option>", "<div>Alone</div>", nullptr},
+      {"<textarea name=t rows=3 cols=wide placeholder=\"Say\">Some text</textarea>",
+       "<textarea name=\"t\" rows=\"3\" placeholder=\"Say\">Some text</textarea>", nullptr},
+      {"<label for=q>Search</label> <input id=q name=q><button type=SUBMIT onclick=\"go()\">Go <a "
+       "href=\"ch2.htm\">on</a></button>",
+       "<label for=\"q\">Search</label> <input id=\"q\" name=\"q\"/><button type=\"submit\">Go <span>on</span>"
+       "</button>",
+       nullptr},
+      {"<label for=nowhere>Name</label>", "<label>Name</label>", nullptr},
+      {"<p><a href=\"ch2.htm\">Next <input name=n> page</a></p>", "<p><a href=\"[i0001#]\">Next  page</a></p>",
+       "ch1.htm, line 1: the page holds a form field inside a link"},
+      {"<input type=image src=pic.png alt=Go><input type=image src=none.png alt=\"Look up\" value=x>",
+       "<input src=\"[i0002#]\" type=\"image\" alt=\"Go\"/><input type=\"submit\" value=\"Look up\"/>", nullptr},
+      {"<iframe src=\"ch2.htm#part\" title=\"Chapter two\">No frames</iframe>",
+       "<iframe src=\"[i0001#part]\" title=\"Chapter two\"/>", nullptr},
+      {"<iframe src=\"http://example.com/\">See <b>example.com</b></iframe>", "See <b>example.com</b>",
+       "ch1.htm, line 1: the frame's page \"http://example.com/\" is not a page of the book"},
+      {"<object data=pic.png type=image/png>A picture</object>", "<object data=\"[i0002#]\">A picture</object>",
+       nullptr},
+      {"<object data=movie.swf><param name=a value=b><p>Fallback</p></object>", "<p>Fallback</p>",
+       "ch1.htm, line 1: the embedded object's file \"movie.swf\" is not a picture of the book"},
+      {"<video src=film.mp4 controls><p>Your reader shows no video.</p></video>", "<p>Your reader shows no video.</p>",
+       "ch1.htm, line 1: the page holds an embedded video element"},
+      {"<canvas width=9>Canvas text</canvas><applet code=a.class>Applet text</applet>", "Canvas text",
+       "ch1.htm, line 1: the page holds a canvas"},
+      {"<map name=m><a href=\"ch2.htm\">Two</a><area href=ch2.htm alt=A></map>", "<a href=\"[i0001#]\">Two</a>",
+       "ch1.htm, line 1: the page holds an image map"},
+  };
+  for (const Case& c : cases) {
+    const std::string page = Convert(std::string("<body>") + c.html);
+    EXPECT_THAT(page, HasSubstr(c.xhtml)) << c.html;
+    if (c.warning == nullptr) {
+      EXPECT_THAT(warnings_.messages, IsEmpty()) << c.html;
+    } else {
+      ASSERT_FALSE(warnings_.messages.empty()) << c.html;
+      EXPECT_THAT(warnings_.messages.front(), StartsWith(c.warning)) << c.html;
+    }
+  }
 }
 
 TEST_F(PageTest, GivesEveryElementAParentEpubAllows) {
@@ -221,6 +284,10 @@ TEST_F(PageTest, GivesEveryElementAParentEpubAllows) {
       {"<table><col width=10><tr><td>x</td></tr></table>",
        "<table><colgroup><col style=\"width:10px\"/></colgroup><tr><td>x</td></tr></table>"},
       {"<li>stray</li>", "<div>stray</div>"},
+      // A caption and columns come first in a table.
+      {"<table><tr><td>x</td></tr><caption>Late</caption><colgroup><col></colgroup></table>",
+       "<table><tr><td>x</td></tr><tr><td><div>Late</div></td></tr></table>"},
+      {"<table><colgroup><b>bold</b><col></colgroup></table>", "<table><colgroup><col/></colgroup></table>"},
       {"<a href=\"ch2.htm\">one <a href=\"#x\">two</a></a>",
        "<a href=\"[i0001#]\">one </a><a href=\"[i0000#x]\">two</a>"},
   };

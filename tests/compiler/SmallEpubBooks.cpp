@@ -116,6 +116,29 @@ std::string PagesRtl(const std::string& folder) {
   return package;
 }
 
+std::string SvgFile(const std::string& folder) {
+  Write(folder + "drawing.svg",
+        "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"40\" height=\"30\" viewBox=\"0 0 4 3\">"
+        "<title>A red box</title><rect width=\"4\" height=\"3\" fill=\"red\"/></svg>");
+  const std::string package = ChaptersOnly(folder, "en", {Item("svg", "drawing.svg", "image/svg+xml")});
+  Write(folder + "ch1.htm", Html("Chapter 1", "<h1>Chapter 1</h1><p><img src=\"drawing.svg\" alt=\"A red box\"/></p>"));
+  return package;
+}
+
+// A PNG named .jpg, a file that is no picture at all, and a data: URL
+// whose bytes are not the GIF it claims.
+std::string DisguisedPictures(const std::string& folder) {
+  Write(folder + "photo.jpg", kPng);
+  Write(folder + "broken.png", "this is no picture");
+  const std::string package =
+      ChaptersOnly(folder, "en", {Item("photo", "photo.jpg", "image/jpeg"), Item("broken", "broken.png", "image/png")});
+  Write(folder + "ch1.htm", Html("Chapter 1",
+                                 "<h1>Chapter 1</h1><p><img src=\"photo.jpg\" alt=\"photo\"/>\n"
+                                 "<img src=\"broken.png\" alt=\"broken\"/>\n"
+                                 "<img src=\"data:image/gif;base64,aGVsbG8gd29ybGQ=\" alt=\"fake\"/></p>"));
+  return package;
+}
+
 }  // namespace
 
 std::string PackageOf(const std::string& language, const std::vector<std::string>& manifest,
@@ -156,6 +179,13 @@ const std::vector<SmallEpubBook>& SmallEpubBooks() {
                             "href=\"ch3.htm\">Three</a></dt></dl>");
        }},
       {"headings", [](const std::string& folder) { return ChaptersOnly(folder, "en"); }},
+      // A page whose list leads nowhere the book holds: the headings serve.
+      {"toc-page-dead-links",
+       [](const std::string& folder) {
+         return WithTocPage(folder,
+                            "<ul><li><a href=\"gone.htm\">Gone</a></li><li><a href=\"gone.htm#x\">Gone "
+                            "too</a></li></ul>");
+       }},
       {"own-ncx", OwnNcx},
       {"own-navigation", OwnNavigation},
       {"out-of-order",
@@ -171,6 +201,8 @@ const std::vector<SmallEpubBook>& SmallEpubBooks() {
       {"swedish", [](const std::string& folder) { return ChaptersOnly(folder, "sv"); }},
       {"package-cover", PackageCover},
       {"no-cover", [](const std::string& folder) { return ChaptersOnly(folder, "en"); }},
+      {"svg-file", SvgFile},
+      {"disguised-pictures", DisguisedPictures},
   };
   return books;
 }

@@ -1,6 +1,6 @@
 // Small books that each show one thing the EPUB's navigation, cover and
 // reading direction must get right, for the unit tests and for epubcheck
-// alike; and a reader of the EPUB's files.
+// alike.
 #pragma once
 
 #include <functional>
@@ -17,8 +17,9 @@ struct SmallEpubBook {
 };
 
 // The books, by name: "wizard-toc", "toc-page-lists", "toc-page-definitions",
-// "headings", "own-ncx", "own-navigation", "out-of-order", "arabic",
-// "pages-rtl", "german", "swedish", "package-cover", "no-cover".
+// "headings", "toc-page-dead-links", "own-ncx", "own-navigation", "out-of-order", "arabic",
+// "pages-rtl", "german", "swedish", "package-cover", "no-cover",
+// "svg-file", "disguised-pictures".
 const std::vector<SmallEpubBook>& SmallEpubBooks();
 std::string WriteSmallEpubBook(const std::string& name, const std::string& folder);
 
@@ -28,7 +29,7 @@ std::string PackageOf(const std::string& language, const std::vector<std::string
                       const std::vector<std::string>& spine, const std::vector<std::string>& guide,
                       const std::vector<std::string>& metadata = {});
 
-// The files of an EPUB by name, inflated.
+// The files of an EPUB by name, read with the tests' ZIP reader.
 std::map<std::string, std::string> EpubFiles(const std::string& path);
 
 }  // namespace tessarc::testing

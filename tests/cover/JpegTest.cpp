@@ -192,9 +192,10 @@ TEST(Jpeg, RefusesAPictureLargerThan20000PixelsASideFromItsHeader) {
       DecodeJpeg(ClaimingSize(width, height), "huge.jpg");
       ADD_FAILURE() << width << " x " << height << " was decoded";
     } catch (const JpegError& error) {
-      EXPECT_EQ(std::string(error.what()), "The picture \"huge.jpg\" is " + std::to_string(width) + " x " +
-                                               std::to_string(height) +
-                                               " pixels; a picture may be at most 20000 pixels wide and high.");
+      EXPECT_EQ(std::string(error.what()),
+                "The picture \"huge.jpg\" is " + std::to_string(width) + " x " + std::to_string(height) +
+                    " pixels; a picture may be at most 20000 pixels wide and high, many times what an "
+                    "ebook's cover or screen shows.");
     }
   }
   // At the limit the header is believed (the data then runs out: grey rows).

@@ -617,7 +617,11 @@ TEST_F(PublicationTest, FilesTooLargeOrFailingToCopyAreLeftOutWhole) {
   world.Write(world.source() + "small.gif", "GIF");
   DescribeNewEbook({"ch1.htm"});
   request.saveSources = false;
-  ASSERT_EQ(Publish().result, PublicationResult::kFinished);
+  const PublicationOutcome outcome = Publish();
+  ASSERT_EQ(outcome.result, PublicationResult::kFinished);
+  EXPECT_THAT(ReadFileBytes(outcome.publishingLog),
+              HasSubstr("Warning: ch1.htm, line 1: \"huge.png\" is larger than 64 MB, more than an ebook takes for "
+                        "one picture, style sheet or other file"));
   EXPECT_FALSE(fs::exists(world.work() + "huge.png"));
   EXPECT_TRUE(fs::exists(world.work() + "big.jpg"));
 

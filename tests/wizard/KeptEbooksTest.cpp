@@ -1,11 +1,13 @@
 // Ebooks made before: each publication keeps the wizard's whole state, and
 // "Change an ebook you made before" brings it back on every page.
+#include <gmock/gmock.h>
 #include <QAccessible>
 #include <QCoreApplication>
 #include <QListWidget>
 #include <filesystem>
 
 #include "support/FolderContents.h"
+#include "support/TestBook.h"
 #include "util/Bitmap.h"
 #include "util/Files.h"
 #include "util/Jpeg.h"
@@ -19,8 +21,7 @@ namespace {
 
 using platform::Answer;
 using platform::MessageKind;
-
-const std::string kName = "Jane Austen - Emma";
+using ::testing::HasSubstr;
 
 class KeptEbooks : public WizardTest {
  protected:
@@ -29,8 +30,8 @@ class KeptEbooks : public WizardTest {
     fs::copy_file(fake, world.app() + "Tessarc", fs::copy_options::overwrite_existing);
     world.Write(world.app() + "fake_tessarc.mode", "succeed");
   }
-  std::string Kept(const std::string& name = kName) const { return world.app() + "ebooks/" + name + ".json"; }
-  std::string Sources(const std::string& name = kName) const { return world.documents() + name + "/"; }
+  std::string Kept(const std::string& name = kBookName) const { return world.app() + "ebooks/" + name + ".json"; }
+  std::string Sources(const std::string& name = kBookName) const { return world.documents() + name + "/"; }
 
   void AddDocuments(const std::vector<std::string>& paths) {
     QStringList chosen;
@@ -117,7 +118,7 @@ TEST_F(KeptEbooks, AnEbookMadeBeforeFillsEveryPageAndPublishesTheSameBookAgain) 
   const std::string package = ReadFileBytes(Sources(kOwnName) + kOwnName + ".opf");
   const std::string toc = ReadFileBytes(Sources(kOwnName) + "toc.htm");
   const std::string cover = ReadFileBytes(Sources(kOwnName) + "cover_image.jpg");
-  EXPECT_NE(toc.find("Opening"), std::string::npos);
+  EXPECT_THAT(toc, HasSubstr("Opening"));
   form->close();
   form.reset();
 
@@ -249,7 +250,7 @@ TEST(KeptEbookFile, RefusesWhatIsNotADescriptionSayingWhy) {
       KeptEbookFromJson(c.bytes, "Emma");
       ADD_FAILURE() << c.bytes << " was taken";
     } catch (const FileError& refused) {
-      EXPECT_NE(std::string(refused.what()).find(c.reason), std::string::npos) << refused.what();
+      EXPECT_THAT(refused.what(), HasSubstr(c.reason));
       EXPECT_EQ(std::string(refused.what()).rfind("The description of the ebook \"Emma\" cannot be used: ", 0), 0u);
     }
   }
@@ -261,13 +262,13 @@ TEST_F(KeptEbooks, DocumentsThatNoLongerExistAreListedWithAWarningNamingThem) {
   ebook.description.title = "Emma";
   ebook.description.authorFirstName = "Jane";
   ebook.description.authorLastName = "Austen";
-  ebook.description.fileName = kName;
+  ebook.description.fileName = kBookName;
   ebook.description.description = "A novel";
   ebook.description.coverage = "England";
   ebook.sourceFolder = world.source();
   ebook.documents = {"ch1.htm", "gone.htm", "chapters/lost.htm"};
   WriteKeptEbook(Kept(), ebook);
-  ChooseKept(QString::fromStdString(kName));
+  ChooseKept(QString::fromStdString(kBookName));
   Next();
   EXPECT_EQ(form->CurrentPage(), "author");
   ASSERT_EQ(dialogs.messages.size(), 1u);
