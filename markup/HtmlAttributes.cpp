@@ -14,10 +14,6 @@ bool IsNameChar(char c) {
   return IsAsciiLetter(c) || (c >= '0' && c <= '9') || c == ':' || c == '-' || c == '_' || c == '.';
 }
 
-bool StartsWithIgnoringCase(std::string_view text, size_t at, std::string_view prefix) {
-  return text.size() - at >= prefix.size() && EqualsIgnoreCase(text.substr(at, prefix.size()), prefix);
-}
-
 // Scans an HTML page for start tags the way libxml2's HTML parser reads
 // them: "<" and a letter opens a tag; inside it, attributes are a name,
 // optionally "=" and a value, quoted (to the matching quote, ">" and all)
@@ -42,7 +38,7 @@ class AttributeCapper {
       if (html_.substr(open).starts_with("<!--")) {
         const size_t end = html_.find("-->", open + 4);
         i = end == std::string_view::npos ? html_.size() : end + 3;
-      } else if (StartsWithIgnoringCase(html_, open, "<!DOCTYPE") || html_.substr(open).starts_with("<?") ||
+      } else if (StartsWithIgnoreCase(html_, open, "<!DOCTYPE") || html_.substr(open).starts_with("<?") ||
                  html_.substr(open).starts_with("</")) {
         i = SkipToTagEnd(open + 2);
       } else if (i < html_.size() && IsAsciiLetter(html_[i])) {
@@ -115,7 +111,7 @@ class AttributeCapper {
     // The text of a script or style element is no markup, up to its end tag.
     if (!selfClosed && (EqualsIgnoreCase(name, "script") || EqualsIgnoreCase(name, "style"))) {
       for (size_t end = html_.find("</", i); end != std::string_view::npos; end = html_.find("</", end + 2))
-        if (StartsWithIgnoringCase(html_, end + 2, name)) return end;
+        if (StartsWithIgnoreCase(html_, end + 2, name)) return end;
       return html_.size();
     }
     return i;

@@ -237,11 +237,6 @@ bool IsRefusedControl(char c) { return static_cast<unsigned char>(c) < 0x20 && c
 bool IsHtmlSpace(char c) { return c == '\t' || c == '\n' || c == '\f' || c == '\r' || c == ' '; }
 bool IsAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 
-bool StartsWithIgnoringCase(std::string_view text, size_t at, std::string_view lowerPrefix) {
-  return at <= text.size() && text.size() - at >= lowerPrefix.size() &&
-         lumevra::EqualsIgnoreCase(text.substr(at, lowerPrefix.size()), lowerPrefix);
-}
-
 struct TagAttribute {
   std::string name;   // in lower case
   std::string value;  // in lower case
@@ -369,7 +364,7 @@ CharsetDeclaration ScanForMeta(std::string_view text, size_t from, bool skipRawT
       const size_t close = text.find("-->", at + 2);
       if (close == std::string_view::npos) break;
       at = close + 3;
-    } else if (StartsWithIgnoringCase(text, at, "<meta") && at + 5 < text.size() &&
+    } else if (lumevra::StartsWithIgnoreCase(text, at, "<meta") && at + 5 < text.size() &&
                (IsHtmlSpace(text[at + 5]) || text[at + 5] == '/')) {
       const size_t tag = at;
       at += 5;
@@ -390,7 +385,7 @@ CharsetDeclaration ScanForMeta(std::string_view text, size_t from, bool skipRawT
         for (std::string_view raw : {"script", "style"}) {
           if (!lumevra::EqualsIgnoreCase(name, raw)) continue;
           for (size_t end = text.find("</", at); end != std::string_view::npos; end = text.find("</", end + 2))
-            if (StartsWithIgnoringCase(text, end + 2, raw)) {
+            if (lumevra::StartsWithIgnoreCase(text, end + 2, raw)) {
               at = end;
               break;
             }

@@ -24,10 +24,13 @@ void OnSignal(int) {
 }
 
 // Each open box gives way: its exec() returns as if the user had cancelled,
-// once the loops above it have returned.
+// once the loops above it have returned. exec() makes a box modal; a
+// desktop's own file dialog shows no widget of Qt's, so modality, not
+// visibility, tells an open one.
 void RejectOpenDialogs() {
   for (QWidget* widget : QApplication::topLevelWidgets()) {
-    if (auto* dialog = qobject_cast<QDialog*>(widget); dialog && dialog->isVisible()) dialog->reject();
+    auto* dialog = qobject_cast<QDialog*>(widget);
+    if (dialog && (dialog->isVisible() || dialog->windowModality() != Qt::NonModal)) dialog->reject();
   }
 }
 

@@ -44,6 +44,10 @@ bool StartsWithIgnoreCase(std::string_view text, std::string_view prefix) {
   return text.size() >= prefix.size() && EqualsIgnoreCase(text.substr(0, prefix.size()), prefix);
 }
 
+bool StartsWithIgnoreCase(std::string_view text, size_t at, std::string_view prefix) {
+  return at <= text.size() && StartsWithIgnoreCase(text.substr(at), prefix);
+}
+
 std::string_view TrimmedView(std::string_view text) {
   size_t first = 0, last = text.size();
   while (first < last && IsHtmlSpace(text[first])) ++first;

@@ -45,6 +45,8 @@ std::string AsciiLower(std::string_view s);
 bool EqualsIgnoreCase(std::string_view a, std::string_view b);
 // Whether `text` starts with `prefix`, ignoring ASCII case.
 bool StartsWithIgnoreCase(std::string_view text, std::string_view prefix);
+// The same for the text from `at` on (false when `at` is past its end).
+bool StartsWithIgnoreCase(std::string_view text, size_t at, std::string_view prefix);
 
 // Splits a text at CR, LF or CR LF. A line break at the very end does not
 // start another line, so "a\r\nb\r\n" gives {"a", "b"} and "" gives {}.

@@ -136,7 +136,10 @@ std::string EpubPage::IdReference(std::string_view attribute, std::string_view n
   const std::string anchor = Trimmed(name);
   if (anchor.empty()) return "";
   idReferences_.emplace_back(attribute, anchor);
-  return std::string(1, kIdMark) + std::to_string(idReferences_.size() - 1) + std::string(1, kIdMark);
+  std::string reference(1, kIdMark);
+  reference.append(std::to_string(idReferences_.size() - 1));
+  reference.push_back(kIdMark);
+  return reference;
 }
 
 bool EpubPage::StartEmbedded(std::string_view element, std::span<const HtmlAttribute> attributes, long line,

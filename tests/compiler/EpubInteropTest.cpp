@@ -155,7 +155,7 @@ TEST(EpubInterop, FormsFramesAndObjectsPassEpubCheck) {
   folders.Write(work + "other.htm", "<html><head><title>Other</title></head><body><p>Other</p></body></html>");
   folders.Write(work + "pic.gif", std::string(testing::kGif));
   std::vector<std::string> manifest, spine;
-  for (const std::string& name : {"form.htm", "chapter%20one.htm", "other.htm"}) {
+  for (const std::string name : {"form.htm", "chapter%20one.htm", "other.htm"}) {
     manifest.push_back("<item id=\"" + name + "\" href=\"" + name + "\" media-type=\"text/html\" />");
     spine.push_back("<itemref idref=\"" + name + "\" />");
   }
