@@ -136,7 +136,7 @@ EpubBook::EpubBook(const Package& package, const Book& book, std::string package
 EpubBook::~EpubBook() = default;
 
 HtmlHandler& EpubBook::StartPage(const BookItem& item, LinkResolver& links) {
-  auto page = std::make_unique<EpubPage>(book_, item, links, warnings_, metadata_.language);
+  auto page = std::make_unique<EpubPage>(book_, item, links, warnings_, metadata_.language, &spill_);
   struct stat info {};
   if (stat(item.path.c_str(), &info) == 0 && info.st_size > 0) page->Reserve(static_cast<size_t>(info.st_size));
   // The outline keeps the links and lists of the table-of-contents page alone.

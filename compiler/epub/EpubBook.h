@@ -92,6 +92,7 @@ class EpubBook {
   std::string direction_;                                   // "rtl", or empty
   std::string tocPageId_;                                   // the table-of-contents page, when the book has one
   std::string coverPageName_;                               // the cover page the EPUB adds, when it has one
+  MarkupSpill spill_;                                       // the pages' markup until the book is written
   std::map<std::string, std::unique_ptr<EpubPage>> pages_;  // by internal id
   std::map<std::string, std::unique_ptr<PageOutline>> outlines_;
   std::map<std::string, std::string> names_;      // internal id -> path in the book's folder

@@ -41,9 +41,17 @@ bool ReadersFollow(std::string_view url) {
 }  // namespace
 
 EpubPage::EpubPage(const Book& book, const BookItem& item, LinkResolver& links, Warnings& warnings,
-                   std::string language)
-    : book_(book), item_(item), links_(links), warnings_(warnings), language_(std::move(language)) {
+                   std::string language, MarkupSpill* spill)
+    : book_(book), item_(item), links_(links), warnings_(warnings), language_(std::move(language)), spill_(spill) {
   out_ = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!DOCTYPE html>\n";
+}
+
+void EpubPage::SpillIfLarge() {
+  if (spill_ == nullptr || out_.size() < MarkupSpill::kPieceBytes) return;
+  uint64_t offset = 0;
+  if (!spill_->Append(out_, offset)) return;  // kept here
+  spilled_.emplace_back(offset, out_.size());
+  out_.clear();
 }
 
 std::string EpubPage::LinkPlaceholder(size_t index) {
@@ -212,6 +220,7 @@ std::string EpubPage::Attributes(std::string_view element, std::string_view orig
 
 void EpubPage::StartElement(std::string_view name, std::span<const HtmlAttribute> attributes, long line) {
   line_ = line;
+  SpillIfLarge();
   if (svg_) {
     svg_->StartElement(name, attributes, line);
     return;
@@ -446,6 +455,7 @@ void EpubPage::Text(std::string_view text) {
     WrapFor("#text", Origin::kTextWrapper);
   }
   out_.append(EscapedXml(text));
+  SpillIfLarge();
   if (headingDepth_ > 0) headingText_.append(text);
   if (linkDepth_ > 0 && pageLinks_[currentLink_].text.size() < 1000)
     epub_page::AppendCollapsed(pageLinks_[currentLink_].text, text);

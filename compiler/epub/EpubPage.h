@@ -20,6 +20,7 @@
 #include "compiler/InlineSvg.h"
 #include "compiler/PageLinks.h"
 #include "compiler/Warnings.h"
+#include "compiler/epub/EpubPageSpill.h"
 #include "markup/HtmlElements.h"
 #include "markup/Xml.h"
 
@@ -61,7 +62,9 @@ class EpubPage : public HtmlHandler {
   // `item` is the document, `name` its href as messages give it; links are
   // resolved by `links` into the forms of LinkResolver; `language` is the
   // book's, used when the page names none.
-  EpubPage(const Book& book, const BookItem& item, LinkResolver& links, Warnings& warnings, std::string language);
+  // With `spill`, the markup goes there in pieces as the page is read.
+  EpubPage(const Book& book, const BookItem& item, LinkResolver& links, Warnings& warnings, std::string language,
+           MarkupSpill* spill = nullptr);
 
   void StartElement(std::string_view name, std::span<const HtmlAttribute> attributes, long line) override;
   void EndElement() override;
@@ -76,6 +79,8 @@ class EpubPage : public HtmlHandler {
   // The same, handed to `sink` in pieces.
   template <typename HrefOf, typename Sink>
   void WriteResolved(HrefOf hrefOf, Sink sink) const;
+  // Moves the markup so far to the spill, once there is enough of it.
+  void SpillIfLarge();
 
   // The id the page gave to the anchor `name` (an id or an <a name>), or
   // empty when it has none.
@@ -87,10 +92,15 @@ class EpubPage : public HtmlHandler {
 
   // Room for the markup of a page of `bytes` bytes, taken at once rather
   // than by doubling as it grows.
-  void Reserve(size_t bytes) { out_.reserve(out_.size() + bytes + bytes / 16); }
+  void Reserve(size_t bytes) {
+    out_.reserve(out_.size() + (spill_ != nullptr ? 2 * MarkupSpill::kPieceBytes : bytes + bytes / 16));
+  }
 
   // The page's markup is released once written.
-  void Release() { std::string().swap(out_); }
+  void Release() {
+    std::string().swap(out_);
+    spilled_.clear();
+  }
 
   // Marks the start of a link placeholder in the markup.
   static constexpr char kLinkMark = '\x01';
@@ -133,6 +143,9 @@ class EpubPage : public HtmlHandler {
     char lastTerm = 0;   // in a <dl>: 't' or 'd' for the last <dt> or <dd> in it
     char tablePart = 0;  // in a <table>: 'c', 'g' or 'r' when a caption, column group or row came last
   };
+
+  template <typename HrefOf, typename Sink>
+  void WriteResolvedPiece(std::string_view markup, HrefOf& hrefOf, Sink& sink) const;
 
   // EpubPageHead.cpp: the root, the head and the start of the body.
   void StartHtml(std::span<const HtmlAttribute> attributes);
@@ -233,6 +246,8 @@ class EpubPage : public HtmlHandler {
   Warnings& warnings_;
   std::string language_;
   std::string out_;
+  MarkupSpill* spill_;
+  std::vector<std::pair<uint64_t, size_t>> spilled_;  // the pieces of the markup in spill_, before out_
   std::vector<Open> open_;
   size_t skipped_ = 0;      // depth inside an element left out
   bool headDone_ = false;   // </head> written
@@ -264,19 +279,24 @@ class EpubPage : public HtmlHandler {
 };
 
 template <typename HrefOf, typename Sink>
-void EpubPage::WriteResolved(HrefOf hrefOf, Sink sink) const {
-  static constexpr char kMarks[] = {kLinkMark, kIdMark, '\0'};
+void EpubPage::WriteResolvedPiece(std::string_view markup, HrefOf& hrefOf, Sink& sink) const {
+  static constexpr char kMarks[] = {kLinkMark, kIdMark, kTitleMark, '\0'};
   size_t at = 0;
-  while (at < out_.size()) {
-    const size_t mark = out_.find_first_of(kMarks, at);
+  while (at < markup.size()) {
+    const size_t mark = markup.find_first_of(kMarks, at);
     if (mark == std::string::npos) {
-      sink(std::string_view(out_).substr(at));
+      sink(markup.substr(at));
       break;
     }
-    sink(std::string_view(out_).substr(at, mark - at));
-    const size_t end = out_.find(out_[mark], mark + 1);
-    const size_t index = std::stoul(out_.substr(mark + 1, end - mark - 1));
-    if (out_[mark] == kIdMark) {
+    sink(markup.substr(at, mark - at));
+    if (markup[mark] == kTitleMark) {
+      sink(EscapedXml(facts_.title));
+      at = mark + 1;
+      continue;
+    }
+    const size_t end = markup.find(markup[mark], mark + 1);
+    const size_t index = std::stoul(std::string(markup.substr(mark + 1, end - mark - 1)));
+    if (markup[mark] == kIdMark) {
       if (const std::string id = IdFor(idReferences_[index].second); labelableIds_.contains(id))
         sink(" " + idReferences_[index].first + "=\"" + EscapedXml(id, true) + "\"");
       at = end + 1;
@@ -289,6 +309,16 @@ void EpubPage::WriteResolved(HrefOf hrefOf, Sink sink) const {
       sink(" " + pageLinks_[index].attribute + "=\"" + EscapedXml(href, true) + "\"");
     at = end + 1;
   }
+}
+
+template <typename HrefOf, typename Sink>
+void EpubPage::WriteResolved(HrefOf hrefOf, Sink sink) const {
+  std::string piece;
+  for (const auto& [offset, length] : spilled_) {
+    spill_->Read(offset, length, piece);
+    WriteResolvedPiece(piece, hrefOf, sink);
+  }
+  WriteResolvedPiece(out_, hrefOf, sink);
 }
 
 template <typename HrefOf>

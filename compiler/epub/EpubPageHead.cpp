@@ -168,8 +168,6 @@ void EpubPage::WriteTitle() {
   facts_.title = epub_page::Collapsed(titleText_);
   if (facts_.title.empty()) facts_.title = facts_.firstHeading;
   if (facts_.title.empty()) facts_.title = TitleFromFileName(item_.href);
-  const size_t mark = out_.find(kTitleMark);
-  if (mark != std::string::npos) out_.replace(mark, 1, EscapedXml(facts_.title));
 }
 
 }  // namespace tessarc

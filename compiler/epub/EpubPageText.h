@@ -8,37 +8,26 @@
 #include <string_view>
 
 #include "markup/Xml.h"
+#include "util/Text.h"
 
 namespace tessarc::epub_page {
 
-inline bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f'; }
+using lumevra::Collapsed;
+using lumevra::IsBlank;
+using lumevra::Trimmed;
+
 inline bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 inline bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-
-inline bool IsBlank(std::string_view text) { return std::all_of(text.begin(), text.end(), IsSpace); }
-
-inline std::string Trimmed(std::string_view text) {
-  size_t first = 0, last = text.size();
-  while (first < last && IsSpace(text[first])) ++first;
-  while (last > first && IsSpace(text[last - 1])) --last;
-  return std::string(text.substr(first, last - first));
-}
 
 // Appends `text` with every run of white space made one blank.
 inline void AppendCollapsed(std::string& out, std::string_view text) {
   for (char c : text) {
-    if (IsSpace(c)) {
+    if (lumevra::IsHtmlSpace(c)) {
       if (!out.empty() && out.back() != ' ') out.push_back(' ');
     } else {
       out.push_back(c);
     }
   }
-}
-
-inline std::string Collapsed(std::string_view text) {
-  std::string out;
-  AppendCollapsed(out, Trimmed(text));
-  return out;
 }
 
 inline bool OneOf(std::string_view name, std::initializer_list<std::string_view> names) {

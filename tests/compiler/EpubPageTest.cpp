@@ -57,9 +57,9 @@ class PageTest : public ::testing::Test {
   }
 
   // The page's document with every link written as "[target#anchor]".
-  std::string Convert(const std::string& html, bool text = false) {
+  std::string Convert(const std::string& html, bool text = false, MarkupSpill* spill = nullptr) {
     warnings_ = WarningList();
-    EpubPage page(book_, *book_.FindByInternalId("i0000"), links_, warnings_, "en-US");
+    EpubPage page(book_, *book_.FindByInternalId("i0000"), links_, warnings_, "en-US", spill);
     WarningList litWarnings;
     if (text)
       EncodeTextDocument(html, "notes.txt", nullptr, {}, &page);
@@ -330,6 +330,22 @@ TEST_F(PageTest, ManyRepeatsOfAnIdEachBecomeUnique) {
   EXPECT_THAT(page, HasSubstr("<p id=\"same_2\"><a href=\"[i0000#same]\">x</a></p>\n<p id=\"same_4\">"));
   EXPECT_THAT(page, HasSubstr("<p id=\"same_" + std::to_string(kRepeats + 1) + "\">"));
   EXPECT_THAT(page, Not(HasSubstr("<p id=\"same_" + std::to_string(kRepeats + 2) + "\">")));
+}
+
+// A large page keeps its markup in the book's temporary file as it is read,
+// and is written the same: its title, links and label targets, known only
+// at its end, filled in everywhere.
+TEST_F(PageTest, ALargePageSpilledAsItIsReadIsWrittenTheSame) {
+  std::string html = "<body>";
+  for (int i = 0; html.size() < 3 * MarkupSpill::kPieceBytes; ++i)
+    html += "<p id=p" + std::to_string(i) + "><a href=\"#p" + std::to_string(i + 1) + "\">next</a> <label for=q>" +
+            std::string(200, 'x') + "</label></p>\n";
+  html += "<h1>The heading</h1><input id=q>";
+  const std::string inMemory = Convert(html);
+  MarkupSpill spill;
+  EXPECT_EQ(Convert(html, false, &spill), inMemory);
+  EXPECT_THAT(inMemory, HasSubstr("<title>The heading</title>"));
+  EXPECT_THAT(inMemory, HasSubstr("<label for=\"q\">"));
 }
 
 TEST_F(PageTest, KeepsTheLayoutOfATextFile) {

@@ -5,6 +5,8 @@
 // picture, and is compiled by Tessarc --epub. The short chapter has a red
 // <font size="+2"> word: drawn at browsers' size for it (x-large) it is large
 // text, whose contrast on white passes Ace's rule; at "larger" it would not.
+// The English one also has a web page's banner fixed to the window's corner,
+// as the Debian handbook's pages do.
 import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
 import path from 'node:path';
@@ -61,10 +63,12 @@ function pages(lang) {
                     `<li><a href="ch2.htm#end">${escape(second)}</a></li></ul>`),
     'ch1.htm': page(lang, book.dir, first, `<h1>${escape(first)}</h1>\r\n${long}`),
     'ch2.htm': page(lang, book.dir, second,
+                    (lang === 'en' ? '<div id="banner"><a href="toc.htm">Download the ebook</a></div>\r\n' : '') +
                     `<h1>${escape(second)}</h1>\r\n<p>${escape(book.paragraph)}</p>\r\n` +
                     `<p><font size="+2" color="red">${escape(book.title)}</font></p>\r\n` +
                     `<p id="end"><a href="ch1.htm">${escape(first)}</a></p>`),
-    'style.css': 'body { line-height: 1.4; }\r\nh1 { color: #1d3557; }\r\n',
+    'style.css': 'body { line-height: 1.4; }\r\nh1 { color: #1d3557; }\r\n' +
+                 '#banner { position: fixed; top: 0; right: 0; }\r\n',
   };
 }
 

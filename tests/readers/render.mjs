@@ -17,20 +17,18 @@ import { confine, launch, serve } from './browser.mjs';
 const here = path.dirname(fileURLToPath(import.meta.url));
 const require = createRequire(import.meta.url);
 const kMostScreens = 40;
+// So many blank screens in a row end a page's look.
+const kBlankRun = 3;
 const kRightToLeft = new Set(['ar', 'he', 'fa', 'ur', 'yi', 'ps', 'sd', 'ug', 'dv', 'ckb']);
 
 // Faults our EPUB has today, by check: each is reported and does not fail
 // the run, but the run fails once it no longer occurs, so that the entry
-// goes when the fault does. No book has a cover page yet. The Arabic book's
-// spine does not say it reads right to left, so epub.js shows each page
-// from its end.
+// goes when the fault does. A banner fixed to the window (position: fixed,
+// as on every page of the Debian handbook) has epub.js lay its page out in
+// ever more blank screens, and never shows the banner.
 const kKnownFaults = new Set([
-  'en: the landmarks lead to a cover page',
-  'ar: the landmarks lead to a cover page',
-  'ja: the landmarks lead to a cover page',
-  'ar: the spine reads right to left',
-  'ar ch1.xhtml: the first screen shows the start of the page',
-  'ar ch1.xhtml: each next screen goes on through the text',
+  'en ch2.xhtml: no screen is blank',
+  'en ch2.xhtml: the first screen shows the start of the page',
 ]);
 const failures = [];
 
@@ -70,7 +68,7 @@ const notBlank = (content) =>
 
 // What the viewer shows once it shows something, or after a while.
 async function shown(page) {
-  await page.waitForFunction(`(${notBlank})(visibleContent())`, { timeout: 4000, polling: 'raf' }).catch(() => {});
+  await page.waitForFunction(`(${notBlank})(visibleContent())`, { timeout: 2000, polling: 'raf' }).catch(() => {});
   return page.evaluate(() => visibleContent());
 }
 
@@ -100,26 +98,31 @@ async function checkCover(page, name, book, shots) {
 async function checkPage(page, name, index, href, shots) {
   await page.evaluate((href) => rendition.display(href), href);
   const screens = [];
+  let complete = false;
   for (let screen = 1; screen <= kMostScreens; ++screen) {
     const content = await shown(page);
     screens.push(content);
     await screenshot(page, shots, `${name}-${index}-${screen}`);
-    check(notBlank(content), `${name} ${href} screen ${screen}: is not blank`,
-          content.text.slice(0, 40) || `${content.pictures.filter((picture) => picture.visible).length} pictures`);
+    console.log(`     ${name} ${href} screen ${screen}: ${content.text.slice(0, 40) || 'no text'}, ` +
+                `${content.pictures.filter((picture) => picture.visible).length} pictures`);
     const more = await page.evaluate((index) => {
       const end = rendition.currentLocation().end;
       return end.index === index && end.displayed.page < end.displayed.total;
     }, index);
-    if (!more) break;
+    complete = !more;
+    if (complete || screens.slice(-kBlankRun).filter(notBlank).length === 0) break;
     await page.evaluate(() => rendition.next());
   }
-  const firsts = screens.map((content) => Math.min(...content.shown));
+  const blank = screens.flatMap((content, i) => (notBlank(content) ? [] : [i + 1]));
+  const firsts = screens.filter((content) => content.shown.length).map((content) => Math.min(...content.shown));
   const seen = new Set(screens.flatMap((content) => content.shown));
+  check(blank.length === 0, `${name} ${href}: no screen is blank`,
+        `${screens.length} screens${blank.length ? ', blank: ' + blank.join(' ') : ''}`);
   check(screens[0].shown.includes(0), `${name} ${href}: the first screen shows the start of the page`,
         `its first text is shown on screen ${screens.findIndex((content) => content.shown.includes(0)) + 1 || 'none'}`);
   check(firsts.every((first, i) => i === 0 || first >= firsts[i - 1]),
         `${name} ${href}: each next screen goes on through the text`, `first texts shown ${firsts.join(', ')}`);
-  if (screens.length < kMostScreens) {
+  if (complete) {
     check(seen.size === screens[0].total, `${name} ${href}: every text of the page is on some screen`,
           `${seen.size} of ${screens[0].total}`);
   }
