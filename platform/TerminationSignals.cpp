@@ -63,4 +63,6 @@ void CloseWindowsOnTerminationSignals() {
 
 bool TerminationRequested() { return terminationRequested; }
 
+void ForgetTerminationRequest() { terminationRequested = false; }
+
 }  // namespace lumevra::platform

@@ -21,4 +21,8 @@ void CloseWindowsOnTerminationSignals();
 // instead of shown.
 bool TerminationRequested();
 
+// Forgets a request once its windows have closed, for a process that goes
+// on after them (tests that send themselves a signal and carry on).
+void ForgetTerminationRequest();
+
 }  // namespace lumevra::platform

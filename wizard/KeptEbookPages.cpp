@@ -5,6 +5,7 @@
 #include <QListWidget>
 #include <QRadioButton>
 #include <QSignalBlocker>
+#include <algorithm>
 #include <exception>
 
 #include "platform/Dialogs.h"

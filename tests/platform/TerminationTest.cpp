@@ -56,6 +56,7 @@ TEST(TerminationSignals, AnOpenBoxGivesWayAndTheWindowsClose) {
   EXPECT_TRUE(platform::Dialogs().ChooseFiles(&window, {}).isEmpty());
   QApplication::processEvents();
   EXPECT_FALSE(window.isVisible());
+  platform::ForgetTerminationRequest();  // the tests after this one go on
 }
 
 // The wizard as installed (its data in the user's data folder), started

@@ -285,6 +285,7 @@ TEST_F(Publishing, ATerminationSignalWhilePublishingEndsTheCompilerRemovesTheRun
   EXPECT_FALSE(fs::exists(BookErrorLog(world)));
   EXPECT_FALSE(fs::exists(sources()));
   EXPECT_FALSE(fs::exists(world.library() + kBookName + ".lit"));
+  platform::ForgetTerminationRequest();  // the tests after this one go on
 }
 
 TEST_F(Publishing, TwoWizardsSideBySideEachPublishTheirOwnEbook) {
