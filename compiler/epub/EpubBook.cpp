@@ -10,6 +10,7 @@
 
 #include "compiler/BuildTime.h"
 #include "compiler/PackageFolder.h"
+#include "compiler/PictureBytes.h"
 #include "compiler/ReplacingFile.h"
 #include "compiler/epub/EpubStyleSheet.h"
 #include "compiler/epub/EpubSvgFile.h"
@@ -21,6 +22,12 @@
 namespace tessarc {
 
 namespace {
+
+// PNG, JPEG and GIF pictures compress their own data: deflating them again
+// costs time (a fifth of a book of screenshots) and gains next to nothing.
+ZipWriter::Method MethodFor(std::string_view bytes) {
+  return ReadPictureBytes(bytes).mediaType.empty() ? ZipWriter::Method::kDeflated : ZipWriter::Method::kStored;
+}
 
 using lumevra::AsciiLower;
 
@@ -435,9 +442,10 @@ void EpubBook::WriteTo(ZipWriter& zip) {
     } else if (item.kind == ItemKind::kStyleSheet) {
       zip.Add(entry, EpubStyleSheet(item, lumevra::ReadFileBytes(item.path), book_, names_, warnings_));
     } else if (const auto bytes = fileBytes_.find(item.internalId); bytes != fileBytes_.end()) {
-      zip.Add(entry, bytes->second);
+      zip.Add(entry, bytes->second, MethodFor(bytes->second));
     } else {
-      zip.Add(entry, lumevra::ReadFileBytes(item.path));
+      const std::string file = lumevra::ReadFileBytes(item.path);
+      zip.Add(entry, file, MethodFor(file));
     }
   }
   zip.Finish();

@@ -216,6 +216,24 @@ TEST_F(EpubCompileTest, PicturesInDataUrlsGoInAsFiles) {
   EXPECT_EQ(files.at("OEBPS/data-picture-1.png"), std::string(testing::kPng));
 }
 
+// Pictures that compress their own data are stored as they are; pages and
+// the rest are deflated.
+TEST_F(EpubCompileTest, PicturesAreStoredAndPagesDeflated) {
+  folders_.Write(folders_.work() + "p.htm", "<p><img src=\"dot.png\" alt=\"dot\"></p>");
+  folders_.Write(folders_.work() + "dot.png", std::string(testing::kPng));
+  const std::string package = folders_.Write(
+      folders_.work() + "Book.opf", WizardPackage("Book",
+                                                  {"<item id=\"p\" href=\"p.htm\" media-type=\"text/html\" />",
+                                                   "<item id=\"d\" href=\"dot.png\" media-type=\"image/png\" />"},
+                                                  {"<itemref idref=\"p\" />"}, {}));
+  CompileEpub(package);
+  std::map<std::string, uint32_t> methods;
+  for (const ZipEntry& entry : ReadZip(lumevra::ReadFileBytes(EpubPathFor(package))))
+    methods[entry.name] = entry.method;
+  EXPECT_EQ(methods.at("OEBPS/dot.png"), 0u);
+  EXPECT_EQ(methods.at("OEBPS/p.xhtml"), 8u);
+}
+
 // EPUB readers show SVG: an inline picture stays SVG, its links and
 // pictures leading to the EPUB's files and each id given once; a picture
 // EPUB does not take as SVG shows the LIT's drawing of it.
