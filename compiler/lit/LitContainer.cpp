@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <unistd.h>
+#include <zlib.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -358,10 +359,40 @@ LitWriter::LitWriter(LitForm form) : sealed_(form == LitForm::kSealed) {
   sections_.push_back({"EbEncryptOnlyDS", {Transform::kDes}, std::make_unique<SectionSpool>()});
 }
 
+void ContentChecksums::AddName(std::string_view name) {
+  if (open_) names_.Add(Summary());
+  names_.Add(name);
+  open_ = true;
+  crc_ = static_cast<uint32_t>(crc32_z(0, nullptr, 0));
+  adler_ = static_cast<uint32_t>(adler32_z(0, nullptr, 0));
+  length_ = 0;
+}
+
+void ContentChecksums::AddBytes(std::string_view bytes) {
+  const auto* data = reinterpret_cast<const Bytef*>(bytes.data());
+  crc_ = static_cast<uint32_t>(crc32_z(crc_, data, bytes.size()));
+  adler_ = static_cast<uint32_t>(adler32_z(adler_, data, bytes.size()));
+  length_ += bytes.size();
+}
+
+std::string ContentChecksums::Summary() const {
+  std::string summary;
+  AppendU32(summary, crc_);
+  AppendU32(summary, adler_);
+  AppendU64(summary, length_);
+  return summary;
+}
+
+LitSha1Digest ContentChecksums::Digest() const {
+  LitSha1Hasher all = names_;
+  if (open_) all.Add(Summary());
+  return all.Digest();
+}
+
 void LitWriter::AddStream(std::string name, std::string_view bytes, uint32_t section) {
   SectionSpool& data = *sections_.at(section).data;
-  content_.Add(name);
-  content_.Add(bytes);
+  content_.AddName(name);
+  content_.AddBytes(bytes);
   entries_.push_back({std::move(name), section, data.size(), bytes.size()});
   data.Append(bytes);
 }
@@ -374,9 +405,9 @@ void LitWriter::AddFileStream(std::string name, const std::string& path, uint32_
   char buffer[65536];
   size_t got;
   try {
-    content_.Add(name);
+    content_.AddName(name);
     while ((got = std::fread(buffer, 1, sizeof buffer, in)) > 0) {
-      content_.Add(std::string_view(buffer, got));
+      content_.AddBytes(std::string_view(buffer, got));
       data.Append(std::string_view(buffer, got));
     }
   } catch (...) {
@@ -397,9 +428,9 @@ void LitWriter::AddStreamInPieces(std::string name, uint32_t section,
   SectionSpool& data = *sections_.at(section).data;
   const uint64_t start = data.size();
   try {
-    content_.Add(name);
+    content_.AddName(name);
     write([&](std::string_view piece) {
-      content_.Add(piece);
+      content_.AddBytes(piece);
       data.Append(piece);
     });
   } catch (...) {

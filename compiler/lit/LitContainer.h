@@ -106,6 +106,26 @@ struct Section {
 // the book key, and the directory's root and transform entries.
 enum class LitForm { kPlain, kSealed };
 
+// What a book's key and GUID follow from: the name of each stream, with the
+// CRC-32 and Adler-32 of its bytes and their number. Checksums of the bytes,
+// not the hash of every byte, which took a tenth of a run.
+class ContentChecksums {
+ public:
+  // Starts the next stream.
+  void AddName(std::string_view name);
+  void AddBytes(std::string_view bytes);
+  LitSha1Digest Digest() const;
+
+ private:
+  std::string Summary() const;
+
+  LitSha1Hasher names_;
+  bool open_ = false;
+  uint32_t crc_ = 0;
+  uint32_t adler_ = 1;
+  uint64_t length_ = 0;
+};
+
 class LitWriter {
  public:
   explicit LitWriter(LitForm form = LitForm::kPlain);
@@ -158,7 +178,7 @@ class LitWriter {
   std::vector<DirectoryEntry> entries_;
   bool sealed_ = false;
   std::optional<DesKey> bookKey_;
-  LitSha1Hasher content_;
+  ContentChecksums content_;
   CompressionProgress compressionProgress_;
 };
 
