@@ -303,15 +303,14 @@ void SvgMarkup::WriteStart(std::string_view name, std::span<const HtmlAttribute>
       outside_ = attribute.value;
     if (hook_ && !local && (link || attributeName == "id")) {
       if (const std::optional<std::string> replaced = hook_(element, attributeName, attribute.value, line)) {
-        changes_.push_back(
-            {markup_.size(), replaced->size(), " " + attributeName + "=\"" + EscapedXml(attribute.value, true) + "\""});
+        changes_.push_back({markup_.size(), replaced->size(), XmlAttribute(attributeName, attribute.value)});
         if (link && replaced->empty() && element != "a")
           NoteEpubProblem("a reference to " + Quoted(attribute.value) + " (a file the book does not hold)");
         Append(*replaced);
         continue;
       }
     }
-    Append(" " + attributeName + "=\"" + EscapedXml(attribute.value, true) + "\"");
+    Append(XmlAttribute(attributeName, attribute.value));
   }
   startTagOpen_ = true;
   open_.push_back(element);

@@ -286,4 +286,10 @@ std::string EscapedXml(std::string_view text, bool attribute) {
   return out;
 }
 
+std::string XmlAttribute(std::string_view name, std::string_view value) {
+  std::string attribute(" ");
+  attribute.append(name).append("=\"").append(EscapedXml(value, true)).append("\"");
+  return attribute;
+}
+
 }  // namespace tessarc

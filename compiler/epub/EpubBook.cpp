@@ -98,10 +98,6 @@ time_t ModificationTime(const std::string& path) {
   return stat(path.c_str(), &info) == 0 ? info.st_mtime : 0;
 }
 
-std::string Attribute(std::string_view name, std::string_view value) {
-  return " " + std::string(name) + "=\"" + EscapedXml(value, true) + "\"";
-}
-
 bool HasCoverImageProperty(const xmlNode* item) {
   std::string properties(" ");
   properties.append(AttributeValue(item, "properties")).append(" ");
@@ -339,15 +335,15 @@ std::string EpubBook::CoverPage(const BookItem& cover) const {
   const std::string wordsLanguage = WordsLanguage();
   std::string page = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!DOCTYPE html>\n";
   page += "<html xmlns=\"http://www.w3.org/1999/xhtml\" xmlns:epub=\"http://www.idpf.org/2007/ops\"" +
-          Attribute("lang", metadata_.language) + Attribute("xml:lang", metadata_.language) +
-          (direction_.empty() ? "" : Attribute("dir", direction_)) + ">\n<head>\n";
+          XmlAttribute("lang", metadata_.language) + XmlAttribute("xml:lang", metadata_.language) +
+          (direction_.empty() ? "" : XmlAttribute("dir", direction_)) + ">\n<head>\n";
   page += "<title" +
-          (wordsLanguage.empty() ? "" : Attribute("lang", wordsLanguage) + Attribute("xml:lang", wordsLanguage)) + ">" +
-          EscapedXml(words_.cover) + "</title>\n";
+          (wordsLanguage.empty() ? "" : XmlAttribute("lang", wordsLanguage) + XmlAttribute("xml:lang", wordsLanguage)) +
+          ">" + EscapedXml(words_.cover) + "</title>\n";
   page += std::string("<style>\n") + kCoverStyle + "</style>\n</head>\n<body>\n";
   page += "<img epub:type=\"cover\" role=\"doc-cover\"" +
-          Attribute("src", RelativeHref(coverPageName_, names_.at(cover.internalId))) +
-          Attribute("alt", metadata_.title) + "/>\n</body>\n</html>\n";
+          XmlAttribute("src", RelativeHref(coverPageName_, names_.at(cover.internalId))) +
+          XmlAttribute("alt", metadata_.title) + "/>\n</body>\n</html>\n";
   return page;
 }
 

@@ -8,12 +8,6 @@ namespace tessarc {
 
 namespace {
 
-std::string Attribute(std::string_view name, std::string_view value) {
-  std::string attribute(" ");
-  attribute.append(name).append("=\"").append(EscapedXml(value, true)).append("\"");
-  return attribute;
-}
-
 std::string Element(std::string_view name, std::string_view text, std::string_view attributes = "") {
   std::string element("<");
   element.append(name).append(attributes).append(">").append(EscapedXml(text)).append("</").append(name).append(">");
@@ -21,14 +15,14 @@ std::string Element(std::string_view name, std::string_view text, std::string_vi
 }
 
 std::string LanguageAttributes(const std::string& language) {
-  return Attribute("lang", language) + Attribute("xml:lang", language);
+  return XmlAttribute("lang", language) + XmlAttribute("xml:lang", language);
 }
 
 void AppendList(std::string& nav, const std::vector<NavEntry>& entries, int indent) {
   const std::string pad(static_cast<size_t>(indent), ' ');
   nav += pad + "<ol>\n";
   for (const NavEntry& entry : entries) {
-    nav += pad + "<li>" + Element("a", entry.title, Attribute("href", entry.href));
+    nav += pad + "<li>" + Element("a", entry.title, XmlAttribute("href", entry.href));
     if (!entry.children.empty()) {
       nav += "\n";
       AppendList(nav, entry.children, indent + 1);
@@ -43,7 +37,7 @@ void AppendNavPoints(std::string& ncx, const std::vector<NavEntry>& entries, int
   for (const NavEntry& entry : entries) {
     ++number;
     ncx += "<navPoint id=\"point" + std::to_string(number) + "\" playOrder=\"" + std::to_string(number) + "\">" +
-           "<navLabel>" + Element("text", entry.title) + "</navLabel><content" + Attribute("src", entry.href) + "/>";
+           "<navLabel>" + Element("text", entry.title) + "</navLabel><content" + XmlAttribute("src", entry.href) + "/>";
     if (!entry.children.empty()) {
       ncx += "\n";
       AppendNavPoints(ncx, entry.children, number);
@@ -68,7 +62,8 @@ std::string NavigationDocument(const NavigationBook& book, const std::vector<Nav
                                const std::vector<Landmark>& landmarks, const NavigationWords& words) {
   std::string nav = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!DOCTYPE html>\n";
   nav += "<html xmlns=\"http://www.w3.org/1999/xhtml\" xmlns:epub=\"http://www.idpf.org/2007/ops\"" +
-         LanguageAttributes(book.language) + (book.direction.empty() ? "" : Attribute("dir", book.direction)) + ">\n";
+         LanguageAttributes(book.language) + (book.direction.empty() ? "" : XmlAttribute("dir", book.direction)) +
+         ">\n";
   nav += "<head>" + Element("title", book.title) + "</head>\n<body>\n";
   nav += "<nav epub:type=\"toc\" role=\"doc-toc\" id=\"toc\">\n" + Heading(words.contents, words) + "\n";
   AppendList(nav, contents, 0);
@@ -77,9 +72,10 @@ std::string NavigationDocument(const NavigationBook& book, const std::vector<Nav
     nav += "<nav epub:type=\"landmarks\" id=\"landmarks\" hidden=\"hidden\">\n" + Heading(words.landmarks, words) +
            "\n<ol>\n";
     for (const Landmark& landmark : landmarks)
-      nav += "<li>" +
-             Element("a", landmark.title, " epub:type=\"" + landmark.type + "\"" + Attribute("href", landmark.href)) +
-             "</li>\n";
+      nav +=
+          "<li>" +
+          Element("a", landmark.title, " epub:type=\"" + landmark.type + "\"" + XmlAttribute("href", landmark.href)) +
+          "</li>\n";
     nav += "</ol>\n</nav>\n";
   }
   nav += "</body>\n</html>\n";
@@ -89,8 +85,8 @@ std::string NavigationDocument(const NavigationBook& book, const std::vector<Nav
 std::string Ncx(const NavigationBook& book, const std::vector<NavEntry>& contents) {
   std::string ncx = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
   ncx += "<ncx xmlns=\"http://www.daisy.org/z3986/2005/ncx/\" version=\"2005-1\"" +
-         Attribute("xml:lang", book.language) + ">\n<head>\n";
-  ncx += "<meta name=\"dtb:uid\"" + Attribute("content", book.identifier) + "/>\n";
+         XmlAttribute("xml:lang", book.language) + ">\n<head>\n";
+  ncx += "<meta name=\"dtb:uid\"" + XmlAttribute("content", book.identifier) + "/>\n";
   ncx += "<meta name=\"dtb:depth\" content=\"" + std::to_string(std::max(1, Depth(contents))) + "\"/>\n";
   ncx +=
       "<meta name=\"dtb:totalPageCount\" content=\"0\"/>\n"

@@ -6,15 +6,9 @@ namespace tessarc {
 
 namespace {
 
-std::string Attribute(std::string_view name, std::string_view value) {
-  std::string attribute(" ");
-  attribute.append(name).append("=\"").append(EscapedXml(value, true)).append("\"");
-  return attribute;
-}
-
 std::string Element(const OpfMeta& meta) {
   std::string out = "<" + meta.name;
-  for (const auto& [name, value] : meta.attributes) out += Attribute(name, value);
+  for (const auto& [name, value] : meta.attributes) out += XmlAttribute(name, value);
   if (meta.text.empty()) return out + "/>";
   return out + ">" + EscapedXml(meta.text) + "</" + meta.name + ">";
 }
@@ -36,9 +30,9 @@ void AddIfAny(std::vector<OpfMeta>& out, const char* element, const std::string&
 }
 
 std::string ManifestLine(const OpfItem& item) {
-  std::string line =
-      "    <item" + Attribute("id", item.id) + Attribute("href", item.href) + Attribute("media-type", item.mediaType);
-  if (!item.properties.empty()) line += Attribute("properties", item.properties);
+  std::string line = "    <item" + XmlAttribute("id", item.id) + XmlAttribute("href", item.href) +
+                     XmlAttribute("media-type", item.mediaType);
+  if (!item.properties.empty()) line += XmlAttribute("properties", item.properties);
   return line + "/>\n";
 }
 
@@ -47,8 +41,8 @@ std::string GuideSection(const std::vector<Landmark>& guide) {
   for (const Landmark& landmark : guide) {
     const std::string type = GuideType(landmark.type);
     if (type.empty()) continue;
-    out += "    <reference" + Attribute("type", type) + Attribute("title", landmark.title) +
-           Attribute("href", landmark.href) + "/>\n";
+    out += "    <reference" + XmlAttribute("type", type) + XmlAttribute("title", landmark.title) +
+           XmlAttribute("href", landmark.href) + "/>\n";
   }
   return out.empty() ? "" : "  <guide>\n" + out + "  </guide>\n";
 }
@@ -109,7 +103,7 @@ std::string GuideType(const std::string& landmarkType) {
 std::string WritePackageDocument(const OpfDocument& d) {
   std::string opf = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
   opf += "<package xmlns=\"http://www.idpf.org/2007/opf\" version=\"3.0\" unique-identifier=\"book-id\"" +
-         Attribute("xml:lang", d.language) + (d.direction.empty() ? "" : Attribute("dir", d.direction)) + ">\n";
+         XmlAttribute("xml:lang", d.language) + (d.direction.empty() ? "" : XmlAttribute("dir", d.direction)) + ">\n";
   opf += "  <metadata xmlns:dc=\"http://purl.org/dc/elements/1.1/\">\n";
   for (const OpfMeta& meta : d.metadata) opf += "    " + Element(meta) + "\n";
   opf += "  </metadata>\n  <manifest>\n";
@@ -117,10 +111,10 @@ std::string WritePackageDocument(const OpfDocument& d) {
   opf += "    <item id=\"ncx\" href=\"toc.ncx\" media-type=\"application/x-dtbncx+xml\"/>\n";
   for (const OpfItem& item : d.manifest) opf += ManifestLine(item);
   opf += "  </manifest>\n  <spine toc=\"ncx\"" +
-         (d.pageProgression.empty() ? std::string() : Attribute("page-progression-direction", d.pageProgression)) +
+         (d.pageProgression.empty() ? std::string() : XmlAttribute("page-progression-direction", d.pageProgression)) +
          ">\n";
   for (const OpfItemRef& ref : d.spine)
-    opf += "    <itemref" + Attribute("idref", ref.idref) + (ref.linear ? "" : " linear=\"no\"") + "/>\n";
+    opf += "    <itemref" + XmlAttribute("idref", ref.idref) + (ref.linear ? "" : " linear=\"no\"") + "/>\n";
   opf += "  </spine>\n" + GuideSection(d.guide) + "</package>\n";
   return opf;
 }
