@@ -69,9 +69,9 @@ std::string NcxOutline(const std::string& ncx) {
 
 // The three chapters' headings, as entries.
 constexpr const char* kHeadings =
-    "Chapter 1[ch1.xhtml]{Section 1.1[ch1.xhtml#s1a]{Part 1.1.1[ch1.xhtml#s1x]},Section 1.2[ch1.xhtml#s1b]},"
-    "Chapter 2[ch2.xhtml]{Section 2.1[ch2.xhtml#s2a]{Part 2.1.1[ch2.xhtml#s2x]},Section 2.2[ch2.xhtml#s2b]},"
-    "Chapter 3[ch3.xhtml]{Section 3.1[ch3.xhtml#s3a]{Part 3.1.1[ch3.xhtml#s3x]},Section 3.2[ch3.xhtml#s3b]}";
+    "Chapter 1[ch1.xhtml]{Section 1.1[ch1.xhtml#s1a]{Subsection 1.1.1[ch1.xhtml#s1x]},Section 1.2[ch1.xhtml#s1b]},"
+    "Chapter 2[ch2.xhtml]{Section 2.1[ch2.xhtml#s2a]{Subsection 2.1.1[ch2.xhtml#s2x]},Section 2.2[ch2.xhtml#s2b]},"
+    "Chapter 3[ch3.xhtml]{Section 3.1[ch3.xhtml#s3a]{Subsection 3.1.1[ch3.xhtml#s3x]},Section 3.2[ch3.xhtml#s3b]}";
 
 TEST_F(SmallBookTest, ContentsComeNestedFromTheBestSourceTheBookHasAndAgreeInNavigationAndNcx) {
   const struct {

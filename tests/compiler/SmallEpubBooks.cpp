@@ -36,8 +36,9 @@ std::vector<std::string> WriteChapters(const std::string& folder) {
     const std::string c = std::to_string(n);
     Write(folder + "ch" + c + ".htm",
           Html("Chapter " + c, "<h1>Chapter " + c + "</h1><p>Text " + c + ".</p><h2 id=\"s" + c + "a\">Section " + c +
-                                   ".1</h2><p>More.</p><h3 id=\"s" + c + "x\">Part " + c + ".1.1</h3><p>Less.</p><h2>" +
-                                   "<a name=\"s" + c + "b\"></a>Section " + c + ".2</h2><p>End.</p>"));
+                                   ".1</h2><p>More.</p><h3 id=\"s" + c + "x\">Subsection " + c +
+                                   ".1.1</h3><p>Less.</p><h2>" + "<a name=\"s" + c + "b\"></a>Section " + c +
+                                   ".2</h2><p>End.</p>"));
   }
   return {Page("ch1", "ch1.htm"), Page("ch2", "ch2.htm"), Page("ch3", "ch3.htm")};
 }

@@ -76,17 +76,7 @@ TEST_F(Theme, ALightDesktopKeepsTheLightBlueDesign) {
 }
 
 TEST_F(Theme, ADarkDesktopIsFollowed) {
-  QPalette dark;
-  for (auto [role, color] :
-       std::initializer_list<std::pair<QPalette::ColorRole, QColor>>{{QPalette::Window, QColor(53, 53, 53)},
-                                                                     {QPalette::WindowText, QColor(238, 238, 236)},
-                                                                     {QPalette::Base, QColor(45, 45, 45)},
-                                                                     {QPalette::Text, QColor(238, 238, 236)},
-                                                                     {QPalette::Button, QColor(60, 60, 60)},
-                                                                     {QPalette::ButtonText, QColor(238, 238, 236)},
-                                                                     {QPalette::Link, QColor(53, 132, 228)}})
-    dark.setColor(role, color);
-  QApplication::setPalette(dark);
+  QApplication::setPalette(DarkDesktop());
   Open();
   EXPECT_EQ(form->palette().color(QPalette::Window), QColor(53, 53, 53));
   ExpectEveryTextReadable("dark");
