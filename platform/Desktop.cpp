@@ -6,7 +6,6 @@
 #include <QString>
 #include <QTimer>
 
-#include <memory>
 #include <optional>
 
 #include "platform/EbookApplication.h"
@@ -20,11 +19,11 @@ namespace {
 void Watch(StartedApplication started, ApplicationFailed failed) {
   if (started.pid <= 0) return ReleaseStartedApplication(started);
   auto* timer = new QTimer(QCoreApplication::instance());
-  auto clock = std::make_shared<QElapsedTimer>();
-  clock->start();
+  QElapsedTimer clock;
+  clock.start();
   QObject::connect(timer, &QTimer::timeout, timer, [timer, clock, started, failed]() mutable {
     const std::optional<std::string> failure = StartedApplicationFailure(started);
-    if (!failure && clock->elapsed() < kApplicationWatchMilliseconds) return;
+    if (!failure && clock.elapsed() < kApplicationWatchMilliseconds) return;
     if (!failure) ReleaseStartedApplication(started);
     timer->deleteLater();
     timer->stop();

@@ -197,13 +197,11 @@ bool TForm1::NextAllowed(NextRule rule) const {
   return true;
 }
 
-bool TForm1::TitleAndAuthorEntered() const {
-  return !ui_->ebAuthorFirstName->text().isEmpty() && !ui_->ebAuthorLastName->text().isEmpty() &&
-         !ui_->ebFN->text().isEmpty() && !ui_->ebTitle->text().isEmpty();
-}
+// What each rule needs is said once, in MissingForNext (wizard/NextHints.cpp).
+bool TForm1::TitleAndAuthorEntered() const { return MissingForNext(NextRule::kTitleAndAuthorEntered).isEmpty(); }
 
 bool TForm1::DescriptionAndCoverageEntered() const {
-  return !ui_->ebDescription->text().isEmpty() && !ui_->ebCoverage->text().isEmpty();
+  return MissingForNext(NextRule::kDescriptionAndCoverageEntered).isEmpty();
 }
 
 bool TForm1::DocumentsListed() const { return ui_->lbAddDocs->count() > 0; }
