@@ -201,10 +201,11 @@ std::string EpubPage::Attributes(std::string_view element, std::string_view orig
   std::string pageStyle;
   for (const HtmlAttribute& attribute : attributes) {
     if (attribute.name == "for" && element == "label") {
-      out += IdReference("for", attribute.value);
+      out += IdReference("for", attribute.value, line_, true);
       continue;
     }
     if (KeptAttribute(element, parent, attributes, attribute, add)) continue;
+    if (attribute.name == "role" || attribute.name == "epub:type" || attribute.name.starts_with("aria-")) continue;
     if (attribute.name == "style")
       pageStyle = Trimmed(attribute.value);
     else
@@ -212,6 +213,7 @@ std::string EpubPage::Attributes(std::string_view element, std::string_view orig
     // Everything else (event handlers, accesskey, target, name, ...) has
     // no place in an EPUB content document.
   }
+  out += AriaAttributes(element, attributes, line_);
   if (element == "optgroup" && !Has(attributes, "label")) add("label", "");  // which a group must have
   if (!pageStyle.empty()) style += (style.empty() ? "" : ";") + pageStyle;
   if (!style.empty()) out.append(" style=\"").append(StyleWithLinks(style, line_, true)).append("\"");
@@ -476,6 +478,7 @@ void EpubPage::Finish() {
   }
   while (!open_.empty()) Pop();
   for (PageLink& link : pageLinks_) link.text = epub_page::Collapsed(link.text);
+  WarnMissingIdReferences();
   WriteTitle();
 }
 
