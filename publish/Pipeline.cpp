@@ -8,6 +8,7 @@
 #include "util/ConfinedFolder.h"
 #include "util/Files.h"
 #include "util/Text.h"
+#include "util/Translatable.h"
 #include "util/UserFile.h"
 
 namespace fs = std::filesystem;
@@ -15,12 +16,15 @@ namespace fs = std::filesystem;
 namespace lumevra {
 
 std::string FileNameProblem(std::string_view fileName) {
-  if (fileName.empty()) return "The file name is empty.";
-  if (fileName == "." || fileName == "..") return "A file name cannot be \".\" or \"..\".";
-  if (fileName.find_first_of("/\\") != std::string_view::npos) return "A file name cannot hold \"/\" or \"\\\".";
-  if (StartsWithDrive(fileName)) return "A file name cannot start with a drive.";
+  if (fileName.empty()) return LUMEVRA_TRANSLATABLE("Core", "The file name is empty.");
+  if (fileName == "." || fileName == "..")
+    return LUMEVRA_TRANSLATABLE("Core", "A file name cannot be \".\" or \"..\".");
+  if (fileName.find_first_of("/\\") != std::string_view::npos)
+    return LUMEVRA_TRANSLATABLE("Core", "A file name cannot hold \"/\" or \"\\\".");
+  if (StartsWithDrive(fileName)) return LUMEVRA_TRANSLATABLE("Core", "A file name cannot start with a drive.");
   for (const char c : fileName)
-    if (static_cast<unsigned char>(c) < 32 || c == 127) return "A file name cannot hold control characters.";
+    if (static_cast<unsigned char>(c) < 32 || c == 127)
+      return LUMEVRA_TRANSLATABLE("Core", "A file name cannot hold control characters.");
   return {};
 }
 

@@ -2,6 +2,53 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de" sourcelanguage="en">
 <context>
+    <name>Core</name>
+    <message>
+        <source>The ebook application could not be started.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No application for ebooks is installed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No application for EPUB books is installed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Another Lumevra window is publishing an ebook of this name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The package file could not be read: it is not an XML file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The manifest lists no files.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file name is empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A file name cannot be &quot;.&quot; or &quot;..&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A file name cannot hold &quot;/&quot; or &quot;\&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A file name cannot start with a drive.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A file name cannot hold control characters.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Dialogs</name>
     <message>
         <source>An unexpected error occurred.</source>
@@ -21,6 +68,29 @@
     </message>
     <message>
         <source>Confirm</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KeptEbookFile</name>
+    <message>
+        <source>The description of the ebook &quot;%1&quot; cannot be used: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is damaged (%1 at byte %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is not an ebook description of this program</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it was written by another version of this program</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it names no file name or source folder</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -160,12 +160,13 @@ bool TForm1::CheckFileNameBeforePublishing() {
     if (problem.empty()) return true;
     warning = tr("The ebook cannot be published under the file name \"%1\". %2\r\n\r\n"
                  "Go back to the title and author page to choose another file name.")
-                  .arg(ui_->ebFN->text(), lumevra::ToQ(problem));
+                  .arg(ui_->ebFN->text(), lumevra::ShownText(problem));
   } else {
     const std::string problem =
         lumevra::PackageChoiceProblem(ui_->ebSourceOPF->text().toStdString(), Folders(), saveSources);
     if (problem.empty()) return true;
-    warning = tr("%1\r\n\r\nGo back to the source page to choose another package file.").arg(lumevra::ToQ(problem));
+    warning =
+        tr("%1\r\n\r\nGo back to the source page to choose another package file.").arg(lumevra::ShownText(problem));
   }
   Dialogs().ShowMessage(this, MessageKind::Warning, warning);
   return false;
@@ -223,7 +224,7 @@ bool TForm1::PublishEbook() {
   }
   if (outcome.result == lumevra::PublicationResult::kRefused) {
     // The user stays in the wizard, on the page that started the run.
-    Dialogs().ShowMessage(this, MessageKind::Warning, lumevra::ToQ(outcome.refusal));
+    Dialogs().ShowMessage(this, MessageKind::Warning, lumevra::ShownText(outcome.refusal));
     ShowPage(WizardPage::kPublish);
     return false;
   }
