@@ -175,6 +175,11 @@ class TForm1 : public QWidget {
   void hbPocketPCCoverImageUseDefaultClick();
   void CoverBkgColorMouseUp();
   void cbOptimizeImageChange();
+  // The cover quality chosen, in the core's words whatever language the list
+  // shows ("highest quality", "smallest size", or what the user typed), and
+  // the other way round.
+  std::string QualityChoice() const;
+  void ShowQualityChoice(const std::string& choice);
 
   // ---- Publishing. PublishEbook returns false when a check of an existing
   // package failed: its message was shown and the "publish" page is back.
