@@ -11,6 +11,8 @@
 namespace {
 
 constexpr const char* kHintName = "lblNextHint";
+// The pages' fields stand this far in from the sheet's left and right edges.
+constexpr int kHintMargin = 20;
 
 QString Translated(const char* text) { return QCoreApplication::translate("TForm1", text); }
 
@@ -60,6 +62,9 @@ void TForm1::ShowWhatNextNeeds(QWidget* sheet, const QString& missing) {
     hint->setObjectName(QString::fromLatin1(kHintName));
     hint->setWordWrap(true);
     hint->setTextFormat(Qt::PlainText);
+    // Under the fields, in from the page's edges as they are; the lists
+    // above give up the room it takes.
+    hint->setContentsMargins(kHintMargin, 0, kHintMargin, 0);
     if (sheet->layout()) sheet->layout()->addWidget(hint);
   }
   hint->setText(missing);
