@@ -772,6 +772,14 @@ Go back to the source page to choose another package file.</source>
 <byte value="xd"/>
 Revenez à la page Source du livre numérique pour choisir un autre fichier de paquetage.</translation>
     </message>
+    <message>
+        <source>1 note</source>
+        <translation>1 remarque</translation>
+    </message>
+    <message>
+        <source>%1 notes</source>
+        <translation>%1 remarques</translation>
+    </message>
 </context>
 <context>
     <name>main</name>
