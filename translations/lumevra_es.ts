@@ -772,6 +772,14 @@ Go back to the source page to choose another package file.</source>
 <byte value="xd"/>
 Vuelva a la página de origen para elegir otro archivo de paquete.</translation>
     </message>
+    <message>
+        <source>1 note</source>
+        <translation>1 nota</translation>
+    </message>
+    <message>
+        <source>%1 notes</source>
+        <translation>%1 notas</translation>
+    </message>
 </context>
 <context>
     <name>main</name>
