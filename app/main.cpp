@@ -3,11 +3,13 @@
 //
 // --help and --version are answered before anything needs a display. When
 // no display can be reached, the program says so in one line and exits with
-// 1 instead of letting the toolkit abort.
+// 1 instead of letting the toolkit abort. All of them speak the desktop's
+// language when the wizard has it (wizard/Language.h).
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
 #include <QIcon>
+#include <QLocale>
 #include <QStringList>
 
 #include <cstdio>
@@ -18,6 +20,7 @@
 #include "platform/TerminationSignals.h"
 #include "util/Product.h"
 #include "wizard/EbookWiz01.h"
+#include "wizard/Language.h"
 
 namespace {
 
@@ -32,9 +35,10 @@ void DescribeProgram() {
 // (-platform, -style, ...) are taken out of the arguments by the application
 // object before the remaining ones are checked.
 void DeclareOptions(QCommandLineParser& parser) {
-  parser.setApplicationDescription(
-      QStringLiteral("Opens the wizard that makes an ebook in the .lit format from HTML and text documents.\n"
-                     "The standard options of Qt programs, such as -platform offscreen, are understood."));
+  parser.setApplicationDescription(QCoreApplication::translate(
+      "main",
+      "Opens the wizard that makes an ebook in the .lit format from HTML and text documents.\n"
+      "The standard options of Qt programs, such as -platform offscreen, are understood."));
   parser.addHelpOption();
   parser.addVersionOption();
 }
@@ -47,7 +51,7 @@ QStringList ArgumentsOf(int argc, char** argv) {
 
 // Answers --help and --version, which need no window: the exit code, or
 // nothing when the window is to open.
-std::optional<int> AnswerWithoutWindow(int argc, char** argv) {
+std::optional<int> AnswerWithoutWindow(int argc, char** argv, lumevra::InterfaceTranslations& translations) {
   QCommandLineParser parser;
   DeclareOptions(parser);
   // Unknown options are left for the check after the application object
@@ -58,10 +62,16 @@ std::optional<int> AnswerWithoutWindow(int argc, char** argv) {
   // A core application object (no display) names the program in the help.
   QCoreApplication core(argc, argv);
   DescribeProgram();
-  if (help)
-    std::fputs(qPrintable(parser.helpText()), stdout);
-  else
+  translations.Install();
+  if (help) {
+    // Declared again, now in the user's language.
+    QCommandLineParser translated;
+    DeclareOptions(translated);
+    translated.parse(ArgumentsOf(argc, argv));
+    std::fputs(qPrintable(translated.helpText()), stdout);
+  } else {
     std::printf("%s %s\n", lumevra::kProductName, lumevra::kProductVersion);
+  }
   return 0;
 }
 
@@ -70,6 +80,11 @@ std::optional<int> AnswerWithoutWindow(int argc, char** argv) {
 // and would abort; the user reads one line instead and the program exits
 // with 1. Once connected, the held messages are passed on.
 QtMessageHandler previousHandler = nullptr;
+const lumevra::InterfaceTranslations* startupTranslations = nullptr;
+
+QString StartupText(const char* text) {
+  return startupTranslations ? startupTranslations->Translate("main", text) : QString::fromUtf8(text);
+}
 QList<std::pair<QtMsgType, QString>> heldMessages;
 
 void HoldStartupMessage(QtMsgType type, const QMessageLogContext& context, const QString& message) {
@@ -79,12 +94,15 @@ void HoldStartupMessage(QtMsgType type, const QMessageLogContext& context, const
   }
   const QByteArray display = qgetenv("DISPLAY");
   const QByteArray wayland = qgetenv("WAYLAND_DISPLAY");
-  if (display.isEmpty() && wayland.isEmpty())
-    std::fprintf(stderr, "%s: no display to open the window on (neither DISPLAY nor WAYLAND_DISPLAY is set)\n",
-                 kProgram);
-  else
-    std::fprintf(stderr, "%s: the display %s cannot be opened\n", kProgram,
-                 (display.isEmpty() ? wayland : display).constData());
+  // The application object is not there to translate: the translations
+  // loaded for it are asked directly.
+  const QString line =
+      display.isEmpty() && wayland.isEmpty()
+          ? StartupText(QT_TRANSLATE_NOOP(
+                "main", "no display to open the window on (neither DISPLAY nor WAYLAND_DISPLAY is set)"))
+          : StartupText(QT_TRANSLATE_NOOP("main", "the display %1 cannot be opened"))
+                .arg(QString::fromLocal8Bit(display.isEmpty() ? wayland : display));
+  std::fprintf(stderr, "%s: %s\n", kProgram, qPrintable(line));
   std::fflush(stderr);
   std::_Exit(1);
 }
@@ -101,12 +119,16 @@ void PassOnHeldMessages() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (const std::optional<int> exitCode = AnswerWithoutWindow(argc, argv)) return *exitCode;
+  // The desktop's language, as LANGUAGE, LC_ALL, LC_MESSAGES and LANG say.
+  lumevra::InterfaceTranslations translations(lumevra::InterfaceLanguage(QLocale::system().uiLanguages()));
+  if (const std::optional<int> exitCode = AnswerWithoutWindow(argc, argv, translations)) return *exitCode;
 
   Q_INIT_RESOURCE(lumevra);
+  startupTranslations = &translations;
   previousHandler = qInstallMessageHandler(HoldStartupMessage);
   lumevra::platform::TApplication app(argc, argv);
   PassOnHeldMessages();
+  translations.Install();
 
   DescribeProgram();
   QApplication::setApplicationDisplayName(QString::fromUtf8(lumevra::kProductName));
@@ -115,11 +137,12 @@ int main(int argc, char** argv) {
     DeclareOptions(parser);
     if (!parser.parse(QCoreApplication::arguments()) || !parser.positionalArguments().isEmpty()) {
       const QString problem = parser.errorText().isEmpty()
-                                  ? QStringLiteral("the wizard takes no file names (") +
-                                        parser.positionalArguments().join(QLatin1Char(' ')) + QLatin1Char(')')
+                                  ? QCoreApplication::translate("main", "the wizard takes no file names (%1)")
+                                        .arg(parser.positionalArguments().join(QLatin1Char(' ')))
                                   : parser.errorText();
-      std::fprintf(stderr, "%s: %s\nTry \"%s --help\" for more information.\n", kProgram, qPrintable(problem),
-                   kProgram);
+      const QString hint = QCoreApplication::translate("main", "Try \"%1 --help\" for more information.")
+                               .arg(QString::fromLatin1(kProgram));
+      std::fprintf(stderr, "%s: %s\n%s\n", kProgram, qPrintable(problem), qPrintable(hint));
       return 2;
     }
   }

@@ -1,5 +1,6 @@
 #include "platform/Application.h"
 
+#include <QCoreApplication>
 #include <exception>
 
 #include "platform/Dialogs.h"
@@ -22,7 +23,7 @@ void RunShowingFailures(const std::function<void()>& handler) {
   } catch (const std::exception& failure) {
     ShowFailure(QString::fromUtf8(failure.what()));
   } catch (...) {
-    ShowFailure(QStringLiteral("An unexpected error occurred."));
+    ShowFailure(QCoreApplication::translate("Dialogs", "An unexpected error occurred."));
   }
 }
 

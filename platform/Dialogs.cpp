@@ -1,6 +1,7 @@
 #include "platform/Dialogs.h"
 
 #include <QColorDialog>
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QKeyEvent>
@@ -15,16 +16,18 @@ namespace lumevra::platform {
 
 namespace {
 
+QString Caption(const char* text) { return QCoreApplication::translate("Dialogs", text); }
+
 QString CaptionOf(MessageKind kind) {
   switch (kind) {
     case MessageKind::Information:
-      return QStringLiteral("Information");
+      return Caption(QT_TRANSLATE_NOOP("Dialogs", "Information"));
     case MessageKind::Warning:
-      return QStringLiteral("Warning");
+      return Caption(QT_TRANSLATE_NOOP("Dialogs", "Warning"));
     case MessageKind::Error:
-      return QStringLiteral("Error");
+      return Caption(QT_TRANSLATE_NOOP("Dialogs", "Error"));
     case MessageKind::Confirmation:
-      return QStringLiteral("Confirm");
+      return Caption(QT_TRANSLATE_NOOP("Dialogs", "Confirm"));
   }
   return {};
 }

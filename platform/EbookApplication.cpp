@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "util/EbookFiles.h"
+#include "util/Translatable.h"
 
 namespace lumevra::platform {
 
@@ -110,7 +111,8 @@ bool Launch(GAppInfo* application, const std::string& path, const char* noneInst
     GList files = {file, nullptr, nullptr};
     launched = g_app_info_launch(application, &files, nullptr, &failure);
   }
-  if (!launched) error = failure ? failure->message : "The ebook application could not be started.";
+  if (!launched)
+    error = failure ? failure->message : LUMEVRA_TRANSLATABLE("Core", "The ebook application could not be started.");
   if (failure) g_error_free(failure);
   g_object_unref(file);
   g_object_unref(application);
@@ -134,13 +136,15 @@ std::string FirstErrorLine(int errorOutput) {
 std::string EbookApplication() { return IdOf(FindEbookApplication()); }
 
 bool LaunchEbookApplication(const std::string& path, StartedApplication& started, std::string& error) {
-  return Launch(FindEbookApplication(), path, "No application for ebooks is installed.", started, error);
+  return Launch(FindEbookApplication(), path, LUMEVRA_TRANSLATABLE("Core", "No application for ebooks is installed."),
+                started, error);
 }
 
 std::string EpubApplication() { return IdOf(FindEpubApplication()); }
 
 bool LaunchEpubApplication(const std::string& path, StartedApplication& started, std::string& error) {
-  return Launch(FindEpubApplication(), path, "No application for EPUB books is installed.", started, error);
+  return Launch(FindEpubApplication(), path,
+                LUMEVRA_TRANSLATABLE("Core", "No application for EPUB books is installed."), started, error);
 }
 
 std::optional<std::string> StartedApplicationFailure(StartedApplication& started) {

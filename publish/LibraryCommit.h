@@ -24,10 +24,13 @@
 #include <utility>
 #include <vector>
 
+#include "util/Translatable.h"
+
 namespace lumevra {
 
 // What a run tells the user when another holds its file name.
-inline constexpr const char* kNameBeingPublished = "Another Lumevra window is publishing an ebook of this name.";
+inline constexpr const char* kNameBeingPublished =
+    LUMEVRA_TRANSLATABLE("Core", "Another Lumevra window is publishing an ebook of this name.");
 
 // The hidden files of the library and the sources folder that filing uses.
 inline constexpr const char* kLockFilePrefix = ".lumevra-";  // + key + kLockFileExtension

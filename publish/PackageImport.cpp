@@ -14,6 +14,7 @@
 #include "util/ConfinedFolder.h"
 #include "util/EbookFiles.h"
 #include "util/Text.h"
+#include "util/Translatable.h"
 #include "util/Urls.h"
 
 namespace lumevra {
@@ -100,7 +101,7 @@ ImportedPackage ReadPackageForImport(std::string_view packageBytes, const std::s
                                                         XML_PARSE_NOWARNING | XML_PARSE_NOCDATA | XML_PARSE_BIG_LINES));
   const xmlNode* root = document ? xmlDocGetRootElement(document.get()) : nullptr;
   if (root == nullptr) {
-    package.failure = "The package file could not be read: it is not an XML file.";
+    package.failure = LUMEVRA_TRANSLATABLE("Core", "The package file could not be read: it is not an XML file.");
     return package;
   }
 
@@ -132,7 +133,7 @@ ImportedPackage ReadPackageForImport(std::string_view packageBytes, const std::s
   std::reverse(items.begin(), items.end());
 
   if (items.empty()) {
-    package.failure = "The manifest lists no files.";
+    package.failure = LUMEVRA_TRANSLATABLE("Core", "The manifest lists no files.");
     return package;
   }
 
@@ -164,7 +165,7 @@ ImportedPackage ReadPackageForImport(std::string_view packageBytes, const std::s
   }
   const auto& files = package.fileList;
   if (files.empty()) {
-    package.failure = "The manifest lists no files.";
+    package.failure = LUMEVRA_TRANSLATABLE("Core", "The manifest lists no files.");
     return package;
   }
 

@@ -8,6 +8,7 @@
 #include "util/ConfinedFolder.h"
 #include "util/Files.h"
 #include "util/Text.h"
+#include "util/Translatable.h"
 #include "util/UserFile.h"
 
 namespace fs = std::filesystem;
@@ -15,12 +16,15 @@ namespace fs = std::filesystem;
 namespace lumevra {
 
 std::string FileNameProblem(std::string_view fileName) {
-  if (fileName.empty()) return "The file name is empty.";
-  if (fileName == "." || fileName == "..") return "A file name cannot be \".\" or \"..\".";
-  if (fileName.find_first_of("/\\") != std::string_view::npos) return "A file name cannot hold \"/\" or \"\\\".";
-  if (StartsWithDrive(fileName)) return "A file name cannot start with a drive.";
+  if (fileName.empty()) return LUMEVRA_TRANSLATABLE("Core", "The file name is empty.");
+  if (fileName == "." || fileName == "..")
+    return LUMEVRA_TRANSLATABLE("Core", "A file name cannot be \".\" or \"..\".");
+  if (fileName.find_first_of("/\\") != std::string_view::npos)
+    return LUMEVRA_TRANSLATABLE("Core", "A file name cannot hold \"/\" or \"\\\".");
+  if (StartsWithDrive(fileName)) return LUMEVRA_TRANSLATABLE("Core", "A file name cannot start with a drive.");
   for (const char c : fileName)
-    if (static_cast<unsigned char>(c) < 32 || c == 127) return "A file name cannot hold control characters.";
+    if (static_cast<unsigned char>(c) < 32 || c == 127)
+      return LUMEVRA_TRANSLATABLE("Core", "A file name cannot hold control characters.");
   return {};
 }
 
@@ -141,17 +145,6 @@ void CopyEpubToLibrary(LibraryCommit& commit, const std::string& workFolder, con
 
 bool CompilerReportedSuccess(const std::vector<std::string>& logLines) {
   return !logLines.empty() && logLines.front() == kCompilerSuccess;
-}
-
-size_t CompilerWarningCount(const std::vector<std::string>& logLines) {
-  if (logLines.size() < 3) return 0;
-  const std::string& line = logLines[2];
-  size_t digits = 0;
-  while (digits < line.size() && line[digits] >= '0' && line[digits] <= '9') ++digits;
-  if (digits == 0 || digits > 18) return 0;
-  const std::string_view rest = std::string_view(line).substr(digits);
-  if (!rest.starts_with(" warning: ") && !rest.starts_with(" warnings: ")) return 0;
-  return std::stoull(line.substr(0, digits));
 }
 
 namespace {

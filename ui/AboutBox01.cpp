@@ -61,7 +61,7 @@ void TAboutBox::LayOut() {
 
 void TAboutBox::Fill(const QString& productWithVersion, const QString& slogan, const QString& notices,
                      const QString& webAddress) {
-  setWindowTitle(QStringLiteral("About ") + productWithVersion);
+  setWindowTitle(tr("About %1").arg(productWithVersion));
   const QString crlf = QStringLiteral("\r\n");
   ui_->reProduct->setPlainText(slogan + crlf + crlf + notices + crlf + crlf);
   webAddress_ = webAddress;

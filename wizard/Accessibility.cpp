@@ -7,19 +7,19 @@
 
 void TForm1::NameControlsForAssistiveTechnology() {
   using lumevra::ui::NameByQuestion;
-  NameByQuestion(ui_->cbDocType, QStringLiteral("Content type"));
-  NameByQuestion(ui_->cbLanguage, QStringLiteral("Primary language"));
-  NameByQuestion(ui_->cbIdentifierScheme, QStringLiteral("Identifier"));
+  NameByQuestion(ui_->cbDocType, tr("Content type"));
+  NameByQuestion(ui_->cbLanguage, tr("Primary language"));
+  NameByQuestion(ui_->cbIdentifierScheme, tr("Identifier"));
   NameByQuestion(ui_->cbOptimizeImage, ui_->cbOptimizeImage->accessibleName());
 
   // Each pair keeps the words the buttons show, first.
-  ui_->ImageStandardCoverImage->setAccessibleName(QStringLiteral("Browse... standard cover"));
-  ui_->ImagePocketPCCoverImage->setAccessibleName(QStringLiteral("Browse... Pocket PC cover"));
-  ui_->hbStandardCoverImageUseDefault->setAccessibleName(QStringLiteral("Default standard cover"));
-  ui_->hbPocketPCCoverImageUseDefault->setAccessibleName(QStringLiteral("Default Pocket PC cover"));
-  ui_->ImageTovi->setAccessibleName(QStringLiteral("About Lumevra"));
+  ui_->ImageStandardCoverImage->setAccessibleName(tr("Browse... standard cover"));
+  ui_->ImagePocketPCCoverImage->setAccessibleName(tr("Browse... Pocket PC cover"));
+  ui_->hbStandardCoverImageUseDefault->setAccessibleName(tr("Default standard cover"));
+  ui_->hbPocketPCCoverImageUseDefault->setAccessibleName(tr("Default Pocket PC cover"));
+  ui_->ImageTovi->setAccessibleName(tr("About Lumevra"));
 
   lumevra::ui::ExposeItemsAsCheckBoxes(ui_->lbSubjects);
   lumevra::ui::ExposeItemsAsCheckBoxes(ui_->lbTOC);
-  lumevra::ui::ExposeAsButton(ui_->CoverBkgColor, QStringLiteral("Background colour"));
+  lumevra::ui::ExposeAsButton(ui_->CoverBkgColor, tr("Background colour"));
 }

@@ -16,6 +16,7 @@
 #include <QPixmap>
 
 #include <cstring>
+#include <iterator>
 
 #include "platform/Dialogs.h"
 #include "publish/CoverComposer.h"
@@ -31,7 +32,8 @@ using lumevra::platform::FileDialogRequest;
 
 namespace {
 
-const QString kPictureFilter = QStringLiteral("Images (*.jpeg, *.jpg, *.png)|*.jpg;*.jpeg;*.png");
+const char* const kPictureFilterLabel = QT_TRANSLATE_NOOP("TForm1", "Images (*.jpeg, *.jpg, *.png)");
+const char* const kPictureFilterPatterns = "|*.jpg;*.jpeg;*.png";
 
 lumevra::Rgb RgbOf(const QColor& color) {
   return {static_cast<std::uint8_t>(color.red()), static_cast<std::uint8_t>(color.green()),
@@ -168,17 +170,41 @@ void TForm1::CoverBkgColorMouseUp() {
   ShowTitleCoverUnlessChosen();
 }
 
+namespace {
+
+// The list's entries, in their order, as the core names them; the list
+// shows them in the user's language.
+constexpr const char* kQualityChoices[] = {lumevra::kHighestQualityChoice, lumevra::kSmallestSizeChoice};
+
+}  // namespace
+
+std::string TForm1::QualityChoice() const {
+  const QComboBox& box = *ui_->cbOptimizeImage;
+  const int index = box.findText(box.currentText(), Qt::MatchExactly);
+  if (index >= 0 && index < static_cast<int>(std::size(kQualityChoices))) return kQualityChoices[index];
+  return box.currentText().toStdString();  // typed by the user
+}
+
+void TForm1::ShowQualityChoice(const std::string& choice) {
+  for (size_t index = 0; index < std::size(kQualityChoices); ++index)
+    if (choice == kQualityChoices[index]) {
+      ui_->cbOptimizeImage->setCurrentIndex(static_cast<int>(index));
+      return;
+    }
+  ui_->cbOptimizeImage->setCurrentText(QString::fromStdString(choice));
+}
+
 void TForm1::cbOptimizeImageChange() {
   // Applies to the next cover saved; existing cover files stay as they are.
-  state_.coverQuality =
-      lumevra::CoverQualityForChoice(ui_->cbOptimizeImage->currentText().toStdString(), state_.coverQuality);
+  state_.coverQuality = lumevra::CoverQualityForChoice(QualityChoice(), state_.coverQuality);
 }
 
 void TForm1::ChooseCoverPicture(const Cover& cover) {
   // The picture dialog starts where the last picture was chosen.
   const std::string folder = state_.pictureFolder.empty() ? state_.sourceFolder : state_.pictureFolder;
   const QStringList chosen = Dialogs().ChooseFiles(
-      this, FileDialogRequest{QString::fromStdString(folder), kPictureFilter, /*multiSelect=*/false,
+      this, FileDialogRequest{QString::fromStdString(folder),
+                              tr(kPictureFilterLabel) + QLatin1String(kPictureFilterPatterns), /*multiSelect=*/false,
                               /*picturePreview=*/true});
   if (chosen.isEmpty()) return;
   const std::string picturePath = chosen.front().toStdString();

@@ -20,7 +20,8 @@ QStringList ToQStringList(const std::vector<std::string>& items) {
   return out;
 }
 
-const QString kRefusedMessage = QStringLiteral("The following chacters are not allowed:\r\n\\ / : * ? \" < > |");
+const char* const kRefusedMessage =
+    QT_TRANSLATE_NOOP("TForm1", "The following chacters are not allowed:\r\n\\ / : * ? \" < > |");
 
 }  // namespace
 
@@ -73,7 +74,7 @@ void TForm1::rbSourceOPFClick() {
 
 void TForm1::ebSourceOPFChange() {
   ShowWhatNextNeeds(ui_->tse0, ui_->ebSourceOPF->text().isEmpty()
-                                   ? QStringLiteral("To go on, choose the OEB package file to publish.")
+                                   ? tr("To go on, choose the OEB package file to publish.")
                                    : QString());
 }
 
@@ -81,7 +82,7 @@ void TForm1::btnSourceOPFBrowseClick() {
   state_.openDialogFolder = state_.sourceFolder;
   FileDialogRequest request;
   request.folder = QString::fromStdString(state_.openDialogFolder);
-  request.filter = QStringLiteral("OEB Package files (*.opf)|*.opf");
+  request.filter = tr("OEB Package files (*.opf)") + QStringLiteral("|*.opf");
   request.multiSelect = false;
   const QStringList chosen = Dialogs().ChooseFiles(this, request);
   if (chosen.isEmpty()) return;
@@ -105,7 +106,7 @@ bool TForm1::ebTitleKeyPress(QChar key, QWidget* field) {
     if (code == static_cast<char16_t>(refused)) {
       // The notice leaves the keyboard with the field: what the user types
       // next still goes into it.
-      Dialogs().ShowNotice(field ? field : ui_->ebFN, MessageKind::Information, kRefusedMessage);
+      Dialogs().ShowNotice(field ? field : ui_->ebFN, MessageKind::Information, tr(kRefusedMessage));
       return true;
     }
   }
@@ -121,8 +122,8 @@ void TForm1::cbIdentifierSchemeChange() {
   // as it is, not taken for an access key.
   QString shownScheme = scheme;
   shownScheme.replace(QLatin1Char('&'), QStringLiteral("&&"));
-  ui_->lblIdentifierValue->setText(none ? QStringLiteral("Enter the identifier &value:")
-                                        : QStringLiteral("Enter the ") + shownScheme + QStringLiteral(" &value:"));
+  ui_->lblIdentifierValue->setText(none ? tr("Enter the identifier &value:")
+                                        : tr("Enter the %1 &value:").arg(shownScheme));
 }
 
 void TForm1::ebDescriptionChange() {

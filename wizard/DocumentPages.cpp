@@ -21,12 +21,12 @@ using lumevra::platform::MessageKind;
 
 namespace {
 
-const QString kNoTocWarning =
-    QStringLiteral(
-        "Without a Table of Contents page, readers cannot navigate through an ebook. \r\n\r\n"
-        "If you DO NOT want one generated for you, then you MUST create and include your own Table of "
-        "Contents page named \"") +
-    QLatin1String(lumevra::kTocPageFile) + QStringLiteral("\".");
+// %1: the contents page's file name.
+const char* const kNoTocWarning =
+    QT_TRANSLATE_NOOP("TForm1",
+                      "Without a Table of Contents page, readers cannot navigate through an ebook. \r\n\r\n"
+                      "If you DO NOT want one generated for you, then you MUST create and include your own Table of "
+                      "Contents page named \"%1\".");
 
 bool HoldsIgnoringCase(const QListWidget& list, const std::string& name) {
   for (int row = 0; row < list.count(); ++row)
@@ -60,7 +60,7 @@ void TForm1::hbAddDocsAddClick() {
   if (state_.openDialogFolder.empty()) state_.openDialogFolder = state_.sourceFolder;
   FileDialogRequest request;
   request.folder = ToQ(state_.openDialogFolder);
-  request.filter = QStringLiteral("Pages (htm, html, txt, xml)|*.htm;*.html;*.txt;*.xml");
+  request.filter = tr("Pages (htm, html, txt, xml)") + QStringLiteral("|*.htm;*.html;*.txt;*.xml");
   request.multiSelect = true;
   const QStringList chosen = Dialogs().ChooseFiles(this, request);
   if (chosen.isEmpty()) return;
@@ -75,11 +75,10 @@ void TForm1::hbAddDocsAddClick() {
   if (!placed.outsideFolder.empty()) {
     Dialogs().ShowMessage(
         this, MessageKind::Warning,
-        QStringLiteral("The documents listed come from the folder \"") + ToQ(state_.sourceFolder) +
-            QStringLiteral("\", and these come from \"") + ToQ(placed.outsideFolder) +
-            QStringLiteral("\".\r\n\r\nAll documents, images and other files to be included in the ebook must "
-                           "be located in the same folder or its sub-folders. Copy the documents into one folder, "
-                           "or remove the listed documents first."));
+        tr("The documents listed come from the folder \"%1\", and these come from \"%2\".\r\n\r\n"
+           "All documents, images and other files to be included in the ebook must be located in the same folder "
+           "or its sub-folders. Copy the documents into one folder, or remove the listed documents first.")
+            .arg(ToQ(state_.sourceFolder), ToQ(placed.outsideFolder)));
     return;
   }
 
@@ -96,7 +95,7 @@ void TForm1::hbAddDocsRemoveClick() {
   QListWidget& list = *ui_->lbAddDocs;
   if (list.count() == 0) return;
   if (list.currentRow() < 0) {
-    Dialogs().ShowMessage(this, MessageKind::Warning, QStringLiteral("Please select a document to remove."));
+    Dialogs().ShowMessage(this, MessageKind::Warning, tr("Please select a document to remove."));
     return;
   }
   if (list.selectedItems().isEmpty()) return;
@@ -117,7 +116,7 @@ void TForm1::hbAddDocsRemoveClick() {
 
 void TForm1::hbAddDocsMoveUpClick() {
   if (ui_->lbAddDocs->currentRow() < 0) {
-    Dialogs().ShowMessage(this, MessageKind::Warning, QStringLiteral("Please select a document to move up."));
+    Dialogs().ShowMessage(this, MessageKind::Warning, tr("Please select a document to move up."));
     return;
   }
   MoveCurrentDocument(-1);
@@ -125,7 +124,7 @@ void TForm1::hbAddDocsMoveUpClick() {
 
 void TForm1::hbAddDocsMoveDownClick() {
   if (ui_->lbAddDocs->currentRow() < 0) {
-    Dialogs().ShowMessage(this, MessageKind::Warning, QStringLiteral("Please select a document to move down."));
+    Dialogs().ShowMessage(this, MessageKind::Warning, tr("Please select a document to move down."));
     return;
   }
   MoveCurrentDocument(+1);
@@ -159,7 +158,8 @@ void TForm1::ApplyDocumentButtonState() {
 }
 
 void TForm1::cbAddDocsCreateTOCClick() {
-  if (!ui_->cbAddDocsCreateTOC->isChecked()) Dialogs().ShowMessage(this, MessageKind::Warning, kNoTocWarning);
+  if (!ui_->cbAddDocsCreateTOC->isChecked())
+    Dialogs().ShowMessage(this, MessageKind::Warning, tr(kNoTocWarning).arg(QLatin1String(lumevra::kTocPageFile)));
 }
 
 // ---- Table of contents
@@ -199,7 +199,7 @@ QListWidgetItem* TForm1::SelectedTocEntry() const {
 void TForm1::lbTOCClick() {
   const QListWidgetItem* entry = SelectedTocEntry();
   if (!entry) {
-    Dialogs().ShowMessage(this, MessageKind::Warning, QStringLiteral("Please select a document."));
+    Dialogs().ShowMessage(this, MessageKind::Warning, tr("Please select a document."));
     return;
   }
   const std::string destination = entry->text().toStdString();

@@ -159,7 +159,7 @@ void TForm1::FormCreate() {
     ui_->PageControl2->setCurrentWidget(ui_->tse1);
 
     ui_->btnBack->setEnabled(false);
-    ui_->btnNext->setText(QStringLiteral("&Next >"));
+    ui_->btnNext->setText(tr("&Next >"));
     ui_->btnNext->setEnabled(true);
     ui_->btnCancel->setEnabled(true);
 
@@ -225,8 +225,7 @@ bool TForm1::FormCloseQuery() {
   // A signal ends the program without a question.
   if (!CurrentPageHoldsEntries() || lumevra::platform::TerminationRequested()) return true;
   return Dialogs().ShowMessage(this, MessageKind::Confirmation,
-                               QStringLiteral("The ebook has not been published. Cancel now and lose all data?")) ==
-         Answer::Yes;
+                               tr("The ebook has not been published. Cancel now and lose all data?")) == Answer::Yes;
 }
 
 void TForm1::ClearTocEntries() {
@@ -378,11 +377,10 @@ void TForm1::keyPressEvent(QKeyEvent* event) {
 void TForm1::ImageToviClick() {
   const QString crlf = QStringLiteral("\r\n");
   const QString product = QString::fromUtf8(lumevra::kProductNameAndVersion);
-  const QString notices = product + QStringLiteral(", Copyright \u00A9 2026 the Lumevra developers.") + crlf +
-                          QStringLiteral("Tessarc ebook compiler, Copyright \u00A9 2026 the Lumevra developers.") +
-                          crlf +
-                          QStringLiteral("libxml2, Copyright \u00A9 Daniel Veillard and contributors (MIT licence).");
-  ShowAboutBox(this, product, QStringLiteral("The easy way for anyone to create Reader ebooks."), notices,
+  const QString notices = tr("%1, Copyright © 2026 the Lumevra developers.").arg(product) + crlf +
+                          tr("Tessarc ebook compiler, Copyright © 2026 the Lumevra developers.") + crlf +
+                          tr("libxml2, Copyright © Daniel Veillard and contributors (MIT licence).");
+  ShowAboutBox(this, product, tr("The easy way for anyone to create Reader ebooks."), notices,
                lumevra::ToQ(lumevra::ProductWebPage()));
 }
 

@@ -118,6 +118,7 @@ class TForm1 : public QWidget {
   struct RunReport {
     size_t warnings = 0;
     std::string log;
+    size_t notes = 0;
     bool epubMade = false;
     bool epubFailed = false;
   };
@@ -175,6 +176,11 @@ class TForm1 : public QWidget {
   void hbPocketPCCoverImageUseDefaultClick();
   void CoverBkgColorMouseUp();
   void cbOptimizeImageChange();
+  // The cover quality chosen, in the core's words whatever language the list
+  // shows ("highest quality", "smallest size", or what the user typed), and
+  // the other way round.
+  std::string QualityChoice() const;
+  void ShowQualityChoice(const std::string& choice);
 
   // ---- Publishing. PublishEbook returns false when a check of an existing
   // package failed: its message was shown and the "publish" page is back.

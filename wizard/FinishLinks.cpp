@@ -7,6 +7,7 @@
 #include "platform/Dialogs.h"
 #include "ui_EbookWiz01.h"
 #include "util/EbookFiles.h"
+#include "wizard/ControlText.h"
 #include "wizard/EbookWiz01.h"
 
 using lumevra::platform::OpenPath;
@@ -42,7 +43,7 @@ std::function<void(const std::string&)> TForm1::WarnWhenReaderFails() {
   return [window = QPointer<TForm1>(this)](const std::string& failure) {
     if (window)
       lumevra::platform::Dialogs().ShowMessage(window, lumevra::platform::MessageKind::Warning,
-                                               QString::fromStdString(failure));
+                                               lumevra::ShownText(failure));
   };
 }
 

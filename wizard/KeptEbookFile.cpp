@@ -1,6 +1,7 @@
 #include "wizard/KeptEbookFile.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -134,20 +135,27 @@ std::string KeptEbookJson(const KeptEbook& ebook) {
 }
 
 KeptEbook KeptEbookFromJson(const std::string& bytes, const std::string& name) {
+  // Why, in the user's language; what the file's fields or the JSON reader
+  // say stays as they say it.
   const auto refuse = [&name](const std::string& why) {
-    return FileError("The description of the ebook \"" + name + "\" cannot be used: " + why + ".");
+    return FileError(
+        QCoreApplication::translate("KeptEbookFile", "The description of the ebook \"%1\" cannot be used: %2.")
+            .arg(QString::fromStdString(name), QString::fromStdString(why))
+            .toStdString());
   };
+  const auto shown = [](const char* why) { return QCoreApplication::translate("KeptEbookFile", why).toStdString(); };
   QJsonParseError error{};
   const QJsonDocument document =
       QJsonDocument::fromJson(QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())), &error);
   if (error.error != QJsonParseError::NoError)
-    throw refuse("it is damaged (" + error.errorString().toStdString() + " at byte " + std::to_string(error.offset) +
-                 ")");
+    throw refuse(QCoreApplication::translate("KeptEbookFile", "it is damaged (%1 at byte %2)")
+                     .arg(error.errorString(), QString::number(error.offset))
+                     .toStdString());
   const QJsonObject root = document.object();
   if (!document.isObject() || root.value(QLatin1String("format")).toString() != QLatin1String(kFormat))
-    throw refuse("it is not an ebook description of this program");
+    throw refuse(shown(QT_TRANSLATE_NOOP("KeptEbookFile", "it is not an ebook description of this program")));
   if (root.value(QLatin1String("version")).toInt() != kVersion)
-    throw refuse("it was written by another version of this program");
+    throw refuse(shown(QT_TRANSLATE_NOOP("KeptEbookFile", "it was written by another version of this program")));
 
   KeptEbook ebook;
   EbookDescription& d = ebook.description;
@@ -190,7 +198,7 @@ KeptEbook KeptEbookFromJson(const std::string& bytes, const std::string& name) {
   read.Adopt(cover);
   if (!read.problem().empty()) throw refuse(read.problem());
   if (!ebook.IsPackage() && (d.fileName.empty() || ebook.sourceFolder.empty()))
-    throw refuse("it names no file name or source folder");
+    throw refuse(shown(QT_TRANSLATE_NOOP("KeptEbookFile", "it names no file name or source folder")));
   return ebook;
 }
 

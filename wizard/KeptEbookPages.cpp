@@ -76,7 +76,7 @@ void TForm1::FillKeptEbookList() {
 void TForm1::lbSourceKeptChange() {
   if (!ui_->rbSourceKept->isChecked()) return;
   const bool chosen = !ui_->lbSourceKept->selectedItems().isEmpty();
-  ShowWhatNextNeeds(ui_->tse0, chosen ? QString() : QStringLiteral("To go on, choose the ebook to change."));
+  ShowWhatNextNeeds(ui_->tse0, chosen ? QString() : tr("To go on, choose the ebook to change."));
 }
 
 void TForm1::DeleteKeptEbook() {
@@ -84,9 +84,9 @@ void TForm1::DeleteKeptEbook() {
   if (selected.isEmpty()) return;
   const QString name = selected.front()->text();
   if (Dialogs().ShowMessage(this, MessageKind::Confirmation,
-                            QStringLiteral("Remove \"") + name +
-                                QStringLiteral("\" from the ebooks you made before? The ebook and its saved "
-                                               "sources stay where they are.")) != Answer::Yes)
+                            tr("Remove \"%1\" from the ebooks you made before? The ebook and its saved "
+                               "sources stay where they are.")
+                                .arg(name)) != Answer::Yes)
     return;
   lumevra::DeleteFileQuiet(lumevra::KeptEbookPath(state_.dataFolder, name.toStdString()));
   FillKeptEbookList();
@@ -100,9 +100,8 @@ void TForm1::ShowChosenKeptEbook() {
   try {
     ebook = lumevra::ReadKeptEbook(lumevra::KeptEbookPath(state_.dataFolder, selected.front()->text().toStdString()));
   } catch (const std::exception& failure) {
-    Dialogs().ShowMessage(
-        this, MessageKind::Warning,
-        ToQ(failure.what()) + QStringLiteral("\r\n\r\nIt stays in the list; Delete removes it from there."));
+    Dialogs().ShowMessage(this, MessageKind::Warning,
+                          tr("%1\r\n\r\nIt stays in the list; Delete removes it from there.").arg(ToQ(failure.what())));
     return;
   }
   FillPagesFrom(ebook);
@@ -162,16 +161,15 @@ void TForm1::FillPagesFrom(const lumevra::KeptEbook& ebook) {
   for (const std::string& picture : {ebook.standardCoverPicture, ebook.pocketPCCoverPicture})
     if (!picture.empty() && !lumevra::FileExists(picture)) missing.push_back(picture);
   if (!missing.empty())
-    Dialogs().ShowMessage(
-        this, MessageKind::Warning,
-        QStringLiteral("These files of \"") + ToQ(d.fileName) + QStringLiteral("\" no longer exist:\r\n") +
-            QuotedLines(missing) +
-            QStringLiteral("\r\nThey stay listed: remove them, or add them again, before you publish."));
+    Dialogs().ShowMessage(this, MessageKind::Warning,
+                          tr("These files of \"%1\" no longer exist:\r\n%2\r\n"
+                             "They stay listed: remove them, or add them again, before you publish.")
+                              .arg(ToQ(d.fileName), QuotedLines(missing)));
 }
 
 void TForm1::FillCoversFrom(const lumevra::KeptEbook& ebook) {
   if (const QColor colour(ToQ(ebook.backgroundColour)); colour.isValid()) ui_->CoverBkgColor->setBrushColor(colour);
-  if (!ebook.qualityChoice.empty()) ui_->cbOptimizeImage->setCurrentText(ToQ(ebook.qualityChoice));
+  if (!ebook.qualityChoice.empty()) ShowQualityChoice(ebook.qualityChoice);
   if (ebook.coverQuality > 0) state_.coverQuality = ebook.coverQuality;
   // Each cover is composed again from its picture, as the cover page does
   // for a new colour; a picture gone since leaves that cover out.
@@ -208,7 +206,7 @@ lumevra::KeptEbook TForm1::GatherKeptEbook(const lumevra::PublicationOutcome& ou
   ebook.standardCoverPicture = state_.standardCoverSource;
   ebook.pocketPCCoverPicture = state_.pocketPCCoverSource;
   ebook.backgroundColour = ui_->CoverBkgColor->brushColor().name().toStdString();
-  ebook.qualityChoice = ui_->cbOptimizeImage->currentText().toStdString();
+  ebook.qualityChoice = QualityChoice();
   ebook.coverQuality = state_.coverQuality;
   return ebook;
 }
@@ -229,8 +227,8 @@ void TForm1::KeepPublishedEbook(const lumevra::PublicationOutcome& outcome) {
   }
   if (!failures.isEmpty())
     Dialogs().ShowMessage(this, MessageKind::Warning,
-                          QStringLiteral("The ebook was published, but its description could not be kept for "
-                                         "changing it later:\r\n") +
-                              failures);
+                          tr("The ebook was published, but its description could not be kept for "
+                             "changing it later:\r\n%1")
+                              .arg(failures));
   FillKeptEbookList();
 }

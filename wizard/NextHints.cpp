@@ -1,5 +1,6 @@
 // Where Next is disabled, a line at the bottom of the page says what is
 // missing, so that a greyed-out Next never leaves the user guessing.
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLayout>
 #include <QStringList>
@@ -10,15 +11,23 @@
 namespace {
 
 constexpr const char* kHintName = "lblNextHint";
+// The pages' fields stand this far in from the sheet's left and right edges.
+constexpr int kHintMargin = 20;
+
+QString Translated(const char* text) { return QCoreApplication::translate("TForm1", text); }
 
 // "a", "a and b", "a, b and c".
 QString JoinedWithAnd(const QStringList& parts) {
   if (parts.size() < 2) return parts.join(QString());
-  return parts.mid(0, parts.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" and ") + parts.back();
+  //: Joins the last two of the things still missing: "the title, the file name and the author's last name".
+  return parts.mid(0, parts.size() - 1).join(Translated(QT_TRANSLATE_NOOP("TForm1", ", "))) +
+         Translated(QT_TRANSLATE_NOOP("TForm1", " and ")) + parts.back();
 }
 
 QString FillIn(const QStringList& missing) {
-  return missing.isEmpty() ? QString() : QStringLiteral("To go on, fill in ") + JoinedWithAnd(missing) + '.';
+  return missing.isEmpty()
+             ? QString()
+             : Translated(QT_TRANSLATE_NOOP("TForm1", "To go on, fill in %1.")).arg(JoinedWithAnd(missing));
 }
 
 }  // namespace
@@ -27,17 +36,17 @@ QString TForm1::MissingForNext(NextRule rule) const {
   QStringList missing;
   switch (rule) {
     case NextRule::kTitleAndAuthorEntered:
-      if (ui_->ebTitle->text().isEmpty()) missing << QStringLiteral("the title");
-      if (ui_->ebAuthorFirstName->text().isEmpty()) missing << QStringLiteral("the author's first name");
-      if (ui_->ebAuthorLastName->text().isEmpty()) missing << QStringLiteral("the author's last name");
-      if (ui_->ebFN->text().isEmpty()) missing << QStringLiteral("the file name");
+      if (ui_->ebTitle->text().isEmpty()) missing << tr("the title");
+      if (ui_->ebAuthorFirstName->text().isEmpty()) missing << tr("the author's first name");
+      if (ui_->ebAuthorLastName->text().isEmpty()) missing << tr("the author's last name");
+      if (ui_->ebFN->text().isEmpty()) missing << tr("the file name");
       return FillIn(missing);
     case NextRule::kDescriptionAndCoverageEntered:
-      if (ui_->ebDescription->text().isEmpty()) missing << QStringLiteral("a short description");
-      if (ui_->ebCoverage->text().isEmpty()) missing << QStringLiteral("the time and/or place this ebook addresses");
+      if (ui_->ebDescription->text().isEmpty()) missing << tr("a short description");
+      if (ui_->ebCoverage->text().isEmpty()) missing << tr("the time and/or place this ebook addresses");
       return FillIn(missing);
     case NextRule::kDocumentsListed:
-      return DocumentsListed() ? QString() : QStringLiteral("To go on, add at least one document.");
+      return DocumentsListed() ? QString() : tr("To go on, add at least one document.");
     default:
       return {};
   }
@@ -53,6 +62,9 @@ void TForm1::ShowWhatNextNeeds(QWidget* sheet, const QString& missing) {
     hint->setObjectName(QString::fromLatin1(kHintName));
     hint->setWordWrap(true);
     hint->setTextFormat(Qt::PlainText);
+    // Under the fields, in from the page's edges as they are; the lists
+    // above give up the room it takes.
+    hint->setContentsMargins(kHintMargin, 0, kHintMargin, 0);
     if (sheet->layout()) sheet->layout()->addWidget(hint);
   }
   hint->setText(missing);

@@ -1,5 +1,6 @@
 // The page machine: the transitions of Next and Back and the state each
 // page brings the window into.
+#include <QCoreApplication>
 #include <QPixmap>
 #include <QRadioButton>
 
@@ -53,29 +54,29 @@ using U = Ui::TForm1;
 const PageRow kPages[] = {
     {kIntro, "intro", nullptr, nullptr, nullptr, {false, kOn, true},
      {kSource}, {kIntro}, false},
-    {kSource, "source", &U::tse0, "Ebook Source", &U::ImageBooks, {true, kOn, true},
+    {kSource, "source", &U::tse0, QT_TRANSLATE_NOOP("TForm1", "Ebook Source"), &U::ImageBooks, {true, kOn, true},
      {kAuthor, kExistingPackage, kPublish}, {kIntro}, false},
-    {kAuthor, "author", &U::tse1, "Title and Author", &U::ImageMonkey, {true, kTitleAndAuthorEntered, true},
+    {kAuthor, "author", &U::tse1, QT_TRANSLATE_NOOP("TForm1", "Title and Author"), &U::ImageMonkey, {true, kTitleAndAuthorEntered, true},
      {kContent}, {kSource}, true},
-    {kContent, "content", &U::tse2, "Content Type", &U::ImageMonkey, {true, kOn, true},
+    {kContent, "content", &U::tse2, QT_TRANSLATE_NOOP("TForm1", "Content Type"), &U::ImageMonkey, {true, kOn, true},
      {kDescription}, {kAuthor}, true},
-    {kDescription, "description", &U::tse3, "Description", &U::ImageMonkey,
+    {kDescription, "description", &U::tse3, QT_TRANSLATE_NOOP("TForm1", "Description"), &U::ImageMonkey,
      {true, kDescriptionAndCoverageEntered, true}, {kDocuments}, {kContent}, true},
-    {kDocuments, "documents", &U::tse4, "Documents", &U::ImageDocs, {true, kOn, true},
+    {kDocuments, "documents", &U::tse4, QT_TRANSLATE_NOOP("TForm1", "Documents"), &U::ImageDocs, {true, kOn, true},
      {kAddDocuments}, {kDescription}, true},
-    {kAddDocuments, "add_documents", &U::tse4b, "Documents", &U::ImageDocs, {true, kDocumentsListed, true},
+    {kAddDocuments, "add_documents", &U::tse4b, QT_TRANSLATE_NOOP("TForm1", "Documents"), &U::ImageDocs, {true, kDocumentsListed, true},
      {kCover, kTableOfContents, kToc}, {kDocuments}, true},
-    {kToc, "toc", &U::tse5, "Table of Contents", &U::ImageTOC, {true, kOn, true},
+    {kToc, "toc", &U::tse5, QT_TRANSLATE_NOOP("TForm1", "Table of Contents"), &U::ImageTOC, {true, kOn, true},
      {kCover}, {kAddDocuments}, true},
-    {kCover, "cover", &U::tse6, "Cover Image", &U::ImageNapolean, {true, kOn, true},
+    {kCover, "cover", &U::tse6, QT_TRANSLATE_NOOP("TForm1", "Cover Image"), &U::ImageNapolean, {true, kOn, true},
      {kPublish}, {kAddDocuments, kTableOfContents, kToc}, true},
-    {kPublish, "publish", &U::tse7, "Ready To Publish", &U::ImageFrisky, {true, kOn, true},
+    {kPublish, "publish", &U::tse7, QT_TRANSLATE_NOOP("TForm1", "Ready To Publish"), &U::ImageFrisky, {true, kOn, true},
      {kPublishing}, {kCover, kExistingPackage, kSource}, true},
-    {kPublishing, "publishing", &U::tse8, "Publishing Ebook...", &U::ImageFrisky, {false, kOff, true},
+    {kPublishing, "publishing", &U::tse8, QT_TRANSLATE_NOOP("TForm1", "Publishing Ebook..."), &U::ImageFrisky, {false, kOff, true},
      {kFinished}, {kPublishing}, true},
-    {kFinished, "finished", &U::tse9, "Publication Completed", &U::ImagePublishedRead, {false, kFinish, false},
+    {kFinished, "finished", &U::tse9, QT_TRANSLATE_NOOP("TForm1", "Publication Completed"), &U::ImagePublishedRead, {false, kFinish, false},
      {kFinished}, {kFinished}, false},
-    {kErrors, "errors", &U::tse9e, "Publication Aborted", &U::ImageError, {false, kFinish, false},
+    {kErrors, "errors", &U::tse9e, QT_TRANSLATE_NOOP("TForm1", "Publication Aborted"), &U::ImageError, {false, kFinish, false},
      {kErrors}, {kErrors}, false},
 };
 // clang-format on
@@ -117,11 +118,12 @@ void ShowSheet(Ui::TForm1& ui, const PageRow& row) {
     ui.PageControl1->setCurrentWidget(ui.Intro);
     ui.PageControl2->setCurrentWidget(ui.tse1);
   }
-  if (row.title) ui.lblPageTitle->setText(QString::fromLatin1(row.title));
+  if (row.title) ui.lblPageTitle->setText(QCoreApplication::translate("TForm1", row.title));
   if (row.sidebar) ui.ImageSidebar->setPixmap((ui.*(row.sidebar))->pixmap().copy());
 }
 
-const QString kDocumentsAbout = QStringLiteral(
+const char* const kDocumentsAbout = QT_TRANSLATE_NOOP(
+    "TForm1",
     "Add documents, chapters, and other sectional pages to the spine of the ebook. The order listed will "
     "be the order in which they will be read.\r\n\r\n"
     "Only add documents that you want listed in the Table of Contents. During publication all linked "
@@ -170,7 +172,7 @@ void TForm1::ShowCurrentPage() {
   ui_->btnCancel->setEnabled(row.buttons.cancel);
   // The title-and-author page proposes the file name afresh.
   if (row.buttons.next == NextRule::kTitleAndAuthorEntered) ui_->ebFN->setText(DefaultFileName());
-  if (row.buttons.next == NextRule::kFinish) ui_->btnNext->setText(QStringLiteral("&Finish"));
+  if (row.buttons.next == NextRule::kFinish) ui_->btnNext->setText(tr("&Finish"));
   if (row.sheet && row.buttons.next != NextRule::kOff)
     ShowWhatNextNeeds((*ui_).*(row.sheet), MissingForNext(row.buttons.next));
   else
@@ -211,7 +213,7 @@ bool TForm1::CurrentPageHoldsEntries() const { return RowOf(state_.page).holdsEn
 void TForm1::RunPageAction(WizardPage page) {
   switch (page) {
     case Page::kDocuments:
-      ui_->lblDocumentsAbout->setText(kDocumentsAbout);
+      ui_->lblDocumentsAbout->setText(tr(kDocumentsAbout));
       break;
     case Page::kToc:
       FillTocPage();
@@ -225,7 +227,7 @@ void TForm1::RunPageAction(WizardPage page) {
       break;
     case Page::kFinished:
       ShowFinishLinks();
-      ui_->lblFinishedReadEbook->setText(QStringLiteral("Read \"") + ui_->ebTitle->text() + QLatin1Char('"'));
+      ui_->lblFinishedReadEbook->setText(tr("Read \"%1\"").arg(ui_->ebTitle->text()));
       break;
     case Page::kErrors:
       ShowFinishLinks();
@@ -255,17 +257,20 @@ void TForm1::ShowFinishLinks() {
   ui_->lblReadEpub->setVisible(state_.lastRun.epubMade || state_.lastRun.epubFailed);
   ui_->lblReadEpub->setEnabled(state_.lastRun.epubMade && lumevra::platform::EpubReaderInstalled());
 
-  // A book made with warnings, or without the EPUB asked for, says so, and
-  // offers the log that tells why.
-  const bool warned = state_.page == Page::kFinished && (state_.lastRun.warnings > 0 || state_.lastRun.epubFailed);
-  const QString warnings = state_.lastRun.warnings == 1 ? QStringLiteral("1 warning")
-                                                        : QStringLiteral("%1 warnings").arg(state_.lastRun.warnings);
+  // A book made with warnings or notes, or without the EPUB asked for, says
+  // so, counting them as the log lists them, and offers the log that tells why.
+  const RunReport& run = state_.lastRun;
+  const bool warned = state_.page == Page::kFinished && (run.warnings > 0 || run.notes > 0 || run.epubFailed);
+  QStringList counted;
+  if (run.warnings > 0) counted << (run.warnings == 1 ? tr("1 warning") : tr("%1 warnings").arg(run.warnings));
+  if (run.notes > 0) counted << (run.notes == 1 ? tr("1 note") : tr("%1 notes").arg(run.notes));
+  const QString warnings = counted.join(tr(", "));
   if (state_.lastRun.epubFailed)
-    ui_->lblFinishedWarnings->setText(
-        state_.lastRun.warnings == 0 ? QStringLiteral("The ebook was made; its EPUB was not.")
-                                     : QStringLiteral("The ebook was made with %1; its EPUB was not.").arg(warnings));
+    ui_->lblFinishedWarnings->setText(counted.isEmpty()
+                                          ? tr("The ebook was made; its EPUB was not.")
+                                          : tr("The ebook was made with %1; its EPUB was not.").arg(warnings));
   else
-    ui_->lblFinishedWarnings->setText(QStringLiteral("The ebook was made with %1.").arg(warnings));
+    ui_->lblFinishedWarnings->setText(tr("The ebook was made with %1.").arg(warnings));
   ui_->lblFinishedWarnings->setVisible(warned);
   ui_->lblFinishedViewLog->setVisible(warned && !state_.lastRun.log.empty());
 }

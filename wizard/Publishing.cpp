@@ -86,11 +86,10 @@ void TForm1::ShowCompilerProgress(const QString& line) {
   const int half = ui_->pbPublishing->maximum() / 2;
   if (words[1] == QLatin1String("documents") && words.size() >= 4) {
     const QString name = line.section(QLatin1Char(' '), 3);
-    ui_->lblPublishingStep->setText(QStringLiteral("Reading %1 (%2 of %3)").arg(name, counts[0], counts[1]));
+    ui_->lblPublishingStep->setText(tr("Reading %1 (%2 of %3)").arg(name, counts[0], counts[1]));
     ui_->pbPublishing->setValue(static_cast<int>(half * (done - 1) / total));
   } else if (words[1] == QLatin1String("compress")) {
-    ui_->lblPublishingStep->setText(
-        QStringLiteral("Compressing the ebook (%1%)").arg(static_cast<int>(100 * done / total)));
+    ui_->lblPublishingStep->setText(tr("Compressing the ebook (%1%)").arg(static_cast<int>(100 * done / total)));
     ui_->pbPublishing->setValue(half + static_cast<int>(half * done / total));
   }
 }
@@ -99,8 +98,8 @@ bool TForm1::AskToStopPublishing() {
   if (state_.stopPublishing) return true;
   state_.stopPublishing =
       Dialogs().ShowMessage(this, MessageKind::Confirmation,
-                            QStringLiteral("Stop publishing this ebook? Nothing is saved, and the files "
-                                           "put together for it are removed.")) == lumevra::platform::Answer::Yes;
+                            tr("Stop publishing this ebook? Nothing is saved, and the files "
+                               "put together for it are removed.")) == lumevra::platform::Answer::Yes;
   return state_.stopPublishing;
 }
 
@@ -159,15 +158,15 @@ bool TForm1::CheckFileNameBeforePublishing() {
   if (ui_->rbSourceNew->isChecked()) {
     const std::string problem = lumevra::PublicationNameProblem(EbookFileName(), Folders(), saveSources);
     if (problem.empty()) return true;
-    warning = QStringLiteral("The ebook cannot be published under the file name \"") + ui_->ebFN->text() +
-              QStringLiteral("\". ") + lumevra::ToQ(problem) +
-              QStringLiteral("\r\n\r\nGo back to the title and author page to choose another file name.");
+    warning = tr("The ebook cannot be published under the file name \"%1\". %2\r\n\r\n"
+                 "Go back to the title and author page to choose another file name.")
+                  .arg(ui_->ebFN->text(), lumevra::ShownText(problem));
   } else {
     const std::string problem =
         lumevra::PackageChoiceProblem(ui_->ebSourceOPF->text().toStdString(), Folders(), saveSources);
     if (problem.empty()) return true;
     warning =
-        lumevra::ToQ(problem) + QStringLiteral("\r\n\r\nGo back to the source page to choose another package file.");
+        tr("%1\r\n\r\nGo back to the source page to choose another package file.").arg(lumevra::ShownText(problem));
   }
   Dialogs().ShowMessage(this, MessageKind::Warning, warning);
   return false;
@@ -225,7 +224,7 @@ bool TForm1::PublishEbook() {
   }
   if (outcome.result == lumevra::PublicationResult::kRefused) {
     // The user stays in the wizard, on the page that started the run.
-    Dialogs().ShowMessage(this, MessageKind::Warning, lumevra::ToQ(outcome.refusal));
+    Dialogs().ShowMessage(this, MessageKind::Warning, lumevra::ShownText(outcome.refusal));
     ShowPage(WizardPage::kPublish);
     return false;
   }
@@ -240,7 +239,11 @@ bool TForm1::PublishEbook() {
     return true;
   }
   closeWhenStopped_ = false;  // the run ended before the stop reached the compiler
-  state_.lastRun = {outcome.warningCount, outcome.publishingLog, outcome.epubMade, outcome.epubFailed};
+  state_.lastRun = {.warnings = outcome.warningCount,
+                    .log = outcome.publishingLog,
+                    .notes = outcome.noteCount,
+                    .epubMade = outcome.epubMade,
+                    .epubFailed = outcome.epubFailed};
   if (outcome.result == lumevra::PublicationResult::kFinished) KeepPublishedEbook(outcome);
   if (outcome.result == lumevra::PublicationResult::kErrors) {
     state_.page = WizardPage::kErrors;

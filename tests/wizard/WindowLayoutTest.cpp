@@ -277,5 +277,39 @@ TEST_F(WindowLayout, NoPageCutsOffOrOverlapsAControlAtTheSmallestOrALargeSize) {
   }
 }
 
+// The line that says what Next still needs takes its room from the lists,
+// not from the fields: no page overlaps it at the smallest size.
+TEST_F(WindowLayout, TheLineThatSaysWhatNextNeedsFitsBesideThePageAtTheSmallestSize) {
+  struct Emptied {
+    const char* page;
+    std::function<void()> empty;
+  };
+  const Emptied pages[] = {
+      {"author", [&] { Type(ui().ebAuthorLastName, ""); }},
+      {"description",
+       [&] {
+         Type(ui().ebDescription, "");
+         Type(ui().ebCoverage, "");
+       }},
+      {"add_documents",
+       [&] {
+         ui().lbAddDocs->setCurrentRow(0);
+         Click(ui().hbAddDocsRemove);
+       }},
+  };
+  for (const Emptied& emptied : pages) {
+    OpenFilled();
+    ShowPage(emptied.page);
+    emptied.empty();
+    QApplication::processEvents();
+    auto* hint = ui().PageControl2->currentWidget()->findChild<QLabel*>("lblNextHint");
+    ASSERT_NE(hint, nullptr) << emptied.page;
+    ASSERT_TRUE(hint->isVisible()) << emptied.page;
+    EXPECT_EQ(hint->mapTo(form.get(), hint->contentsRect().topLeft()).x(), InWindow(ui().ebTitle).left())
+        << emptied.page;
+    ExpectNothingClippedOrOverlapping(std::string(emptied.page) + ", with what Next needs");
+  }
+}
+
 }  // namespace
 }  // namespace lumevra::testing

@@ -1,0 +1,53 @@
+#include "wizard/Language.h"
+
+#include <QCoreApplication>
+#include <QLibraryInfo>
+
+namespace lumevra {
+
+namespace {
+
+// "de-AT", "de_AT.UTF-8" and "de" all say "de".
+QString LanguagePart(const QString& name) {
+  QString language = name.section(QLatin1Char('.'), 0, 0).section(QLatin1Char('@'), 0, 0);
+  language = language.section(QLatin1Char('-'), 0, 0).section(QLatin1Char('_'), 0, 0);
+  return language.toLower();
+}
+
+bool Speaks(const QString& language) {
+  for (const char* spoken : kInterfaceLanguages)
+    if (language == QLatin1String(spoken)) return true;
+  return false;
+}
+
+}  // namespace
+
+QString InterfaceLanguage(const QStringList& uiLanguages) {
+  for (const QString& name : uiLanguages) {
+    const QString language = LanguagePart(name);
+    if (language == QLatin1String("en") || language == QLatin1String("c") || language == QLatin1String("posix"))
+      return {};
+    if (Speaks(language)) return language;
+  }
+  return {};
+}
+
+InterfaceTranslations::InterfaceTranslations(const QString& language) {
+  if (language.isEmpty()) return;
+  // Qt's first: a text both have is the wizard's.
+  (void)qt_.load(QStringLiteral("qtbase_") + language, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+  (void)wizard_.load(QStringLiteral(":/translations/lumevra_") + language);
+}
+
+void InterfaceTranslations::Install() {
+  // The last installed is asked first.
+  if (!qt_.isEmpty()) QCoreApplication::installTranslator(&qt_);
+  if (!wizard_.isEmpty()) QCoreApplication::installTranslator(&wizard_);
+}
+
+QString InterfaceTranslations::Translate(const char* context, const char* text) const {
+  const QString translated = wizard_.translate(context, text);
+  return translated.isEmpty() ? QString::fromUtf8(text) : translated;
+}
+
+}  // namespace lumevra
