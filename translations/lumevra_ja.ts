@@ -772,6 +772,14 @@ Go back to the source page to choose another package file.</source>
 <byte value="xd"/>
 「電子書籍のソース」のページに戻って、別のパッケージファイルを選んでください。</translation>
     </message>
+    <message>
+        <source>1 note</source>
+        <translation>注記が 1 件</translation>
+    </message>
+    <message>
+        <source>%1 notes</source>
+        <translation>注記が %1 件</translation>
+    </message>
 </context>
 <context>
     <name>main</name>
