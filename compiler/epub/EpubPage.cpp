@@ -38,6 +38,31 @@ bool ReadersFollow(std::string_view url) {
   return std::find(std::begin(kSchemes), std::end(kSchemes), scheme) != std::end(kSchemes);
 }
 
+// Whether `url`, of a scheme whose URLs name a host (the web's, FTP), has
+// "//" and a host checkers can read after its scheme: "https:/example.org"
+// is no such URL, however a browser mends it.
+bool HasReadableHost(std::string_view url) {
+  const size_t colon = url.find(':');
+  const std::string scheme = AsciiLower(Trimmed(url.substr(0, colon)));
+  if (scheme != "http" && scheme != "https" && scheme != "ftp") return true;
+  const std::string_view rest = url.substr(colon + 1);
+  if (!rest.starts_with("//")) return false;
+  std::string_view authority = rest.substr(2, rest.find_first_of("/?#", 2) - 2);
+  if (const size_t at = authority.rfind('@'); at != std::string_view::npos) authority = authority.substr(at + 1);
+  if (authority.starts_with('[')) return authority.find(']') != std::string_view::npos;
+  const std::string_view host = authority.substr(0, authority.find(':'));
+  if (host.empty()) return false;
+  for (const char c : host) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte < 0x80 && !epub_page::IsLetter(c) && !epub_page::IsDigit(c) && c != '-' && c != '.' && c != '_' &&
+        c != '~' && c != '%')
+      return false;
+  }
+  if (const size_t port = authority.find(':'); port != std::string_view::npos)
+    return authority.substr(port + 1).find_first_not_of("0123456789") == std::string_view::npos;
+  return true;
+}
+
 }  // namespace
 
 EpubPage::EpubPage(const Book& book, const BookItem& item, LinkResolver& links, Warnings& warnings,
@@ -54,8 +79,47 @@ void EpubPage::SpillIfLarge() {
   out_.clear();
 }
 
-std::string EpubPage::LinkPlaceholder(size_t index) {
-  return std::string(1, kLinkMark) + std::to_string(index) + std::string(1, kLinkMark);
+namespace {
+
+// A field of a link placeholder: its length, a colon, its bytes, so that
+// any bytes, marks included, read back as they were.
+void AppendField(std::string& to, std::string_view field) {
+  to.append(std::to_string(field.size())).push_back(':');
+  to.append(field);
+}
+
+std::string ReadField(std::string_view markup, size_t& at) {
+  const size_t colon = markup.find(':', at);
+  const size_t length = std::stoul(std::string(markup.substr(at, colon - at)));
+  std::string field(markup.substr(colon + 1, length));
+  at = colon + 1 + length;
+  return field;
+}
+
+}  // namespace
+
+std::string EpubPage::LinkPlaceholder(const PageLink& link) {
+  linkTargets_.insert(link.targetId);
+  std::string placeholder(1, kLinkMark);
+  for (std::string_view field : {std::string_view(link.targetId), std::string_view(link.attribute),
+                                 std::string_view(link.anchor), std::string_view(link.written)})
+    AppendField(placeholder, field);
+  AppendField(placeholder, std::to_string(link.line));
+  AppendField(placeholder, link.hyperlink ? "1" : "0");
+  placeholder.push_back(kLinkMark);
+  return placeholder;
+}
+
+PageLink EpubPage::ReadLinkPlaceholder(std::string_view markup, size_t& at) {
+  PageLink link;
+  link.targetId = ReadField(markup, at);
+  link.attribute = ReadField(markup, at);
+  link.anchor = ReadField(markup, at);
+  link.written = ReadField(markup, at);
+  link.line = std::stol(ReadField(markup, at));
+  link.hyperlink = ReadField(markup, at) == "1";
+  ++at;  // the closing mark
+  return link;
 }
 
 void EpubPage::WarnLeftOut(std::string_view what, long line) {
@@ -67,6 +131,12 @@ void EpubPage::WarnLeftOut(std::string_view what, long line) {
 
 std::optional<std::string> EpubPage::WebLink(std::string_view url, long line) {
   if (!HasUrlScheme(url) || IsJavaScript(url)) return std::nullopt;
+  if (ReadersFollow(url) && !HasReadableHost(url)) {
+    warnings_.Warn(WarningKind::kEpub, {item_.href, line},
+                   "the link to " + Quoted(Trimmed(url)) +
+                       " is no well-formed address; in the EPUB it keeps its text and loses its link.");
+    return std::nullopt;
+  }
   if (ReadersFollow(url)) return lumevra::CleanUrl(url);
   warnings_.Warn(WarningKind::kEpub, {item_.href, line},
                  "the link to " + Quoted(Trimmed(url)) +
@@ -178,8 +248,7 @@ std::string EpubPage::StyleWithLinks(std::string_view css, long line, bool attri
     out.append(EscapedXml(css.substr(at, reference.begin - at), attribute));
     at = reference.end;
     if (const BookItem* target = StyleTarget(book_, item_, reference.url)) {
-      pageLinks_.push_back({target->internalId, "", "", reference.url, reference.line, false, {}});
-      out.append(LinkPlaceholder(pageLinks_.size() - 1));
+      out.append(LinkPlaceholder({target->internalId, "", "", reference.url, reference.line, false}));
       continue;
     }
     warnings_.Warn(WarningKind::kEpub, {item_.href, reference.line},
@@ -201,10 +270,11 @@ std::string EpubPage::Attributes(std::string_view element, std::string_view orig
   std::string pageStyle;
   for (const HtmlAttribute& attribute : attributes) {
     if (attribute.name == "for" && element == "label") {
-      out += IdReference("for", attribute.value);
+      out += IdReference("for", attribute.value, line_, true);
       continue;
     }
     if (KeptAttribute(element, parent, attributes, attribute, add)) continue;
+    if (attribute.name == "role" || attribute.name == "epub:type" || attribute.name.starts_with("aria-")) continue;
     if (attribute.name == "style")
       pageStyle = Trimmed(attribute.value);
     else
@@ -212,6 +282,7 @@ std::string EpubPage::Attributes(std::string_view element, std::string_view orig
     // Everything else (event handlers, accesskey, target, name, ...) has
     // no place in an EPUB content document.
   }
+  out += AriaAttributes(element, attributes, line_);
   if (element == "optgroup" && !Has(attributes, "label")) add("label", "");  // which a group must have
   if (!pageStyle.empty()) style += (style.empty() ? "" : ";") + pageStyle;
   if (!style.empty()) out.append(" style=\"").append(StyleWithLinks(style, line_, true)).append("\"");
@@ -271,15 +342,9 @@ bool EpubPage::AddHyperlink(std::span<const HtmlAttribute> attributes, long line
   const std::string resolved = links_.Resolve(href, line);
   if (resolved.starts_with(markup::kInternalReference)) {
     const size_t hash = resolved.find('#');
-    pageLinks_.push_back({resolved.substr(1, hash - 1),
-                          "href",
-                          hash == std::string::npos ? "" : resolved.substr(hash + 1),
-                          Trimmed(href),
-                          line,
-                          true,
-                          {}});
-    currentLink_ = pageLinks_.size() - 1;
-    attributeText += LinkPlaceholder(currentLink_);
+    attributeText +=
+        LinkPlaceholder({resolved.substr(1, hash - 1), "href",
+                         hash == std::string::npos ? "" : resolved.substr(hash + 1), Trimmed(href), line, true});
     return true;
   }
   if (resolved.starts_with(markup::kLiteralUrl)) {
@@ -384,8 +449,8 @@ void EpubPage::StartWritten(std::string element, std::string_view original, std:
   const bool link =
       pictureId.empty() && element == "a" && Has(attributes, "href") && AddHyperlink(attributes, line, attributeText);
   if (!pictureId.empty()) {
-    pageLinks_.push_back({pictureId, "src", "", Trimmed(ValueOf(attributes, "src")), line, false, {}});
-    attributeText = LinkPlaceholder(pageLinks_.size() - 1) + attributeText;
+    attributeText =
+        LinkPlaceholder({pictureId, "src", "", Trimmed(ValueOf(attributes, "src")), line, false}) + attributeText;
   }
   Push(element, ContentOf(element, parent), attributeText, Origin::kPage);
   Open& open = open_.back();
@@ -457,8 +522,6 @@ void EpubPage::Text(std::string_view text) {
   out_.append(EscapedXml(text));
   SpillIfLarge();
   if (headingDepth_ > 0) headingText_.append(text);
-  if (linkDepth_ > 0 && pageLinks_[currentLink_].text.size() < 1000)
-    epub_page::AppendCollapsed(pageLinks_[currentLink_].text, text);
 }
 
 void EpubPage::Finish() {
@@ -475,7 +538,7 @@ void EpubPage::Finish() {
     EnsureBody();
   }
   while (!open_.empty()) Pop();
-  for (PageLink& link : pageLinks_) link.text = epub_page::Collapsed(link.text);
+  WarnMissingIdReferences();
   WriteTitle();
 }
 

@@ -59,7 +59,7 @@ void EpubPage::StartHtml(std::span<const HtmlAttribute> attributes) {
   std::string language = LanguageTag(ValueOf(attributes, "lang"));
   if (language.empty()) language = LanguageTag(ValueOf(attributes, "xml:lang"));
   if (language.empty()) language = language_;
-  std::string start = "<html xmlns=\"http://www.w3.org/1999/xhtml\"";
+  std::string start = "<html xmlns=\"http://www.w3.org/1999/xhtml\" xmlns:epub=\"http://www.idpf.org/2007/ops\"";
   if (!language.empty())
     start += " lang=\"" + EscapedXml(language, true) + "\" xml:lang=\"" + EscapedXml(language, true) + "\"";
   const std::string dir = AsciiLower(Trimmed(ValueOf(attributes, "dir")));
@@ -123,10 +123,9 @@ void EpubPage::WriteStyleLink(std::span<const HtmlAttribute> attributes, long li
   const std::string id = resolved.substr(1, resolved.find('#') - 1);
   const BookItem* target = book_.FindByInternalId(id);
   if (target == nullptr || target->kind != ItemKind::kStyleSheet) return;
-  pageLinks_.push_back({id, "href", "", std::string(ValueOf(attributes, "href")), line, false, {}});
   out_.append(alternate ? "<link rel=\"alternate stylesheet\"" : "<link rel=\"stylesheet\"")
       .append(" type=\"text/css\"")
-      .append(LinkPlaceholder(pageLinks_.size() - 1));
+      .append(LinkPlaceholder({id, "href", "", std::string(ValueOf(attributes, "href")), line, false}));
   // The media the sheet is for and the title that names it stay, so that a
   // print sheet does not apply on the screen.
   if (const std::string media = Trimmed(ValueOf(attributes, "media")); !media.empty())
