@@ -1,5 +1,6 @@
 #include "compiler/CompileLog.h"
 
+#include <algorithm>
 #include <iterator>
 #include <numeric>
 
@@ -23,17 +24,36 @@ constexpr KindNames kKindNames[] = {
     {"problem in a document's markup", "problems in the documents' markup"},
     {"document whose text could not be fully decoded", "documents whose text could not be fully decoded"},
     {"style sheet that uses what ebook readers ignore", "style sheets that use what ebook readers ignore"},
-    {"note on the EPUB", "notes on the EPUB"},
+    {"problem in the EPUB edition", "problems in the EPUB edition"},
+    {"picture stored in a form LIT readers show", "pictures stored in a form LIT readers show"},
+    {"page read by its bytes instead of the encoding it declares",
+     "pages read by their bytes instead of the encodings they declare"},
 };
 static_assert(std::size(kKindNames) == kWarningKinds);
 
 constexpr WarningKind kListingOrder[] = {
-    WarningKind::kPackage,    WarningKind::kDecoding, WarningKind::kLinkToAnchor, WarningKind::kFileLeftOut,
-    WarningKind::kLinkToFile, WarningKind::kMarkup,   WarningKind::kStyle,        WarningKind::kEpub};
+    WarningKind::kPackage,       WarningKind::kDecoding,   WarningKind::kLinkToAnchor, WarningKind::kFileLeftOut,
+    WarningKind::kLinkToFile,    WarningKind::kMarkup,     WarningKind::kStyle,        WarningKind::kEpub,
+    WarningKind::kPictureStored, WarningKind::kReadByBytes};
 static_assert(std::size(kListingOrder) == kWarningKinds);
 
 std::string Counted(size_t count, const KindNames& names) {
   return std::to_string(count) + " " + (count == 1 ? names.one : names.many);
+}
+
+constexpr KindNames kWarningNames{"warning", "warnings"};
+constexpr KindNames kNoteNames{"note", "notes"};
+
+// "3 warnings, 1 note", "1 warning", "2 notes" (each part only when there
+// are any); with `more`, "3 more warnings and 1 more note".
+std::string WarningsAndNotes(size_t warnings, size_t notes, bool more = false) {
+  auto counted = [more](size_t count, const KindNames& names) {
+    return std::to_string(count) + (more ? " more " : " ") + (count == 1 ? names.one : names.many);
+  };
+  std::string text;
+  if (warnings > 0) text = counted(warnings, kWarningNames);
+  if (notes > 0) text += (text.empty() ? "" : more ? " and " : ", ") + counted(notes, kNoteNames);
+  return text;
 }
 
 }  // namespace
@@ -61,7 +81,8 @@ std::string ErrorTag(ErrorKind kind) {
 void CompileLog::Warn(WarningKind kind, const Place& place, const std::string& message) {
   const size_t index = static_cast<size_t>(kind);
   ++counts_[index];
-  if (warnings_[index].size() < kMaxWarnings) warnings_[index].push_back("Warning: " + Located(place, message));
+  if (warnings_[index].size() < kMaxWarnings)
+    warnings_[index].push_back((IsNote(kind) ? "Note: " : "Warning: ") + Located(place, message));
 }
 
 void CompileLog::Succeed(const std::string& message) {
@@ -75,8 +96,9 @@ void CompileLog::Fail(ErrorKind kind, const std::string& message) {
 }
 
 std::string CompileLog::Summary() const {
-  const size_t total = std::accumulate(counts_.begin(), counts_.end(), size_t{0});
-  std::string summary = total == 1 ? "1 warning: " : std::to_string(total) + " warnings: ";
+  size_t warnings = 0, notes = 0;
+  for (size_t kind = 0; kind < counts_.size(); ++kind) (IsNote(WarningKind(kind)) ? notes : warnings) += counts_[kind];
+  std::string summary = WarningsAndNotes(warnings, notes) + ": ";
   bool first = true;
   for (size_t kind = 0; kind < counts_.size(); ++kind) {
     if (counts_[kind] == 0) continue;
@@ -91,15 +113,17 @@ std::vector<std::string> CompileLog::Lines() const {
   const size_t total = std::accumulate(counts_.begin(), counts_.end(), size_t{0});
   if (total > 0) lines.push_back(Summary());
   size_t listed = 0;
-  for (WarningKind kind : kListingOrder)
-    for (const std::string& warning : warnings_[static_cast<size_t>(kind)]) {
-      if (listed == kMaxWarnings) break;
-      lines.push_back(warning);
-      ++listed;
-    }
-  if (const size_t more = total - listed; more > 0)
-    lines.push_back(more == 1 ? "There was 1 more warning, not listed here."
-                              : "There were " + std::to_string(more) + " more warnings, not listed here.");
+  size_t moreWarnings = 0, moreNotes = 0;
+  for (WarningKind kind : kListingOrder) {
+    const auto& listing = warnings_[static_cast<size_t>(kind)];
+    const size_t shown = std::min(listing.size(), kMaxWarnings - listed);
+    lines.insert(lines.end(), listing.begin(), listing.begin() + static_cast<std::ptrdiff_t>(shown));
+    listed += shown;
+    (IsNote(kind) ? moreNotes : moreWarnings) += Count(kind) - shown;
+  }
+  if (moreWarnings + moreNotes > 0)
+    lines.push_back(((moreWarnings > 0 ? moreWarnings : moreNotes) == 1 ? "There was " : "There were ") +
+                    WarningsAndNotes(moreWarnings, moreNotes, /*more=*/true) + ", not listed here.");
   // A line break inside a message would start a line of its own.
   for (std::string& line : lines)
     for (char& c : line)

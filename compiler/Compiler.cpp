@@ -138,7 +138,7 @@ class BookLinks : public LinkResolver {
     }
     if (!known)
       warnings_.Warn(
-          WarningKind::kMarkup, {document_.href, line},
+          WarningKind::kPictureStored, {document_.href, line},
           "a picture written into the page as a data: URL was stored in the ebook as " + Quoted(picture->href) + ".");
     return markup::kInternalReference + picture->internalId;
   }
@@ -175,7 +175,10 @@ class BookLinks : public LinkResolver {
       if (!svg.outsideReference().empty())
         note += "; its reference to " + Quoted(svg.outsideReference()) +
                 " was not drawn, as a picture in a page draws nothing outside itself";
-      warnings_.Warn(WarningKind::kMarkup, place, note + ".");
+      // A picture that lost nothing in the drawing is a note; one that lost
+      // parts or links is a warning.
+      const bool lost = !svg.leftOut().empty() || svg.hasLinks() || !svg.outsideReference().empty();
+      warnings_.Warn(lost ? WarningKind::kMarkup : WarningKind::kPictureStored, place, note + ".");
     }
     return StoredPicture{markup::kInternalReference + picture->internalId, picture->width, picture->height};
   }
@@ -343,7 +346,7 @@ void BookCompiler::AddSvgPicture(const BookItem& item, const lumevra::UserFile& 
   writer_.AddStream("/data/" + item.internalId, picture.png);
   if (epub_) epub_->AddSvgFile(item, svg, picture.png);
   log_.Warn(
-      WarningKind::kMarkup, {packageName_, item.packageLine},
+      WarningKind::kPictureStored, {packageName_, item.packageLine},
       Quoted(item.href) + " is an SVG picture, which LIT readers do not show; the ebook holds it drawn as a PNG " +
           "picture of " + std::to_string(picture.width) + " x " + std::to_string(picture.height) + " pixels" +
           (picture.smallerBecause.empty() ? "." : " (smaller than its own size: " + picture.smallerBecause + ")."));

@@ -1,7 +1,10 @@
 // Where the compiler reports problems that do not stop it: a file left out,
 // a link that leads nowhere, a tree cut off. Every warning names the file
 // and line it is about and says what happened in a whole sentence; the log
-// counts the warnings of each kind.
+// counts the warnings of each kind. Some kinds are notes, not warnings: they
+// tell what the compiler did for the readers' sake and nothing is lost (an
+// SVG picture drawn as PNG, a page read by its bytes); the log words and
+// counts them apart.
 #pragma once
 
 #include <string>
@@ -30,8 +33,14 @@ enum class WarningKind {
   kDecoding,      // text whose encoding is unknown or whose bytes it cannot decode
   kStyle,         // style that ebook readers ignore
   kEpub,          // what the EPUB cannot hold, or could not be made
+  // Notes:
+  kPictureStored,  // a picture stored in a form LIT readers show (a data: URL, an SVG drawn as PNG)
+  kReadByBytes,    // a page read by its bytes, as browsers do, not by the encoding it declares
 };
-inline constexpr size_t kWarningKinds = static_cast<size_t>(WarningKind::kEpub) + 1;
+inline constexpr size_t kWarningKinds = static_cast<size_t>(WarningKind::kReadByBytes) + 1;
+
+// True for the kinds that are notes.
+constexpr bool IsNote(WarningKind kind) { return kind >= WarningKind::kPictureStored; }
 
 // The file a warning is about (a document or the package, as the package
 // names it) and the line in it; 0 when no line applies.

@@ -106,13 +106,24 @@ struct CssRule {
   // A style rule where a selector list is read (at the top or in @media,
   // @supports, ...) whose selectors CSS does not allow ("ol.1").
   bool badSelector = false;
+  // A style rule with a declaration strict checkers reject: empty (";;"),
+  // without a name or value ("*zoom: 1", "color:").
+  bool badDeclaration = false;
 
   bool NestedStyleRule(const std::vector<CssRule>& rules) const;
+};
+
+// A ";" or "}" outside any rule, which ends nothing.
+struct CssStray {
+  size_t begin = 0;
+  size_t end = 0;
+  long line = 0;
 };
 
 struct CssSheet {
   std::vector<CssReference> references;  // in order
   std::vector<CssRule> rules;            // in the order they start
+  std::vector<CssStray> strays;          // in order
 };
 
 inline constexpr size_t kNoCssRule = static_cast<size_t>(-1);

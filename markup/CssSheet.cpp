@@ -37,19 +37,96 @@ size_t PastBlock(const std::vector<CssToken>& tokens, size_t open) {
   return tokens.size();
 }
 
+// [name], [ns|name], [name=value] and the other operators, with a string or
+// a name for the value; no flags after it.
 bool ValidAttributeSelector(const std::vector<CssToken>& tokens, size_t open, size_t past) {
-  for (size_t i = open + 1; i + 1 < past; ++i) {
-    const CssToken& t = tokens[i];
-    const bool operatorChar = t.type == T::kDelim && std::string_view("=~|^$*").find(t.value[0]) != std::string::npos;
-    if (t.type != T::kIdent && t.type != T::kString && t.type != T::kWhitespace && !operatorChar) return false;
-  }
-  return past <= tokens.size() && tokens[past - 1].type == T::kCloseSquare;
+  if (past > tokens.size() || tokens[past - 1].type != T::kCloseSquare) return false;
+  size_t i = open + 1;
+  const auto skipSpace = [&] {
+    while (i < past - 1 && tokens[i].type == T::kWhitespace) ++i;
+  };
+  skipSpace();
+  if (i + 1 < past - 1 && (tokens[i].type == T::kIdent || IsDelim(tokens[i], '*')) && IsDelim(tokens[i + 1], '|') &&
+      tokens[i + 2].type == T::kIdent)
+    i += 2;
+  if (i >= past - 1 || tokens[i].type != T::kIdent) return false;
+  ++i;
+  skipSpace();
+  if (i == past - 1) return true;
+  if (tokens[i].type == T::kDelim && std::string_view("~|^$*").find(tokens[i].value[0]) != std::string::npos) ++i;
+  if (i >= past - 1 || !IsDelim(tokens[i], '=')) return false;
+  ++i;
+  skipSpace();
+  if (i >= past - 1 || (tokens[i].type != T::kIdent && tokens[i].type != T::kString)) return false;
+  ++i;
+  skipSpace();
+  return i == past - 1;
 }
 
-// Whether the prelude of a style rule is a selector list CSS allows: each
-// selector made of type, class, id, attribute and pseudo-class selectors
-// and combinators, none empty. Lenient inside brackets and pseudo-class
-// arguments; strict where "ol.1" or a stray string stands.
+// The arguments of a functional pseudo-class other than :not(), as the
+// strictest checkers read them: names, numbers and strings ("2n+1",
+// "even", "en"), never a selector.
+bool ValidPseudoArguments(const std::vector<CssToken>& tokens, size_t open, size_t past) {
+  if (past > tokens.size() || tokens[past - 1].type != T::kCloseParen) return false;
+  for (size_t i = open + 1; i + 1 < past; ++i) {
+    const T type = tokens[i].type;
+    if (type != T::kIdent && type != T::kNumber && type != T::kDimension && type != T::kString &&
+        type != T::kWhitespace && !IsDelim(tokens[i], '+') && !IsDelim(tokens[i], '-'))
+      return false;
+  }
+  return true;
+}
+
+// The index past a pseudo-class or pseudo-element that starts at `i` (its
+// ":"), or 0 when it is not one CSS's strictest checkers read.
+size_t PastPseudo(const std::vector<CssToken>& tokens, size_t i);
+
+// :not() holds one simple selector: a type, "*", a class, an id, an
+// attribute or a pseudo-class.
+bool ValidNegation(const std::vector<CssToken>& tokens, size_t open, size_t past) {
+  if (past > tokens.size() || tokens[past - 1].type != T::kCloseParen) return false;
+  size_t i = open + 1;
+  const size_t last = past - 1;
+  while (i < last && tokens[i].type == T::kWhitespace) ++i;
+  size_t end = 0;
+  if (i >= last) return false;
+  const CssToken& t = tokens[i];
+  if (t.type == T::kIdent || IsDelim(t, '*')) {
+    end = i + 1;
+    if (end + 1 < last && IsDelim(tokens[end], '|') &&
+        (tokens[end + 1].type == T::kIdent || IsDelim(tokens[end + 1], '*')))
+      end += 2;
+  } else if (t.type == T::kHash) {
+    end = i + 1;
+  } else if (IsDelim(t, '.')) {
+    end = i + 1 < last && tokens[i + 1].type == T::kIdent ? i + 2 : 0;
+  } else if (t.type == T::kOpenSquare) {
+    const size_t close = PastBlock(tokens, i);
+    end = ValidAttributeSelector(tokens, i, close) ? close : 0;
+  } else if (t.type == T::kColon) {
+    end = PastPseudo(tokens, i);
+  }
+  if (end == 0) return false;
+  while (end < last && tokens[end].type == T::kWhitespace) ++end;
+  return end == last;
+}
+
+size_t PastPseudo(const std::vector<CssToken>& tokens, size_t i) {
+  ++i;
+  if (i < tokens.size() && tokens[i].type == T::kColon) ++i;
+  if (i >= tokens.size()) return 0;
+  if (tokens[i].type == T::kIdent) return i + 1;
+  if (tokens[i].type != T::kFunction) return 0;
+  const size_t past = PastBlock(tokens, i);
+  const bool valid =
+      EqualsIgnoreCase(tokens[i].value, "not") ? ValidNegation(tokens, i, past) : ValidPseudoArguments(tokens, i, past);
+  return valid ? past : 0;
+}
+
+// Whether the prelude of a style rule is a selector list CSS's strictest
+// checkers read: each selector made of type, class, id, attribute and
+// pseudo-class selectors and combinators, none empty; pseudo-classes
+// hold no selector lists ("ol.1", ":is(h1, h2)", ":has(> img)" are not).
 bool ValidSelectorList(const std::vector<CssToken>& tokens) {
   bool item = false;  // the selector under way has something in it
   for (size_t i = 0; i < tokens.size();) {
@@ -61,7 +138,7 @@ bool ValidSelectorList(const std::vector<CssToken>& tokens) {
       if (!item) return false;
       item = false;
       ++i;
-    } else if (t.type == T::kIdent || t.type == T::kHash || IsDelim(t, '*') || IsDelim(t, '&')) {
+    } else if (t.type == T::kIdent || t.type == T::kHash || IsDelim(t, '*')) {
       item = true;
       ++i;
     } else if (IsDelim(t, '.')) {
@@ -69,15 +146,8 @@ bool ValidSelectorList(const std::vector<CssToken>& tokens) {
       item = true;
       i += 2;
     } else if (t.type == T::kColon) {
-      ++i;
-      if (i < tokens.size() && tokens[i].type == T::kColon) ++i;
-      if (i >= tokens.size()) return false;
-      if (tokens[i].type == T::kIdent)
-        ++i;
-      else if (tokens[i].type == T::kFunction)
-        i = PastBlock(tokens, i);
-      else
-        return false;
+      i = PastPseudo(tokens, i);
+      if (i == 0) return false;
       item = true;
     } else if (t.type == T::kOpenSquare) {
       const size_t past = PastBlock(tokens, i);
@@ -89,6 +159,20 @@ bool ValidSelectorList(const std::vector<CssToken>& tokens) {
     }
   }
   return item;
+}
+
+// Whether the tokens of a statement in a style rule's block make a
+// declaration: a name, ":" and a value ("*zoom: 1" and "color:" are not).
+bool ValidDeclaration(const std::vector<CssToken>& tokens) {
+  size_t i = 0;
+  while (i < tokens.size() && tokens[i].type == T::kWhitespace) ++i;
+  if (i >= tokens.size() || tokens[i].type != T::kIdent) return false;
+  ++i;
+  while (i < tokens.size() && tokens[i].type == T::kWhitespace) ++i;
+  if (i >= tokens.size() || tokens[i].type != T::kColon) return false;
+  for (++i; i < tokens.size(); ++i)
+    if (tokens[i].type != T::kWhitespace) return true;
+  return false;
 }
 
 class SheetReader {
@@ -135,29 +219,54 @@ class SheetReader {
 
   void Take() { token_ = tokens_.Next(); }
 
+  // Whether the current block is a style rule's, which holds declarations.
+  bool InStyleRule() const { return !open_.empty() && !sheet_.rules[open_.back()].atRule; }
+
+  void MarkBadDeclaration() { sheet_.rules[open_.back()].badDeclaration = true; }
+
   void ReadStatement() {
     const T type = token_.type;
-    if (type == T::kWhitespace || type == T::kSemicolon || type == T::kCdo || type == T::kCdc) {
+    if (type == T::kSemicolon) {
+      // An empty declaration (";;", "{;") is one strict checkers reject; a
+      // ";" outside any block ends nothing.
+      if (InStyleRule() && afterSeparator_) MarkBadDeclaration();
+      if (open_.empty()) sheet_.strays.push_back({token_.begin, token_.end, token_.line});
+      afterSeparator_ = true;
+      Take();
+      return;
+    }
+    if (type == T::kWhitespace || type == T::kCdo || type == T::kCdc) {
       Take();
       return;
     }
     if (type == T::kCloseCurly) {
+      if (open_.empty()) sheet_.strays.push_back({token_.begin, token_.end, token_.line});
       CloseBlock();
+      afterSeparator_ = false;
       return;
     }
+    afterSeparator_ = false;
     Statement statement;
     statement.begin = token_.begin;
     statement.line = token_.line;
     statement.atRule = type == T::kAtKeyword;
     if (statement.atRule) statement.atName = AsciiLower(token_.value);
-    statement.keepsPrelude = !statement.atRule && ReadsSelectors();
+    const bool declaration = !statement.atRule && InStyleRule();
+    statement.keepsPrelude = !statement.atRule && (ReadsSelectors() || declaration);
     statement.firstReference = sheet_.references.size();
     ReadPrelude(statement);
-    if (token_.type == T::kOpenCurly)
+    if (token_.type == T::kOpenCurly) {
       OpenRule(statement);
-    else if (statement.atRule)
+      return;
+    }
+    if (statement.atRule)
       AddRule(statement, token_.type == T::kSemicolon ? token_.end : token_.begin);
-    if (token_.type == T::kSemicolon) Take();
+    else if (declaration && (!statement.keepsPrelude || !ValidDeclaration(statement.prelude)))
+      MarkBadDeclaration();
+    if (token_.type == T::kSemicolon) {
+      afterSeparator_ = true;
+      Take();
+    }
   }
 
   // Reads up to the ";", "{" or "}" that ends the statement's prelude (not
@@ -230,7 +339,8 @@ class SheetReader {
     rule.preludeEnd = token_.type == T::kEnd ? css_.size() : token_.begin;
     rule.line = statement.line;
     rule.parent = Parent();
-    rule.badSelector = statement.keepsPrelude && !ValidSelectorList(statement.prelude);
+    rule.badSelector =
+        statement.keepsPrelude && !statement.atRule && ReadsSelectors() && !ValidSelectorList(statement.prelude);
     const size_t index = sheet_.rules.size();
     sheet_.rules.push_back(std::move(rule));
     for (size_t i = statement.firstReference; i < sheet_.references.size(); ++i) sheet_.references[i].rule = index;
@@ -239,6 +349,7 @@ class SheetReader {
 
   void OpenRule(const Statement& statement) {
     open_.push_back(AddRule(statement, css_.size()));
+    afterSeparator_ = true;
     Take();
   }
 
@@ -254,7 +365,8 @@ class SheetReader {
   CssTokenizer tokens_;
   CssToken token_;
   CssSheet sheet_;
-  std::vector<size_t> open_;  // the rules whose blocks are open, outermost first
+  std::vector<size_t> open_;     // the rules whose blocks are open, outermost first
+  bool afterSeparator_ = false;  // a block opened or a ";" came last
 };
 
 }  // namespace

@@ -147,17 +147,6 @@ bool CompilerReportedSuccess(const std::vector<std::string>& logLines) {
   return !logLines.empty() && logLines.front() == kCompilerSuccess;
 }
 
-size_t CompilerWarningCount(const std::vector<std::string>& logLines) {
-  if (logLines.size() < 3) return 0;
-  const std::string& line = logLines[2];
-  size_t digits = 0;
-  while (digits < line.size() && line[digits] >= '0' && line[digits] <= '9') ++digits;
-  if (digits == 0 || digits > 18) return 0;
-  const std::string_view rest = std::string_view(line).substr(digits);
-  if (!rest.starts_with(" warning: ") && !rest.starts_with(" warnings: ")) return 0;
-  return std::stoull(line.substr(0, digits));
-}
-
 namespace {
 
 // The path as the file system resolves it, with links in its existing part

@@ -66,10 +66,6 @@ void CopyEpubToLibrary(LibraryCommit& commit, const std::string& workFolder, con
 // exactly "[ERROR_NONE]".
 bool CompilerReportedSuccess(const std::vector<std::string>& logLines);
 
-// The number of warnings the compiler's log counts on its third line
-// ("12 warnings: ..."); 0 when it counts none.
-size_t CompilerWarningCount(const std::vector<std::string>& logLines);
-
 // True when either folder is the other or lies inside it, as the file
 // system resolves them (links followed; folders that do not exist yet are
 // compared by their existing parts).

@@ -15,6 +15,7 @@
 #include "publish/LinkedFiles.h"
 #include "publish/PackageImport.h"
 #include "publish/Pipeline.h"
+#include "publish/PublishingLog.h"
 #include "util/ConfinedFolder.h"
 #include "util/Files.h"
 #include "util/Text.h"
@@ -320,7 +321,9 @@ class Run {
   void Judge() {
     if (filed_ && report_.empty()) {
       outcome_.result = PublicationResult::kFinished;
-      outcome_.warningCount = CompilerWarningCount(compilerLog_) + leftOut_.size();
+      const LogCounts counts = CountListed(PublishingLogLines());
+      outcome_.warningCount = counts.warnings;
+      outcome_.noteCount = counts.notes;
       if (!request_.saveSources) WritePublishingLogToDataFolder();
       return;
     }
@@ -374,16 +377,16 @@ class Run {
                     std::to_string(savedSources_.unchanged) + " were already there as they are."};
   }
 
-  // The compiler's log followed by the run's own lines.
+  // The compiler's log, naming the ebook where it is filed, followed by the
+  // run's own lines.
   std::vector<std::string> PublishingLogLines() const {
-    std::vector<std::string> lines = compilerLog_;
-    const std::vector<std::string> own = LeftOutLines();
-    lines.insert(lines.end(), own.begin(), own.end());
-    const std::vector<std::string> saved = SavedSourcesLines();
-    lines.insert(lines.end(), saved.begin(), saved.end());
+    OwnLogLines own{LeftOutLines(), SavedSourcesLines()};
     const std::vector<std::string> epub = EpubLines();
-    lines.insert(lines.end(), epub.begin(), epub.end());
-    return lines;
+    own.other.insert(own.other.end(), epub.begin(), epub.end());
+    const FiledEbook filed{outcome_.title, folders_.library + outcome_.fileName + kEbookExtension,
+                           outcome_.epubMade ? folders_.library + outcome_.fileName + kEpubExtension : "",
+                           request_.makeEpub};
+    return PublishingLog(compilerLog_, filed, own);
   }
 
   // The publishing log's name in the saved sources: one no source file of

@@ -123,11 +123,13 @@ struct PublicationOutcome {
   // The report of a failed run when the error log itself could not be
   // written: why, then the lines the log would have held.
   std::vector<std::string> unwrittenErrorLog;
-  // A finished run's warnings: the compiler's and the files the run left
-  // out itself. The publishing log (the compiler's log followed by the
-  // run's own lines) is written when the ebook was made; empty when it could
-  // not be written.
+  // A finished run's warnings and notes, as the publishing log lists them:
+  // the compiler's and the files the run left out itself. The publishing log
+  // (publish/PublishingLog.h: the compiler's log naming the ebook in the
+  // library, followed by the run's own lines) is written when the ebook was
+  // made; empty when it could not be written.
   size_t warningCount = 0;
+  size_t noteCount = 0;
   std::string publishingLog;
   // A finished run's EPUB edition: made and filed in the library beside the
   // ebook, or asked for and not there (the compiler could not make it, or it

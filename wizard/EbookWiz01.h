@@ -118,6 +118,7 @@ class TForm1 : public QWidget {
   struct RunReport {
     size_t warnings = 0;
     std::string log;
+    size_t notes = 0;
     bool epubMade = false;
     bool epubFailed = false;
   };

@@ -257,13 +257,16 @@ void TForm1::ShowFinishLinks() {
   ui_->lblReadEpub->setVisible(state_.lastRun.epubMade || state_.lastRun.epubFailed);
   ui_->lblReadEpub->setEnabled(state_.lastRun.epubMade && lumevra::platform::EpubReaderInstalled());
 
-  // A book made with warnings, or without the EPUB asked for, says so, and
-  // offers the log that tells why.
-  const bool warned = state_.page == Page::kFinished && (state_.lastRun.warnings > 0 || state_.lastRun.epubFailed);
-  const QString warnings =
-      state_.lastRun.warnings == 1 ? tr("1 warning") : tr("%1 warnings").arg(state_.lastRun.warnings);
+  // A book made with warnings or notes, or without the EPUB asked for, says
+  // so, counting them as the log lists them, and offers the log that tells why.
+  const RunReport& run = state_.lastRun;
+  const bool warned = state_.page == Page::kFinished && (run.warnings > 0 || run.notes > 0 || run.epubFailed);
+  QStringList counted;
+  if (run.warnings > 0) counted << (run.warnings == 1 ? tr("1 warning") : tr("%1 warnings").arg(run.warnings));
+  if (run.notes > 0) counted << (run.notes == 1 ? tr("1 note") : tr("%1 notes").arg(run.notes));
+  const QString warnings = counted.join(tr(", "));
   if (state_.lastRun.epubFailed)
-    ui_->lblFinishedWarnings->setText(state_.lastRun.warnings == 0
+    ui_->lblFinishedWarnings->setText(counted.isEmpty()
                                           ? tr("The ebook was made; its EPUB was not.")
                                           : tr("The ebook was made with %1; its EPUB was not.").arg(warnings));
   else

@@ -239,7 +239,11 @@ bool TForm1::PublishEbook() {
     return true;
   }
   closeWhenStopped_ = false;  // the run ended before the stop reached the compiler
-  state_.lastRun = {outcome.warningCount, outcome.publishingLog, outcome.epubMade, outcome.epubFailed};
+  state_.lastRun = {.warnings = outcome.warningCount,
+                    .log = outcome.publishingLog,
+                    .notes = outcome.noteCount,
+                    .epubMade = outcome.epubMade,
+                    .epubFailed = outcome.epubFailed};
   if (outcome.result == lumevra::PublicationResult::kFinished) KeepPublishedEbook(outcome);
   if (outcome.result == lumevra::PublicationResult::kErrors) {
     state_.page = WizardPage::kErrors;

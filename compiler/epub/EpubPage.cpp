@@ -38,6 +38,31 @@ bool ReadersFollow(std::string_view url) {
   return std::find(std::begin(kSchemes), std::end(kSchemes), scheme) != std::end(kSchemes);
 }
 
+// Whether `url`, of a scheme whose URLs name a host (the web's, FTP), has
+// "//" and a host checkers can read after its scheme: "https:/example.org"
+// is no such URL, however a browser mends it.
+bool HasReadableHost(std::string_view url) {
+  const size_t colon = url.find(':');
+  const std::string scheme = AsciiLower(Trimmed(url.substr(0, colon)));
+  if (scheme != "http" && scheme != "https" && scheme != "ftp") return true;
+  const std::string_view rest = url.substr(colon + 1);
+  if (!rest.starts_with("//")) return false;
+  std::string_view authority = rest.substr(2, rest.find_first_of("/?#", 2) - 2);
+  if (const size_t at = authority.rfind('@'); at != std::string_view::npos) authority = authority.substr(at + 1);
+  if (authority.starts_with('[')) return authority.find(']') != std::string_view::npos;
+  const std::string_view host = authority.substr(0, authority.find(':'));
+  if (host.empty()) return false;
+  for (const char c : host) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte < 0x80 && !epub_page::IsLetter(c) && !epub_page::IsDigit(c) && c != '-' && c != '.' && c != '_' &&
+        c != '~' && c != '%')
+      return false;
+  }
+  if (const size_t port = authority.find(':'); port != std::string_view::npos)
+    return authority.substr(port + 1).find_first_not_of("0123456789") == std::string_view::npos;
+  return true;
+}
+
 }  // namespace
 
 EpubPage::EpubPage(const Book& book, const BookItem& item, LinkResolver& links, Warnings& warnings,
@@ -67,6 +92,12 @@ void EpubPage::WarnLeftOut(std::string_view what, long line) {
 
 std::optional<std::string> EpubPage::WebLink(std::string_view url, long line) {
   if (!HasUrlScheme(url) || IsJavaScript(url)) return std::nullopt;
+  if (ReadersFollow(url) && !HasReadableHost(url)) {
+    warnings_.Warn(WarningKind::kEpub, {item_.href, line},
+                   "the link to " + Quoted(Trimmed(url)) +
+                       " is no well-formed address; in the EPUB it keeps its text and loses its link.");
+    return std::nullopt;
+  }
   if (ReadersFollow(url)) return lumevra::CleanUrl(url);
   warnings_.Warn(WarningKind::kEpub, {item_.href, line},
                  "the link to " + Quoted(Trimmed(url)) +
@@ -201,10 +232,11 @@ std::string EpubPage::Attributes(std::string_view element, std::string_view orig
   std::string pageStyle;
   for (const HtmlAttribute& attribute : attributes) {
     if (attribute.name == "for" && element == "label") {
-      out += IdReference("for", attribute.value);
+      out += IdReference("for", attribute.value, line_, true);
       continue;
     }
     if (KeptAttribute(element, parent, attributes, attribute, add)) continue;
+    if (attribute.name == "role" || attribute.name == "epub:type" || attribute.name.starts_with("aria-")) continue;
     if (attribute.name == "style")
       pageStyle = Trimmed(attribute.value);
     else
@@ -212,6 +244,7 @@ std::string EpubPage::Attributes(std::string_view element, std::string_view orig
     // Everything else (event handlers, accesskey, target, name, ...) has
     // no place in an EPUB content document.
   }
+  out += AriaAttributes(element, attributes, line_);
   if (element == "optgroup" && !Has(attributes, "label")) add("label", "");  // which a group must have
   if (!pageStyle.empty()) style += (style.empty() ? "" : ";") + pageStyle;
   if (!style.empty()) out.append(" style=\"").append(StyleWithLinks(style, line_, true)).append("\"");
@@ -476,6 +509,7 @@ void EpubPage::Finish() {
   }
   while (!open_.empty()) Pop();
   for (PageLink& link : pageLinks_) link.text = epub_page::Collapsed(link.text);
+  WarnMissingIdReferences();
   WriteTitle();
 }
 

@@ -229,10 +229,26 @@ class EpubPage : public HtmlHandler {
   bool StartEmbedded(std::string_view element, std::span<const HtmlAttribute> attributes, long line,
                      const std::string& style);
   void WarnFallback(std::string_view what, long line);
-  // A placeholder for the id of the page's anchor `name`, as the attribute
-  // `attribute`; written once the page's ids are known, and only when it
-  // names a control a label may name.
-  std::string IdReference(std::string_view attribute, std::string_view name);
+  // A reference to ids of the page's anchors, written once they are known:
+  // a label's control (`labelOnly`: written only when `names` is a control
+  // a label may name) or the elements an aria-* attribute names (the
+  // names of `names` that the page has, between spaces).
+  struct IdReferenceTo {
+    std::string attribute;
+    std::string names;
+    long line = 0;
+    bool labelOnly = true;
+  };
+  // A placeholder for the reference, as the attribute `attribute`.
+  std::string IdReference(std::string_view attribute, std::string_view names, long line, bool labelOnly);
+  // The attribute written for `reference`, or nothing when it names none.
+  std::string IdReferencesWritten(const IdReferenceTo& reference) const;
+
+  // EpubPageAria.cpp: roles, aria-* attributes and epub:type.
+  std::string AriaAttributes(std::string_view element, std::span<const HtmlAttribute> attributes, long line);
+  void WarnAria(std::string_view what, long line);
+  // Warns of the ids aria-* attributes name that the page does not have.
+  void WarnMissingIdReferences();
 
   // EpubPageSvg.cpp: an inline SVG picture stays SVG, in the SVG namespace.
   void StartSvg(std::span<const HtmlAttribute> attributes, long line);
@@ -263,9 +279,9 @@ class EpubPage : public HtmlHandler {
   std::string headingText_;
   int linkDepth_ = 0;     // inside <a href>
   uint8_t excluded_ = 0;  // what the open elements keep their descendants from being (kExcludes...)
-  std::vector<std::pair<std::string, std::string>> idReferences_;  // attribute, anchor
-  std::string givenId_;                                            // the id the last element written got
-  std::set<std::string, std::less<>> labelableIds_;                // the ids of controls a label may name
+  std::vector<IdReferenceTo> idReferences_;
+  std::string givenId_;                              // the id the last element written got
+  std::set<std::string, std::less<>> labelableIds_;  // the ids of controls a label may name
   size_t currentLink_ = 0;
   std::vector<PageLink> pageLinks_;
   std::map<std::string, std::string, std::less<>> ids_;  // anchor as written -> id given
@@ -297,8 +313,7 @@ void EpubPage::WriteResolvedPiece(std::string_view markup, HrefOf& hrefOf, Sink&
     const size_t end = markup.find(markup[mark], mark + 1);
     const size_t index = std::stoul(std::string(markup.substr(mark + 1, end - mark - 1)));
     if (markup[mark] == kIdMark) {
-      if (const std::string id = IdFor(idReferences_[index].second); labelableIds_.contains(id))
-        sink(" " + idReferences_[index].first + "=\"" + EscapedXml(id, true) + "\"");
+      sink(IdReferencesWritten(idReferences_[index]));
       at = end + 1;
       continue;
     }

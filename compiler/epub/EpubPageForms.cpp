@@ -132,10 +132,10 @@ void EpubPage::WarnFallback(std::string_view what, long line) {
                      "for more of its kind on this page, if any).");
 }
 
-std::string EpubPage::IdReference(std::string_view attribute, std::string_view name) {
-  const std::string anchor = Trimmed(name);
+std::string EpubPage::IdReference(std::string_view attribute, std::string_view names, long line, bool labelOnly) {
+  const std::string anchor = Trimmed(names);
   if (anchor.empty()) return "";
-  idReferences_.emplace_back(attribute, anchor);
+  idReferences_.push_back({std::string(attribute), anchor, line, labelOnly});
   std::string reference(1, kIdMark);
   reference.append(std::to_string(idReferences_.size() - 1));
   reference.push_back(kIdMark);

@@ -59,7 +59,7 @@ void EpubPage::StartHtml(std::span<const HtmlAttribute> attributes) {
   std::string language = LanguageTag(ValueOf(attributes, "lang"));
   if (language.empty()) language = LanguageTag(ValueOf(attributes, "xml:lang"));
   if (language.empty()) language = language_;
-  std::string start = "<html xmlns=\"http://www.w3.org/1999/xhtml\"";
+  std::string start = "<html xmlns=\"http://www.w3.org/1999/xhtml\" xmlns:epub=\"http://www.idpf.org/2007/ops\"";
   if (!language.empty())
     start += " lang=\"" + EscapedXml(language, true) + "\" xml:lang=\"" + EscapedXml(language, true) + "\"";
   const std::string dir = AsciiLower(Trimmed(ValueOf(attributes, "dir")));

@@ -30,8 +30,9 @@ class SheetCopy {
       : item_(item), css_(css), book_(book), names_(names), warnings_(warnings), sheet_(lumevra::ReadStyleSheet(css)) {}
 
   std::string Write() {
-    WarnOfNestedRules();
     LeaveOutBadRules();
+    LeaveOutStrays();
+    PlaceFixedBoxesInTheFlow();
     for (const CssReference& reference : sheet_.references) Rewrite(reference);
     return Applied();
   }
@@ -39,28 +40,66 @@ class SheetCopy {
  private:
   void Warn(long line, const std::string& message) { warnings_.Warn(WarningKind::kEpub, {item_.href, line}, message); }
 
-  void WarnOfNestedRules() {
-    for (const CssRule& rule : sheet_.rules) {
-      if (!rule.NestedStyleRule(sheet_.rules)) continue;
-      Warn(rule.line,
-           "the style sheet nests one rule inside another, which EPUB readers do not read; it went into the EPUB as "
-           "it is.");
-      return;
-    }
+  // Why EPUB checkers reject `rule`, or nothing when they read it.
+  static const char* Rejected(const CssRule& rule, const std::vector<CssRule>& rules) {
+    if (rule.badSelector) return "has a selector CSS does not allow or EPUB checkers cannot read";
+    if (rule.NestedStyleRule(rules)) return "stands inside another style rule, which EPUB checkers cannot read";
+    if (rule.badDeclaration) return "has a declaration EPUB checkers cannot read (empty, or without a name or value)";
+    return nullptr;
   }
 
   void LeaveOutBadRules() {
     leftOut_.reserve(sheet_.rules.size());
     for (const CssRule& rule : sheet_.rules) {
       // A rule's parent comes before it.
-      leftOut_.push_back(rule.badSelector || LeftOut(rule.parent));
-      if (!rule.badSelector || LeftOut(rule.parent)) continue;
+      const char* why = Rejected(rule, sheet_.rules);
+      leftOut_.push_back(why != nullptr || LeftOut(rule.parent));
+      if (why == nullptr || LeftOut(rule.parent)) continue;
       const std::string selector = lumevra::Collapsed(css_.substr(rule.begin, rule.preludeEnd - rule.begin));
-      Warn(rule.line, "the style rule " + Quoted(selector) +
-                          " has a selector CSS does not allow, which EPUB checkers reject; the EPUB's copy of the "
-                          "sheet leaves that rule out and keeps the rest.");
+      Warn(rule.line, "the style rule " + Quoted(selector) + " " + why +
+                          "; the EPUB's copy of the sheet leaves that rule out and keeps the rest.");
       edits_.push_back({rule.begin, rule.end, ""});
     }
+  }
+
+  // A ";" or "}" outside any rule, which checkers reject, goes.
+  void LeaveOutStrays() {
+    for (const lumevra::CssStray& stray : sheet_.strays) edits_.push_back({stray.begin, stray.end, ""});
+    if (!sheet_.strays.empty())
+      Warn(
+          sheet_.strays.front().line,
+          "the style sheet has a \"" + std::string(css_.substr(sheet_.strays.front().begin, 1)) +
+              "\" outside any rule, which EPUB checkers reject; the EPUB's copy leaves it out (and any more of them).");
+  }
+
+  // "position: fixed" or "sticky" holds a box on the screen while the page
+  // scrolls; readers that lay a chapter out as pages repeat it or make
+  // pages of nothing but it. In the EPUB it stands where the page has it.
+  void PlaceFixedBoxesInTheFlow() {
+    lumevra::CssTokenizer tokens(css_);
+    std::vector<lumevra::CssToken> last;  // the last three tokens but white space
+    long first = 0;
+    std::string kind;
+    for (lumevra::CssToken token = tokens.Next(); token.type != lumevra::CssTokenType::kEnd; token = tokens.Next()) {
+      if (token.type == lumevra::CssTokenType::kWhitespace) continue;
+      last.push_back(token);
+      if (last.size() > 3) last.erase(last.begin());
+      if (last.size() < 3 || last[0].type != lumevra::CssTokenType::kIdent ||
+          !lumevra::EqualsIgnoreCase(last[0].value, "position") || last[1].type != lumevra::CssTokenType::kColon ||
+          token.type != lumevra::CssTokenType::kIdent)
+        continue;
+      const std::string value = lumevra::AsciiLower(token.value);
+      if (value != "fixed" && value != "sticky" && value != "-webkit-sticky") continue;
+      edits_.push_back({token.begin, token.end, "static"});
+      if (first == 0) {
+        first = token.line;
+        kind = value;
+      }
+    }
+    if (first != 0)
+      Warn(first, "the style sheet fixes a box on the screen (position: " + kind +
+                      "), which EPUB readers that show pages cannot do (their pages come out blank); the EPUB's copy "
+                      "places it in the flow of the page instead (position: static), and any more of them.");
   }
 
   // The file a reference names, when the book holds it under a name of the EPUB.

@@ -15,9 +15,11 @@ namespace tessarc {
 // The style sheet `item` (its text `css`) with each url() and @import
 // leading to its file's name in the EPUB (`names`: internal id -> path in
 // the book's folder). A reference to a file the book does not hold is
-// warned of and left out: a url() becomes "none", an @import goes. A style
-// rule whose selectors CSS does not allow ("ol.1") goes, with a warning
-// naming its line; the rest of the sheet stays as written.
+// warned of and left out: a url() becomes "none", an @import goes. A rule
+// EPUB checkers cannot read (a selector CSS does not allow, "ol.1", or
+// one they do not read, ":is(h1, h2)"; a rule nested in another; an empty
+// declaration) goes, with a warning naming its line, and so does a ";" or
+// "}" outside any rule; the rest of the sheet stays as written.
 // The file a reference of the style of `from` (a sheet or a page) names,
 // when the book holds it and it is no page; null otherwise.
 const BookItem* StyleTarget(const Book& book, const BookItem& from, std::string_view url);

@@ -432,7 +432,7 @@ void WarnAboutDecoding(const DecodedText& decoded, std::string_view name, long d
                   "the page declares the character encoding " + Quoted(decoded.unknownCharset) +
                       ", which is unknown; it was read as " + decoded.encoding + ".");
   if (!decoded.unusableCharset.empty())
-    warnings.Warn(WarningKind::kDecoding, declaration,
+    warnings.Warn(WarningKind::kReadByBytes, declaration,
                   "the page declares the character encoding " + Quoted(decoded.unusableCharset) +
                       ", which would turn its plain ASCII text into other characters; it was read as " +
                       decoded.encoding + ".");

@@ -35,15 +35,19 @@ TEST_F(CompilerPictures, StoresDataUrlPicturesAsPicturesOfTheEbook) {
   folders_.Write(folders_.work() + "b.htm", "<p><img src=\"" + png + "\"></p>");
   const std::vector<std::string> lines = CompilePagesAAndB();
   ASSERT_EQ(lines.size(), 6u) << log_.Text();
+  // The pictures stored are notes, listed after the warning about what stayed as written.
+  EXPECT_EQ(lines[2],
+            "1 warning, 2 notes: 1 problem in a document's markup, 2 pictures stored in a form LIT readers "
+            "show.");
   EXPECT_EQ(lines[3],
-            "Warning: a.htm, line 1: a picture written into the page as a data: URL was stored in the ebook "
-            "as \"data-picture-1.png\".");
-  EXPECT_EQ(lines[4],
-            "Warning: a.htm, line 3: a picture written into the page as a data: URL was stored in the ebook "
-            "as \"data-picture-2.gif\".");
-  EXPECT_EQ(lines[5],
             "Warning: a.htm, line 4: a data: URL (\"data:image/svg+xml,%3Csvg%3E%3C/svg%3E\") was kept as "
             "written: it holds a file of type \"image/svg+xml\", which an ebook cannot show as a picture.");
+  EXPECT_EQ(lines[4],
+            "Note: a.htm, line 1: a picture written into the page as a data: URL was stored in the ebook "
+            "as \"data-picture-1.png\".");
+  EXPECT_EQ(lines[5],
+            "Note: a.htm, line 3: a picture written into the page as a data: URL was stored in the ebook "
+            "as \"data-picture-2.gif\".");
   const LitFile lit = testing::ReadLitFile(folders_.work() + "Book.lit");
   EXPECT_EQ(lit.Stream("/data/d0001"), testing::kPng);
   EXPECT_EQ(lit.Stream("/data/d0002"), testing::kGif);
@@ -192,18 +196,19 @@ TEST_F(CompilerPictures, DrawsInlineSvgPicturesAsPicturesOfTheEbook) {
   folders_.Write(folders_.work() + "b.htm", "<p>" + square + "</p>");
   const std::vector<std::string> lines = CompilePagesAAndB();
   ASSERT_EQ(lines.size(), 6u) << log_.Text();
+  // A picture drawn whole is a note; one that lost its links and a
+  // reference, or could not be drawn, is a warning.
   EXPECT_EQ(lines[3],
-            "Warning: a.htm, line 1: an SVG picture written into the page, which LIT readers do not show, "
-            "was drawn as a PNG picture of 40 x 30 pixels and stored in the ebook as \"svg-picture-1.png\".");
-  EXPECT_EQ(lines[4],
             "Warning: a.htm, line 2: an SVG picture written into the page, which LIT readers do not show, "
             "was drawn as a PNG picture of 20 x 10 pixels and stored in the ebook as \"svg-picture-2.png\"; "
             "its links cannot be followed in a picture; its reference to \"secret.png\" was not drawn, as a picture in "
-            "a page draws nothing outside "
-            "itself.");
-  EXPECT_THAT(lines[5],
+            "a page draws nothing outside itself.");
+  EXPECT_THAT(lines[4],
               StartsWith("Warning: a.htm, line 3: an SVG picture written into the page could not be drawn ("));
-  EXPECT_THAT(lines[5], EndsWith("); it was left out."));
+  EXPECT_THAT(lines[4], EndsWith("); it was left out."));
+  EXPECT_EQ(lines[5],
+            "Note: a.htm, line 1: an SVG picture written into the page, which LIT readers do not show, "
+            "was drawn as a PNG picture of 40 x 30 pixels and stored in the ebook as \"svg-picture-1.png\".");
 
   const LitFile lit = testing::ReadLitFile(folders_.work() + "Book.lit");
   const auto groups = ReadManifest(lit.Stream("/manifest"));

@@ -135,6 +135,7 @@ TEST_F(EpubCompileTest, LinksToWhatTheBookDoesNotHoldKeepTheirTextAndLoseTheirLi
                  "<p><a href=\"MAILTO:a@example.org\">mail</a> <a href=\"tel:+3212\">call</a> "
                  "<a href=\"chrome://net-internals/\">browser page</a> <a href=\"file:///etc/hosts\">local file</a> "
                  "<a href=\"ssh://example.org\">program</a> "
+                 "<a href=\"https:/example.org/\">one slash</a> <a href=\"https://\">no host</a> "
                  "<a href=\"http://example.org/man?q=a&amp;\n  s=9\">broken line</a></p>");
   folders_.Write(folders_.work() + "b.htm", "<title>B</title><h1 id=here>B</h1>");
   folders_.Write(folders_.work() + "pic.png", std::string(testing::kPng));
@@ -151,13 +152,16 @@ TEST_F(EpubCompileTest, LinksToWhatTheBookDoesNotHoldKeepTheirTextAndLoseTheirLi
   // Addresses that EPUB readers do not open lose their link too.
   EXPECT_THAT(files.at("OEBPS/a.xhtml"),
               HasSubstr("<p><a href=\"MAILTO:a@example.org\">mail</a> <a href=\"tel:+3212\">call</a> "
-                        "<a>browser page</a> <a>local file</a> <a>program</a> "
+                        "<a>browser page</a> <a>local file</a> <a>program</a> <a>one slash</a> <a>no host</a> "
                         // As browsers read it: the line break out, the spaces escaped.
                         "<a href=\"http://example.org/man?q=a&amp;%20%20s=9\">broken line</a></p>"));
   const std::string text = log_.Text();
   for (const char* url : {"chrome://net-internals/", "file:///etc/hosts", "ssh://example.org"})
     EXPECT_THAT(text, HasSubstr(std::string("a.htm, line 2: the link to \"") + url +
                                 "\" is of a kind EPUB readers do not open"));
+  // A web address checkers cannot read loses its link as well.
+  for (const char* url : {"https:/example.org/", "https://"})
+    EXPECT_THAT(text, HasSubstr(std::string("a.htm, line 2: the link to \"") + url + "\" is no well-formed address"));
   EXPECT_THAT(text, HasSubstr("a.htm, line 1: the link \"b.htm#nowhere\" leads to an anchor"));
   EXPECT_THAT(text, HasSubstr("a.htm, line 1: the link to \"gone.htm\" leads to a file"));
   EXPECT_THAT(text, HasSubstr("a.htm, line 1: the link \"pic.png\" leads to a file that is not a page"));
@@ -183,13 +187,13 @@ TEST_F(EpubCompileTest, StyleSheetsLeadToTheBooksFilesAndNestedRulesAreWarnedOf)
   EXPECT_EQ(files.at("OEBPS/css/main.css"),
             "/* url(gone.png) in a comment */\n@media screen { p { background: url(\"../img/a_b.png\") } }\n"
             "h1 { background: none no-repeat; }\nli { list-style: url(data:image/png;base64,AA==) }\n"
-            ".x { .y { color: red } }\n");
+            ".x {  }\n");
   EXPECT_THAT(files.at("OEBPS/p.xhtml"),
               HasSubstr("<link rel=\"stylesheet\" type=\"text/css\" href=\"css/main.css\"/>"));
   const std::string text = log_.Text();
   EXPECT_THAT(
       text, HasSubstr("css/main.css, line 3: the style sheet refers to \"missing.png\", which the book does not hold"));
-  EXPECT_THAT(text, HasSubstr("css/main.css, line 5: the style sheet nests one rule inside another"));
+  EXPECT_THAT(text, HasSubstr("css/main.css, line 5: the style rule \".y\" stands inside another style rule"));
 }
 
 TEST_F(EpubCompileTest, PicturesInDataUrlsGoInAsFiles) {

@@ -81,12 +81,13 @@ TEST_F(PageTest, WritesAWellFormedDocumentWithLanguageAndTitle) {
   const std::string page = Convert("<p>Hello & <b>bye");
   EXPECT_EQ(page,
             "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!DOCTYPE html>\n"
-            "<html xmlns=\"http://www.w3.org/1999/xhtml\" lang=\"en-US\" xml:lang=\"en-US\"><head><title>ch1"
+            "<html xmlns=\"http://www.w3.org/1999/xhtml\" xmlns:epub=\"http://www.idpf.org/2007/ops\" lang=\"en-US\" "
+            "xml:lang=\"en-US\"><head><title>ch1"
             "</title></head><body><p>Hello &amp; <b>bye</b></p></body></html>");
-  EXPECT_THAT(
-      Convert("<html lang=fr_ca><title> Le  titre </title><h1>Un</h1>"),
-      HasSubstr("<html xmlns=\"http://www.w3.org/1999/xhtml\" lang=\"fr-CA\" xml:lang=\"fr-CA\"><head><title>Le titre"
-                "</title></head>"));
+  EXPECT_THAT(Convert("<html lang=fr_ca><title> Le  titre </title><h1>Un</h1>"),
+              HasSubstr("<html xmlns=\"http://www.w3.org/1999/xhtml\" xmlns:epub=\"http://www.idpf.org/2007/ops\" "
+                        "lang=\"fr-CA\" xml:lang=\"fr-CA\"><head><title>Le titre"
+                        "</title></head>"));
   EXPECT_THAT(Convert("<body><h2>First <i>heading</i></h2><h2>Second</h2>"), HasSubstr("<title>First heading</title>"));
   EXPECT_EQ(facts_.firstHeading, "First heading");
   EXPECT_TRUE(facts_.hasHeadings);
@@ -106,7 +107,8 @@ TEST(TitleFromFileNameTest, DecodesTheNameAndLeavesOutItsExtension) {
 TEST_F(PageTest, EveryPageGetsOneRootWithOneBody) {
   const std::string empty =
       "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!DOCTYPE html>\n"
-      "<html xmlns=\"http://www.w3.org/1999/xhtml\" lang=\"en-US\" xml:lang=\"en-US\"><head><title>ch1"
+      "<html xmlns=\"http://www.w3.org/1999/xhtml\" xmlns:epub=\"http://www.idpf.org/2007/ops\" lang=\"en-US\" "
+      "xml:lang=\"en-US\"><head><title>ch1"
       "</title></head><body></body></html>";
   EXPECT_EQ(Convert(""), empty);
   EXPECT_EQ(Convert("<html></html>"), empty);
@@ -256,6 +258,55 @@ TEST_F(PageTest, KeepsFormsFramesAndObjectsOrTheirText) {
        "ch1.htm, line 1: the page holds a canvas"},
       {"<map name=m><a href=\"ch2.htm\">Two</a><area href=ch2.htm alt=A></map>", "<a href=\"[i0001#]\">Two</a>",
        "ch1.htm, line 1: the page holds an image map"},
+  };
+  for (const Case& c : cases) {
+    const std::string page = Convert(std::string("<body>") + c.html);
+    EXPECT_THAT(page, HasSubstr(c.xhtml)) << c.html;
+    if (c.warning == nullptr) {
+      EXPECT_THAT(warnings_.messages, IsEmpty()) << c.html;
+    } else {
+      ASSERT_FALSE(warnings_.messages.empty()) << c.html;
+      EXPECT_THAT(warnings_.messages.front(), StartsWith(c.warning)) << c.html;
+    }
+  }
+}
+
+// Roles, aria-* attributes and epub:type stay where HTML's ARIA rules allow
+// them; the rest goes with a warning, and references follow the ids the
+// page's elements were given.
+TEST_F(PageTest, KeepsValidRolesAndAriaAttributes) {
+  struct Case {
+    const char* html;
+    const char* xhtml;
+    const char* warning;  // the start of the one warning, or none
+  };
+  const Case cases[] = {
+      {"<div role=navigation aria-label=\"main navigation\">n</div><form role=search><input aria-label=\"Quick "
+       "search\" name=q></form>",
+       "<div role=\"navigation\" aria-label=\"main navigation\">n</div><form role=\"search\"><input name=\"q\" "
+       "aria-label=\"Quick search\"/></form>",
+       nullptr},
+      // The first role the element may take; states a role brings with it.
+      {"<a href=ch2.htm role=\"bogus doc-noteref\">1</a><button aria-pressed=FALSE aria-expanded=true>b</button>",
+       "<a role=\"doc-noteref\" href=\"[i0001#]\">1</a><button aria-pressed=\"false\" "
+       "aria-expanded=\"true\">b</button>",
+       nullptr},
+      {"<span role=button aria-pressed=mixed>s</span><h2 aria-level=2>h</h2><span role=heading aria-level=3>t</span>",
+       "<span role=\"button\" aria-pressed=\"mixed\">s</span><h2 aria-level=\"2\">h</h2><span role=\"heading\" "
+       "aria-level=\"3\">t</span>",
+       nullptr},
+      {"<p class=caption role=heading>Contents</p>", "<p class=\"caption\">Contents</p>",
+       "ch1.htm, line 1: the role \"heading\" is not one a <p> may take"},
+      {"<nav role=main>n</nav>", "<nav>n</nav>", "ch1.htm, line 1: the role \"main\" is not one a <nav> may take"},
+      {"<div aria-pressed=true>d</div>", "<div>d</div>", "ch1.htm, line 1: the attribute aria-pressed=\"true\""},
+      {"<div aria-hidden=maybe aria-bogus=1>d</div>", "<div>d</div>",
+       "ch1.htm, line 1: the attribute aria-hidden=\"maybe\""},
+      // References name the ids the page's elements were given, and only
+      // those it has.
+      {"<h2 id=\"a/b\">T</h2><input aria-labelledby=\"a/b gone\" aria-describedby=gone name=q>",
+       "<h2 id=\"a_b\">T</h2><input name=\"q\" aria-labelledby=\"a_b\"/>",
+       "ch1.htm, line 1: the attribute aria-labelledby names \"gone\""},
+      {"<section epub:type=\"chapter my:own\">s</section>", "<section epub:type=\"chapter\">s</section>", nullptr},
   };
   for (const Case& c : cases) {
     const std::string page = Convert(std::string("<body>") + c.html);

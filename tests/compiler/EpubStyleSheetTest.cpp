@@ -58,16 +58,30 @@ TEST_F(EpubStyleSheetTest, ReferencesLeadToTheEpubsFilesAndBadRulesGo) {
        "css/main.css, line 2: the style sheet refers to \"gone.css\", which the book does not hold; in the EPUB the "
        "reference was left out."},
       {"p { color: red }\nol.1 { background: url(gone.png) }\nli { x: y }", "p { color: red }\n\nli { x: y }",
-       "css/main.css, line 2: the style rule \"ol.1\" has a selector CSS does not allow, which EPUB checkers reject; "
-       "the EPUB's copy of the sheet leaves that rule out and keeps the rest."},
+       "css/main.css, line 2: the style rule \"ol.1\" has a selector CSS does not allow or EPUB checkers cannot "
+       "read; the EPUB's copy of the sheet leaves that rule out and keeps the rest."},
       {"@media print {\n  h1, { a: b } }", "@media print {\n   }",
-       "css/main.css, line 2: the style rule \"h1,\" has a selector CSS does not allow, which EPUB checkers reject; "
-       "the EPUB's copy of the sheet leaves that rule out and keeps the rest."},
+       "css/main.css, line 2: the style rule \"h1,\" has a selector CSS does not allow or EPUB checkers cannot "
+       "read; the EPUB's copy of the sheet leaves that rule out and keeps the rest."},
       {"/* url(gone.png) */ @keyframes k { 50% { top: 0 } }", "/* url(gone.png) */ @keyframes k { 50% { top: 0 } }",
        ""},
-      {".x {\n .y { color: red } }", ".x {\n .y { color: red } }",
-       "css/main.css, line 2: the style sheet nests one rule inside another, which EPUB readers do not read; it went "
-       "into the EPUB as it is."},
+      {".x {\n .y { color: red } }", ".x {\n  }",
+       "css/main.css, line 2: the style rule \".y\" stands inside another style rule, which EPUB checkers cannot "
+       "read; the EPUB's copy of the sheet leaves that rule out and keeps the rest."},
+      {"a:has(> img) { border: 0 }\np{}", "\np{}",
+       "css/main.css, line 1: the style rule \"a:has(> img)\" has a selector CSS does not allow or EPUB checkers "
+       "cannot read; the EPUB's copy of the sheet leaves that rule out and keeps the rest."},
+      {"p{}\nq { color: red;; }", "p{}\n",
+       "css/main.css, line 2: the style rule \"q\" has a declaration EPUB checkers cannot read (empty, or without a "
+       "name or value); the EPUB's copy of the sheet leaves that rule out and keeps the rest."},
+      {"p { color: red } }\nq{}", "p { color: red } \nq{}",
+       "css/main.css, line 1: the style sheet has a \"}\" outside any rule, which EPUB checkers reject; the EPUB's "
+       "copy leaves it out (and any more of them)."},
+      {"#banner { position: fixed; top: 0 }\np { position :STICKY }",
+       "#banner { position: static; top: 0 }\np { position :static }",
+       "css/main.css, line 1: the style sheet fixes a box on the screen (position: fixed), which EPUB readers that "
+       "show pages cannot do (their pages come out blank); the EPUB's copy places it in the flow of the page "
+       "instead (position: static), and any more of them."},
       {"p { background: url(page.htm) }", "p { background: none }",
        "css/main.css, line 1: the style sheet refers to \"page.htm\", which the book does not hold; in the EPUB the "
        "reference was left out."},

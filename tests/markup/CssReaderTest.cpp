@@ -115,7 +115,7 @@ TEST(ReadStyleSheet, ReportsEachRuleWithItsLineAndWhetherItsSelectorsHold) {
   for (const CssRule& rule : sheet.rules)
     seen.push_back({rule.line, rule.atName, rule.badSelector, rule.NestedStyleRule(sheet.rules)});
   const std::vector<Seen> expected = {
-      {1, "charset", false, false}, {2, "", true, false},           {3, "media", false, false}, {4, "", false, false},
+      {1, "charset", false, false}, {2, "", true, false},           {3, "media", false, false}, {4, "", true, false},
       {5, "", true, false},         {7, "keyframes", false, false}, {7, "", false, false},      {8, "", false, false},
       {8, "", false, true},         {9, "", false, false},          {10, "", true, false}};
   ASSERT_EQ(seen.size(), expected.size());
@@ -124,6 +124,44 @@ TEST(ReadStyleSheet, ReportsEachRuleWithItsLineAndWhetherItsSelectorsHold) {
   const CssRule& bad = sheet.rules[1];
   EXPECT_EQ(css.substr(bad.begin, bad.end - bad.begin), "ol.1 { list-style: none }");
   EXPECT_EQ(css.substr(bad.begin, bad.preludeEnd - bad.begin), "ol.1 ");
+}
+
+// What the strictest checkers of EPUB books reject, rule by rule: selector
+// lists inside pseudo-classes, flags, empty or nameless declarations, and
+// what stands outside any rule.
+TEST(ReadStyleSheet, MarksTheRulesStrictCheckersReject) {
+  const std::pair<const char*, bool> cases[] = {
+      {"a:has(> img) { color: red }", true},
+      {"a:has(img) { color: red }", false},
+      {":is(h1, h2) { color: red }", true},
+      {":where(.a) { color: red }", true},
+      {":not(.a, .b) { color: red }", true},
+      {":not(.a) { color: red }", false},
+      {"p:not(a b) { color: red }", true},
+      {"p:not(:is(a)) { color: red }", false},
+      {"p:not(*|a) { color: red }", false},
+      {"p:nth-child(2n+1 of .x) { color: red }", true},
+      {"p:nth-last-of-type(-n+3) { color: red }", false},
+      {"p:lang(\"en\") { color: red }", false},
+      {"[data-x=\"1\" i] { color: red }", true},
+      {"a[href^=http] { color: red }", false},
+      {"p { color: red;; }", true},
+      {"p { ; color: red }", true},
+      {"p { color: }", true},
+      {"p { *zoom: 1 }", true},
+      {"p { _height: 1px; color: red !important; }", false},
+      {"p { filter: progid:DX.gradient(a='#8000') }", false},
+      {"@media print { .a:hover > .b ~ .c + .d { color: red } }", false},
+  };
+  for (const auto& [css, rejected] : cases) {
+    const CssSheet sheet = ReadStyleSheet(css);
+    const CssRule& rule = sheet.rules.back();
+    EXPECT_EQ(rule.badSelector || rule.badDeclaration, rejected) << css;
+  }
+  const CssSheet strays = ReadStyleSheet("p { color: red } }\n;\n@media print { p { x: y } }");
+  ASSERT_EQ(strays.strays.size(), 2u);
+  EXPECT_EQ(strays.strays[0].begin, 17u);
+  EXPECT_EQ(strays.strays[1].line, 2);
 }
 
 TEST(ReadStyleSheet, DeepBlocksAndUnclosedOnesEndWithTheSheet) {

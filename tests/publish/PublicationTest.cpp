@@ -67,7 +67,7 @@ TEST_F(PublicationTest, ANewEbookFromStartToFinish) {
 TEST_F(PublicationTest, TheEpubIsFiledBesideTheEbookAndItsFailureAloneStillFinishes) {
   const std::string compilerWarned =
       "[ERROR_NONE]\r\nThe ebook was made; its EPUB edition was not (see the warning).\r\n"
-      "1 warning: 1 note on the EPUB.\r\n"
+      "1 warning: 1 problem in the EPUB edition.\r\n"
       "Warning: Jane Austen - Emma.opf: the EPUB could not be made: No space left on device.\r\n";
   const struct {
     const char* what;
@@ -122,7 +122,16 @@ TEST_F(PublicationTest, TheEpubIsFiledBesideTheEbookAndItsFailureAloneStillFinis
         << c.what << ": no partial copy left";
     EXPECT_EQ(fs::exists(world.work() + kBookName + ".epub"), c.makeEpub && c.compilerWritesIt) << c.what;
     const std::string log = ReadFileBytes(outcome.publishingLog);
-    EXPECT_THAT(log, StartsWith(c.log)) << c.what << "\n" << log;
+    // The log names the ebook, and the EPUB when there is one, where they
+    // are filed, not in the work folder.
+    const std::string filed = "[ERROR_NONE]\r\nThe ebook \"Emma\" was made and filed in the library: \"" +
+                              world.library() + kBookName + ".lit\"";
+    EXPECT_THAT(
+        log, StartsWith(filed + (c.made ? ", with its EPUB edition: \"" + world.library() + kBookName + ".epub\".\r\n"
+                                 : c.failed ? "; its EPUB edition was not (see below).\r\n"
+                                            : ".\r\n")))
+        << c.what << "\n"
+        << log;
     EXPECT_THAT(log, HasSubstr(c.logSays)) << c.what << "\n" << log;
     EXPECT_FALSE(fs::exists(BookErrorLog(world))) << c.what;
   }

@@ -115,7 +115,7 @@ int main(int argc, char** argv) {
   std::string log = mode == "fail" ? "[ERROR_PACKAGE]\r\nThe package could not be read.\r\n"
                                    : "[ERROR_NONE]\r\nThe ebook was made.\r\n";
   if (mode == "noepub" && epub)
-    log += "1 warning: 1 note on the EPUB.\r\nWarning: " + package.filename().string() +
+    log += "1 warning: 1 problem in the EPUB edition.\r\nWarning: " + package.filename().string() +
            ": the EPUB could not be made: No space left on device.\r\n";
   if (mode == "warn")
     log +=

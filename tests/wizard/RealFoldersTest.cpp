@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 #include <QCoreApplication>
 #include <QLineEdit>
+#include <algorithm>
 #include <filesystem>
 
 #include "support/FolderContents.h"
@@ -109,6 +110,43 @@ TEST_F(RealFolders, TheCompilersWarningsAreCountedOnTheFinishedPage) {
   EXPECT_THAT(text, HasSubstr("the link \"a.htm\""));
   EXPECT_THAT(text, HasSubstr("Warning: ch1.htm, line 2: \"../up.htm\" leads out of the source folder"));
   EXPECT_FALSE(ui().lblFinishedViewMySources->isVisible());
+}
+
+// With the real compiler: the finished page counts the warnings and notes
+// exactly as the publishing log lists them, and the log names the ebook in
+// the library, while the compiler's own log stays as the compiler wrote it.
+TEST_F(RealFolders, TheFinishedPageCountsWhatThePublishingLogListsAndTheLogNamesTheLibrary) {
+  world.Write(world.source() + "index.html",
+              "<html><head><title>Manual</title></head><body>\n"
+              "<p><a href=\"#gone\">nowhere</a></p>\n"
+              "<p><svg xmlns=\"http://www.w3.org/2000/svg\" width=\"20\" height=\"10\">"
+              "<title>Red square</title><rect width=\"20\" height=\"10\" fill=\"red\"/></svg></p>\n"
+              "<p><img src=\"img/missing.png\" alt=\"missing\"></p>\n</body></html>\n");
+  fs::copy_file(QCoreApplication::applicationDirPath().toStdString() + "/Tessarc", world.app() + "Tessarc");
+  WalkNewEbookToPublish(world.source(), {"index.html"});
+  Next();
+  ASSERT_EQ(form->CurrentPage(), "finished") << dialogs.texts().join("|").toStdString();
+
+  const std::vector<std::string> log = SplitLines(ReadFileBytes(form->LastRun().log));
+  auto listed = [&](const char* start) {
+    return std::count_if(log.begin(), log.end(), [&](const std::string& line) { return line.starts_with(start); });
+  };
+  // The link to no anchor and the missing picture (which the compiler and
+  // the wizard both name) are warnings; the SVG picture drawn as PNG is a note.
+  EXPECT_EQ(listed("Warning: "), 3) << JoinLinesCrLf(log);
+  EXPECT_EQ(listed("Note: "), 1) << JoinLinesCrLf(log);
+  EXPECT_EQ(ui().lblFinishedWarnings->text().toStdString(), "The ebook was made with 3 warnings, 1 note.");
+  ASSERT_GE(log.size(), 3u);
+  EXPECT_EQ(log[0], "[ERROR_NONE]");
+  EXPECT_THAT(log[1], HasSubstr("\"" + world.library() + kBookName + ".lit\""));
+  EXPECT_THAT(log[1], HasSubstr("\"" + world.library() + kBookName + ".epub\""));
+  EXPECT_THAT(log[2], ::testing::StartsWith("3 warnings, 1 note: "));
+  for (const std::string& line : log) EXPECT_THAT(line, Not(HasSubstr("Temporary Ebook Files"))) << "gone at close";
+
+  const std::vector<std::string> compilerLog = SplitLines(ReadFileBytes(world.app() + "Tessarc.log"));
+  ASSERT_GE(compilerLog.size(), 2u);
+  EXPECT_EQ(compilerLog[0], "[ERROR_NONE]");
+  EXPECT_THAT(compilerLog[1], HasSubstr("Temporary Ebook Files")) << "the compiler's log as it wrote it";
 }
 
 TEST_F(RealFolders, DocumentsFromASecondFolderAreRefused) {
