@@ -755,6 +755,14 @@ Go back to the title and author page to choose another file name.</source>
 Go back to the source page to choose another package file.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>1 note</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 notes</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>main</name>
