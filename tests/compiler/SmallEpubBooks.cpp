@@ -140,6 +140,37 @@ std::string DisguisedPictures(const std::string& folder) {
   return package;
 }
 
+// Roles and aria-* attributes valid and not, and references to ids the
+// page renames or lacks.
+std::string Aria(const std::string& folder) {
+  const std::string package = ChaptersOnly(folder, "en");
+  Write(folder + "ch1.htm",
+        Html("Chapter 1",
+             "<div role=\"navigation\" aria-label=\"main navigation\"><h1 id=\"t/1\">Chapter 1</h1></div>\n"
+             "<form role=\"search\"><input aria-labelledby=\"t/1 gone\" aria-label=\"Quick search\" name=\"q\"/>"
+             "<button aria-pressed=\"false\" aria-expanded=\"true\">Go</button></form>\n"
+             "<p class=\"caption\" role=\"heading\">No level</p><nav role=\"main\">Wrong role</nav>\n"
+             "<div role=\"note\" aria-hidden=\"maybe\" aria-describedby=\"t/1\">A note</div>"
+             "<span role=\"button\" aria-pressed=\"mixed\">s</span><a href=\"ch2.htm\" role=\"doc-noteref\">1</a>\n"
+             "<section epub:type=\"chapter my:own\"><p>Typed</p></section>"));
+  return package;
+}
+
+// A sheet with what strict checkers reject, a fixed banner, and a web link
+// whose host cannot be read.
+std::string StrictStyle(const std::string& folder) {
+  const std::string package = ChaptersOnly(folder, "en", {Item("css", "style.css", "text/css")});
+  Write(folder + "style.css",
+        "p { color: #222 }\na:has(> img) { border: 0 }\n:is(h1, h2) { color: #000 }\n[lang=\"en\" i] { x: y }\n"
+        "p:not(.a, .b) { margin: 0 }\n.x { .y { color: red } }\nq { color: red;; }\nq { *zoom: 1 }\n} ;\n"
+        "#banner { position: fixed; top: 0 }\n@media print { li:nth-child(2n+1 of .x) { color: red } }\n");
+  Write(folder + "ch1.htm",
+        "<html><head><title>Chapter 1</title><link rel=\"stylesheet\" href=\"style.css\"/></head><body>"
+        "<div id=\"banner\">Banner</div><h1>Chapter 1</h1><p>See <a href=\"https:/example.org/\">one slash</a>.</p>"
+        "</body></html>");
+  return package;
+}
+
 }  // namespace
 
 std::string PackageOf(const std::string& language, const std::vector<std::string>& manifest,
@@ -204,6 +235,8 @@ const std::vector<SmallEpubBook>& SmallEpubBooks() {
       {"no-cover", [](const std::string& folder) { return ChaptersOnly(folder, "en"); }},
       {"svg-file", SvgFile},
       {"disguised-pictures", DisguisedPictures},
+      {"aria", Aria},
+      {"strict-style", StrictStyle},
   };
   return books;
 }

@@ -23,13 +23,10 @@ const kRightToLeft = new Set(['ar', 'he', 'fa', 'ur', 'yi', 'ps', 'sd', 'ug', 'd
 
 // Faults our EPUB has today, by check: each is reported and does not fail
 // the run, but the run fails once it no longer occurs, so that the entry
-// goes when the fault does. A banner fixed to the window (position: fixed,
-// as on every page of the Debian handbook) has epub.js lay its page out in
-// ever more blank screens, and never shows the banner.
-const kKnownFaults = new Set([
-  'en ch2.xhtml: no screen is blank',
-  'en ch2.xhtml: the first screen shows the start of the page',
-]);
+// goes when the fault does. (A banner fixed to the window, as on every page
+// of the Debian handbook, made epub.js lay its page out in ever more blank
+// screens until the EPUB's sheets placed it in the page's flow.)
+const kKnownFaults = new Set([]);
 const failures = [];
 
 function check(ok, id, detail = '') {
