@@ -169,7 +169,7 @@
     </message>
     <message>
         <source>C&amp;hange an ebook you made before:</source>
-        <translation>&amp;Modifier un livre numérique déjà créé&#xa0;:</translation>
+        <translation>&amp;Modifier un livre numérique publié&#xa0;:</translation>
     </message>
     <message>
         <source>Ebooks you made before</source>
@@ -297,11 +297,11 @@
     </message>
     <message>
         <source>C&amp;heck All</source>
-        <translation>&amp;Tout cocher</translation>
+        <translation>&amp;Cocher tout</translation>
     </message>
     <message>
         <source>Unchec&amp;k All</source>
-        <translation>Tout déc&amp;ocher</translation>
+        <translation>Déc&amp;ocher tout</translation>
     </message>
     <message>
         <source>T&amp;itle:</source>
@@ -621,11 +621,12 @@ Ils restent dans la liste&#xa0;: retirez-les, ou ajoutez-les de nouveau, avant d
     </message>
     <message>
         <source>, </source>
-        <extracomment>Joins the last two of the things still missing: &quot;the title, the file name and the author&apos;s last name&quot;.</extracomment>
+        <extracomment>Joins the things still missing but the last two: &quot;the title, the file name and the author&apos;s last name&quot;.</extracomment>
         <translation>, </translation>
     </message>
     <message>
         <source> and </source>
+        <extracomment>Joins the last two of the things still missing: &quot;the title, the file name and the author&apos;s last name&quot;.</extracomment>
         <translation> et </translation>
     </message>
     <message>

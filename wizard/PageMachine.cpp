@@ -290,8 +290,11 @@ bool SkippedRadio(QWidget* widget) {
 }  // namespace
 
 void TForm1::FocusFirstField() {
-  // The intro page has no field: its notice's link is no place to start.
-  QWidget* sheet = ui_->PageControl1->currentWidget() == ui_->Intro ? nullptr : ui_->PageControl2->currentWidget();
+  // The intro, finished and errors pages have no field: their links are no
+  // place to start, and Enter there is Next or Finish, never a link.
+  const bool linksOnly = ui_->PageControl1->currentWidget() == ui_->Intro || state_.page == Page::kFinished ||
+                         state_.page == Page::kErrors;
+  QWidget* sheet = linksOnly ? nullptr : ui_->PageControl2->currentWidget();
   for (QWidget* widget = nextInFocusChain(); sheet && widget != this; widget = widget->nextInFocusChain()) {
     if (!sheet->isAncestorOf(widget) || !widget->isVisibleTo(this) || !widget->isEnabled() ||
         !(widget->focusPolicy() & Qt::TabFocus) || SkippedRadio(widget))

@@ -46,6 +46,20 @@ TEST_F(FinishLinks, AReaderThatEndsAtOnceWithAnErrorIsReported) {
   EXPECT_EQ(dialogs.texts(), QStringList({QString::fromStdString(desktop.readerFailure)}));
 }
 
+// The finished and errors pages start at Finish: Enter finishes, and a link
+// opens only when the user goes to it.
+TEST_F(FinishLinks, EnterOnTheFinishedAndErrorsPagesIsFinishNotALink) {
+  QApplication::setActiveWindow(form.get());
+  for (const char* page : {"errors", "finished"}) {
+    form->ShowPage(page);
+    ASSERT_EQ(form->focusWidget(), ui().btnNext) << page;
+    QTest::keyClick(form->focusWidget(), Qt::Key_Return);
+    EXPECT_TRUE(desktop.opened.empty()) << page;
+  }
+  EXPECT_FALSE(form->isVisible()) << "Finish closed the window";
+  EXPECT_TRUE(dialogs.messages.empty());
+}
+
 TEST(FinishLinksWithoutReader, ReadDoesNothingAndTheLibraryStillOpens) {
   TestFolders world;
   ScriptedDialogs dialogs;
