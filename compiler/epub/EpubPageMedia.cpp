@@ -70,8 +70,7 @@ void EpubPage::StartMedia(std::string_view element, std::span<const HtmlAttribut
                                  ? book_.FindByInternalId(resolved.substr(1, resolved.find('#') - 1))
                                  : nullptr;
     if (target != nullptr && target->kind == ItemKind::kImage) {
-      pageLinks_.push_back({target->internalId, "poster", "", poster, line, false, {}});
-      attributeText += LinkPlaceholder(pageLinks_.size() - 1);
+      attributeText += LinkPlaceholder({target->internalId, "poster", "", poster, line, false});
     } else {
       warnings_.Warn(WarningKind::kEpub, {item_.href, line},
                      "the video's poster " + Quoted(poster) +
