@@ -726,11 +726,11 @@ To create pagelets or pop-up definitions, do not add them to the spine. As long 
     </message>
     <message>
         <source>1 warning</source>
-        <translation>警告が 1 件</translation>
+        <translation>警告 1 件</translation>
     </message>
     <message>
         <source>%1 warnings</source>
-        <translation>警告が %1 件</translation>
+        <translation>警告 %1 件</translation>
     </message>
     <message>
         <source>The ebook was made; its EPUB was not.</source>
@@ -738,11 +738,11 @@ To create pagelets or pop-up definitions, do not add them to the spine. As long 
     </message>
     <message>
         <source>The ebook was made with %1; its EPUB was not.</source>
-        <translation>電子書籍は作成されましたが、%1あります。EPUB は作成されませんでした。</translation>
+        <translation>電子書籍は作成済み、EPUB は未作成です (%1)。</translation>
     </message>
     <message>
         <source>The ebook was made with %1.</source>
-        <translation>電子書籍は作成されましたが、%1あります。</translation>
+        <translation>電子書籍を作成しました (%1)。</translation>
     </message>
     <message>
         <source>Reading %1 (%2 of %3)</source>
@@ -774,11 +774,11 @@ Go back to the source page to choose another package file.</source>
     </message>
     <message>
         <source>1 note</source>
-        <translation>注記が 1 件</translation>
+        <translation>注記 1 件</translation>
     </message>
     <message>
         <source>%1 notes</source>
-        <translation>注記が %1 件</translation>
+        <translation>注記 %1 件</translation>
     </message>
 </context>
 <context>
