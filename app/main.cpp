@@ -120,7 +120,8 @@ void PassOnHeldMessages() {
 
 int main(int argc, char** argv) {
   // The desktop's language, as LANGUAGE, LC_ALL, LC_MESSAGES and LANG say.
-  lumevra::InterfaceTranslations translations(lumevra::InterfaceLanguage(QLocale::system().uiLanguages()));
+  lumevra::InterfaceTranslations translations(
+      lumevra::InterfaceLanguage(QLocale::system().uiLanguages(), lumevra::MessagesLocale()));
   if (const std::optional<int> exitCode = AnswerWithoutWindow(argc, argv, translations)) return *exitCode;
 
   Q_INIT_RESOURCE(lumevra);

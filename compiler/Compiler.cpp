@@ -120,7 +120,10 @@ class BookLinks : public LinkResolver {
     std::string reference = markup::kInternalReference + item.internalId;
     if (hash == std::string::npos) return reference;
     const std::string anchor = DecodedFragment(std::string_view(link).substr(hash + 1));
-    if (item.IsDocument() && !anchor.empty() && noted_.insert(item.internalId + "#" + anchor).second)
+    // The EPUB's reading of the page resolves the same links again; the
+    // ebook's reading has noted them.
+    if (epub_ == nullptr && item.IsDocument() && !anchor.empty() &&
+        noted_.insert(item.internalId + "#" + anchor).second)
       anchorLinks_.push_back({{document_.href, line}, link, item.internalId, anchor});
     return reference + "#" + anchor;
   }

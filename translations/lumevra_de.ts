@@ -611,11 +611,12 @@ They stay listed: remove them, or add them again, before you publish.</source>
     </message>
     <message>
         <source>, </source>
-        <extracomment>Joins the last two of the things still missing: &quot;the title, the file name and the author&apos;s last name&quot;.</extracomment>
+        <extracomment>Joins the things still missing but the last two: &quot;the title, the file name and the author&apos;s last name&quot;.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source> and </source>
+        <extracomment>Joins the last two of the things still missing: &quot;the title, the file name and the author&apos;s last name&quot;.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -752,6 +753,14 @@ Go back to the title and author page to choose another file name.</source>
         <source>%1<byte value="xd"/>
 <byte value="xd"/>
 Go back to the source page to choose another package file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 note</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 notes</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -621,11 +621,12 @@ Ils restent dans la liste&#xa0;: retirez-les, ou ajoutez-les de nouveau, avant d
     </message>
     <message>
         <source>, </source>
-        <extracomment>Joins the last two of the things still missing: &quot;the title, the file name and the author&apos;s last name&quot;.</extracomment>
+        <extracomment>Joins the things still missing but the last two: &quot;the title, the file name and the author&apos;s last name&quot;.</extracomment>
         <translation>, </translation>
     </message>
     <message>
         <source> and </source>
+        <extracomment>Joins the last two of the things still missing: &quot;the title, the file name and the author&apos;s last name&quot;.</extracomment>
         <translation> et </translation>
     </message>
     <message>

@@ -10,6 +10,7 @@
 
 #include "platform/Desktop.h"
 #include "ui/CenterForm.h"
+#include "ui/RightToLeft.h"
 #include "ui_AboutBox01.h"
 
 TAboutBox::TAboutBox(QWidget* parent)
@@ -17,6 +18,7 @@ TAboutBox::TAboutBox(QWidget* parent)
       ui_(std::make_unique<Ui::TAboutBox>()) {
   ui_->setupUi(this);
   LayOut();
+  lumevra::ui::MirrorLayoutMargins(this);
   ui_->reProduct->viewport()->setCursor(Qt::ArrowCursor);
   ui_->reProduct->setTextInteractionFlags(Qt::NoTextInteraction);
   connect(ui_->btnWebpage, &QPushButton::clicked, this, &TAboutBox::btnWebpageClick);

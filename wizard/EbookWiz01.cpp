@@ -24,6 +24,7 @@
 #include "publish/LibraryCommit.h"
 #include "ui/AboutBox01.h"
 #include "ui/ClearStyle.h"
+#include "ui/RightToLeft.h"
 #include "ui/Theme.h"
 #include "ui_EbookWiz01.h"
 #include "util/DataFolder.h"
@@ -66,6 +67,7 @@ TForm1::TForm1(const WizardOptions& options, QWidget* parent)
   // The design's layouts give the window its default size, which is also
   // its smallest; the lists and fields grow with it.
   ui_->setupUi(this);
+  lumevra::ui::MirrorLayoutMargins(this);
   // Before anything asks for the controls' accessibility, which is kept.
   NameControlsForAssistiveTechnology();
   // The finished page keeps its lines in place when the warning, the reader's

@@ -22,7 +22,15 @@ bool Speaks(const QString& language) {
 
 }  // namespace
 
-QString InterfaceLanguage(const QStringList& uiLanguages) {
+QString MessagesLocale() {
+  for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"})
+    if (const QString value = qEnvironmentVariable(variable); !value.isEmpty()) return value;
+  return {};
+}
+
+QString InterfaceLanguage(const QStringList& uiLanguages, const QString& messagesLocale) {
+  const QString messages = LanguagePart(messagesLocale);
+  if (messages.isEmpty() || messages == QLatin1String("c") || messages == QLatin1String("posix")) return {};
   for (const QString& name : uiLanguages) {
     const QString language = LanguagePart(name);
     if (language == QLatin1String("en") || language == QLatin1String("c") || language == QLatin1String("posix"))
@@ -35,14 +43,14 @@ QString InterfaceLanguage(const QStringList& uiLanguages) {
 InterfaceTranslations::InterfaceTranslations(const QString& language) {
   if (language.isEmpty()) return;
   // Qt's first: a text both have is the wizard's.
-  (void)qt_.load(QStringLiteral("qtbase_") + language, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
-  (void)wizard_.load(QStringLiteral(":/translations/lumevra_") + language);
+  hasQt_ = qt_.load(QStringLiteral("qtbase_") + language, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+  hasWizard_ = wizard_.load(QStringLiteral(":/translations/lumevra_") + language);
 }
 
 void InterfaceTranslations::Install() {
   // The last installed is asked first.
-  if (!qt_.isEmpty()) QCoreApplication::installTranslator(&qt_);
-  if (!wizard_.isEmpty()) QCoreApplication::installTranslator(&wizard_);
+  if (hasQt_) QCoreApplication::installTranslator(&qt_);
+  if (hasWizard_) QCoreApplication::installTranslator(&wizard_);
 }
 
 QString InterfaceTranslations::Translate(const char* context, const char* text) const {

@@ -14,11 +14,17 @@ namespace lumevra {
 // :/translations/lumevra_<language>.qm.
 inline constexpr const char* kInterfaceLanguages[] = {"de", "es", "fr", "ja"};
 
+// The locale the C library takes the language of messages from: LC_ALL,
+// else LC_MESSAGES, else LANG (empty when none is set).
+QString MessagesLocale();
+
 // The language for the desktop's languages, most preferred first
 // (QLocale::uiLanguages()): the first the wizard speaks, by its language
-// alone ("de-AT" is "de"). Empty means English: when English, C or POSIX
-// comes before any of them, or none is among them.
-QString InterfaceLanguage(const QStringList& uiLanguages);
+// alone ("de-AT" is "de"). Empty means English: when English comes before
+// any of them or none is among them, and, as in every program of the
+// desktop, when the messages locale is C or POSIX (or none is set), which
+// makes LANGUAGE count for nothing: "LC_ALL=C lumevra" speaks English.
+QString InterfaceLanguage(const QStringList& uiLanguages, const QString& messagesLocale);
 
 // The wizard's translations into one language and Qt's own (its dialogs
 // and standard buttons, from Qt's translations folder, which Debian's
@@ -34,12 +40,14 @@ class InterfaceTranslations {
   // One text of the wizard's, before the application object exists.
   QString Translate(const char* context, const char* text) const;
   // Whether the wizard's translation (and Qt's) was found.
-  bool HasWizard() const { return !wizard_.isEmpty(); }
-  bool HasQt() const { return !qt_.isEmpty(); }
+  bool HasWizard() const { return hasWizard_; }
+  bool HasQt() const { return hasQt_; }
 
  private:
   QTranslator qt_;
   QTranslator wizard_;
+  bool hasQt_ = false;
+  bool hasWizard_ = false;
 };
 
 }  // namespace lumevra

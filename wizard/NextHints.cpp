@@ -19,9 +19,11 @@ QString Translated(const char* text) { return QCoreApplication::translate("TForm
 // "a", "a and b", "a, b and c".
 QString JoinedWithAnd(const QStringList& parts) {
   if (parts.size() < 2) return parts.join(QString());
+  //: Joins the things still missing but the last two: "the title, the file name and the author's last name".
+  const QString comma = Translated(QT_TRANSLATE_NOOP("TForm1", ", "));
   //: Joins the last two of the things still missing: "the title, the file name and the author's last name".
-  return parts.mid(0, parts.size() - 1).join(Translated(QT_TRANSLATE_NOOP("TForm1", ", "))) +
-         Translated(QT_TRANSLATE_NOOP("TForm1", " and ")) + parts.back();
+  const QString last = Translated(QT_TRANSLATE_NOOP("TForm1", " and "));
+  return parts.mid(0, parts.size() - 1).join(comma) + last + parts.back();
 }
 
 QString FillIn(const QStringList& missing) {

@@ -186,8 +186,7 @@ void EpubBook::AssignNames() {
   // The small cover of Pocket PC readers is a copy of the standard cover
   // for LIT readers alone; unless a page shows it, the EPUB leaves it out.
   std::set<std::string> shown;
-  for (const auto& [id, page] : pages_)
-    for (const PageLink& link : page->links()) shown.insert(link.targetId);
+  for (const auto& [id, page] : pages_) shown.insert(page->linkTargets().begin(), page->linkTargets().end());
   std::set<std::string> pocketCovers;
   for (const GuideEntry& reference : package_.guide) {
     const std::string type = AsciiLower(reference.type);

@@ -79,8 +79,47 @@ void EpubPage::SpillIfLarge() {
   out_.clear();
 }
 
-std::string EpubPage::LinkPlaceholder(size_t index) {
-  return std::string(1, kLinkMark) + std::to_string(index) + std::string(1, kLinkMark);
+namespace {
+
+// A field of a link placeholder: its length, a colon, its bytes, so that
+// any bytes, marks included, read back as they were.
+void AppendField(std::string& to, std::string_view field) {
+  to.append(std::to_string(field.size())).push_back(':');
+  to.append(field);
+}
+
+std::string ReadField(std::string_view markup, size_t& at) {
+  const size_t colon = markup.find(':', at);
+  const size_t length = std::stoul(std::string(markup.substr(at, colon - at)));
+  std::string field(markup.substr(colon + 1, length));
+  at = colon + 1 + length;
+  return field;
+}
+
+}  // namespace
+
+std::string EpubPage::LinkPlaceholder(const PageLink& link) {
+  linkTargets_.insert(link.targetId);
+  std::string placeholder(1, kLinkMark);
+  for (std::string_view field : {std::string_view(link.targetId), std::string_view(link.attribute),
+                                 std::string_view(link.anchor), std::string_view(link.written)})
+    AppendField(placeholder, field);
+  AppendField(placeholder, std::to_string(link.line));
+  AppendField(placeholder, link.hyperlink ? "1" : "0");
+  placeholder.push_back(kLinkMark);
+  return placeholder;
+}
+
+PageLink EpubPage::ReadLinkPlaceholder(std::string_view markup, size_t& at) {
+  PageLink link;
+  link.targetId = ReadField(markup, at);
+  link.attribute = ReadField(markup, at);
+  link.anchor = ReadField(markup, at);
+  link.written = ReadField(markup, at);
+  link.line = std::stol(ReadField(markup, at));
+  link.hyperlink = ReadField(markup, at) == "1";
+  ++at;  // the closing mark
+  return link;
 }
 
 void EpubPage::WarnLeftOut(std::string_view what, long line) {
@@ -209,8 +248,7 @@ std::string EpubPage::StyleWithLinks(std::string_view css, long line, bool attri
     out.append(EscapedXml(css.substr(at, reference.begin - at), attribute));
     at = reference.end;
     if (const BookItem* target = StyleTarget(book_, item_, reference.url)) {
-      pageLinks_.push_back({target->internalId, "", "", reference.url, reference.line, false, {}});
-      out.append(LinkPlaceholder(pageLinks_.size() - 1));
+      out.append(LinkPlaceholder({target->internalId, "", "", reference.url, reference.line, false}));
       continue;
     }
     warnings_.Warn(WarningKind::kEpub, {item_.href, reference.line},
@@ -304,15 +342,9 @@ bool EpubPage::AddHyperlink(std::span<const HtmlAttribute> attributes, long line
   const std::string resolved = links_.Resolve(href, line);
   if (resolved.starts_with(markup::kInternalReference)) {
     const size_t hash = resolved.find('#');
-    pageLinks_.push_back({resolved.substr(1, hash - 1),
-                          "href",
-                          hash == std::string::npos ? "" : resolved.substr(hash + 1),
-                          Trimmed(href),
-                          line,
-                          true,
-                          {}});
-    currentLink_ = pageLinks_.size() - 1;
-    attributeText += LinkPlaceholder(currentLink_);
+    attributeText +=
+        LinkPlaceholder({resolved.substr(1, hash - 1), "href",
+                         hash == std::string::npos ? "" : resolved.substr(hash + 1), Trimmed(href), line, true});
     return true;
   }
   if (resolved.starts_with(markup::kLiteralUrl)) {
@@ -417,8 +449,8 @@ void EpubPage::StartWritten(std::string element, std::string_view original, std:
   const bool link =
       pictureId.empty() && element == "a" && Has(attributes, "href") && AddHyperlink(attributes, line, attributeText);
   if (!pictureId.empty()) {
-    pageLinks_.push_back({pictureId, "src", "", Trimmed(ValueOf(attributes, "src")), line, false, {}});
-    attributeText = LinkPlaceholder(pageLinks_.size() - 1) + attributeText;
+    attributeText =
+        LinkPlaceholder({pictureId, "src", "", Trimmed(ValueOf(attributes, "src")), line, false}) + attributeText;
   }
   Push(element, ContentOf(element, parent), attributeText, Origin::kPage);
   Open& open = open_.back();
@@ -490,8 +522,6 @@ void EpubPage::Text(std::string_view text) {
   out_.append(EscapedXml(text));
   SpillIfLarge();
   if (headingDepth_ > 0) headingText_.append(text);
-  if (linkDepth_ > 0 && pageLinks_[currentLink_].text.size() < 1000)
-    epub_page::AppendCollapsed(pageLinks_[currentLink_].text, text);
 }
 
 void EpubPage::Finish() {
@@ -508,7 +538,6 @@ void EpubPage::Finish() {
     EnsureBody();
   }
   while (!open_.empty()) Pop();
-  for (PageLink& link : pageLinks_) link.text = epub_page::Collapsed(link.text);
   WarnMissingIdReferences();
   WriteTitle();
 }

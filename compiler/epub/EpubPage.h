@@ -44,7 +44,6 @@ struct PageLink {
   std::string written;    // the link as the page wrote it, for messages
   long line = 0;
   bool hyperlink = true;  // an <a>; false for a picture or style sheet
-  std::string text;       // the link's text, white space collapsed
 };
 
 // What the book needs to know of a page to write its metadata.
@@ -86,7 +85,8 @@ class EpubPage : public HtmlHandler {
   // empty when it has none.
   std::string IdFor(std::string_view name) const;
 
-  const std::vector<PageLink>& links() const { return pageLinks_; }
+  // The internal ids of the files the page links to.
+  const std::set<std::string>& linkTargets() const { return linkTargets_; }
   const PageFacts& facts() const { return facts_; }
   const BookItem& item() const { return item_; }
 
@@ -211,8 +211,13 @@ class EpubPage : public HtmlHandler {
   // mail or the like, as browsers read it; none for other URLs, with a
   // warning for addresses EPUB readers do not open.
   std::optional<std::string> WebLink(std::string_view url, long line);
-  // A placeholder for the link pageLinks_[index].
-  static std::string LinkPlaceholder(size_t index);
+  // The placeholder that stands for `link` in the markup until the book is
+  // written. It carries the whole link, so that a page of many links keeps
+  // them in its spilled markup rather than in memory.
+  std::string LinkPlaceholder(const PageLink& link);
+  // The link a placeholder written by LinkPlaceholder carries, read from
+  // `markup` after its mark at `at`; `at` moves past it.
+  static PageLink ReadLinkPlaceholder(std::string_view markup, size_t& at);
   // The page's own CSS (a <style> element's, or a style attribute's when
   // `attribute`) escaped for the document, each url() and @import of a
   // file the book holds a link placeholder, one of a file it does not hold
@@ -282,8 +287,7 @@ class EpubPage : public HtmlHandler {
   std::vector<IdReferenceTo> idReferences_;
   std::string givenId_;                              // the id the last element written got
   std::set<std::string, std::less<>> labelableIds_;  // the ids of controls a label may name
-  size_t currentLink_ = 0;
-  std::vector<PageLink> pageLinks_;
+  std::set<std::string> linkTargets_;
   std::map<std::string, std::string, std::less<>> ids_;  // anchor as written -> id given
   std::set<std::string, std::less<>> usedIds_;
   std::map<std::string, int, std::less<>> nextNumber_;  // id wanted -> the number its next repeat tries
@@ -310,19 +314,20 @@ void EpubPage::WriteResolvedPiece(std::string_view markup, HrefOf& hrefOf, Sink&
       at = mark + 1;
       continue;
     }
-    const size_t end = markup.find(markup[mark], mark + 1);
-    const size_t index = std::stoul(std::string(markup.substr(mark + 1, end - mark - 1)));
     if (markup[mark] == kIdMark) {
+      const size_t end = markup.find(kIdMark, mark + 1);
+      const size_t index = std::stoul(std::string(markup.substr(mark + 1, end - mark - 1)));
       sink(IdReferencesWritten(idReferences_[index]));
       at = end + 1;
       continue;
     }
-    const std::string href = hrefOf(pageLinks_[index]);
-    if (pageLinks_[index].attribute.empty())
+    at = mark + 1;
+    const PageLink link = ReadLinkPlaceholder(markup, at);
+    const std::string href = hrefOf(link);
+    if (link.attribute.empty())
       sink(href.empty() ? std::string("none") : "url(" + EscapedXml(href, true) + ")");
     else if (!href.empty())
-      sink(" " + pageLinks_[index].attribute + "=\"" + EscapedXml(href, true) + "\"");
-    at = end + 1;
+      sink(" " + link.attribute + "=\"" + EscapedXml(href, true) + "\"");
   }
 }
 

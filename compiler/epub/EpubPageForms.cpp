@@ -167,8 +167,8 @@ bool EpubPage::StartEmbedded(std::string_view element, std::span<const HtmlAttri
                          "its place.");
     return false;
   }
-  pageLinks_.push_back({target->internalId, frame ? "src" : "data", anchor, Trimmed(source), line, false, {}});
-  std::string attributeText = LinkPlaceholder(pageLinks_.size() - 1);
+  std::string attributeText =
+      LinkPlaceholder({target->internalId, frame ? "src" : "data", anchor, Trimmed(source), line, false});
   if (!frame && !target->mediaType.empty()) attributeText += " type=\"" + EscapedXml(target->mediaType, true) + "\"";
   attributeText += Attributes(element, element, attributes, style);
   // What a frame holds is for browsers without frames; readers show its page.

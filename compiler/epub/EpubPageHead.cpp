@@ -123,10 +123,9 @@ void EpubPage::WriteStyleLink(std::span<const HtmlAttribute> attributes, long li
   const std::string id = resolved.substr(1, resolved.find('#') - 1);
   const BookItem* target = book_.FindByInternalId(id);
   if (target == nullptr || target->kind != ItemKind::kStyleSheet) return;
-  pageLinks_.push_back({id, "href", "", std::string(ValueOf(attributes, "href")), line, false, {}});
   out_.append(alternate ? "<link rel=\"alternate stylesheet\"" : "<link rel=\"stylesheet\"")
       .append(" type=\"text/css\"")
-      .append(LinkPlaceholder(pageLinks_.size() - 1));
+      .append(LinkPlaceholder({id, "href", "", std::string(ValueOf(attributes, "href")), line, false}));
   // The media the sheet is for and the title that names it stay, so that a
   // print sheet does not apply on the screen.
   if (const std::string media = Trimmed(ValueOf(attributes, "media")); !media.empty())

@@ -57,8 +57,7 @@ void EpubPage::EndSvg() {
     shown = picture.has_value();
     if (picture) {
       const std::string id = picture->reference.substr(1);
-      pageLinks_.push_back({id, "src", "", "", svg.line(), false, {}});
-      out_.append("<img").append(LinkPlaceholder(pageLinks_.size() - 1));
+      out_.append("<img").append(LinkPlaceholder({id, "src", "", "", svg.line(), false}));
       if (const std::string_view rootId = svg.RootAttribute("id"); !rootId.empty()) {
         const std::string given = IdAttribute(rootId);
         if (!given.empty()) out_.append(" id=\"").append(EscapedXml(given, true)).append("\"");
@@ -115,14 +114,8 @@ std::optional<std::string> EpubPage::SvgAttribute(std::string_view element, std:
     const std::string id = resolved.substr(1, hash - 1);
     const BookItem* target = book_.FindByInternalId(id);
     if (!hyperlink && (target == nullptr || target->kind != ItemKind::kImage)) return "";
-    pageLinks_.push_back({id,
-                          std::string(name),
-                          hash == std::string::npos ? "" : resolved.substr(hash + 1),
-                          Trimmed(value),
-                          line,
-                          hyperlink,
-                          {}});
-    return LinkPlaceholder(pageLinks_.size() - 1);
+    return LinkPlaceholder({id, std::string(name), hash == std::string::npos ? "" : resolved.substr(hash + 1),
+                            Trimmed(value), line, hyperlink});
   }
   const std::string url = resolved.empty() ? "" : Trimmed(std::string_view(resolved).substr(1));
   // A link to the web or mail stays; a file the book does not hold (reported

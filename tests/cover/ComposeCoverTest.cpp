@@ -1,12 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <fstream>
-
 #include "TestPictures.h"
 #include "publish/CoverComposer.h"
+#include "support/PeakMemory.h"
 #include "support/TestFolders.h"
 #include "util/Files.h"
 #include "util/Jpeg.h"
@@ -45,17 +41,6 @@ TEST(ComposeCover, FitsAnyOtherPictureOntoTheBackgroundAtTheQuality) {
   }
 }
 
-// The most resident memory (VmHWM, kB) this process has had since `Reset`.
-struct PeakMemory {
-  static void Reset() { std::ofstream("/proc/self/clear_refs") << "5"; }
-  static long KilobytesSoFar() {
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);)
-      if (line.starts_with("VmHWM:")) return std::stol(line.substr(6));
-    return -1;
-  }
-};
-
 TEST(ComposeCover, APictureOfTwentyThousandPixelsASideTakesUnder100MegabytesAsACover) {
   // A small file whose header claims 20,000 x 20,000 pixels (the largest
   // allowed): decoded whole, 1.2 GB.
@@ -66,25 +51,9 @@ TEST(ComposeCover, APictureOfTwentyThousandPixelsASideTakesUnder100MegabytesAsAC
     huge[at] = static_cast<char>(20000 >> 8);
     huge[at + 1] = static_cast<char>(20000 & 0xFF);
   }
-  // Measured in a child, whose peak is its own.
-  int report[2];
-  ASSERT_EQ(::pipe(report), 0);
-  const pid_t child = ::fork();
-  if (child == 0) {
-    PeakMemory::Reset();
-    const long before = PeakMemory::KilobytesSoFar();
-    const std::string cover = ComposeCover(huge, kStandardCover, kRed, kDefaultCoverQuality, "huge.jpg");
-    const long grown = cover.empty() ? -1 : PeakMemory::KilobytesSoFar() - before;
-    [[maybe_unused]] const ssize_t written = ::write(report[1], &grown, sizeof grown);
-    ::_exit(0);
-  }
-  ::close(report[1]);
-  long grownKb = -1;
-  const ssize_t got = ::read(report[0], &grownKb, sizeof grownKb);
-  ::close(report[0]);
-  ::waitpid(child, nullptr, 0);
-  ASSERT_EQ(got, static_cast<ssize_t>(sizeof grownKb)) << "the child ended without a report";
-  ASSERT_GE(grownKb, 0);
+  const long grownKb = lumevra::testing::PeakGrowthKilobytes(
+      [&] { return !ComposeCover(huge, kStandardCover, kRed, kDefaultCoverQuality, "huge.jpg").empty(); });
+  ASSERT_GE(grownKb, 0) << "the child ended without a cover";
   EXPECT_LT(grownKb, 100 * 1024) << "peak kB";
 }
 

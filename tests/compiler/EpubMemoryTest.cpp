@@ -1,0 +1,80 @@
+// The memory the EPUB edition takes, measured in a child process: a page's
+// links and anchors cost disk rather than memory until the book is written,
+// so that the run peaks below three times its largest page plus what any
+// book takes.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "compiler/Compiler.h"
+#include "compiler/SampleBook.h"
+#include "compiler/ZipReader.h"
+#include "support/PeakMemory.h"
+#include "support/TestFolders.h"
+#include "util/Files.h"
+
+namespace tessarc {
+namespace {
+
+using ::testing::HasSubstr;
+
+// What any book takes whatever its size: the compressors' tables and
+// buffers, the pieces a page is spilled and deflated in.
+constexpr long kConstantKb = 24 * 1024;
+
+struct LinkPage {
+  const char* what;
+  size_t links;
+  size_t sections;  // the anchors the links lead to
+};
+
+class EpubMemoryTest : public ::testing::TestWithParam<LinkPage> {
+ protected:
+  // A page of `links` paragraphs, each a link to one of `sections`
+  // headings spread over it; returns the package.
+  std::string WriteBook(const LinkPage& page) {
+    std::string html = "<html><head><title>Links</title></head><body>\n";
+    const size_t perSection = page.links / page.sections;
+    for (size_t i = 0; i < page.links; ++i) {
+      if (i % perSection == 0)
+        html +=
+            "<h2 id=\"s" + std::to_string(i / perSection) + "\">Section " + std::to_string(i / perSection) + "</h2>\n";
+      html += "<p><a href=\"#s" + std::to_string(i * 7 % page.sections) + "\">link " + std::to_string(i) + "</a></p>\n";
+    }
+    html += "</body></html>\n";
+    pageBytes_ = html.size();
+    folders_.Write(folders_.work() + "page.html", html);
+    return folders_.Write(
+        folders_.work() + "Links.opf",
+        testing::WizardPackage("Links", {"<item id=\"p\" href=\"page.html\" media-type=\"text/html\" />"},
+                               {"<itemref idref=\"p\" />"}, {}));
+  }
+
+  lumevra::testing::TestFolders folders_;
+  size_t pageBytes_ = 0;
+};
+
+TEST_P(EpubMemoryTest, APageOfManyLinksPeaksBelowThreeTimesItsSizeWithItsEpub) {
+  const std::string package = WriteBook(GetParam());
+  const long grownKb = lumevra::testing::PeakGrowthKilobytes([&] {
+    CompileLog log;
+    CompilePackage(package, log, EbookForm::kFull, true);
+    return log.kind() == ErrorKind::kNone && log.Text().find("EPUB edition") != std::string::npos;
+  });
+  ASSERT_GE(grownKb, 0) << "the book and its EPUB were not made";
+  EXPECT_LT(grownKb, static_cast<long>(3 * pageBytes_ / 1024) + kConstantKb)
+      << "peak kB for a page of " << pageBytes_ / 1024 << " kB";
+
+  // Every link still leads where it did.
+  const auto files = testing::Files(testing::ReadZip(lumevra::ReadFileBytes(EpubPathFor(package))));
+  const std::string& page = files.at("OEBPS/page.xhtml");
+  EXPECT_THAT(page, HasSubstr("<a href=\"#s7\">link 1</a>"));
+  EXPECT_THAT(page, HasSubstr("<h2 id=\"s0\">Section 0</h2>"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Pages, EpubMemoryTest, ::testing::Values(LinkPage{"ToSections", 300000, 1000}),
+                         [](const ::testing::TestParamInfo<LinkPage>& info) { return std::string(info.param.what); });
+
+}  // namespace
+}  // namespace tessarc
