@@ -245,7 +245,7 @@
     </message>
     <message>
         <source>Enter a short &amp;description of this ebook:</source>
-        <translation>この電子書籍の短い説明(&amp;D):</translation>
+        <translation>この電子書籍の簡単な説明(&amp;D):</translation>
     </message>
     <message>
         <source>What &amp;time and/or place does this ebook address?</source>
@@ -616,7 +616,7 @@ They stay listed: remove them, or add them again, before you publish.</source>
     <message>
         <source>The ebook was published, but its description could not be kept for changing it later:<byte value="xd"/>
 %1</source>
-        <translation>電子書籍は発行されましたが、後で変更するための保存情報を保存できませんでした:<byte value="xd"/>
+        <translation>電子書籍は発行されましたが、後で変更するための情報を保存できませんでした:<byte value="xd"/>
 %1</translation>
     </message>
     <message>
@@ -651,7 +651,7 @@ They stay listed: remove them, or add them again, before you publish.</source>
     </message>
     <message>
         <source>a short description</source>
-        <translation>短い説明</translation>
+        <translation>簡単な説明</translation>
     </message>
     <message>
         <source>the time and/or place this ebook addresses</source>
@@ -699,11 +699,11 @@ They stay listed: remove them, or add them again, before you publish.</source>
     </message>
     <message>
         <source>Publication Completed</source>
-        <translation>発行の完了</translation>
+        <translation>発行が完了しました</translation>
     </message>
     <message>
         <source>Publication Aborted</source>
-        <translation>発行の中止</translation>
+        <translation>発行できませんでした</translation>
     </message>
     <message>
         <source>Add documents, chapters, and other sectional pages to the spine of the ebook. The order listed will be the order in which they will be read.<byte value="xd"/>
