@@ -237,11 +237,11 @@
     </message>
     <message>
         <source>Which of the following &amp;relate to this ebook?</source>
-        <translation>¿Con cuáles de los siguientes se &amp;relaciona este libro electrónico?</translation>
+        <translation>¿Con cuáles de estos temas se &amp;relaciona este libro electrónico?</translation>
     </message>
     <message>
         <source>Which of the following relate to this ebook?</source>
-        <translation>¿Con cuáles de los siguientes se relaciona este libro electrónico?</translation>
+        <translation>¿Con cuáles de estos temas se relaciona este libro electrónico?</translation>
     </message>
     <message>
         <source>Enter a short &amp;description of this ebook:</source>
@@ -313,7 +313,7 @@
     </message>
     <message>
         <source>Click to select a cover image for the ebook. Images are rescaled to fit the required cover image size.</source>
-        <translation>Pulse para elegir una imagen de portada para el libro electrónico. Las imágenes se redimensionan al tamaño de portada requerido.</translation>
+        <translation>Pulse en una portada para elegir su imagen. Las imágenes se ajustan al tamaño de la portada.</translation>
     </message>
     <message>
         <source>Standard (510x680)</source>
@@ -345,11 +345,11 @@
     </message>
     <message>
         <source>highest quality</source>
-        <translation>máxima calidad</translation>
+        <translation>calidad máxima</translation>
     </message>
     <message>
         <source>smallest size</source>
-        <translation>mínimo tamaño</translation>
+        <translation>tamaño mínimo</translation>
     </message>
     <message>
         <source>Back&amp;ground color:</source>
@@ -713,7 +713,7 @@ Only add documents that you want listed in the Table of Contents. During publica
 To create pagelets or pop-up definitions, do not add them to the spine. As long as a link to them exists in other documents, the pagelet will automatically be included in the ebook. </source>
         <translation>Añada al orden de lectura del libro electrónico los documentos, capítulos y demás páginas de sección. El orden de la lista será el orden en que se leerán.<byte value="xd"/>
 <byte value="xd"/>
-Añada solo los documentos que quiera que aparezcan en el índice. Durante la publicación, todas las páginas enlazadas, las imágenes y el contenido que esté fuera del orden de lectura se buscarán y se incluirán automáticamente en el libro electrónico.<byte value="xd"/>
+Añada solo los documentos que quiera que aparezcan en el índice. Al publicar, las páginas enlazadas, las imágenes y el contenido fuera del orden de lectura se buscarán y se incluirán automáticamente en el libro electrónico.<byte value="xd"/>
 <byte value="xd"/>
 Para crear minipáginas o definiciones emergentes, no las añada al orden de lectura. Mientras haya un enlace a ellas en otros documentos, la minipágina se incluirá automáticamente en el libro electrónico.</translation>
     </message>

@@ -169,7 +169,7 @@
     </message>
     <message>
         <source>C&amp;hange an ebook you made before:</source>
-        <translation>&amp;Modifier un livre numérique déjà créé&#xa0;:</translation>
+        <translation>&amp;Modifier un livre numérique publié&#xa0;:</translation>
     </message>
     <message>
         <source>Ebooks you made before</source>
@@ -297,11 +297,11 @@
     </message>
     <message>
         <source>C&amp;heck All</source>
-        <translation>&amp;Tout cocher</translation>
+        <translation>&amp;Cocher tout</translation>
     </message>
     <message>
         <source>Unchec&amp;k All</source>
-        <translation>Tout déc&amp;ocher</translation>
+        <translation>Déc&amp;ocher tout</translation>
     </message>
     <message>
         <source>T&amp;itle:</source>

@@ -1,6 +1,7 @@
 #include "wizard/Language.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QLibraryInfo>
 
 namespace lumevra {
@@ -14,10 +15,10 @@ QString LanguagePart(const QString& name) {
   return language.toLower();
 }
 
+QString CataloguePath(const QString& language) { return QStringLiteral(":/translations/lumevra_") + language; }
+
 bool Speaks(const QString& language) {
-  for (const char* spoken : kInterfaceLanguages)
-    if (language == QLatin1String(spoken)) return true;
-  return false;
+  return !language.isEmpty() && QFile::exists(CataloguePath(language) + QStringLiteral(".qm"));
 }
 
 }  // namespace
@@ -44,7 +45,7 @@ InterfaceTranslations::InterfaceTranslations(const QString& language) {
   if (language.isEmpty()) return;
   // Qt's first: a text both have is the wizard's.
   hasQt_ = qt_.load(QStringLiteral("qtbase_") + language, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
-  hasWizard_ = wizard_.load(QStringLiteral(":/translations/lumevra_") + language);
+  hasWizard_ = wizard_.load(CataloguePath(language));
 }
 
 void InterfaceTranslations::Install() {

@@ -9,18 +9,16 @@
 
 namespace lumevra {
 
-// The languages the wizard speaks besides English. Each has its
-// translations/lumevra_<language>.ts, embedded as
-// :/translations/lumevra_<language>.qm.
-inline constexpr const char* kInterfaceLanguages[] = {"de", "es", "fr", "ja"};
-
 // The locale the C library takes the language of messages from: LC_ALL,
 // else LC_MESSAGES, else LANG (empty when none is set).
 QString MessagesLocale();
 
 // The language for the desktop's languages, most preferred first
 // (QLocale::uiLanguages()): the first the wizard speaks, by its language
-// alone ("de-AT" is "de"). Empty means English: when English comes before
+// alone ("de-AT" is "de"). The wizard speaks the languages whose catalogue
+// the program holds (:/translations/lumevra_<language>.qm, made from
+// translations/lumevra_<language>.ts; LUMEVRA_INTERFACE_LANGUAGES in the
+// top CMakeLists.txt lists them). Empty means English: when English comes before
 // any of them or none is among them, and, as in every program of the
 // desktop, when the messages locale is C or POSIX (or none is set), which
 // makes LANGUAGE count for nothing: "LC_ALL=C lumevra" speaks English.

@@ -3,14 +3,16 @@
 #  - the layout: both programs in one program folder, links to them in bin/,
 #    the icon at every size, the manual pages;
 #  - the desktop entry (desktop-file-validate) and the metainfo
-#    (appstreamcli validate --no-net);
+#    (appstreamcli validate --no-net), with their texts in each of the
+#    wizard's languages;
 #  - the ".lit" type, registered in a private MIME database and recognised
 #    by name and by content;
 #  - the package's documentation (copyright file, changelog) and, when
-#    lintian is installed, the Debian package made by cpack, which lintian
-#    must pass without an error;
+#    lintian is installed, the Debian package made by cpack, which must
+#    recommend Qt's translations and which lintian must pass without an error;
 #  - the installed programs' command lines: the wizard's --help and
-#    --version without a display, its one-line message when there is none;
+#    --version without a display (--help in German too), its one-line
+#    message when there is none;
 #  - the installed tessarc and wizard run from a read-only program folder
 #    with a private HOME: the settings file, the work folder and the log land
 #    in ~/.local/share/lumevra/, the ebook beside its package, nothing in the
@@ -74,6 +76,13 @@ metainfo=$tree/share/metainfo/$app_id.metainfo.xml
 appstreamcli validate --no-net "$metainfo" || fail "appstreamcli validate"
 grep -q "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" "$metainfo" ||
   fail "the metainfo does not launch $app_id.desktop"
+# The wizard's languages: its name and comment in each, beside English.
+for language in de es fr ja; do
+  for key in Name GenericName Comment; do
+    grep -q "^$key\[$language\]=." "${desktop_entries[0]}" || fail "the desktop entry has no $key[$language]"
+  done
+  grep -q "<summary xml:lang=\"$language\">" "$metainfo" || fail "the metainfo has no summary in $language"
+done
 
 echo "-- the .lit type"
 mime=$scratch/mime-data
@@ -113,6 +122,9 @@ expect_equal "exit code of the wizard without a display" "$status" 1
 expect_equal "its message" "$(cat "$scratch/nodisplay.out")" \
   "lumevra: no display to open the window on (neither DISPLAY nor WAYLAND_DISPLAY is set)"
 [ ! -e "$scratch/nohome" ] || fail "the wizard without a display made files"
+# In the user's language, Qt's own words (qt6-translations-l10n) included.
+"${no_display[@]}" LANGUAGE=de LANG=de_DE.UTF-8 "$tree/bin/lumevra" --help | grep -q '^Aufruf: ' ||
+  fail "lumevra --help under LANGUAGE=de is not in German"
 
 if command -v lintian > /dev/null; then
   echo "-- Debian package and lintian"
@@ -120,6 +132,8 @@ if command -v lintian > /dev/null; then
     { cat "$scratch/cpack.log"; fail "cpack -G DEB"; }
   debs=("$scratch"/deb/*.deb)
   [ ${#debs[@]} -eq 1 ] || fail "one package expected: ${debs[*]}"
+  dpkg-deb -f "${debs[0]}" Recommends | grep -q 'qt6-translations-l10n' ||
+    fail "the package does not recommend Qt's translations"
   lintian --fail-on error --tag-display-limit 0 "${debs[0]}" > "$scratch/lintian.out" 2>&1 ||
     { cat "$scratch/lintian.out"; fail "lintian found errors"; }
   cat "$scratch/lintian.out"

@@ -114,6 +114,8 @@ TEST_F(AccessibleTree, CheckListItemsAreCheckBoxesThatToggle) {
   EXPECT_EQ(list->item(1)->checkState(), Qt::Checked);
   EXPECT_TRUE(item->state().checked);
 
+  // Focus counts only in the active window (a desktop may not have made it so).
+  QApplication::setActiveWindow(form.get());
   list->setFocus();
   list->setCurrentRow(1);
   QTest::keyClick(list, Qt::Key_Space);
