@@ -7,6 +7,7 @@
 // the book fills in at the end (Resolved).
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -300,11 +301,15 @@ class EpubPage : public HtmlHandler {
 
 template <typename HrefOf, typename Sink>
 void EpubPage::WriteResolvedPiece(std::string_view markup, HrefOf& hrefOf, Sink& sink) const {
-  static constexpr char kMarks[] = {kLinkMark, kIdMark, kTitleMark, '\0'};
+  // The marks are the bytes 1 to 3, which no other markup holds; one test
+  // a byte finds them (find_first_of would search the set for every byte).
+  static_assert(kLinkMark >= 1 && kTitleMark >= 1 && kIdMark >= 1 && kLinkMark <= 3 && kTitleMark <= 3 && kIdMark <= 3);
+  const auto isMark = [](char c) { return static_cast<unsigned char>(c - 1) < 3; };
   size_t at = 0;
   while (at < markup.size()) {
-    const size_t mark = markup.find_first_of(kMarks, at);
-    if (mark == std::string::npos) {
+    const size_t mark = static_cast<size_t>(
+        std::find_if(markup.begin() + static_cast<std::ptrdiff_t>(at), markup.end(), isMark) - markup.begin());
+    if (mark == markup.size()) {
       sink(markup.substr(at));
       break;
     }
