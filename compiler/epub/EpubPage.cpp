@@ -243,11 +243,20 @@ bool KeptAttribute(std::string_view element, std::string_view parent, std::span<
 }  // namespace
 
 std::string EpubPage::StyleWithLinks(std::string_view css, long line, bool attribute) {
+  const auto reference = [&](const lumevra::CssReference& reference) -> std::optional<std::string> {
+    const BookItem* target = StyleTarget(book_, item_, reference.url);
+    if (target == nullptr) return std::nullopt;
+    return LinkPlaceholder({target->internalId, "", "", reference.url, reference.line, false});
+  };
+  const auto escape = [&](std::string_view text) { return EscapedXml(text, attribute); };
+  // A <style> element is a sheet, which EPUB checkers read as one; an
+  // attribute's declarations only have their references followed.
+  if (!attribute) return CheckableStyle(css, {item_.href, line, "the page's style"}, warnings_, reference, escape);
   std::string out;
   size_t at = 0;
   for (const lumevra::CssReference& reference : lumevra::ReadStyleSheet(css, line).references) {
     if (lumevra::StartsWithIgnoreCase(reference.url, "data:")) continue;
-    out.append(EscapedXml(css.substr(at, reference.begin - at), attribute));
+    out.append(escape(css.substr(at, reference.begin - at)));
     at = reference.end;
     if (const BookItem* target = StyleTarget(book_, item_, reference.url)) {
       out.append(LinkPlaceholder({target->internalId, "", "", reference.url, reference.line, false}));
@@ -258,7 +267,7 @@ std::string EpubPage::StyleWithLinks(std::string_view css, long line, bool attri
                        ", which the book does not hold; in the EPUB the reference was left out.");
     out.append("none");
   }
-  out.append(EscapedXml(css.substr(at), attribute));
+  out.append(escape(css.substr(at)));
   return out;
 }
 

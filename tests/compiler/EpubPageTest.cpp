@@ -449,5 +449,17 @@ TEST_F(PageTest, StyleElementsAndAttributesLeadToTheBooksFiles) {
             "reference was left out.");
 }
 
+// A <style> element is checked as a sheet is: what EPUB checkers reject
+// goes, a fixed box stands in the flow.
+TEST_F(PageTest, StyleElementsLeaveOutWhatCheckersReject) {
+  const std::string page = Convert(
+      "<html><head><style>\np { color: red }\n:is(h1, h2) { color: blue }\n#top { position: fixed }</style></head>"
+      "<body><p>x</p>");
+  EXPECT_THAT(page, HasSubstr("<style type=\"text/css\">\np { color: red }\n\n#top { position: static }</style>"));
+  ASSERT_EQ(warnings_.messages.size(), 2u);
+  EXPECT_THAT(warnings_.messages[0], StartsWith("ch1.htm, line 3: the style rule \":is(h1, h2)\" has a selector"));
+  EXPECT_THAT(warnings_.messages[1], StartsWith("ch1.htm, line 4: the page's style fixes a box on the screen"));
+}
+
 }  // namespace
 }  // namespace tessarc

@@ -165,7 +165,8 @@ std::string StrictStyle(const std::string& folder) {
         "p:not(.a, .b) { margin: 0 }\n.x { .y { color: red } }\nq { color: red;; }\nq { *zoom: 1 }\n} ;\n"
         "#banner { position: fixed; top: 0 }\n@media print { li:nth-child(2n+1 of .x) { color: red } }\n");
   Write(folder + "ch1.htm",
-        "<html><head><title>Chapter 1</title><link rel=\"stylesheet\" href=\"style.css\"/></head><body>"
+        "<html><head><title>Chapter 1</title><link rel=\"stylesheet\" href=\"style.css\"/>"
+        "<style>:where(.a) { color: red }\np { color: red;; }\n.b { position: sticky }</style></head><body>"
         "<div id=\"banner\">Banner</div><h1>Chapter 1</h1><p>See <a href=\"https:/example.org/\">one slash</a>.</p>"
         "</body></html>");
   return package;
