@@ -426,7 +426,8 @@ class Run {
         lines.push_back("");
         lines.push_back("The ebook compiler's log:");
       }
-      lines.insert(lines.end(), compilerLog.begin(), compilerLog.end());
+      const std::vector<std::string> quoted = UnfiledCompilerLog(compilerLog, outcome_.title);
+      lines.insert(lines.end(), quoted.begin(), quoted.end());
     }
     const std::vector<std::string> own = LeftOutLines();
     lines.insert(lines.end(), own.begin(), own.end());

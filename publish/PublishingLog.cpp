@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <regex>
 
+#include "util/EbookFiles.h"
+
 namespace lumevra {
 
 namespace {
@@ -83,6 +85,15 @@ std::vector<std::string> PublishingLog(const std::vector<std::string>& compilerL
     lines.push_back(WarningsAndNotes(counts) + (breakdown.empty() ? "" : ": " + breakdown) + ".");
   lines.insert(lines.end(), listed.begin(), listed.end());
   lines.insert(lines.end(), own.other.begin(), own.other.end());
+  return lines;
+}
+
+std::vector<std::string> UnfiledCompilerLog(const std::vector<std::string>& compilerLog, const std::string& title) {
+  std::vector<std::string> lines = compilerLog;
+  if (lines.size() < 2 || lines.front() != kCompilerSuccess) return lines;
+  std::string line = "The ebook ";
+  if (!title.empty()) line.append("\"").append(OneLine(title)).append("\" ");
+  lines[1] = line.append("is not in the library; the lines above say why.");
   return lines;
 }
 

@@ -48,4 +48,10 @@ struct OwnLogLines {
 std::vector<std::string> PublishingLog(const std::vector<std::string>& compilerLog, const FiledEbook& filed,
                                        const OwnLogLines& own);
 
+// The compiler's log as the error log of a failed run quotes it below the
+// run's own report: when the compiler says it made the ebook, its sentence
+// naming the ebook in the work folder (gone once the window closes) says
+// instead that the ebook is not in the library; any other log stays as it is.
+std::vector<std::string> UnfiledCompilerLog(const std::vector<std::string>& compilerLog, const std::string& title);
+
 }  // namespace lumevra

@@ -345,11 +345,11 @@
     </message>
     <message>
         <source>highest quality</source>
-        <translation>máxima calidad</translation>
+        <translation>calidad máxima</translation>
     </message>
     <message>
         <source>smallest size</source>
-        <translation>mínimo tamaño</translation>
+        <translation>tamaño mínimo</translation>
     </message>
     <message>
         <source>Back&amp;ground color:</source>

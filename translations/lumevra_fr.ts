@@ -169,7 +169,7 @@
     </message>
     <message>
         <source>C&amp;hange an ebook you made before:</source>
-        <translation>&amp;Modifier un livre numérique déjà créé&#xa0;:</translation>
+        <translation>&amp;Modifier un livre numérique publié&#xa0;:</translation>
     </message>
     <message>
         <source>Ebooks you made before</source>
@@ -177,7 +177,7 @@
     </message>
     <message>
         <source>Newest first. Delete removes the selected entry from the list; its ebook and sources stay.</source>
-        <translation>Les plus récents en premier. Suppr retire l’entrée sélectionnée de la liste&#xa0;; son livre numérique et ses sources restent.</translation>
+        <translation>Les plus récents en premier. Suppr retire l’entrée sélectionnée de la liste&#xa0;; son livre numérique et ses sources sont conservés.</translation>
     </message>
     <message>
         <source>All documents, images and other files to be included in the ebook must be located in the same folder.</source>
@@ -297,11 +297,11 @@
     </message>
     <message>
         <source>C&amp;heck All</source>
-        <translation>&amp;Tout cocher</translation>
+        <translation>&amp;Cocher tout</translation>
     </message>
     <message>
         <source>Unchec&amp;k All</source>
-        <translation>Tout déc&amp;ocher</translation>
+        <translation>Déc&amp;ocher tout</translation>
     </message>
     <message>
         <source>T&amp;itle:</source>
@@ -457,7 +457,7 @@
     </message>
     <message>
         <source>An problem occurred during ebook publication. Please review the error log, located in the &quot;My Documents&quot; folder, and correct any problems in the source documents. Nothing in My Library or in your saved sources was changed.</source>
-        <translation>Un problème est survenu pendant la publication du livre numérique. Consultez le journal d’erreurs, situé dans le dossier «&#xa0;Documents&#xa0;», et corrigez les problèmes dans les documents sources. Rien n’a été modifié dans My Library ni dans vos sources enregistrées.</translation>
+        <translation>Un problème est survenu pendant la publication du livre numérique. Consultez le journal d’erreurs, situé dans le dossier «&#xa0;Documents&#xa0;», et corrigez les problèmes dans les documents sources. Rien n’a été modifié dans le dossier My Library ni dans vos sources enregistrées.</translation>
     </message>
     <message>
         <source>View error log</source>
@@ -587,7 +587,7 @@ Tous les documents, images et autres fichiers à inclure dans le livre numériqu
     </message>
     <message>
         <source>The easy way for anyone to create Reader ebooks.</source>
-        <translation>La façon simple pour tous de créer des livres numériques Reader.</translation>
+        <translation>Le moyen simple pour tous de créer des livres numériques Reader.</translation>
     </message>
     <message>
         <source>To go on, choose the ebook to change.</source>

@@ -181,7 +181,7 @@
     </message>
     <message>
         <source>All documents, images and other files to be included in the ebook must be located in the same folder.</source>
-        <translation>電子書籍に含めるドキュメント、画像、その他のファイルは、すべて同じフォルダーに置く必要があります。</translation>
+        <translation>電子書籍のファイルは、すべて同じフォルダーに置いてください。</translation>
     </message>
     <message>
         <source>What is the &amp;title of this ebook?</source>
@@ -213,7 +213,7 @@
     </message>
     <message>
         <source>&amp;Default</source>
-        <translation>デフォルト(&amp;D)</translation>
+        <translation>既定値(&amp;D)</translation>
     </message>
     <message>
         <source>The &amp;ebook is a:</source>
@@ -245,7 +245,7 @@
     </message>
     <message>
         <source>Enter a short &amp;description of this ebook:</source>
-        <translation>この電子書籍の短い説明(&amp;D):</translation>
+        <translation>この電子書籍の簡単な説明(&amp;D):</translation>
     </message>
     <message>
         <source>What &amp;time and/or place does this ebook address?</source>
@@ -297,11 +297,11 @@
     </message>
     <message>
         <source>C&amp;heck All</source>
-        <translation>すべて選択(&amp;H)</translation>
+        <translation>全選択(&amp;H)</translation>
     </message>
     <message>
         <source>Unchec&amp;k All</source>
-        <translation>すべて解除(&amp;K)</translation>
+        <translation>全解除(&amp;K)</translation>
     </message>
     <message>
         <source>T&amp;itle:</source>
@@ -337,7 +337,7 @@
     </message>
     <message>
         <source>De&amp;fault</source>
-        <translation>デフォルト(&amp;F)</translation>
+        <translation>既定値(&amp;F)</translation>
     </message>
     <message>
         <source>Cover image optimization</source>
@@ -457,7 +457,7 @@
     </message>
     <message>
         <source>An problem occurred during ebook publication. Please review the error log, located in the &quot;My Documents&quot; folder, and correct any problems in the source documents. Nothing in My Library or in your saved sources was changed.</source>
-        <translation>電子書籍の発行中に問題が発生しました。「ドキュメント」フォルダーにあるエラーログを確認し、ソースドキュメントの問題を修正してください。My Library と保存したソースは何も変更されていません。</translation>
+        <translation>電子書籍の発行中に問題が発生しました。「ドキュメント」フォルダーにあるエラーログを確認し、ソースドキュメントの問題を修正してください。My Library と保存したソースは変更されていません。</translation>
     </message>
     <message>
         <source>View error log</source>
@@ -473,7 +473,7 @@
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation>キャンセル(&amp;C)</translation>
+        <translation>キャンセル</translation>
     </message>
     <message>
         <source>Content type</source>
@@ -497,11 +497,11 @@
     </message>
     <message>
         <source>Default standard cover</source>
-        <translation>デフォルトの標準の表紙</translation>
+        <translation>既定の標準の表紙</translation>
     </message>
     <message>
         <source>Default Pocket PC cover</source>
-        <translation>デフォルトの Pocket PC 用の表紙</translation>
+        <translation>既定の Pocket PC 用の表紙</translation>
     </message>
     <message>
         <source>About Lumevra</source>
@@ -616,7 +616,7 @@ They stay listed: remove them, or add them again, before you publish.</source>
     <message>
         <source>The ebook was published, but its description could not be kept for changing it later:<byte value="xd"/>
 %1</source>
-        <translation>電子書籍は発行されましたが、後で変更するための保存情報を保存できませんでした:<byte value="xd"/>
+        <translation>電子書籍は発行されましたが、後で変更するための情報を保存できませんでした:<byte value="xd"/>
 %1</translation>
     </message>
     <message>
@@ -651,7 +651,7 @@ They stay listed: remove them, or add them again, before you publish.</source>
     </message>
     <message>
         <source>a short description</source>
-        <translation>短い説明</translation>
+        <translation>簡単な説明</translation>
     </message>
     <message>
         <source>the time and/or place this ebook addresses</source>
@@ -699,11 +699,11 @@ They stay listed: remove them, or add them again, before you publish.</source>
     </message>
     <message>
         <source>Publication Completed</source>
-        <translation>発行の完了</translation>
+        <translation>発行が完了しました</translation>
     </message>
     <message>
         <source>Publication Aborted</source>
-        <translation>発行の中止</translation>
+        <translation>発行できませんでした</translation>
     </message>
     <message>
         <source>Add documents, chapters, and other sectional pages to the spine of the ebook. The order listed will be the order in which they will be read.<byte value="xd"/>
@@ -727,11 +727,11 @@ To create pagelets or pop-up definitions, do not add them to the spine. As long 
     </message>
     <message>
         <source>1 warning</source>
-        <translation>警告が 1 件</translation>
+        <translation>警告 1 件</translation>
     </message>
     <message>
         <source>%1 warnings</source>
-        <translation>警告が %1 件</translation>
+        <translation>警告 %1 件</translation>
     </message>
     <message>
         <source>The ebook was made; its EPUB was not.</source>
@@ -739,11 +739,11 @@ To create pagelets or pop-up definitions, do not add them to the spine. As long 
     </message>
     <message>
         <source>The ebook was made with %1; its EPUB was not.</source>
-        <translation>電子書籍は作成されましたが、%1あります。EPUB は作成されませんでした。</translation>
+        <translation>電子書籍は作成済み、EPUB は未作成です (%1)。</translation>
     </message>
     <message>
         <source>The ebook was made with %1.</source>
-        <translation>電子書籍は作成されましたが、%1あります。</translation>
+        <translation>電子書籍を作成しました (%1)。</translation>
     </message>
     <message>
         <source>Reading %1 (%2 of %3)</source>
@@ -775,11 +775,11 @@ Go back to the source page to choose another package file.</source>
     </message>
     <message>
         <source>1 note</source>
-        <translation>注記が 1 件</translation>
+        <translation>注記 1 件</translation>
     </message>
     <message>
         <source>%1 notes</source>
-        <translation>注記が %1 件</translation>
+        <translation>注記 %1 件</translation>
     </message>
 </context>
 <context>

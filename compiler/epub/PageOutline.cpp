@@ -137,7 +137,7 @@ void PageOutline::EndElement() {
 
 void PageOutline::Text(std::string_view text) {
   if (next_ != nullptr) next_->Text(text);
-  if (text.find_first_not_of(" \t\r\n\f") != std::string_view::npos) pendingAnchor_.clear();
+  if (!lumevra::IsBlank(text)) pendingAnchor_.clear();
   if (headingDepth_ > 0) AppendText(headings_.back().text, text);
   if (linkOpen_ >= 0) AppendText(links_[static_cast<size_t>(linkOpen_)].text, text);
 }

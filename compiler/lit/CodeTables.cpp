@@ -1,5 +1,7 @@
 #include "compiler/lit/CodeTables.h"
 
+#include <unordered_map>
+
 #include "util/Text.h"
 
 namespace tessarc {
@@ -275,6 +277,42 @@ std::optional<uint16_t> FindCode(std::span<const NamedCode> table, std::string_v
   return std::nullopt;
 }
 
+// A long table looked up by name, as every element and attribute of every
+// page is: the first entry of each name, found by one hash.
+class CodeIndex {
+ public:
+  explicit CodeIndex(std::span<const NamedCode> table) {
+    for (const NamedCode& entry : table) codes_.emplace(entry.name, entry.code);
+  }
+  std::optional<uint16_t> Find(std::string_view name) const {
+    const auto found = codes_.find(name);
+    return found == codes_.end() ? std::nullopt : std::optional<uint16_t>(found->second);
+  }
+
+ private:
+  std::unordered_map<std::string_view, uint16_t> codes_;
+};
+
+const CodeIndex& HtmlTagIndex() {
+  static const CodeIndex index(kHtmlTags);
+  return index;
+}
+
+const CodeIndex& GlobalAttributeIndex() {
+  static const CodeIndex index(kGlobalAttributes);
+  return index;
+}
+
+// The attributes of their own that tags have, by tag code.
+const std::unordered_map<uint16_t, std::span<const NamedCode>>& OwnAttributes() {
+  static const auto byTag = [] {
+    std::unordered_map<uint16_t, std::span<const NamedCode>> tags;
+    for (const TagAttributes& own : kTagAttributes) tags.emplace(own.tag, own.attributes);
+    return tags;
+  }();
+  return byTag;
+}
+
 }  // namespace
 
 std::span<const NamedCode> HtmlTags() { return kHtmlTags; }
@@ -287,21 +325,20 @@ std::optional<uint16_t> HtmlTagCode(std::string_view lowerName) {
   // The placeholders stand for codes whose tag name is unknown; a document
   // tag of that spelling is an ordinary custom tag.
   if (lowerName.starts_with("tag6")) return std::nullopt;
-  return FindCode(kHtmlTags, lowerName);
+  return HtmlTagIndex().Find(lowerName);
 }
 
 std::optional<uint16_t> HtmlAttributeCode(std::optional<uint16_t> tag, std::string_view lowerName) {
   if (tag) {
-    for (const TagAttributes& own : kTagAttributes) {
-      if (own.tag != *tag) continue;
-      if (auto code = FindCode(own.attributes, lowerName)) {
+    const auto own = OwnAttributes().find(*tag);
+    if (own != OwnAttributes().end()) {
+      if (auto code = FindCode(own->second, lowerName)) {
         if (*code == kCustomNameCode) return std::nullopt;
         return code;
       }
-      break;
     }
   }
-  return FindCode(kGlobalAttributes, lowerName);
+  return GlobalAttributeIndex().Find(lowerName);
 }
 
 std::optional<NamedCode> PackageTag(std::string_view name) {

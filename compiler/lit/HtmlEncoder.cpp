@@ -291,7 +291,7 @@ void Encoder::Text(std::string_view text) {
     return;
   }
   if (run_ != Run::kContent) {
-    if (text.find_first_not_of(lumevra::kHtmlSpaces) == std::string_view::npos) {
+    if (lumevra::IsBlank(text)) {
       run_ = Run::kSpace;
       return;
     }

@@ -350,7 +350,8 @@ std::string LzxSectionEncoder::EncodeWindows(std::string_view windows) {
         failures[i] = std::current_exception();
       }
   };
-  const size_t threads = std::min<size_t>(pieces.size(), std::max(1u, std::thread::hardware_concurrency()));
+  const size_t threads =
+      std::min({pieces.size(), kLzxThreads, size_t{std::max(1u, std::thread::hardware_concurrency())}});
   while (encoders_.size() < threads) encoders_.push_back(std::make_unique<LzxWindowEncoder>());
   std::vector<std::jthread> helpers;
   for (size_t t = 1; t < threads; ++t) helpers.emplace_back(work, std::ref(*encoders_[t]));

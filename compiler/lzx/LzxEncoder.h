@@ -45,8 +45,14 @@ class LzxWindowEncoder {
 };
 
 // How many windows a section encoder is best given at once: enough to
-// keep the cores busy.
+// keep its threads busy.
 inline constexpr size_t kLzxBatchWindows = 4;
+// The threads a section encoder encodes on, its caller's included. More
+// finish no sooner on real books, as the pages are read before and the
+// EPUB written after, and each one more costs processor time: every
+// thread's tables start cold in its core's caches (the Debian handbook:
+// 9% less processor time on two than on four, the same wall time).
+inline constexpr size_t kLzxThreads = 2;
 
 // The encoded stream of a whole section and its reset table.
 class LzxSectionEncoder {

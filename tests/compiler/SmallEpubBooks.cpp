@@ -171,6 +171,21 @@ std::string StrictStyle(const std::string& folder) {
   return package;
 }
 
+// Video and audio on the web and in files the book does not hold, with a
+// poster, a text track and fallback text.
+std::string Media(const std::string& folder) {
+  const std::string package = ChaptersOnly(folder, "en", {Item("poster", "poster.png", "image/png")});
+  Write(folder + "poster.png", kPng);
+  Write(folder + "ch1.htm",
+        Html("Chapter 1",
+             "<h1>Chapter 1</h1><video src=\"https://example.org/film.mp4\" controls width=\"320\" "
+             "poster=\"poster.png\"><track src=\"subs.vtt\" kind=\"subtitles\"><p>No video.</p></video>\n"
+             "<audio controls><source src=\"https://example.org/a.ogg\" type=\"audio/ogg\"><source src=\"local.mp3\">"
+             "No audio.</audio>\n<video src=\"clip.webm\">A clip.</video>\n"
+             "<p><audio src=\"https://example.org/film.mp4\">Again</audio></p>"));
+  return package;
+}
+
 }  // namespace
 
 std::string PackageOf(const std::string& language, const std::vector<std::string>& manifest,
@@ -237,6 +252,7 @@ const std::vector<SmallEpubBook>& SmallEpubBooks() {
       {"disguised-pictures", DisguisedPictures},
       {"aria", Aria},
       {"strict-style", StrictStyle},
+      {"media", Media},
   };
   return books;
 }

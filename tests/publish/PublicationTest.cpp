@@ -432,6 +432,26 @@ TEST_F(PublicationTest, CompilerFailuresEndWithAPlainReport) {
   }
 }
 
+// A run that fails after the compiler made the ebook (here a listed
+// document too large to copy) files nothing: its error log never names the
+// ebook in the work folder, which goes when the window closes.
+TEST_F(PublicationTest, TheErrorLogOfARunThatFailedAfterTheCompileNamesNoEbookInTheWorkFolder) {
+  WriteSmallBook(world, world.source());
+  world.Write(world.source() + "ch2.txt", "");
+  fs::resize_file(world.source() + "ch2.txt", kLargestDocument + 1);
+  DescribeNewEbook();
+  compiler.log = "[ERROR_NONE]\r\nThe ebook \"Emma\" was made: \"" + world.work() + kBookName + ".lit\".\r\n";
+  ASSERT_EQ(Publish().result, PublicationResult::kErrors);
+  const std::vector<std::string> log = SplitLines(ReadFileBytes(BookErrorLog(world)));
+  const auto compilers = std::find(log.begin(), log.end(), "The ebook compiler's log:");
+  ASSERT_NE(compilers, log.end()) << JoinLinesCrLf(log);
+  ASSERT_GE(log.end() - compilers, 3);
+  EXPECT_EQ(compilers[1], "[ERROR_NONE]");
+  EXPECT_EQ(compilers[2], "The ebook \"Emma\" is not in the library; the lines above say why.");
+  EXPECT_THAT(log.front(), HasSubstr("ch2.txt")) << "the reason comes first";
+  for (const std::string& line : log) EXPECT_THAT(line, Not(HasSubstr(world.work()))) << line;
+}
+
 TEST_F(PublicationTest, AFailureInsideTheRunIsReportedAndAnUnwritableLogIsHandedBack) {
   WriteSmallBook(world, world.source());
   DescribeNewEbook();
