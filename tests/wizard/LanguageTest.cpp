@@ -264,12 +264,9 @@ TEST_F(LanguageWalk, EveryTextOfEveryPageGoesThroughTheTranslation) {
   TAboutBox about(form.get());
   about.Fill("Lumevra 1.0", "slogan", "notices", "https://example.org/");
   about.show();
-  for (const Shown& shown : ShownTexts(&about, {})) {
-    if (shown.where != "reProduct accessible name") {
-      EXPECT_TRUE(MarkingTranslator::IsMarked(shown.text))
-          << "About box: " << shown.where << " is not translated: " << shown.text.toStdString();
-    }
-  }
+  for (const Shown& shown : ShownTexts(&about, {}))
+    EXPECT_TRUE(MarkingTranslator::IsMarked(shown.text))
+        << "About box: " << shown.where << " is not translated: " << shown.text.toStdString();
 }
 
 class EachLanguage : public LanguageWalk, public ::testing::WithParamInterface<const char*> {};
