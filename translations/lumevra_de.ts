@@ -523,7 +523,7 @@
     </message>
     <message>
         <source>To go on, choose the OEB package file to publish.</source>
-        <translation>Um fortzufahren, wählen Sie die OEB-Paketdatei, die veröffentlicht werden soll.</translation>
+        <translation>Um fortzufahren, wählen Sie die zu veröffentlichende OEB-Paketdatei.</translation>
     </message>
     <message>
         <source>OEB Package files (*.opf)</source>
@@ -591,7 +591,7 @@ Alle Dokumente, Bilder und anderen Dateien, die in das E-Book aufgenommen werden
     </message>
     <message>
         <source>To go on, choose the ebook to change.</source>
-        <translation>Um fortzufahren, wählen Sie das E-Book, das Sie ändern möchten.</translation>
+        <translation>Um fortzufahren, wählen Sie das zu ändernde E-Book.</translation>
     </message>
     <message>
         <source>Remove &quot;%1&quot; from the ebooks you made before? The ebook and its saved sources stay where they are.</source>
@@ -713,9 +713,9 @@ Only add documents that you want listed in the Table of Contents. During publica
 To create pagelets or pop-up definitions, do not add them to the spine. As long as a link to them exists in other documents, the pagelet will automatically be included in the ebook. </source>
         <translation>Fügen Sie Dokumente, Kapitel und andere Abschnittsseiten zur Lesereihenfolge des E-Books hinzu. Sie werden in der aufgeführten Reihenfolge gelesen.<byte value="xd"/>
 <byte value="xd"/>
-Fügen Sie nur Dokumente hinzu, die im Inhaltsverzeichnis erscheinen sollen. Bei der Veröffentlichung werden alle verlinkten Seiten, Bilder und Inhalte außerhalb der Lesereihenfolge automatisch gefunden und in das E-Book aufgenommen.<byte value="xd"/>
+Fügen Sie nur Dokumente hinzu, die im Inhaltsverzeichnis stehen sollen. Verlinkte Seiten, Bilder und Inhalte außerhalb der Lesereihenfolge werden beim Veröffentlichen automatisch gefunden und aufgenommen.<byte value="xd"/>
 <byte value="xd"/>
-Kurzseiten und Popup-Definitionen fügen Sie nicht zur Lesereihenfolge hinzu. Solange andere Dokumente auf sie verweisen, werden sie automatisch in das E-Book aufgenommen.</translation>
+Kurzseiten und Popup-Definitionen gehören nicht in die Lesereihenfolge: Sobald ein anderes Dokument auf sie verweist, kommen sie automatisch in das E-Book.</translation>
     </message>
     <message>
         <source>&amp;Finish</source>

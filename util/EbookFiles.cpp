@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <utility>
 
 #include "util/Text.h"
 
@@ -35,7 +36,21 @@ const FileKind* KindOf(std::string_view fileName) {
   return nullptr;
 }
 
+constexpr std::pair<std::string_view, std::string_view> kSoundAndVideoTypes[] = {
+    {".aac", "audio/aac"},       {".flac", "audio/flac"}, {".m4a", "audio/mp4"},   {".m4v", "video/mp4"},
+    {".mov", "video/quicktime"}, {".mp3", "audio/mpeg"},  {".mp4", "video/mp4"},   {".oga", "audio/ogg"},
+    {".ogg", "audio/ogg"},       {".ogv", "video/ogg"},   {".opus", "audio/opus"}, {".wav", "audio/wav"},
+    {".webm", "video/webm"},
+};
+
 }  // namespace
+
+std::string_view SoundOrVideoMediaTypeOf(std::string_view fileName) {
+  const std::string extension = AsciiLower(ExtensionOf(fileName));
+  for (const auto& [ending, type] : kSoundAndVideoTypes)
+    if (extension == ending) return type;
+  return {};
+}
 
 std::string_view MediaTypeOf(std::string_view fileName) {
   const FileKind* kind = KindOf(fileName);

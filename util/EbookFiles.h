@@ -39,6 +39,10 @@ inline constexpr const char* kCreatedWithPictureFile = "Lumevra_ad.jpg";
 // (plain text documents are declared as HTML); empty for other kinds.
 std::string_view MediaTypeOf(std::string_view fileName);
 
+// The media type of a sound or video file on the web, by its extension in
+// any case ("film.mp4" -> "video/mp4"); empty for other kinds.
+std::string_view SoundOrVideoMediaTypeOf(std::string_view fileName);
+
 // The largest file an ebook takes: a document (HTML or plain text) of
 // 256 MB, any other file (a picture, a style sheet) of 64 MB.
 inline constexpr uint64_t kLargestDocument = 256ull << 20;

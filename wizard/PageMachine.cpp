@@ -2,9 +2,11 @@
 // page brings the window into.
 #include <QCoreApplication>
 #include <QPixmap>
+#include <QPushButton>
 #include <QRadioButton>
 
 #include "platform/Desktop.h"
+#include "ui/Controls.h"
 #include "ui_EbookWiz01.h"
 #include "util/Files.h"
 #include "wizard/EbookWiz01.h"
@@ -287,6 +289,12 @@ bool SkippedRadio(QWidget* widget) {
   return false;
 }
 
+// A push button, or a picture that acts as one, is no field to start a page
+// in: Enter there would press it rather than go on to the next page.
+bool ActsAsButton(const QWidget* widget) {
+  return qobject_cast<const QPushButton*>(widget) || qobject_cast<const TClickableLabel*>(widget);
+}
+
 }  // namespace
 
 void TForm1::FocusFirstField() {
@@ -297,7 +305,7 @@ void TForm1::FocusFirstField() {
   QWidget* sheet = linksOnly ? nullptr : ui_->PageControl2->currentWidget();
   for (QWidget* widget = nextInFocusChain(); sheet && widget != this; widget = widget->nextInFocusChain()) {
     if (!sheet->isAncestorOf(widget) || !widget->isVisibleTo(this) || !widget->isEnabled() ||
-        !(widget->focusPolicy() & Qt::TabFocus) || SkippedRadio(widget))
+        !(widget->focusPolicy() & Qt::TabFocus) || SkippedRadio(widget) || ActsAsButton(widget))
       continue;
     widget->setFocus(Qt::TabFocusReason);
     return;

@@ -364,11 +364,21 @@ std::vector<OpfItem> EpubBook::Manifest(const BookItem* cover) const {
   for (const BookItem& item : book_.items()) {
     const auto name = names_.find(item.internalId);
     if (name == names_.end()) continue;
-    // A page with inline SVG says so.
+    // A page with inline SVG, or with sound or video on the web, says so.
     const auto page = pages_.find(item.internalId);
-    const bool svg = item.IsDocument() && page != pages_.end() && page->second->facts().hasSvg;
-    const char* properties = &item == cover ? "cover-image" : svg ? "svg" : "";
+    const PageFacts* facts = item.IsDocument() && page != pages_.end() ? &page->second->facts() : nullptr;
+    std::string properties = &item == cover ? "cover-image" : "";
+    if (facts != nullptr && !facts->remoteMedia.empty()) properties = "remote-resources";
+    if (facts != nullptr && facts->hasSvg) properties += properties.empty() ? "svg" : " svg";
     manifest.push_back({item.internalId, name->second, MediaTypeInEpub(item, pictures_, svgFiles_), properties});
+  }
+  // The sound and video on the web that pages play, each once.
+  std::set<std::string> remote;
+  for (const BookItem& item : book_.items()) {
+    const auto page = pages_.find(item.internalId);
+    if (!names_.contains(item.internalId) || page == pages_.end()) continue;
+    for (const auto& [url, type] : page->second->facts().remoteMedia)
+      if (remote.insert(url).second) manifest.push_back({"remote-" + std::to_string(remote.size()), url, type, ""});
   }
   return manifest;
 }

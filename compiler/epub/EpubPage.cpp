@@ -38,10 +38,9 @@ bool ReadersFollow(std::string_view url) {
   return std::find(std::begin(kSchemes), std::end(kSchemes), scheme) != std::end(kSchemes);
 }
 
-// Whether `url`, of a scheme whose URLs name a host (the web's, FTP), has
-// "//" and a host checkers can read after its scheme: "https:/example.org"
-// is no such URL, however a browser mends it.
-bool HasReadableHost(std::string_view url) {
+}  // namespace
+
+bool epub_page::HasReadableHost(std::string_view url) {
   const size_t colon = url.find(':');
   const std::string scheme = AsciiLower(Trimmed(url.substr(0, colon)));
   if (scheme != "http" && scheme != "https" && scheme != "ftp") return true;
@@ -62,8 +61,6 @@ bool HasReadableHost(std::string_view url) {
     return authority.substr(port + 1).find_first_not_of("0123456789") == std::string_view::npos;
   return true;
 }
-
-}  // namespace
 
 EpubPage::EpubPage(const Book& book, const BookItem& item, LinkResolver& links, Warnings& warnings,
                    std::string language, MarkupSpill* spill)
@@ -131,7 +128,7 @@ void EpubPage::WarnLeftOut(std::string_view what, long line) {
 
 std::optional<std::string> EpubPage::WebLink(std::string_view url, long line) {
   if (!HasUrlScheme(url) || IsJavaScript(url)) return std::nullopt;
-  if (ReadersFollow(url) && !HasReadableHost(url)) {
+  if (ReadersFollow(url) && !epub_page::HasReadableHost(url)) {
     warnings_.Warn(WarningKind::kEpub, {item_.href, line},
                    "the link to " + Quoted(Trimmed(url)) +
                        " is no well-formed address; in the EPUB it keeps its text and loses its link.");
@@ -205,7 +202,12 @@ bool KeptAttribute(std::string_view element, std::string_view parent, std::span<
   } else if (name == "dir") {
     const std::string dir = AsciiLower(Trimmed(value));
     if (OneOf(dir, {"ltr", "rtl", "auto"})) add("dir", dir);
-  } else if ((name == "width" || name == "height") && element == "img" && WholeNumber(value)) {
+  } else if ((element == "video" || element == "audio") && OneOf(name, {"controls", "loop", "muted", "autoplay"})) {
+    add(name, name);
+  } else if ((element == "video" || element == "audio") && name == "preload") {
+    const std::string preload = AsciiLower(Trimmed(value));
+    if (OneOf(preload, {"none", "metadata", "auto"})) add(name, preload);
+  } else if ((name == "width" || name == "height") && (element == "img" || element == "video") && WholeNumber(value)) {
     add(name, std::to_string(*WholeNumber(value)));
   } else if (name == "border" && element == "table") {
     const std::optional<long> border = WholeNumber(value);
@@ -241,11 +243,20 @@ bool KeptAttribute(std::string_view element, std::string_view parent, std::span<
 }  // namespace
 
 std::string EpubPage::StyleWithLinks(std::string_view css, long line, bool attribute) {
+  const auto reference = [&](const lumevra::CssReference& reference) -> std::optional<std::string> {
+    const BookItem* target = StyleTarget(book_, item_, reference.url);
+    if (target == nullptr) return std::nullopt;
+    return LinkPlaceholder({target->internalId, "", "", reference.url, reference.line, false});
+  };
+  const auto escape = [&](std::string_view text) { return EscapedXml(text, attribute); };
+  // A <style> element is a sheet, which EPUB checkers read as one; an
+  // attribute's declarations only have their references followed.
+  if (!attribute) return CheckableStyle(css, {item_.href, line, "the page's style"}, warnings_, reference, escape);
   std::string out;
   size_t at = 0;
   for (const lumevra::CssReference& reference : lumevra::ReadStyleSheet(css, line).references) {
     if (lumevra::StartsWithIgnoreCase(reference.url, "data:")) continue;
-    out.append(EscapedXml(css.substr(at, reference.begin - at), attribute));
+    out.append(escape(css.substr(at, reference.begin - at)));
     at = reference.end;
     if (const BookItem* target = StyleTarget(book_, item_, reference.url)) {
       out.append(LinkPlaceholder({target->internalId, "", "", reference.url, reference.line, false}));
@@ -256,7 +267,7 @@ std::string EpubPage::StyleWithLinks(std::string_view css, long line, bool attri
                        ", which the book does not hold; in the EPUB the reference was left out.");
     out.append("none");
   }
-  out.append(EscapedXml(css.substr(at), attribute));
+  out.append(escape(css.substr(at)));
   return out;
 }
 
@@ -362,6 +373,11 @@ void EpubPage::StartKnown(std::string original, std::span<const HtmlAttribute> a
     StartSvg(attributes, line);
     return;
   }
+  if (original == "source" || original == "track") {
+    StartMediaSource(original, attributes, line);
+    return;
+  }
+  MarkMediaContent();
   const lumevra::HtmlElement& row = lumevra::HtmlElementNamed(original);
   if (row.epubAction == lumevra::EpubAction::kSkipWithWarning) {
     WarnLeftOut(row.epubLeftOutAs, line);
@@ -383,6 +399,16 @@ void EpubPage::StartKnown(std::string original, std::span<const HtmlAttribute> a
   if (element.empty()) {
     WarnLeftOut("a form field inside a link or a button, which an EPUB cannot hold", line);
     skipped_ = 1;
+    return;
+  }
+  if (element == "video" || element == "audio") {
+    // A media element's text holds no other: that one's text stands in its place.
+    if ((excluded_ & kExcludesMedia) != 0) {
+      open_.push_back({"", CurrentContent(), Origin::kPage});
+      return;
+    }
+    WrapFor(element, Origin::kWrapper);
+    StartMedia(element, attributes, line);
     return;
   }
   if (element == "iframe" || element == "object") {
@@ -501,6 +527,7 @@ void EpubPage::Text(std::string_view text) {
   }
   Content content = CurrentContent();
   if (content == Content::kVoid) return;
+  if (!epub_page::IsBlank(text)) MarkMediaContent();
   if (content == Content::kHtml || content == Content::kHead) {
     if (epub_page::IsBlank(text)) return;
     EnsureBody();

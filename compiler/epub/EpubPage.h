@@ -55,6 +55,8 @@ struct PageFacts {
   size_t pictures = 0;
   size_t picturesWithoutAlt = 0;
   bool hasSvg = false;  // inline SVG pictures
+  // The sound and video on the web its media elements play: URL, media type.
+  std::vector<std::pair<std::string, std::string>> remoteMedia;
 };
 
 class EpubPage : public HtmlHandler {
@@ -143,6 +145,9 @@ class EpubPage : public HtmlHandler {
     uint8_t excludes = 0;
     char lastTerm = 0;   // in a <dl>: 't' or 'd' for the last <dt> or <dd> in it
     char tablePart = 0;  // in a <table>: 'c', 'g' or 'r' when a caption, column group or row came last
+    // In a <video> or <audio>: 'r' when it has a source of its own, 's'
+    // after a <source>, 'c' after other content.
+    char mediaPart = 0;
   };
 
   template <typename HrefOf, typename Sink>
@@ -187,7 +192,7 @@ class EpubPage : public HtmlHandler {
   std::string_view CurrentName() const;
 
   // What an open element keeps its descendants from being (Open::excludes).
-  static constexpr uint8_t kExcludesInteractive = 1, kExcludesLabel = 2, kExcludesForm = 4;
+  static constexpr uint8_t kExcludesInteractive = 1, kExcludesLabel = 2, kExcludesForm = 4, kExcludesMedia = 8;
 
   // EpubPage.cpp: elements, their attributes, ids and links.
   void StartKnown(std::string name, std::span<const HtmlAttribute> attributes, long line);
@@ -255,6 +260,18 @@ class EpubPage : public HtmlHandler {
   void WarnAria(std::string_view what, long line);
   // Warns of the ids aria-* attributes name that the page does not have.
   void WarnMissingIdReferences();
+
+  // EpubPageMedia.cpp: video and audio.
+  void StartMedia(std::string_view element, std::span<const HtmlAttribute> attributes, long line);
+  // A <source> or <track> of the media element it stands in.
+  void StartMediaSource(std::string_view element, std::span<const HtmlAttribute> attributes, long line);
+  // The URL a media element keeps of a source, when it is a sound or video
+  // on the web; otherwise none, with a warning.
+  std::optional<std::string> MediaSource(std::string_view element, std::string_view url, std::string_view type,
+                                         long line);
+  // Notes that the media element the content goes into has other content
+  // than its sources.
+  void MarkMediaContent();
 
   // EpubPageSvg.cpp: an inline SVG picture stays SVG, in the SVG namespace.
   void StartSvg(std::span<const HtmlAttribute> attributes, long line);

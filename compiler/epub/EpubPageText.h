@@ -47,4 +47,9 @@ inline bool Has(std::span<const HtmlAttribute> attributes, std::string_view name
 
 bool IsHeading(std::string_view name);
 
+// Whether `url`, of a scheme whose URLs name a host (the web's, FTP), has
+// "//" and a host checkers can read after its scheme: "https:/example.org"
+// is no such URL, however a browser mends it. True for other schemes.
+bool HasReadableHost(std::string_view url);
+
 }  // namespace tessarc::epub_page

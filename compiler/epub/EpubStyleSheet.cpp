@@ -1,6 +1,7 @@
 #include "compiler/epub/EpubStyleSheet.h"
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "compiler/PackageFolder.h"
@@ -25,9 +26,14 @@ struct Edit {
 
 class SheetCopy {
  public:
-  SheetCopy(const BookItem& item, std::string_view css, const Book& book,
-            const std::map<std::string, std::string>& names, Warnings& warnings)
-      : item_(item), css_(css), book_(book), names_(names), warnings_(warnings), sheet_(lumevra::ReadStyleSheet(css)) {}
+  SheetCopy(std::string_view css, const StyleSource& source, Warnings& warnings, const StyleReferenceText& reference,
+            const StyleEscape& escape)
+      : css_(css),
+        source_(source),
+        warnings_(warnings),
+        reference_(reference),
+        escape_(escape),
+        sheet_(lumevra::ReadStyleSheet(css, source.firstLine)) {}
 
   std::string Write() {
     LeaveOutBadRules();
@@ -38,7 +44,9 @@ class SheetCopy {
   }
 
  private:
-  void Warn(long line, const std::string& message) { warnings_.Warn(WarningKind::kEpub, {item_.href, line}, message); }
+  void Warn(long line, const std::string& message) {
+    warnings_.Warn(WarningKind::kEpub, {source_.file, line}, message);
+  }
 
   // Why EPUB checkers reject `rule`, or nothing when they read it.
   static const char* Rejected(const CssRule& rule, const std::vector<CssRule>& rules) {
@@ -68,7 +76,7 @@ class SheetCopy {
     if (!sheet_.strays.empty())
       Warn(
           sheet_.strays.front().line,
-          "the style sheet has a \"" + std::string(css_.substr(sheet_.strays.front().begin, 1)) +
+          std::string(source_.noun) + " has a \"" + std::string(css_.substr(sheet_.strays.front().begin, 1)) +
               "\" outside any rule, which EPUB checkers reject; the EPUB's copy leaves it out (and any more of them).");
   }
 
@@ -76,7 +84,7 @@ class SheetCopy {
   // scrolls; readers that lay a chapter out as pages repeat it or make
   // pages of nothing but it. In the EPUB it stands where the page has it.
   void PlaceFixedBoxesInTheFlow() {
-    lumevra::CssTokenizer tokens(css_);
+    lumevra::CssTokenizer tokens(css_, source_.firstLine);
     std::vector<lumevra::CssToken> last;  // the last three tokens but white space
     long first = 0;
     std::string kind;
@@ -97,15 +105,9 @@ class SheetCopy {
       }
     }
     if (first != 0)
-      Warn(first, "the style sheet fixes a box on the screen (position: " + kind +
+      Warn(first, std::string(source_.noun) + " fixes a box on the screen (position: " + kind +
                       "), which EPUB readers that show pages cannot do (their pages come out blank); the EPUB's copy "
                       "places it in the flow of the page instead (position: static), and any more of them.");
-  }
-
-  // The file a reference names, when the book holds it under a name of the EPUB.
-  const BookItem* Target(const std::string& url) const {
-    const BookItem* target = StyleTarget(book_, item_, url);
-    return target != nullptr && names_.contains(target->internalId) ? target : nullptr;
   }
 
   // Whether the rule `index`, or one it stands in, is left out.
@@ -113,13 +115,11 @@ class SheetCopy {
 
   void Rewrite(const CssReference& reference) {
     if (lumevra::StartsWithIgnoreCase(reference.url, "data:") || LeftOut(reference.rule)) return;
-    if (const BookItem* target = Target(reference.url)) {
-      const std::string href = RelativeHref(names_.at(item_.internalId), names_.at(target->internalId));
-      const bool string = reference.form == CssReference::Form::kImportString;
-      edits_.push_back({reference.begin, reference.end, string ? "\"" + href + "\"" : "url(\"" + href + "\")"});
+    if (std::optional<std::string> text = reference_(reference)) {
+      edits_.push_back({reference.begin, reference.end, std::move(*text)});
       return;
     }
-    Warn(reference.line, "the style sheet refers to " + Quoted(reference.url) +
+    Warn(reference.line, std::string(source_.noun) + " refers to " + Quoted(reference.url) +
                              ", which the book does not hold; in the EPUB the reference was left out.");
     if (reference.import && reference.rule != lumevra::kNoCssRule) {
       const CssRule& rule = sheet_.rules[reference.rule];
@@ -138,19 +138,19 @@ class SheetCopy {
     size_t at = 0;
     for (const Edit& edit : edits_) {
       if (edit.begin < at) continue;
-      out.append(css_.substr(at, edit.begin - at));
+      out.append(escape_(css_.substr(at, edit.begin - at)));
       out += edit.replacement;
       at = edit.end;
     }
-    out.append(css_.substr(at));
+    out.append(escape_(css_.substr(at)));
     return out;
   }
 
-  const BookItem& item_;
   std::string_view css_;
-  const Book& book_;
-  const std::map<std::string, std::string>& names_;
+  const StyleSource& source_;
   Warnings& warnings_;
+  const StyleReferenceText& reference_;
+  const StyleEscape& escape_;
   const CssSheet sheet_;
   std::vector<Edit> edits_;
   std::vector<bool> leftOut_;  // by rule
@@ -167,9 +167,21 @@ const BookItem* StyleTarget(const Book& book, const BookItem& from, std::string_
   return target == nullptr || target->IsDocument() ? nullptr : target;
 }
 
+std::string CheckableStyle(std::string_view css, const StyleSource& source, Warnings& warnings,
+                           const StyleReferenceText& reference, const StyleEscape& escape) {
+  return SheetCopy(css, source, warnings, reference, escape).Write();
+}
+
 std::string EpubStyleSheet(const BookItem& item, std::string_view css, const Book& book,
                            const std::map<std::string, std::string>& names, Warnings& warnings) {
-  return SheetCopy(item, css, book, names, warnings).Write();
+  const auto reference = [&](const CssReference& reference) -> std::optional<std::string> {
+    const BookItem* target = StyleTarget(book, item, reference.url);
+    if (target == nullptr || !names.contains(target->internalId)) return std::nullopt;
+    const std::string href = RelativeHref(names.at(item.internalId), names.at(target->internalId));
+    return reference.form == CssReference::Form::kImportString ? "\"" + href + "\"" : "url(\"" + href + "\")";
+  };
+  return CheckableStyle(css, {item.href, 1, "the style sheet"}, warnings, reference,
+                        [](std::string_view text) { return std::string(text); });
 }
 
 }  // namespace tessarc

@@ -74,7 +74,7 @@ TEST_P(EpubMemoryTest, APageOfManyLinksPeaksBelowThreeTimesItsSizeWithItsEpub) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Pages, EpubMemoryTest, ::testing::Values(LinkPage{"ToSections", 300000, 1000}),
-                         [](const ::testing::TestParamInfo<LinkPage>& info) { return std::string(info.param.what); });
+                         [](const ::testing::TestParamInfo<LinkPage>& shown) { return std::string(shown.param.what); });
 
 }  // namespace
 }  // namespace tessarc

@@ -252,8 +252,26 @@ TEST_F(PageTest, KeepsFormsFramesAndObjectsOrTheirText) {
        nullptr},
       {"<object data=movie.swf><param name=a value=b><p>Fallback</p></object>", "<p>Fallback</p>",
        "ch1.htm, line 1: the embedded object's file \"movie.swf\" is not a picture of the book"},
-      {"<video src=film.mp4 controls><p>Your reader shows no video.</p></video>", "<p>Your reader shows no video.</p>",
-       "ch1.htm, line 1: the page holds an embedded video element"},
+      // Video and audio stay, with the sources on the web; the files the
+      // book does not hold, and text tracks, go.
+      {"<video src=film.mp4 controls><p>Your reader shows no video.</p></video>",
+       "<video controls=\"controls\"><p>Your reader shows no video.</p></video>",
+       "ch1.htm, line 1: the video's source \"film.mp4\" is neither in the book nor a sound or video on the web"},
+      {"<video src=\"https://example.org/film.mp4\" controls width=320 poster=pic.png onplay=\"x()\"><track "
+       "src=subs.vtt kind=subtitles>No video.</video>",
+       "<video src=\"https://example.org/film.mp4\" poster=\"[i0002#]\" controls=\"controls\" width=\"320\">No "
+       "video.</video>",
+       "ch1.htm, line 1: the page holds a text track"},
+      {"<audio controls preload=AUTO><source src=\"https://example.org/a.ogg\" type=\"audio/ogg; codecs=vorbis\">"
+       "<source src=local.mp3>No audio.</audio>",
+       "<audio controls=\"controls\" preload=\"auto\"><source src=\"https://example.org/a.ogg\" type=\"audio/ogg\"/>No "
+       "audio.</audio>",
+       "ch1.htm, line 1: the audio's source \"local.mp3\" is neither in the book"},
+      {"<video><source src=\"https://example.org/v.webm\"><video src=\"https://example.org/x.mp4\">Inner</video>"
+       "</video><picture><source srcset=a.png><img src=pic.png alt=P></picture>",
+       "<video><source src=\"https://example.org/v.webm\" type=\"video/webm\"/>Inner</video><img src=\"[i0002#]\" "
+       "alt=\"P\"/>",
+       nullptr},
       {"<canvas width=9>Canvas text</canvas><applet code=a.class>Applet text</applet>", "Canvas text",
        "ch1.htm, line 1: the page holds a canvas"},
       {"<map name=m><a href=\"ch2.htm\">Two</a><area href=ch2.htm alt=A></map>", "<a href=\"[i0001#]\">Two</a>",
@@ -429,6 +447,18 @@ TEST_F(PageTest, StyleElementsAndAttributesLeadToTheBooksFiles) {
   EXPECT_EQ(warnings_.messages[0],
             "ch1.htm, line 2: the page's style refers to \"gone.png\", which the book does not hold; in the EPUB the "
             "reference was left out.");
+}
+
+// A <style> element is checked as a sheet is: what EPUB checkers reject
+// goes, a fixed box stands in the flow.
+TEST_F(PageTest, StyleElementsLeaveOutWhatCheckersReject) {
+  const std::string page = Convert(
+      "<html><head><style>\np { color: red }\n:is(h1, h2) { color: blue }\n#top { position: fixed }</style></head>"
+      "<body><p>x</p>");
+  EXPECT_THAT(page, HasSubstr("<style type=\"text/css\">\np { color: red }\n\n#top { position: static }</style>"));
+  ASSERT_EQ(warnings_.messages.size(), 2u);
+  EXPECT_THAT(warnings_.messages[0], StartsWith("ch1.htm, line 3: the style rule \":is(h1, h2)\" has a selector"));
+  EXPECT_THAT(warnings_.messages[1], StartsWith("ch1.htm, line 4: the page's style fixes a box on the screen"));
 }
 
 }  // namespace

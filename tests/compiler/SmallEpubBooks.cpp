@@ -165,9 +165,25 @@ std::string StrictStyle(const std::string& folder) {
         "p:not(.a, .b) { margin: 0 }\n.x { .y { color: red } }\nq { color: red;; }\nq { *zoom: 1 }\n} ;\n"
         "#banner { position: fixed; top: 0 }\n@media print { li:nth-child(2n+1 of .x) { color: red } }\n");
   Write(folder + "ch1.htm",
-        "<html><head><title>Chapter 1</title><link rel=\"stylesheet\" href=\"style.css\"/></head><body>"
+        "<html><head><title>Chapter 1</title><link rel=\"stylesheet\" href=\"style.css\"/>"
+        "<style>:where(.a) { color: red }\np { color: red;; }\n.b { position: sticky }</style></head><body>"
         "<div id=\"banner\">Banner</div><h1>Chapter 1</h1><p>See <a href=\"https:/example.org/\">one slash</a>.</p>"
         "</body></html>");
+  return package;
+}
+
+// Video and audio on the web and in files the book does not hold, with a
+// poster, a text track and fallback text.
+std::string Media(const std::string& folder) {
+  const std::string package = ChaptersOnly(folder, "en", {Item("poster", "poster.png", "image/png")});
+  Write(folder + "poster.png", kPng);
+  Write(folder + "ch1.htm",
+        Html("Chapter 1",
+             "<h1>Chapter 1</h1><video src=\"https://example.org/film.mp4\" controls width=\"320\" "
+             "poster=\"poster.png\"><track src=\"subs.vtt\" kind=\"subtitles\"><p>No video.</p></video>\n"
+             "<audio controls><source src=\"https://example.org/a.ogg\" type=\"audio/ogg\"><source src=\"local.mp3\">"
+             "No audio.</audio>\n<video src=\"clip.webm\">A clip.</video>\n"
+             "<p><audio src=\"https://example.org/film.mp4\">Again</audio></p>"));
   return package;
 }
 
@@ -237,6 +253,7 @@ const std::vector<SmallEpubBook>& SmallEpubBooks() {
       {"disguised-pictures", DisguisedPictures},
       {"aria", Aria},
       {"strict-style", StrictStyle},
+      {"media", Media},
   };
   return books;
 }

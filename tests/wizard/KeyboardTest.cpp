@@ -110,7 +110,7 @@ TEST_F(Keyboard, EachPageStartsAtItsFirstField) {
       {"documents", ui().btnNext},
       {"add_documents", ui().lbAddDocs},
       {"toc", ui().lbTOC},
-      {"cover", ui().ImageStandardCoverImage},
+      {"cover", ui().cbOptimizeImage},
       {"publish", ui().cbPublishSaveSources},
   };
   for (const char* page : {"source", "author", "content", "description", "documents", "add_documents", "toc", "cover",
@@ -139,6 +139,9 @@ TEST_F(Keyboard, TabVisitsTheCoverPageInReadingOrderAndTheSwatchOpensTheColourDi
   FillRequiredEntries();
   ui().lbAddDocs->addItem("chapter1.htm");
   GoTo("cover");
+  // The page starts at its first field, the quality list; the pictures that
+  // act as buttons come first in reading order.
+  ui().ImageStandardCoverImage->setFocus(Qt::TabFocusReason);
   std::vector<QWidget*> visited;
   for (int i = 0; i < 10; ++i) {
     visited.push_back(Focused());

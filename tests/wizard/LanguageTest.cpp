@@ -265,9 +265,8 @@ TEST_F(LanguageWalk, EveryTextOfEveryPageGoesThroughTheTranslation) {
   about.Fill("Lumevra 1.0", "slogan", "notices", "https://example.org/");
   about.show();
   for (const Shown& shown : ShownTexts(&about, {}))
-    if (shown.where != "reProduct accessible name")
-      EXPECT_TRUE(MarkingTranslator::IsMarked(shown.text))
-          << "About box: " << shown.where << " is not translated: " << shown.text.toStdString();
+    EXPECT_TRUE(MarkingTranslator::IsMarked(shown.text))
+        << "About box: " << shown.where << " is not translated: " << shown.text.toStdString();
 }
 
 class EachLanguage : public LanguageWalk, public ::testing::WithParamInterface<const char*> {};

@@ -138,8 +138,11 @@ TEST_F(RealFolders, TheFinishedPageCountsWhatThePublishingLogListsAndTheLogNames
   EXPECT_EQ(ui().lblFinishedWarnings->text().toStdString(), "The ebook was made with 3 warnings, 1 note.");
   ASSERT_GE(log.size(), 3u);
   EXPECT_EQ(log[0], "[ERROR_NONE]");
-  EXPECT_THAT(log[1], HasSubstr("\"" + world.library() + kBookName + ".lit\""));
-  EXPECT_THAT(log[1], HasSubstr("\"" + world.library() + kBookName + ".epub\""));
+  // Built by appending: GCC 12 at -O3 warns falsely (-Wrestrict) of a
+  // string literal added to a string.
+  auto quoted = [](std::string text) { return text.insert(0, 1, '"').append(1, '"'); };
+  EXPECT_THAT(log[1], HasSubstr(quoted(world.library() + kBookName + ".lit")));
+  EXPECT_THAT(log[1], HasSubstr(quoted(world.library() + kBookName + ".epub")));
   EXPECT_THAT(log[2], ::testing::StartsWith("3 warnings, 1 note: "));
   for (const std::string& line : log) EXPECT_THAT(line, Not(HasSubstr("Temporary Ebook Files"))) << "gone at close";
 
