@@ -117,7 +117,13 @@ void EpubPage::WriteStyleLink(std::span<const HtmlAttribute> attributes, long li
   // browsers never apply it.
   const bool alternate = rel.find("alternate") != std::string::npos;
   const std::string title = Trimmed(ValueOf(attributes, "title"));
-  if (rel.find("stylesheet") == std::string::npos || (alternate && title.empty())) return;
+  if (rel.find("stylesheet") == std::string::npos) return;
+  if (alternate && title.empty()) {
+    warnings_.Warn(WarningKind::kEpub, {item_.href, line},
+                   "the page links an alternate style sheet without a title, which no reader offers; it was left "
+                   "out of the EPUB.");
+    return;
+  }
   const std::string resolved = links_.Resolve(ValueOf(attributes, "href"), line);
   if (!resolved.starts_with(markup::kInternalReference)) return;
   const std::string id = resolved.substr(1, resolved.find('#') - 1);

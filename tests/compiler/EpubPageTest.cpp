@@ -453,12 +453,14 @@ TEST_F(PageTest, StyleElementsAndAttributesLeadToTheBooksFiles) {
 // goes, a fixed box stands in the flow.
 TEST_F(PageTest, StyleElementsLeaveOutWhatCheckersReject) {
   const std::string page = Convert(
-      "<html><head><style>\np { color: red }\n:is(h1, h2) { color: blue }\n#top { position: fixed }</style></head>"
-      "<body><p>x</p>");
+      "<html><head><link rel=\"alternate stylesheet\" href=x.css><style>\np { color: red }\n:is(h1, h2) { color: "
+      "blue }\n#top { position: fixed }</style></head><body><p>x</p>");
   EXPECT_THAT(page, HasSubstr("<style type=\"text/css\">\np { color: red }\n\n#top { position: static }</style>"));
-  ASSERT_EQ(warnings_.messages.size(), 2u);
-  EXPECT_THAT(warnings_.messages[0], StartsWith("ch1.htm, line 3: the style rule \":is(h1, h2)\" has a selector"));
-  EXPECT_THAT(warnings_.messages[1], StartsWith("ch1.htm, line 4: the page's style fixes a box on the screen"));
+  ASSERT_EQ(warnings_.messages.size(), 3u);
+  // An alternate sheet without a title is one no reader offers.
+  EXPECT_THAT(warnings_.messages[0], StartsWith("ch1.htm, line 1: the page links an alternate style sheet without"));
+  EXPECT_THAT(warnings_.messages[1], StartsWith("ch1.htm, line 3: the style rule \":is(h1, h2)\" has a selector"));
+  EXPECT_THAT(warnings_.messages[2], StartsWith("ch1.htm, line 4: the page's style fixes a box on the screen"));
 }
 
 }  // namespace
