@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <deque>
 #include <map>
 #include <optional>
 #include <unordered_map>
@@ -50,12 +51,45 @@ struct Failure {
 };
 
 // A link to an anchor, noted while its document is encoded and checked
-// once the anchors of every document are known.
+// once the anchors of every document are known. A page may hold hundreds
+// of thousands: the documents are named by number.
 struct AnchorLink {
-  Place place;
-  std::string link;      // as written
-  std::string targetId;  // the internal id of the document it leads to
+  uint32_t from = 0;    // the document it is written in (AnchorLinks::Name)
+  uint32_t target = 0;  // the internal id of the document it leads to, likewise
+  long line = 0;
+  std::string link;  // as written
   std::string anchor;
+};
+
+// The anchor links of the book, in the order they were written, and the
+// names of the documents they join.
+class AnchorLinks {
+ public:
+  void Add(const std::string& from, long line, const std::string& link, const std::string& targetId,
+           std::string anchor) {
+    links_.push_back({Number(from), Number(targetId), line, link, std::move(anchor)});
+  }
+  const std::string& Name(uint32_t number) const { return names_[number]; }
+  size_t size() const { return links_.size(); }
+  const std::deque<AnchorLink>& links() const { return links_; }
+  // Forgets the links from the `since`th on that `leads(link)` says lead
+  // where they should; the others keep their order.
+  template <typename Leads>
+  void ForgetLeadingSince(size_t since, Leads leads) {
+    const auto kept = std::remove_if(links_.begin() + static_cast<std::ptrdiff_t>(since), links_.end(), leads);
+    links_.erase(kept, links_.end());
+  }
+
+ private:
+  uint32_t Number(const std::string& name) {
+    const auto [at, added] = numbers_.emplace(name, static_cast<uint32_t>(names_.size()));
+    if (added) names_.push_back(name);
+    return at->second;
+  }
+
+  std::deque<AnchorLink> links_;  // grows without copying what it holds
+  std::vector<std::string> names_;
+  std::unordered_map<std::string, uint32_t> numbers_;
 };
 
 // A fragment percent-decoded as file paths are ("#s%C3%A9c" is "séc"),
@@ -72,7 +106,7 @@ std::string DecodedFragment(std::string_view fragment) {
 // name, the same for every link whatever the size of the book.
 class BookLinks : public LinkResolver {
  public:
-  BookLinks(const Book& book, const BookItem& document, RepeatedProblems& missing, std::vector<AnchorLink>& anchorLinks,
+  BookLinks(const Book& book, const BookItem& document, RepeatedProblems& missing, AnchorLinks& anchorLinks,
             GeneratedPictures& pictures, Warnings& warnings)
       : book_(book),
         document_(document),
@@ -124,7 +158,7 @@ class BookLinks : public LinkResolver {
     // ebook's reading has noted them.
     if (epub_ == nullptr && item.IsDocument() && !anchor.empty() &&
         noted_.insert(item.internalId + "#" + anchor).second)
-      anchorLinks_.push_back({{document_.href, line}, link, item.internalId, anchor});
+      anchorLinks_.Add(document_.href, line, link, item.internalId, anchor);
     return reference + "#" + anchor;
   }
 
@@ -191,7 +225,7 @@ class BookLinks : public LinkResolver {
   const BookItem& document_;
   const EpubBook* epub_ = nullptr;  // for the EPUB's reading of the page
   RepeatedProblems& missing_;
-  std::vector<AnchorLink>& anchorLinks_;
+  AnchorLinks& anchorLinks_;
   GeneratedPictures& pictures_;
   Warnings& warnings_;
   std::unordered_set<std::string> noted_;  // anchor links, each noted once
@@ -288,11 +322,10 @@ class BookCompiler {
   std::map<std::string, uint64_t> contentLengths_;
   uint64_t contentLength_ = 0;  // of all documents
   std::map<std::string, PageStart> pageStarts_;
-  std::vector<AnchorLink> anchorLinks_;
+  AnchorLinks anchorLinks_;
   RepeatedProblems missingFiles_;
   GeneratedPictures generatedPictures_;
   std::unordered_map<std::string, std::unordered_set<std::string>> anchorsByDocument_;  // by internal id
-  std::unordered_map<std::string, std::string> firstDocumentWith_;                      // anchor -> href
   const bool makeEpub_;
   std::unique_ptr<EpubBook> epub_;  // the EPUB edition, when one is made
 };
@@ -405,8 +438,9 @@ void BookCompiler::AddDocument(const BookItem& item) {
   // their problems already reported by the ebook's reading.
   RepeatedProblems epubMissingFiles;
   WarningList epubLinkWarnings;
-  std::vector<AnchorLink> epubAnchorLinks;
+  AnchorLinks epubAnchorLinks;
   BookLinks epubLinks(book_, item, epubMissingFiles, epubAnchorLinks, generatedPictures_, epubLinkWarnings);
+  const size_t linksBefore = anchorLinks_.size();
   if (epub_) epubLinks.ForEpub(*epub_);
   HtmlHandler* page = epub_ ? &epub_->StartPage(item, epubLinks) : nullptr;
   const uint32_t section = full_ ? kCompressedSection : kUncompressedSection;
@@ -423,10 +457,13 @@ void BookCompiler::AddDocument(const BookItem& item) {
   if (contentLength_ > kMaxContentPosition) throw BeyondFormatLimits();
 
   std::unordered_set<std::string>& anchors = anchorsByDocument_[item.internalId];
-  for (const Anchor& anchor : encoded.anchors) {
-    anchors.insert(anchor.name);
-    firstDocumentWith_.emplace(anchor.name, item.href);
-  }
+  for (const Anchor& anchor : encoded.anchors) anchors.insert(anchor.name);
+  // The page's links to anchors of the documents read so far are checked
+  // now; only the others wait for the end of the book.
+  anchorLinks_.ForgetLeadingSince(linksBefore, [&](const AnchorLink& link) {
+    const auto target = anchorsByDocument_.find(anchorLinks_.Name(link.target));
+    return target != anchorsByDocument_.end() && target->second.contains(link.anchor);
+  });
   if (full_) {
     writer_.AddFolder(folder);
     writer_.AddStream(folder + "ahc", AnchorTable(encoded.anchors));
@@ -464,16 +501,34 @@ void BookCompiler::AddDocuments() {
 }
 
 void BookCompiler::CheckAnchorLinks() {
-  RepeatedProblems missing;
-  for (const AnchorLink& link : anchorLinks_) {
-    const BookItem* target = book_.FindByInternalId(link.targetId);
-    if (target == nullptr) continue;  // left out after the link was written; reported then
-    const auto anchors = anchorsByDocument_.find(link.targetId);
+  std::vector<const AnchorLink*> broken;
+  std::unordered_map<std::string, std::string> firstDocumentWith;  // a broken link's anchor -> href
+  for (const AnchorLink& link : anchorLinks_.links()) {
+    const std::string& targetId = anchorLinks_.Name(link.target);
+    if (book_.FindByInternalId(targetId) == nullptr) continue;  // left out after the link was written; reported then
+    const auto anchors = anchorsByDocument_.find(targetId);
     if (anchors != anchorsByDocument_.end() && anchors->second.contains(link.anchor)) continue;
-    missing.Note(link.targetId + "#" + link.anchor, link.place, [&] {
-      std::string message = "the link " + Quoted(link.link) + " leads to an anchor that ";
-      if (const auto elsewhere = firstDocumentWith_.find(link.anchor); elsewhere != firstDocumentWith_.end())
-        return message + Shortened(target->href) + " does not define (" + Shortened(elsewhere->second) + " does)";
+    broken.push_back(&link);
+    firstDocumentWith.emplace(link.anchor, "");
+  }
+  // Which document defines each anchor the links miss, the first in
+  // reading order: one look at every anchor of the book.
+  for (const BookItem& item : book_.items()) {
+    const auto anchors = anchorsByDocument_.find(item.internalId);
+    if (!item.IsDocument() || anchors == anchorsByDocument_.end()) continue;
+    for (const std::string& anchor : anchors->second)
+      if (const auto wanted = firstDocumentWith.find(anchor);
+          wanted != firstDocumentWith.end() && wanted->second.empty())
+        wanted->second = item.href;
+  }
+  RepeatedProblems missing;
+  for (const AnchorLink* link : broken) {
+    const std::string& targetId = anchorLinks_.Name(link->target);
+    const BookItem* target = book_.FindByInternalId(targetId);
+    missing.Note(targetId + "#" + link->anchor, {anchorLinks_.Name(link->from), link->line}, [&] {
+      std::string message = "the link " + Quoted(link->link) + " leads to an anchor that ";
+      if (const std::string& elsewhere = firstDocumentWith.at(link->anchor); !elsewhere.empty())
+        return message + Shortened(target->href) + " does not define (" + Shortened(elsewhere) + " does)";
       return message + "no document defines";
     });
   }

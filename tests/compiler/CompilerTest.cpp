@@ -158,19 +158,24 @@ TEST_F(CompilerTest, ChecksLinksToAnchorsAndDecodesTheirNames) {
                  "<span id=\"local\"><a href=\"ch2.htm#local\">wrong file</a></span></p>\n"
                  "<p><a href=\"ch2.htm#gone\">again</a><a href=\"ch2.htm#\">top</a></p>\n"
                  "</body></html>");
+  // Links back to the page read before are checked once this one is read,
+  // and are reported in their place among the others.
   folders_.Write(folders_.work() + "ch2.htm",
                  "<p id=\"n4\">four</p><h2 id=\"s\xC3\xA9"
-                 "c\">section</h2>");
+                 "c\">section</h2>\n"
+                 "<p><a href=\"ch1.htm#local\">back</a> <a href=\"ch1.htm#n4\">not there</a></p>");
   const std::string package = WritePackage({"<item id=\"a\" href=\"ch1.htm\" media-type=\"text/html\" />",
                                             "<item id=\"b\" href=\"ch2.htm\" media-type=\"text/html\" />"},
                                            {"<itemref idref=\"a\" />", "<itemref idref=\"b\" />"});
   EXPECT_EQ(Compile(package),
             "[ERROR_NONE]\r\nThe ebook \"Book\" was made: \"" + folders_.work() +
                 "Book.lit\".\r\n"
-                "2 warnings: 2 links to anchors that their documents do not define.\r\n"
+                "3 warnings: 3 links to anchors that their documents do not define.\r\n"
                 "Warning: ch1.htm, line 3: the link \"ch2.htm#gone\" leads to an anchor that no document defines.\r\n"
                 "Warning: ch1.htm, line 6: the link \"ch2.htm#local\" leads to an anchor that ch2.htm does not define "
-                "(ch1.htm does).\r\n");
+                "(ch1.htm does).\r\n"
+                "Warning: ch2.htm, line 2: the link \"ch1.htm#n4\" leads to an anchor that ch1.htm does not define "
+                "(ch2.htm does).\r\n");
   const LitFile lit = testing::ReadLitFile(folders_.work() + "Book.lit");
   const std::string ch1 = DecodeMarkup(lit.Stream("/data/i0000/content"), MarkupTables::kHtml);
   for (const char* link : {"id:i0001#n4", "id:i0000#named anchor",
