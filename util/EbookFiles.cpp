@@ -16,7 +16,7 @@ struct FileKind {
   bool packageable;  // an existing package may list it
 };
 
-constexpr std::array<FileKind, 10> kFileKinds{{
+constexpr std::array<FileKind, 11> kFileKinds{{
     {".bmp", "image/x-bmp", false},
     {".css", "text/css", true},
     {".gif", "image/gif", true},
@@ -25,6 +25,8 @@ constexpr std::array<FileKind, 10> kFileKinds{{
     {".jpg", "image/jpeg", true},
     {".jpeg", "image/jpeg", true},
     {".png", "image/png", true},
+    // Drawn as a PNG for the LIT, kept as it is in the EPUB.
+    {".svg", "image/svg+xml", true},
     {".txt", "text/html", true},
     {".xml", "text/xml", true},
 }};

@@ -243,15 +243,15 @@ bool KeptAttribute(std::string_view element, std::string_view parent, std::span<
 }  // namespace
 
 std::string EpubPage::StyleWithLinks(std::string_view css, long line, bool attribute) {
-  const auto reference = [&](const lumevra::CssReference& reference) -> std::optional<std::string> {
-    const BookItem* target = StyleTarget(book_, item_, reference.url);
+  const auto linked = [&](const lumevra::CssReference& found) -> std::optional<std::string> {
+    const BookItem* target = StyleTarget(book_, item_, found.url);
     if (target == nullptr) return std::nullopt;
-    return LinkPlaceholder({target->internalId, "", "", reference.url, reference.line, false});
+    return LinkPlaceholder({target->internalId, "", "", found.url, found.line, false});
   };
   const auto escape = [&](std::string_view text) { return EscapedXml(text, attribute); };
   // A <style> element is a sheet, which EPUB checkers read as one; an
   // attribute's declarations only have their references followed.
-  if (!attribute) return CheckableStyle(css, {item_.href, line, "the page's style"}, warnings_, reference, escape);
+  if (!attribute) return CheckableStyle(css, {item_.href, line, "the page's style"}, warnings_, linked, escape);
   std::string out;
   size_t at = 0;
   for (const lumevra::CssReference& reference : lumevra::ReadStyleSheet(css, line).references) {

@@ -174,11 +174,11 @@ std::string CheckableStyle(std::string_view css, const StyleSource& source, Warn
 
 std::string EpubStyleSheet(const BookItem& item, std::string_view css, const Book& book,
                            const std::map<std::string, std::string>& names, Warnings& warnings) {
-  const auto reference = [&](const CssReference& reference) -> std::optional<std::string> {
-    const BookItem* target = StyleTarget(book, item, reference.url);
+  const auto reference = [&](const CssReference& found) -> std::optional<std::string> {
+    const BookItem* target = StyleTarget(book, item, found.url);
     if (target == nullptr || !names.contains(target->internalId)) return std::nullopt;
     const std::string href = RelativeHref(names.at(item.internalId), names.at(target->internalId));
-    return reference.form == CssReference::Form::kImportString ? "\"" + href + "\"" : "url(\"" + href + "\")";
+    return found.form == CssReference::Form::kImportString ? "\"" + href + "\"" : "url(\"" + href + "\")";
   };
   return CheckableStyle(css, {item.href, 1, "the style sheet"}, warnings, reference,
                         [](std::string_view text) { return std::string(text); });

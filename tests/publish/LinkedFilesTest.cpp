@@ -140,7 +140,7 @@ class CollectLinkedFilesTest : public ::testing::Test {
 TEST_F(CollectLinkedFilesTest, FollowsPagesAndStyleSheetsIntoSubFolders) {
   Files({{"index.htm",
           "<link rel=stylesheet href=\"assets/style.css\"><a href=\"ch/one.htm#s1\">1</a>"
-          "<img src=\"img/fig 1.png\"><a href=\"notes.txt\">n</a>"},
+          "<img src=\"img/fig 1.png\"><a href=\"notes.txt\">n</a><img src=\"img/plan.svg\">"},
          {"assets/style.css", "@import 'print.css';\nbody { background: url(../img/bg.png) }"},
          {"assets/print.css", "h1 { background: url(\"../img/logo.gif\") }"},
          {"ch/one.htm", "<a href=\"../index.htm\">up</a><a href=\"two.htm\">next</a>"},
@@ -148,12 +148,13 @@ TEST_F(CollectLinkedFilesTest, FollowsPagesAndStyleSheetsIntoSubFolders) {
          {"ch/three.htm", "the end"},
          {"img/fig 1.png", "p"},
          {"img/bg.png", "p"},
+         {"img/plan.svg", "<svg/>"},
          {"img/logo.gif", "g"},
          {"notes.txt", "<a href=\"not-scanned.htm\">"},
          {"unlinked.htm", "x"}});
   EXPECT_EQ(Collect({"index.htm"}),
             (Lines{"assets/print.css", "assets/style.css", "ch/one.htm", "ch/three.htm", "ch/two.htm", "img/bg.png",
-                   "img/fig 1.png", "img/logo.gif", "index.htm", "notes.txt"}));
+                   "img/fig 1.png", "img/logo.gif", "img/plan.svg", "index.htm", "notes.txt"}));
   EXPECT_TRUE(leftOut.empty());
 }
 

@@ -196,16 +196,26 @@ TEST(PackageFileLines, ManifestAndSpineFollowTheFileAndDocumentLists) {
                                               }));
 }
 
-TEST(MediaTypeOf, KnowsTheTenExtensionsInAnyCase) {
+TEST(MediaTypeOf, KnowsItsExtensionsInAnyCase) {
   const struct {
     const char* name;
     const char* type;
   } cases[] = {
-      {"a.bmp", "image/x-bmp"}, {"a.CSS", "text/css"},   {"a.Gif", "image/gif"},
-      {"a.htm", "text/html"},   {"a.HTML", "text/html"}, {"a.jpg", "image/jpeg"},
-      {"a.jpeg", "image/jpeg"}, {"a.png", "image/png"},  {"a.TXT", "text/html"},
-      {"a.xml", "text/xml"},    {"a.doc", ""},           {"a", ""},
-      {"a.htm/b", ""},          {"page.htm?x=1", ""},
+      {"a.bmp", "image/x-bmp"},
+      {"a.CSS", "text/css"},
+      {"a.Gif", "image/gif"},
+      {"a.htm", "text/html"},
+      {"a.HTML", "text/html"},
+      {"a.jpg", "image/jpeg"},
+      {"a.jpeg", "image/jpeg"},
+      {"a.png", "image/png"},
+      {"a.TXT", "text/html"},
+      {"a.xml", "text/xml"},
+      {"a.SVG", "image/svg+xml"},
+      {"a.doc", ""},
+      {"a", ""},
+      {"a.htm/b", ""},
+      {"page.htm?x=1", ""},
   };
   for (const auto& c : cases) EXPECT_EQ(MediaTypeOf(c.name), c.type) << c.name;
 }

@@ -155,8 +155,9 @@ TEST(DefaultTocTitles, ReadEachDocumentOnceAndMatchTheListedAnchors) {
   world.Write(world.root() + "outside.htm", "<title>not read either</title>");
   const std::vector<std::string> destinations = {"ch1.htm",         "ch1.htm#intro", "ch1.htm#odd", "ch1.htm#gone",
                                                  "ch1.htm#unknown", "notes.txt",     "missing.htm", "../outside.htm"};
-  EXPECT_EQ(DefaultTocTitles(destinations, world.source()),
-            (Lines{"Chapter One", "Introduction", "Odd case", "Chapter One", "Chapter One", "notes", "missing", "outside"}));
+  EXPECT_EQ(
+      DefaultTocTitles(destinations, world.source()),
+      (Lines{"Chapter One", "Introduction", "Odd case", "Chapter One", "Chapter One", "notes", "missing", "outside"}));
 }
 
 }  // namespace
