@@ -37,6 +37,9 @@ Last, a book of one page of about 40 MB (a long manual flattened into one
 file) is compiled in both forms and with --epub, and Tessarc's peak memory is shown against
 the page's size (target: below 4 times). calibre takes many minutes over a
 page that size, so it runs beside Tessarc there only with --one-page-calibre.
+Then a page of 300,000 links to its headings, as a book's index is, is
+compiled with --epub, its peak memory shown against the page's size
+(target: below 3 times, plus what any book takes).
 
 Needs calibre, the Python imaging library (python3-pil, which calibre
 depends on) and GNU time (Debian package time).
@@ -62,6 +65,8 @@ GNU_TIME = "/usr/bin/time"
 CHAPTERS = 200
 CHAPTER_BYTES = 20_000
 ONE_PAGE_BYTES = 40_000_000
+LINK_PAGE_LINKS = 300_000
+LINK_PAGE_SECTIONS = 1_000
 ONE_PAGE_CALIBRE = "--one-page-calibre"
 WORDS = ("the morning was grey and quiet while she walked along the river thinking of letters "
          "that never came and of a house where every window looked out on the same old garden").split()
@@ -244,6 +249,29 @@ def one_page_book(folder):
     return len(page)
 
 
+def link_page_book(folder):
+    """Writes a package of one page of LINK_PAGE_LINKS links to its LINK_PAGE_SECTIONS headings, as a
+    book's index is. Returns the page's size in bytes."""
+    lines = ["<html><head><title>Index</title></head><body>"]
+    per_section = LINK_PAGE_LINKS // LINK_PAGE_SECTIONS
+    for n in range(LINK_PAGE_LINKS):
+        if n % per_section == 0:
+            lines.append(f'<h2 id="s{n // per_section}">Section {n // per_section}</h2>')
+        lines.append(f'<p><a href="#s{n * 7 % LINK_PAGE_SECTIONS}">entry {n}</a></p>')
+    lines.append("</body></html>")
+    page = crlf(lines).encode()
+    with open(os.path.join(folder, "index.htm"), "wb") as out:
+        out.write(page)
+    package = ['<package unique-identifier="Index">', "  <metadata>",
+               '    <dc-metadata xmlns:dc="http://purl.org/metadata/dublin_core">',
+               "      <dc:Title>Index</dc:Title>", "    </dc-metadata>", "  </metadata>",
+               "  <manifest>", '    <item id="index.htm" href="index.htm" media-type="text/html" />', "  </manifest>",
+               "  <spine>", '    <itemref idref="index.htm" />', "  </spine>", "</package>"]
+    with open(os.path.join(folder, "index.opf"), "wb") as out:
+        out.write(crlf(package).encode())
+    return len(page)
+
+
 def one_page_memory(program, work, with_calibre):
     """Compiles the one-page book in both forms (and with calibre when asked); returns the lines that
     report peak memory against the page's size."""
@@ -258,6 +286,13 @@ def one_page_memory(program, work, with_calibre):
         run = timed_runs(command, folder, work)
         lines.append(f"  {label + ':':14} {run.describe()}  peak memory {run.memory / mb:7.1f} MB, "
                      f"{run.memory / page_bytes:.2f} times the page (target: below 4)")
+    links = os.path.join(work, "link-page")
+    os.makedirs(links)
+    link_bytes = link_page_book(links)
+    run = timed_runs(program + ["--epub", os.path.join(links, "index.opf")], links, work)
+    lines.append(f"One page of {LINK_PAGE_LINKS:,} links, {link_bytes / mb:.1f} MB:")
+    lines.append(f"  {'Tessarc --epub:':14} {run.describe()}  peak memory {run.memory / mb:7.1f} MB, "
+                 f"{run.memory / link_bytes:.2f} times the page (target: below 3, plus what any book takes)")
     if with_calibre:
         run = timed(["ebook-convert", package, os.path.join(work, "one-page-calibre.lit")], folder)
         lines.append(f"  {'ebook-convert:':14} {run.describe()}  peak memory {run.memory / mb:7.1f} MB, "
