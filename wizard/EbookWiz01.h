@@ -291,7 +291,6 @@ class TForm1 : public QWidget {
   // True when closing the window now would lose what the user entered.
   bool CurrentPageHoldsEntries() const;
   void RunPageAction(WizardPage page);
-  void ResetCoverPreviews();
   // Gives the keyboard focus to the page's first field in Tab order, or to
   // Next (else Cancel) on the intro page and a page without one.
   void FocusFirstField();
@@ -308,6 +307,10 @@ class TForm1 : public QWidget {
   void UseDefaultCover(const Cover& cover);
   void RecomposeCover(const Cover& cover);
   void ComposeAndShowCover(const Cover& cover, const std::string& pictureName);
+  // Each cover's preview shows its cover file, the placeholder when it has
+  // none, and the standard one the title cover then.
+  void ShowCoverPreviews();
+  void ShowCoverPreview(const Cover& cover);
   bool StandardCoverChosen() const;
   void ShowTitleCoverUnlessChosen();
   void WriteTitleCoverUnlessChosen();
