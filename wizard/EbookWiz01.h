@@ -153,6 +153,11 @@ class TForm1 : public QWidget {
 
   // ---- Content and description pages.
   void cbIdentifierSchemeChange();
+  // The identifier scheme chosen, in the core's words whatever language the
+  // list shows ("I don't have one.", "ISBN", ... or what the user typed), and
+  // the other way round.
+  std::string IdentifierScheme() const;
+  void ShowIdentifierScheme(const std::string& scheme);
   void ebDescriptionChange();
 
   // ---- Document list and table-of-contents pages.
