@@ -121,7 +121,7 @@ void PassOnHeldMessages() {
 int main(int argc, char** argv) {
   // The desktop's language, as LANGUAGE, LC_ALL, LC_MESSAGES and LANG say.
   lumevra::InterfaceTranslations translations(
-      lumevra::InterfaceLanguage(QLocale::system().uiLanguages(), lumevra::MessagesLocale()));
+      lumevra::InterfaceLanguage(QLocale::system().uiLanguages(), lumevra::CurrentLanguageVariables()));
   if (const std::optional<int> exitCode = AnswerWithoutWindow(argc, argv, translations)) return *exitCode;
 
   Q_INIT_RESOURCE(lumevra);

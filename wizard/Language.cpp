@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QLibraryInfo>
+#include <utility>
 
 namespace lumevra {
 
@@ -23,15 +24,24 @@ bool Speaks(const QString& language) {
 
 }  // namespace
 
-QString MessagesLocale() {
-  for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"})
-    if (const QString value = qEnvironmentVariable(variable); !value.isEmpty()) return value;
-  return {};
+LanguageVariables CurrentLanguageVariables() {
+  LanguageVariables variables{qEnvironmentVariable("LANGUAGE"), qEnvironmentVariable("LC_ALL"), {}};
+  for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+    if (QString value = qEnvironmentVariable(variable); !value.isEmpty()) {
+      variables.messages = std::move(value);
+      break;
+    }
+  }
+  return variables;
 }
 
-QString InterfaceLanguage(const QStringList& uiLanguages, const QString& messagesLocale) {
-  const QString messages = LanguagePart(messagesLocale);
-  if (messages.isEmpty() || messages == QLatin1String("c") || messages == QLatin1String("posix")) return {};
+QString InterfaceLanguage(const QStringList& uiLanguages, const LanguageVariables& variables) {
+  const auto isC = [](const QString& locale) {
+    const QString language = LanguagePart(locale);
+    return language.isEmpty() || language == QLatin1String("c") || language == QLatin1String("posix");
+  };
+  if (isC(variables.messages) && (variables.languages.isEmpty() || (!variables.all.isEmpty() && isC(variables.all))))
+    return {};
   for (const QString& name : uiLanguages) {
     const QString language = LanguagePart(name);
     if (language == QLatin1String("en") || language == QLatin1String("c") || language == QLatin1String("posix"))

@@ -35,8 +35,10 @@ TEST(LanguageChoice, FollowsTheDesktopsVariablesAndFallsBackOnEnglish) {
       {{"LC_MESSAGES=es_ES.UTF-8", "LANG=de_DE.UTF-8"}, "es"},  // LC_MESSAGES before LANG
       {{"LANG=C"}, ""},                                         //
       {{"LANG=C.UTF-8"}, ""},                                   //
-      {{"LC_ALL=C", "LANGUAGE=de", "LANG=de_DE.UTF-8"}, ""},    // C sets LANGUAGE aside
-      {{"LANGUAGE=ja"}, ""},                                    // no locale at all is C
+      {{"LC_ALL=C", "LANGUAGE=de", "LANG=de_DE.UTF-8"}, ""},    // LC_ALL=C sets LANGUAGE aside
+      {{"LANGUAGE=de", "LANG=C.UTF-8"}, "de"},                  // LANGUAGE alone says the language
+      {{"LANGUAGE=ja"}, "ja"},                                  //
+      {{"LANGUAGE=fr", "LANG=C", "LC_MESSAGES=POSIX"}, "fr"},   //
       {{"LANG=pt_BR.UTF-8"}, ""},                               // a language the wizard does not have
   };
   for (const Case& c : cases)

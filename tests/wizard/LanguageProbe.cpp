@@ -6,7 +6,8 @@
 #include "wizard/Language.h"
 
 int main() {
-  const QString language = lumevra::InterfaceLanguage(QLocale::system().uiLanguages(), lumevra::MessagesLocale());
+  const QString language =
+      lumevra::InterfaceLanguage(QLocale::system().uiLanguages(), lumevra::CurrentLanguageVariables());
   std::printf("%s\n", qPrintable(language));
   return 0;
 }
