@@ -1,6 +1,6 @@
 #include "compiler/PictureBytes.h"
 
-#include <zlib.h>
+#include <libdeflate.h>
 
 #include <cstdint>
 
@@ -28,8 +28,7 @@ std::string PngProblem(std::string_view b) {
     const uint32_t length = Big32(b, at);
     if (length > b.size() - at - 12) return "ends in the middle of its data";
     const std::string_view type = b.substr(at + 4, 4);
-    const uint32_t crc = static_cast<uint32_t>(
-        crc32(0, reinterpret_cast<const Bytef*>(b.data() + at + 4), static_cast<uInt>(length + 4)));
+    const uint32_t crc = libdeflate_crc32(0, b.data() + at + 4, length + 4);
     if (crc != Big32(b, at + 8 + length)) return "is damaged (a checksum of its data does not match)";
     if (!header && (type != "IHDR" || length != 13 || Big32(b, at + 8) == 0 || Big32(b, at + 12) == 0))
       return "has no valid PNG header";

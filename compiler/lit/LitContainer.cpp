@@ -1,8 +1,8 @@
 #include "compiler/lit/LitContainer.h"
 
 #include <fcntl.h>
+#include <libdeflate.h>
 #include <unistd.h>
-#include <zlib.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -363,15 +363,15 @@ void ContentChecksums::AddName(std::string_view name) {
   if (open_) names_.Add(Summary());
   names_.Add(name);
   open_ = true;
-  crc_ = static_cast<uint32_t>(crc32_z(0, nullptr, 0));
-  adler_ = static_cast<uint32_t>(adler32_z(0, nullptr, 0));
+  crc_ = 0;  // the checksums of no bytes
+  adler_ = 1;
   length_ = 0;
 }
 
 void ContentChecksums::AddBytes(std::string_view bytes) {
-  const auto* data = reinterpret_cast<const Bytef*>(bytes.data());
-  crc_ = static_cast<uint32_t>(crc32_z(crc_, data, bytes.size()));
-  adler_ = static_cast<uint32_t>(adler32_z(adler_, data, bytes.size()));
+  // libdeflate's CRC-32 and Adler-32 are zlib's, several times faster.
+  crc_ = libdeflate_crc32(crc_, bytes.data(), bytes.size());
+  adler_ = libdeflate_adler32(adler_, bytes.data(), bytes.size());
   length_ += bytes.size();
 }
 
