@@ -109,6 +109,13 @@ void TForm1::ApplyDesignFonts() {
   sized(ui_->lblWelcome, 19, false);
   sized(ui_->lblPageTitle, 16, true);
   sized(ui_->clbPublishing, 13, false);
+  // The publishing steps show every row whatever the language: letters
+  // that need taller rows than the design's make the list taller.
+  QListWidget& steps = *ui_->clbPublishing;
+  steps.ensurePolished();
+  int rows = 2 * steps.frameWidth();
+  for (int row = 0; row < steps.count(); ++row) rows += steps.sizeHintForRow(row);
+  steps.setFixedHeight(std::max(steps.minimumHeight(), rows));
 
   // The progress list is disabled so that nobody ticks it by hand, but it is
   // read as it fills: keep it on the window's colour in the window's text

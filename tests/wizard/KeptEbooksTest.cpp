@@ -12,6 +12,7 @@
 #include "util/Files.h"
 #include "util/Jpeg.h"
 #include "wizard/KeptEbookFile.h"
+#include "wizard/Language.h"
 #include "wizard/WizardFixture.h"
 
 namespace fs = std::filesystem;
@@ -306,6 +307,49 @@ TEST_F(KeptEbooks, TheListIsNewestFirstAndDeleteForgetsOnlyTheDescription) {
   EXPECT_TRUE(fs::exists(Kept("Newer")));
   EXPECT_EQ(ReadFileBytes(ebook), "ITOLITLS") << "the ebook stays";
 }
+
+// At the window's smallest size, in English and in languages of longer or
+// taller words, the list lies under its radio button across the page: three
+// names or more, none cut, beside nothing and clear of the note under it.
+class KeptEbookList : public KeptEbooks, public ::testing::WithParamInterface<const char*> {
+ protected:
+  QRect InWindow(const QWidget* widget) { return QRect(widget->mapTo(form.get(), QPoint(0, 0)), widget->size()); }
+};
+
+TEST_P(KeptEbookList, ShowsThreeWholeNamesAcrossThePageAtTheSmallestSize) {
+  const QString language = QString::fromLatin1(GetParam());
+  InterfaceTranslations translations(language == QLatin1String("en") ? QString() : language);
+  translations.Install();
+  const std::vector<std::string> names = {"Apache Project - Apache HTTP Server Documentation", "Jane Austen - Emma",
+                                          "夏目漱石 - こころ", "Debian - Reference"};
+  for (const std::string& name : names) {
+    KeptEbook ebook;
+    ebook.description.fileName = name;
+    ebook.sourceFolder = world.source();
+    WriteKeptEbook(Kept(name), ebook);
+  }
+  ChooseKept("Jane Austen - Emma");
+  form->resize(form->minimumSize());
+  QApplication::processEvents();
+  QListWidget& list = *ui().lbSourceKept;
+  list.scrollToTop();
+
+  const QRect radio = InWindow(ui().rbSourceKept), shown = InWindow(&list);
+  EXPECT_GE(shown.top(), radio.bottom()) << "under its radio button";
+  EXPECT_EQ(shown.left(), radio.left());
+  EXPECT_EQ(shown.width(), InWindow(ui().ebSourceOPF).width()) << "across the page";
+  EXPECT_LT(shown.bottom(), InWindow(ui().BevelSource).top()) << "clear of the note";
+  EXPECT_FALSE(radio.intersects(InWindow(ui().btnSourceOPFBrowse)));
+  const int text = ui().rbSourceKept->fontMetrics().horizontalAdvance(ui().rbSourceKept->text().remove('&'));
+  EXPECT_GT(radio.width(), text + 18) << "the radio button's text fits";
+  ASSERT_EQ(list.count(), 4);
+  EXPECT_LE(list.visualItemRect(list.item(2)).bottom(), list.viewport()->height()) << "three rows shown";
+  for (int row = 0; row < list.count(); ++row)
+    EXPECT_LE(list.fontMetrics().horizontalAdvance(list.item(row)->text()) + 8, list.viewport()->width())
+        << list.item(row)->text().toStdString() << " is cut";
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, KeptEbookList, ::testing::Values("en", "de", "ja"));
 
 }  // namespace
 }  // namespace lumevra::testing

@@ -6,9 +6,11 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
 #include <functional>
 
 #include "ui/Controls.h"
+#include "wizard/Language.h"
 #include "wizard/WizardFixture.h"
 
 namespace lumevra::testing {
@@ -310,6 +312,26 @@ TEST_F(WindowLayout, TheLineThatSaysWhatNextNeedsFitsBesideThePageAtTheSmallestS
     ExpectNothingClippedOrOverlapping(std::string(emptied.page) + ", with what Next needs");
   }
 }
+
+// Every publishing step is shown, none behind a scroll bar, in every
+// language at the smallest size: rows of taller letters make the list taller.
+class PublishingStepsLayout : public WindowLayout, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(PublishingStepsLayout, ShowEveryRow) {
+  const QString language = QString::fromLatin1(GetParam());
+  InterfaceTranslations translations(language == QLatin1String("en") ? QString() : language);
+  translations.Install();
+  OpenFilled();
+  ShowPage("publishing");
+  const QListWidget& steps = *ui().clbPublishing;
+  ASSERT_EQ(steps.count(), 5);
+  EXPECT_FALSE(steps.verticalScrollBar()->isVisible());
+  EXPECT_LE(steps.visualItemRect(steps.item(4)).bottom(), steps.viewport()->height()) << "the last step";
+  EXPECT_LT(InWindow(&steps).bottom(), InWindow(ui().lblPublishingStep).top());
+  ExpectNothingClippedOrOverlapping("publishing in " + language.toStdString());
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, PublishingStepsLayout, ::testing::Values("en", "de", "es", "fr", "ja"));
 
 }  // namespace
 }  // namespace lumevra::testing
