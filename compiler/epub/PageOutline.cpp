@@ -32,8 +32,19 @@ void AppendText(std::string& to, std::string_view text) {
 PageOutline::PageOutline(HtmlHandler* next, LinkResolver* links) : next_(next), resolver_(links) {}
 
 long PageOutline::AnchorPosition(const std::string& name) const {
+  if (read_) {
+    const std::optional<uint32_t> position = anchorPositions_.NumberOf(name);
+    return position ? static_cast<long>(*position) : -1;
+  }
   const auto found = anchors_.find(name);
   return found == anchors_.end() ? -1 : found->second;
+}
+
+void PageOutline::Finish() {
+  for (const auto& [name, position] : anchors_) anchorPositions_.Add(name, {}, static_cast<uint32_t>(position));
+  anchorPositions_.Freeze();
+  read_ = true;
+  decltype(anchors_)().swap(anchors_);
 }
 
 void PageOutline::NoteAnchor(std::string_view name) {
