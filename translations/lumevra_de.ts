@@ -781,6 +781,11 @@ Gehen Sie zurück zur Seite „Quelle des E-Books“, um eine andere Paketdatei 
         <source>%1 notes</source>
         <translation>%1 Hinweise</translation>
     </message>
+    <message>
+        <source>I don&apos;t have one.</source>
+        <extracomment>The first entry of the identifier list: the ebook has no identifier of its own, the wizard makes one.</extracomment>
+        <translation>Nein, keine.</translation>
+    </message>
 </context>
 <context>
     <name>main</name>

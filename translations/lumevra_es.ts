@@ -781,6 +781,11 @@ Vuelva a la página de origen para elegir otro archivo de paquete.</translation>
         <source>%1 notes</source>
         <translation>%1 notas</translation>
     </message>
+    <message>
+        <source>I don&apos;t have one.</source>
+        <extracomment>The first entry of the identifier list: the ebook has no identifier of its own, the wizard makes one.</extracomment>
+        <translation>No tengo ninguno.</translation>
+    </message>
 </context>
 <context>
     <name>main</name>

@@ -781,6 +781,11 @@ Revenez à la page Source du livre numérique pour choisir un autre fichier de p
         <source>%1 notes</source>
         <translation>%1 remarques</translation>
     </message>
+    <message>
+        <source>I don&apos;t have one.</source>
+        <extracomment>The first entry of the identifier list: the ebook has no identifier of its own, the wizard makes one.</extracomment>
+        <translation>Non, aucun.</translation>
+    </message>
 </context>
 <context>
     <name>main</name>

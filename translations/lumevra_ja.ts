@@ -781,6 +781,11 @@ Go back to the source page to choose another package file.</source>
         <source>%1 notes</source>
         <translation>注記 %1 件</translation>
     </message>
+    <message>
+        <source>I don&apos;t have one.</source>
+        <extracomment>The first entry of the identifier list: the ebook has no identifier of its own, the wizard makes one.</extracomment>
+        <translation>なし</translation>
+    </message>
 </context>
 <context>
     <name>main</name>

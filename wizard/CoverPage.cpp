@@ -124,6 +124,26 @@ bool TForm1::StandardCoverChosen() const {
   return lumevra::FileExists(state_.workFolder + lumevra::kStandardCover.fileName);
 }
 
+void TForm1::ShowCoverPreviews() {
+  ShowCoverPreview(StandardCover());
+  ShowCoverPreview(PocketPCCover());
+  ShowTitleCoverUnlessChosen();
+}
+
+void TForm1::ShowCoverPreview(const Cover& cover) {
+  QPixmap picture = ui_->ImageDefaultCover->pixmap().copy();
+  const std::string coverPath = state_.workFolder + cover.format.fileName;
+  // A cover file that cannot be shown (a copy the composer refused) was
+  // reported when it was chosen: the placeholder stands in for it.
+  if (lumevra::FileExists(coverPath)) {
+    try {
+      picture = LoadJpegPicture(coverPath, cover.format.fileName);
+    } catch (const std::runtime_error&) {
+    }
+  }
+  cover.preview->setPixmap(picture);
+}
+
 void TForm1::ShowTitleCoverUnlessChosen() {
   if (!StandardCoverChosen()) ui_->ImageStandardCoverImage->setPixmap(QPixmap::fromImage(TitleCoverPicture()));
 }

@@ -30,8 +30,14 @@ void TForm1::WireDescriptionPages() {
   ui_->cbDocType->setCurrentIndex(ui_->cbDocType->findText(QString::fromLatin1(lumevra::kInitialDocType)));
   ui_->cbLanguage->addItems(ToQStringList(lumevra::Languages()));
   ui_->cbLanguage->setCurrentIndex(ui_->cbLanguage->findText(QString::fromLatin1(lumevra::kInitialLanguage)));
-  ui_->cbIdentifierScheme->addItems(ToQStringList(lumevra::IdentifierSchemes()));
-  ui_->cbIdentifierScheme->setCurrentIndex(0);  // "I don't have one."
+  // Each scheme keeps the core's text as its data; only the first, a
+  // sentence of the window's, is shown in the user's language.
+  for (const std::string& scheme : lumevra::IdentifierSchemes()) {
+    const QString text = QString::fromStdString(scheme);
+    //: The first entry of the identifier list: the ebook has no identifier of its own, the wizard makes one.
+    ui_->cbIdentifierScheme->addItem(scheme == lumevra::kNoIdentifierScheme ? tr("I don't have one.") : text, text);
+  }
+  ShowIdentifierScheme(std::string(lumevra::kNoIdentifierScheme));
   // A scheme of the user's own is taken as typed, keystroke by keystroke:
   // no completion from the list.
   ui_->cbIdentifierScheme->setCompleter(nullptr);
@@ -113,9 +119,24 @@ bool TForm1::ebTitleKeyPress(QChar key, QWidget* field) {
   return false;
 }
 
+std::string TForm1::IdentifierScheme() const {
+  const QComboBox& box = *ui_->cbIdentifierScheme;
+  const int index = box.findText(box.currentText(), Qt::MatchExactly);
+  if (index >= 0) return box.itemData(index).toString().toStdString();
+  return box.currentText().toStdString();  // typed by the user
+}
+
+void TForm1::ShowIdentifierScheme(const std::string& scheme) {
+  QComboBox& box = *ui_->cbIdentifierScheme;
+  if (const int index = box.findData(QString::fromStdString(scheme)); index >= 0)
+    box.setCurrentIndex(index);
+  else
+    box.setEditText(QString::fromStdString(scheme));
+}
+
 void TForm1::cbIdentifierSchemeChange() {
   const QString scheme = ui_->cbIdentifierScheme->currentText();
-  const bool none = scheme.toStdString() == lumevra::kNoIdentifierScheme;
+  const bool none = IdentifierScheme() == lumevra::kNoIdentifierScheme;
   ui_->ebIdentifierValue->setEnabled(!none);
   ui_->lblIdentifierValue->setEnabled(!none);
   // Alt+V reaches the value; an "&" the user typed in the scheme is shown

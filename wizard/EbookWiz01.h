@@ -153,6 +153,11 @@ class TForm1 : public QWidget {
 
   // ---- Content and description pages.
   void cbIdentifierSchemeChange();
+  // The identifier scheme chosen, in the core's words whatever language the
+  // list shows ("I don't have one.", "ISBN", ... or what the user typed), and
+  // the other way round.
+  std::string IdentifierScheme() const;
+  void ShowIdentifierScheme(const std::string& scheme);
   void ebDescriptionChange();
 
   // ---- Document list and table-of-contents pages.
@@ -291,7 +296,6 @@ class TForm1 : public QWidget {
   // True when closing the window now would lose what the user entered.
   bool CurrentPageHoldsEntries() const;
   void RunPageAction(WizardPage page);
-  void ResetCoverPreviews();
   // Gives the keyboard focus to the page's first field in Tab order, or to
   // Next (else Cancel) on the intro page and a page without one.
   void FocusFirstField();
@@ -308,6 +312,10 @@ class TForm1 : public QWidget {
   void UseDefaultCover(const Cover& cover);
   void RecomposeCover(const Cover& cover);
   void ComposeAndShowCover(const Cover& cover, const std::string& pictureName);
+  // Each cover's preview shows its cover file, the placeholder when it has
+  // none, and the standard one the title cover then.
+  void ShowCoverPreviews();
+  void ShowCoverPreview(const Cover& cover);
   bool StandardCoverChosen() const;
   void ShowTitleCoverUnlessChosen();
   void WriteTitleCoverUnlessChosen();

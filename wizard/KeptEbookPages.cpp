@@ -133,7 +133,7 @@ void TForm1::FillPagesFrom(const lumevra::KeptEbook& ebook) {
   if (const int type = ui_->cbDocType->findText(ToQ(d.docType)); type >= 0) ui_->cbDocType->setCurrentIndex(type);
   if (const int language = ui_->cbLanguage->findText(ToQ(d.language)); language >= 0)
     ui_->cbLanguage->setCurrentIndex(language);
-  ui_->cbIdentifierScheme->setEditText(ToQ(d.identifierScheme));
+  ShowIdentifierScheme(d.identifierScheme);
   ui_->ebIdentifierValue->setText(ToQ(d.identifierValue));
   Check(*ui_->lbSubjects, d.subjects);
   ui_->ebDescription->setText(ToQ(d.description));

@@ -221,7 +221,7 @@ void TForm1::RunPageAction(WizardPage page) {
       FillTocPage();
       break;
     case Page::kCover:
-      ResetCoverPreviews();
+      ShowCoverPreviews();
       break;
     case Page::kPublishing:
       // The run moves on to "finished" or "errors" and shows it itself.
@@ -237,13 +237,6 @@ void TForm1::RunPageAction(WizardPage page) {
     default:
       break;
   }
-}
-
-void TForm1::ResetCoverPreviews() {
-  const QPixmap placeholder = ui_->ImageDefaultCover->pixmap().copy();
-  ui_->ImageStandardCoverImage->setPixmap(placeholder);
-  ui_->ImagePocketPCCoverImage->setPixmap(placeholder);
-  ShowTitleCoverUnlessChosen();
 }
 
 void TForm1::ShowFinishLinks() {

@@ -117,7 +117,7 @@ lumevra::EbookDescription TForm1::GatherEbookDescription() const {
   ebook.fileName = EbookFileName();
   ebook.docType = ui_->cbDocType->currentText().toStdString();
   ebook.language = ui_->cbLanguage->currentText().toStdString();
-  ebook.identifierScheme = ui_->cbIdentifierScheme->currentText().toStdString();
+  ebook.identifierScheme = IdentifierScheme();
   ebook.identifierValue = ui_->ebIdentifierValue->text().toStdString();
   for (int i = 0; i < ui_->lbSubjects->count(); ++i)
     if (ui_->lbSubjects->item(i)->checkState() == Qt::Checked)

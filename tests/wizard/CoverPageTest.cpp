@@ -298,24 +298,37 @@ TEST_F(CoverPage, TheQualityAppliesToTheNextSaveOnly) {
   EXPECT_TRUE(dialogs.messages.empty());
 }
 
-TEST_F(CoverPage, ShowingThePageAgainResetsThePreviewsButKeepsTheCovers) {
+// Shown again, the page shows the covers chosen, not the placeholder that
+// would look as if they were lost; a cover removed since shows the
+// placeholder (or the title cover) again.
+TEST_F(CoverPage, ShowingThePageAgainShowsTheChosenCovers) {
   PickColour(kBlueColor);
   Choose(kStandard, WritePicture(world.source(), "tall.jpg", 400, 700, kRed));
   Choose(kPocketPC, WritePicture(world.source(), "wide.jpg", 300, 100, {230, 180, 40}));
   Snap("cover-page-two-covers");
   const std::string standard = CoverBytes(kStandard);
   const std::string pocket = CoverBytes(kPocketPC);
+  const QImage standardPreview = Preview(kStandard);
+  const QImage pocketPreview = Preview(kPocketPC);
+  ASSERT_TRUE(Near(RgbOf(standardPreview.pixelColor(255, 340)), kRed));
 
   Next();
   Back();
 
   ASSERT_EQ(form->CurrentPage(), "cover");
-  EXPECT_EQ(Preview(kStandard), Placeholder());
-  EXPECT_EQ(Preview(kPocketPC), Placeholder());
+  EXPECT_EQ(Preview(kStandard), standardPreview);
+  EXPECT_EQ(Preview(kPocketPC), pocketPreview);
   EXPECT_EQ(CoverBytes(kStandard), standard);
   EXPECT_EQ(CoverBytes(kPocketPC), pocket);
   EXPECT_EQ(form->StandardCoverSource(), world.source() + "tall.jpg");
   EXPECT_EQ(form->PocketPCCoverSource(), world.source() + "wide.jpg");
+
+  Click(ui().hbStandardCoverImageUseDefault);
+  Click(ui().hbPocketPCCoverImageUseDefault);
+  Next();
+  Back();
+  EXPECT_EQ(Preview(kStandard), TitleCover());
+  EXPECT_EQ(Preview(kPocketPC), Placeholder());
 }
 
 TEST_F(CoverPage, AFileThatIsNoPictureIsReportedAndTheProgramGoesOn) {
@@ -334,6 +347,10 @@ TEST_F(CoverPage, AFileThatIsNoPictureIsReportedAndTheProgramGoesOn) {
   EXPECT_EQ(form->SourceFolder(), folderBefore);
   EXPECT_EQ(Preview(kStandard), previewBefore) << "the preview stays as it was";
   EXPECT_TRUE(form->isVisible());
+  Next();
+  Back();
+  EXPECT_EQ(Preview(kStandard), Placeholder()) << "a cover file that is no picture";
+  EXPECT_EQ(dialogs.messages.size(), 1u) << "reported once, when chosen";
 
   // The window still works: a colour change leaves the unnamed copy alone,
   // and a good picture replaces it.

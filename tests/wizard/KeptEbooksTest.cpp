@@ -158,6 +158,12 @@ TEST_F(KeptEbooks, AnEbookMadeBeforeFillsEveryPageAndPublishesTheSameBookAgain) 
   EXPECT_EQ(ui().CoverBkgColor->brushColor(), QColor(Qt::yellow));
   EXPECT_EQ(ui().cbOptimizeImage->currentText(), quality);
   EXPECT_EQ(form->StandardCoverSource(), picture);
+  // The kept cover is shown, not the placeholder or the title cover.
+  const QImage preview = ui().ImageStandardCoverImage->pixmap().toImage();
+  ASSERT_EQ(preview.size(), QSize(510, 680));
+  const QColor middle = preview.pixelColor(255, 340);
+  EXPECT_LE(std::abs(middle.red() - 10) + std::abs(middle.green() - 20) + std::abs(middle.blue() - 30), 12);
+  EXPECT_EQ(ui().ImagePocketPCCoverImage->pixmap().toImage(), ui().ImageDefaultCover->pixmap().toImage());
   Next();
   ASSERT_EQ(form->CurrentPage(), "publish");
   EXPECT_FALSE(ui().chkMakeEpub->isChecked());

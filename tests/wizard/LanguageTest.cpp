@@ -21,6 +21,7 @@
 #include <set>
 
 #include "publish/CoverComposer.h"
+#include "publish/EbookDescription.h"
 #include "support/FolderContents.h"
 #include "support/TestBook.h"
 #include "ui/AboutBox01.h"
@@ -354,6 +355,33 @@ TEST_F(LanguageWalk, TheCoverQualityListSpeaksTheLanguageAndKeepsTheCoresChoice)
   form->ShowQualityChoice(kHighestQualityChoice);
   EXPECT_EQ(list.currentIndex(), 0);
   EXPECT_EQ(form->CoverQuality(), kHighestQualityCover);
+}
+
+// "I don't have one." is a sentence of the window, shown in the user's
+// language; what it means, and what the ebook and its kept description get,
+// stays the core's.
+TEST_F(LanguageWalk, TheFirstIdentifierEntrySpeaksTheLanguageAndKeepsItsMeaning) {
+  MarkingTranslator marking;
+  QCoreApplication::installTranslator(&marking);
+  Open();
+  FillRequiredEntries();
+  GoTo("content");
+  QComboBox& list = *ui().cbIdentifierScheme;
+  EXPECT_EQ(list.currentText(), MarkingTranslator::Marked("I don't have one."));
+  EXPECT_EQ(form->IdentifierScheme(), kNoIdentifierScheme);
+  EXPECT_FALSE(ui().ebIdentifierValue->isEnabled());
+  EXPECT_EQ(list.itemText(1), "ISBN") << "a scheme written into the ebook stays as it is";
+
+  list.setCurrentIndex(1);
+  EXPECT_EQ(form->IdentifierScheme(), "ISBN");
+  EXPECT_TRUE(ui().ebIdentifierValue->isEnabled());
+  Type(list.lineEdit(), "Own scheme");
+  EXPECT_EQ(form->IdentifierScheme(), "Own scheme");
+  // A kept description in the core's words comes back as the first entry.
+  form->ShowIdentifierScheme(std::string(kNoIdentifierScheme));
+  EXPECT_EQ(list.currentIndex(), 0);
+  EXPECT_FALSE(ui().ebIdentifierValue->isEnabled());
+  EXPECT_EQ(ui().lblIdentifierValue->text(), MarkingTranslator::Marked("Enter the identifier &value:"));
 }
 
 // One publication of the test book by the real compiler, in a world of its
