@@ -434,7 +434,6 @@ void BookCompiler::AddDocument(const BookItem& item) {
   // The markup goes to its stream as it is written.
   const std::string folder = "/data/" + item.internalId + "/";
   EncodedHtml encoded;
-  BookLinks links(book_, item, missingFiles_, anchorLinks_, generatedPictures_, log_);
   // The EPUB's page reads the same parts; its links resolve the same way,
   // their problems already reported by the ebook's reading.
   RepeatedProblems epubMissingFiles;
@@ -445,11 +444,16 @@ void BookCompiler::AddDocument(const BookItem& item) {
   if (epub_) epubLinks.ForEpub(*epub_);
   HtmlHandler* page = epub_ ? &epub_->StartPage(item, epubLinks) : nullptr;
   const uint32_t section = full_ ? kCompressedSection : kUncompressedSection;
-  writer_.AddStreamInPieces(folder + "content", section, [&](const LitWriter::StreamPieces& sink) {
-    encoded = item.kind == ItemKind::kTextDocument
-                  ? EncodeTextDocument(std::move(bytes), lumevra::FileNamePart(item.href), sink, item.charset, page)
-                  : EncodeHtmlPage(std::move(bytes), item.href, links, log_, sink, item.charset, page);
-  });
+  {
+    // What the ebook's reading notes of the page's links is let go of
+    // before the EPUB packs the page's ids.
+    BookLinks links(book_, item, missingFiles_, anchorLinks_, generatedPictures_, log_);
+    writer_.AddStreamInPieces(folder + "content", section, [&](const LitWriter::StreamPieces& sink) {
+      encoded = item.kind == ItemKind::kTextDocument
+                    ? EncodeTextDocument(std::move(bytes), lumevra::FileNamePart(item.href), sink, item.charset, page)
+                    : EncodeHtmlPage(std::move(bytes), item.href, links, log_, sink, item.charset, page);
+    });
+  }
   if (epub_) epub_->FinishPage(item);
   AddGeneratedPictures();
   contentLengths_[item.internalId] = encoded.length;
@@ -458,6 +462,9 @@ void BookCompiler::AddDocument(const BookItem& item) {
   if (contentLength_ > kMaxContentPosition) throw BeyondFormatLimits();
 
   FrozenNames& anchors = anchorsByDocument_[item.internalId];
+  size_t letters = 0;
+  for (const Anchor& anchor : encoded.anchors) letters += anchor.name.size();
+  anchors.Reserve(encoded.anchors.size(), letters);
   for (const Anchor& anchor : encoded.anchors) anchors.Add(anchor.name, {});  // each name once
   anchors.Freeze();
   // The page's links to anchors of the documents read so far are checked

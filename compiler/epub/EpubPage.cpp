@@ -574,12 +574,10 @@ void EpubPage::Finish() {
   WarnMissingIdReferences();
   WriteTitle();
   // Only links look ids up from now on: the page keeps them compactly.
-  for (const auto& [anchor, id] : ids_) givenIds_.Add(anchor, id);
-  givenIds_.Freeze();
-  read_ = true;
-  decltype(ids_)().swap(ids_);
   decltype(usedIds_)().swap(usedIds_);
   decltype(nextNumber_)().swap(nextNumber_);
+  givenIds_.TakeAll(ids_);
+  read_ = true;
 }
 
 }  // namespace tessarc

@@ -41,10 +41,9 @@ long PageOutline::AnchorPosition(const std::string& name) const {
 }
 
 void PageOutline::Finish() {
-  for (const auto& [name, position] : anchors_) anchorPositions_.Add(name, {}, static_cast<uint32_t>(position));
-  anchorPositions_.Freeze();
+  anchorPositions_.TakeAll(anchors_);
   read_ = true;
-  decltype(anchors_)().swap(anchors_);
+  decltype(anchors_)().swap(anchors_);  // its buckets too
 }
 
 void PageOutline::NoteAnchor(std::string_view name) {
