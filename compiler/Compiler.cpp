@@ -10,6 +10,7 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "compiler/FrozenNames.h"
 #include "compiler/GeneratedPictures.h"
 #include "compiler/InlineSvg.h"
 #include "compiler/PackageFolder.h"
@@ -325,7 +326,7 @@ class BookCompiler {
   AnchorLinks anchorLinks_;
   RepeatedProblems missingFiles_;
   GeneratedPictures generatedPictures_;
-  std::unordered_map<std::string, std::unordered_set<std::string>> anchorsByDocument_;  // by internal id
+  std::unordered_map<std::string, FrozenNames> anchorsByDocument_;  // by internal id
   const bool makeEpub_;
   std::unique_ptr<EpubBook> epub_;  // the EPUB edition, when one is made
 };
@@ -433,7 +434,6 @@ void BookCompiler::AddDocument(const BookItem& item) {
   // The markup goes to its stream as it is written.
   const std::string folder = "/data/" + item.internalId + "/";
   EncodedHtml encoded;
-  BookLinks links(book_, item, missingFiles_, anchorLinks_, generatedPictures_, log_);
   // The EPUB's page reads the same parts; its links resolve the same way,
   // their problems already reported by the ebook's reading.
   RepeatedProblems epubMissingFiles;
@@ -444,11 +444,16 @@ void BookCompiler::AddDocument(const BookItem& item) {
   if (epub_) epubLinks.ForEpub(*epub_);
   HtmlHandler* page = epub_ ? &epub_->StartPage(item, epubLinks) : nullptr;
   const uint32_t section = full_ ? kCompressedSection : kUncompressedSection;
-  writer_.AddStreamInPieces(folder + "content", section, [&](const LitWriter::StreamPieces& sink) {
-    encoded = item.kind == ItemKind::kTextDocument
-                  ? EncodeTextDocument(std::move(bytes), lumevra::FileNamePart(item.href), sink, item.charset, page)
-                  : EncodeHtmlPage(std::move(bytes), item.href, links, log_, sink, item.charset, page);
-  });
+  {
+    // What the ebook's reading notes of the page's links is let go of
+    // before the EPUB packs the page's ids.
+    BookLinks links(book_, item, missingFiles_, anchorLinks_, generatedPictures_, log_);
+    writer_.AddStreamInPieces(folder + "content", section, [&](const LitWriter::StreamPieces& sink) {
+      encoded = item.kind == ItemKind::kTextDocument
+                    ? EncodeTextDocument(std::move(bytes), lumevra::FileNamePart(item.href), sink, item.charset, page)
+                    : EncodeHtmlPage(std::move(bytes), item.href, links, log_, sink, item.charset, page);
+    });
+  }
   if (epub_) epub_->FinishPage(item);
   AddGeneratedPictures();
   contentLengths_[item.internalId] = encoded.length;
@@ -456,13 +461,17 @@ void BookCompiler::AddDocument(const BookItem& item) {
   // Fail as soon as the book passes the limit, not after compressing it all.
   if (contentLength_ > kMaxContentPosition) throw BeyondFormatLimits();
 
-  std::unordered_set<std::string>& anchors = anchorsByDocument_[item.internalId];
-  for (const Anchor& anchor : encoded.anchors) anchors.insert(anchor.name);
+  FrozenNames& anchors = anchorsByDocument_[item.internalId];
+  size_t letters = 0;
+  for (const Anchor& anchor : encoded.anchors) letters += anchor.name.size();
+  anchors.Reserve(encoded.anchors.size(), letters);
+  for (const Anchor& anchor : encoded.anchors) anchors.Add(anchor.name, {});  // each name once
+  anchors.Freeze();
   // The page's links to anchors of the documents read so far are checked
   // now; only the others wait for the end of the book.
   anchorLinks_.ForgetLeadingSince(linksBefore, [&](const AnchorLink& link) {
     const auto target = anchorsByDocument_.find(anchorLinks_.Name(link.target));
-    return target != anchorsByDocument_.end() && target->second.contains(link.anchor);
+    return target != anchorsByDocument_.end() && target->second.Contains(link.anchor);
   });
   if (full_) {
     writer_.AddFolder(folder);
@@ -507,7 +516,7 @@ void BookCompiler::CheckAnchorLinks() {
     const std::string& targetId = anchorLinks_.Name(link.target);
     if (book_.FindByInternalId(targetId) == nullptr) continue;  // left out after the link was written; reported then
     const auto anchors = anchorsByDocument_.find(targetId);
-    if (anchors != anchorsByDocument_.end() && anchors->second.contains(link.anchor)) continue;
+    if (anchors != anchorsByDocument_.end() && anchors->second.Contains(link.anchor)) continue;
     broken.push_back(&link);
     firstDocumentWith.emplace(link.anchor, "");
   }
@@ -516,10 +525,11 @@ void BookCompiler::CheckAnchorLinks() {
   for (const BookItem& item : book_.items()) {
     const auto anchors = anchorsByDocument_.find(item.internalId);
     if (!item.IsDocument() || anchors == anchorsByDocument_.end()) continue;
-    for (const std::string& anchor : anchors->second)
-      if (const auto wanted = firstDocumentWith.find(anchor);
+    anchors->second.ForEachName([&](std::string_view anchor) {
+      if (const auto wanted = firstDocumentWith.find(std::string(anchor));
           wanted != firstDocumentWith.end() && wanted->second.empty())
         wanted->second = item.href;
+    });
   }
   RepeatedProblems missing;
   for (const AnchorLink* link : broken) {

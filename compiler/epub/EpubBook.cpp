@@ -151,7 +151,14 @@ HtmlHandler& EpubBook::StartPage(const BookItem& item, LinkResolver& links) {
 }
 
 void EpubBook::FinishPage(const BookItem& item) {
-  if (const auto page = pages_.find(item.internalId); page != pages_.end()) page->second->Finish();
+  const auto page = pages_.find(item.internalId);
+  if (page == pages_.end()) return;
+  page->second->Finish();
+  outlines_.at(item.internalId)->Finish();
+  // The pages read wait in memory while they fit in a few megabytes; the
+  // others wait in the spill, so that a book of any size takes no more.
+  if (heldMarkup_ + page->second->HeldBytes() > kHeldMarkupBytes) page->second->Spill(true);
+  heldMarkup_ += page->second->HeldBytes();
 }
 
 void EpubBook::AddSvgFile(const BookItem& item, std::string_view svg, std::string png) {

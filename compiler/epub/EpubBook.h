@@ -89,10 +89,14 @@ class EpubBook {
   Warnings& warnings_;
   EpubMetadata metadata_;
   const BookWords& words_;
-  std::string direction_;                                   // "rtl", or empty
-  std::string tocPageId_;                                   // the table-of-contents page, when the book has one
-  std::string coverPageName_;                               // the cover page the EPUB adds, when it has one
-  MarkupSpill spill_;                                       // the pages' markup until the book is written
+  std::string direction_;      // "rtl", or empty
+  std::string tocPageId_;      // the table-of-contents page, when the book has one
+  std::string coverPageName_;  // the cover page the EPUB adds, when it has one
+  MarkupSpill spill_;          // the pages' markup until the book is written
+  // The markup of the pages read that stays in memory rather than in the
+  // spill: below this many bytes in all.
+  static constexpr size_t kHeldMarkupBytes = 8 << 20;
+  size_t heldMarkup_ = 0;
   std::map<std::string, std::unique_ptr<EpubPage>> pages_;  // by internal id
   std::map<std::string, std::unique_ptr<PageOutline>> outlines_;
   std::map<std::string, std::string> names_;      // internal id -> path in the book's folder

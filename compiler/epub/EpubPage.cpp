@@ -69,11 +69,16 @@ EpubPage::EpubPage(const Book& book, const BookItem& item, LinkResolver& links, 
 }
 
 void EpubPage::SpillIfLarge() {
-  if (spill_ == nullptr || out_.size() < MarkupSpill::kPieceBytes) return;
+  if (out_.size() >= MarkupSpill::kPieceBytes) Spill();
+}
+
+void EpubPage::Spill(bool release) {
+  if (spill_ == nullptr || out_.empty()) return;
   uint64_t offset = 0;
   if (!spill_->Append(out_, offset)) return;  // kept here
   spilled_.emplace_back(offset, out_.size());
   out_.clear();
+  if (release) std::string().swap(out_);
 }
 
 namespace {
@@ -163,6 +168,7 @@ std::string EpubPage::IdAttribute(std::string_view wanted) {
 }
 
 std::string EpubPage::IdFor(std::string_view name) const {
+  if (read_) return std::string(givenIds_.TextOf(name).value_or(""));
   const auto found = ids_.find(name);
   return found == ids_.end() ? "" : found->second;
 }
@@ -567,6 +573,11 @@ void EpubPage::Finish() {
   while (!open_.empty()) Pop();
   WarnMissingIdReferences();
   WriteTitle();
+  // Only links look ids up from now on: the page keeps them compactly.
+  decltype(usedIds_)().swap(usedIds_);
+  decltype(nextNumber_)().swap(nextNumber_);
+  givenIds_.TakeAll(ids_);
+  read_ = true;
 }
 
 }  // namespace tessarc

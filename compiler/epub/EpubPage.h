@@ -22,6 +22,7 @@
 #include "compiler/PageLinks.h"
 #include "compiler/Warnings.h"
 #include "compiler/epub/EpubPageSpill.h"
+#include "compiler/FrozenNames.h"
 #include "markup/HtmlElements.h"
 #include "markup/Xml.h"
 
@@ -83,6 +84,11 @@ class EpubPage : public HtmlHandler {
   void WriteResolved(HrefOf hrefOf, Sink sink) const;
   // Moves the markup so far to the spill, once there is enough of it.
   void SpillIfLarge();
+  // Moves all the markup so far to the spill; once the page is read,
+  // `release` gives back the memory that held it too.
+  void Spill(bool release = false);
+  // The bytes of markup the page holds in memory.
+  size_t HeldBytes() const { return out_.size(); }
 
   // The id the page gave to the anchor `name` (an id or an <a name>), or
   // empty when it has none.
@@ -306,10 +312,12 @@ class EpubPage : public HtmlHandler {
   std::string givenId_;                              // the id the last element written got
   std::set<std::string, std::less<>> labelableIds_;  // the ids of controls a label may name
   std::set<std::string> linkTargets_;
-  std::map<std::string, std::string, std::less<>> ids_;  // anchor as written -> id given
+  std::map<std::string, std::string, std::less<>> ids_;  // anchor as written -> id given, while the page is read
   std::set<std::string, std::less<>> usedIds_;
   std::map<std::string, int, std::less<>> nextNumber_;  // id wanted -> the number its next repeat tries
-  std::set<std::string, std::less<>> warned_;           // what was left out, each said once
+  FrozenNames givenIds_;                                // ids_ once the page is read
+  bool read_ = false;
+  std::set<std::string, std::less<>> warned_;  // what was left out, each said once
   PageFacts facts_;
   std::optional<SvgMarkup> svg_;                   // the inline SVG picture being read
   std::vector<std::string> svgIds_;                // the ids it gave

@@ -32,8 +32,18 @@ void AppendText(std::string& to, std::string_view text) {
 PageOutline::PageOutline(HtmlHandler* next, LinkResolver* links) : next_(next), resolver_(links) {}
 
 long PageOutline::AnchorPosition(const std::string& name) const {
+  if (read_) {
+    const std::optional<uint32_t> position = anchorPositions_.NumberOf(name);
+    return position ? static_cast<long>(*position) : -1;
+  }
   const auto found = anchors_.find(name);
   return found == anchors_.end() ? -1 : found->second;
+}
+
+void PageOutline::Finish() {
+  anchorPositions_.TakeAll(anchors_);
+  read_ = true;
+  decltype(anchors_)().swap(anchors_);  // its buckets too
 }
 
 void PageOutline::NoteAnchor(std::string_view name) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "compiler/PageLinks.h"
+#include "compiler/FrozenNames.h"
 #include "markup/Xml.h"
 
 namespace tessarc {
@@ -62,6 +63,8 @@ class PageOutline : public HtmlHandler {
   // Where the anchor `name` stands among the page's anchors (0 the first),
   // or -1 when the page has none of that name.
   long AnchorPosition(const std::string& name) const;
+  // Keeps the anchors compactly once the page is read; no events follow.
+  void Finish();
 
  private:
   enum class Kind { kOther, kList, kItem, kHeading, kLink };
@@ -80,7 +83,9 @@ class PageOutline : public HtmlHandler {
   int linkOpen_ = -1;  // the link whose text is being read
   std::vector<OutlineList> lists_;
   std::vector<int> listStack_;
-  std::unordered_map<std::string, long> anchors_;
+  std::unordered_map<std::string, long> anchors_;  // while the page is read
+  FrozenNames anchorPositions_;                    // anchors_ once it is read
+  bool read_ = false;
 };
 
 }  // namespace tessarc

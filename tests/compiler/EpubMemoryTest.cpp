@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "compiler/Compiler.h"
 #include "compiler/SampleBook.h"
@@ -75,6 +76,35 @@ TEST_P(EpubMemoryTest, APageOfManyLinksPeaksBelowThreeTimesItsSizeWithItsEpub) {
 
 INSTANTIATE_TEST_SUITE_P(Pages, EpubMemoryTest, ::testing::Values(LinkPage{"ToSections", 300000, 1000}),
                          [](const ::testing::TestParamInfo<LinkPage>& shown) { return std::string(shown.param.what); });
+
+// A book of many pages of moderate size: what the EPUB holds of them
+// until the book is written does not grow with the book.
+TEST(EpubBookMemoryTest, ABookOfManyPagesPeaksBelowThreeTimesItsLargestPageWithItsEpub) {
+  lumevra::testing::TestFolders folders;
+  constexpr size_t kPages = 200;
+  std::string page = "<html><head><title>Page</title></head><body>\n";
+  while (page.size() < 100'000) page += "<p>Words of a page of the book, <em>one</em> after another.</p>\n";
+  page += "</body></html>\n";
+  std::vector<std::string> manifest, spine;
+  for (size_t n = 0; n < kPages; ++n) {
+    const std::string name = "page" + std::to_string(n) + ".html";
+    folders.Write(folders.work() + name, page);
+    manifest.push_back("<item id=\"p" + std::to_string(n) + "\" href=\"" + name + "\" media-type=\"text/html\" />");
+    spine.push_back("<itemref idref=\"p" + std::to_string(n) + "\" />");
+  }
+  const std::string package =
+      folders.Write(folders.work() + "Pages.opf", testing::WizardPackage("Pages", manifest, spine, {}));
+  const long grownKb = lumevra::testing::PeakGrowthKilobytes([&] {
+    CompileLog log;
+    CompilePackage(package, log, EbookForm::kFull, true);
+    return log.kind() == ErrorKind::kNone && log.Text().find("EPUB edition") != std::string::npos;
+  });
+  ASSERT_GE(grownKb, 0) << "the book and its EPUB were not made";
+  EXPECT_LT(grownKb, static_cast<long>(3 * page.size() / 1024) + kConstantKb)
+      << "peak kB for " << kPages << " pages of " << page.size() / 1024 << " kB";
+  const auto files = testing::Files(testing::ReadZip(lumevra::ReadFileBytes(EpubPathFor(package))));
+  EXPECT_THAT(files.at("OEBPS/page199.xhtml"), HasSubstr("<p>Words of a page"));
+}
 
 }  // namespace
 }  // namespace tessarc
