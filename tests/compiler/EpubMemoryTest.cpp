@@ -57,6 +57,7 @@ class EpubMemoryTest : public ::testing::TestWithParam<LinkPage> {
 };
 
 TEST_P(EpubMemoryTest, APageOfManyLinksPeaksBelowThreeTimesItsSizeWithItsEpub) {
+  if (!lumevra::testing::kPeaksAreThePrograms) GTEST_SKIP() << "peaks under AddressSanitizer are not the program's";
   const std::string package = WriteBook(GetParam());
   const long grownKb = lumevra::testing::PeakGrowthKilobytes([&] {
     CompileLog log;
@@ -80,6 +81,7 @@ INSTANTIATE_TEST_SUITE_P(Pages, EpubMemoryTest, ::testing::Values(LinkPage{"ToSe
 // A book of many pages of moderate size: what the EPUB holds of them
 // until the book is written does not grow with the book.
 TEST(EpubBookMemoryTest, ABookOfManyPagesPeaksBelowThreeTimesItsLargestPageWithItsEpub) {
+  if (!lumevra::testing::kPeaksAreThePrograms) GTEST_SKIP() << "peaks under AddressSanitizer are not the program's";
   lumevra::testing::TestFolders folders;
   constexpr size_t kPages = 200;
   std::string page = "<html><head><title>Page</title></head><body>\n";

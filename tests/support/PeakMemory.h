@@ -9,7 +9,24 @@
 #include <functional>
 #include <string>
 
+#if defined(__SANITIZE_ADDRESS__)
+#define LUMEVRA_PEAKS_SANITIZED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define LUMEVRA_PEAKS_SANITIZED 1
+#endif
+#endif
+
 namespace lumevra::testing {
+
+// AddressSanitizer shadows every byte and keeps freed memory in quarantine,
+// so a peak measured under it is not the program's own: tests that hold a
+// peak to a bound skip there.
+#ifdef LUMEVRA_PEAKS_SANITIZED
+inline constexpr bool kPeaksAreThePrograms = false;
+#else
+inline constexpr bool kPeaksAreThePrograms = true;
+#endif
 
 // The most resident memory (VmHWM, kB) this process has had since the
 // last reset.
