@@ -108,13 +108,20 @@ std::vector<ContentsEntry> EpubBook::PackageContents() const {
   return !own.navigation.empty() ? ContentsFromNavigationDocument(bytes, targetOf) : ContentsFromNcx(bytes, targetOf);
 }
 
-// The table-of-contents page's main list, else its links, else the
-// documents' headings.
+// The table-of-contents page's main list, else its links, of the
+// documents the EPUB holds; an entry alone for its document gets that
+// document's headings under it.
 std::vector<ContentsEntry> EpubBook::TocPageContents() const {
   const auto toc = outlines_.find(tocPageId_);
   if (toc == outlines_.end()) return {};
   std::vector<ContentsEntry> entries = ContentsFromMainList(*toc->second);
-  return entries.empty() ? ContentsFromLinks(*toc->second) : entries;
+  if (entries.empty()) entries = ContentsFromLinks(*toc->second);
+  KeepHeld(entries);
+  NestDocumentHeadings(entries, [&](const std::string& documentId) -> const std::vector<OutlineHeading>* {
+    const auto outline = outlines_.find(documentId);
+    return outline == outlines_.end() ? nullptr : &outline->second->headings();
+  });
+  return entries;
 }
 
 // The headings of the reading order's documents; the table-of-contents
@@ -178,7 +185,6 @@ std::vector<NavEntry> EpubBook::TableOfContents() {
   std::string source = lumevra::FileNamePart(packagePath_);
   if (entries.empty()) {
     entries = TocPageContents();
-    KeepHeld(entries);
     const BookItem* tocPage = book_.FindByInternalId(tocPageId_);
     source = tocPage ? tocPage->href : "";
   }

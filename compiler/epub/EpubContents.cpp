@@ -1,5 +1,7 @@
 #include "compiler/epub/EpubContents.h"
 
+#include <algorithm>
+#include <map>
 #include <set>
 
 #include "util/Text.h"
@@ -42,24 +44,71 @@ std::vector<ContentsEntry> ListEntries(const PageOutline& page, const OutlineLis
   return entries;
 }
 
-void AddHeadings(std::vector<ContentsEntry>& out, const DocumentHeadings& document) {
+// Nests `headings` by level into `out`, each leading to its anchor in the document.
+void NestHeadings(std::vector<ContentsEntry>& out, const std::string& documentId,
+                  const std::vector<const OutlineHeading*>& headings) {
   struct Level {
     int level;
     std::vector<ContentsEntry>* children;
   };
-  const size_t start = out.size();
   std::vector<Level> stack;
-  bool first = true;
-  for (const OutlineHeading& heading : *document.headings) {
-    const bool usable = !heading.text.empty() && (!heading.anchor.empty() || first);
-    first = false;
-    if (!usable) continue;
-    while (!stack.empty() && stack.back().level >= heading.level) stack.pop_back();
+  for (const OutlineHeading* heading : headings) {
+    while (!stack.empty() && stack.back().level >= heading->level) stack.pop_back();
     std::vector<ContentsEntry>& into = stack.empty() ? out : *stack.back().children;
-    into.push_back({heading.text, document.documentId, heading.anchor, 0, {}});
-    stack.push_back({heading.level, &into.back().children});
+    into.push_back({heading->text, documentId, heading->anchor, 0, {}});
+    stack.push_back({heading->level, &into.back().children});
   }
-  if (out.size() == start) out.push_back({document.title, document.documentId, "", 0, {}});
+}
+
+void AddHeadings(std::vector<ContentsEntry>& out, const DocumentHeadings& document) {
+  std::vector<const OutlineHeading*> usable;
+  for (const OutlineHeading& heading : *document.headings)
+    if (!heading.text.empty() && (!heading.anchor.empty() || &heading == &document.headings->front()))
+      usable.push_back(&heading);
+  if (usable.empty()) {
+    out.push_back({document.title, document.documentId, "", 0, {}});
+    return;
+  }
+  NestHeadings(out, document.documentId, usable);
+}
+
+// Whether the first of `headings` leads where an entry for its whole
+// document leads: it says again what the entry says, or it heads the whole
+// document (every heading after it is of a deeper level).
+bool RepeatsEntry(const ContentsEntry& entry, const std::vector<const OutlineHeading*>& headings) {
+  if (lumevra::EqualsIgnoreCase(headings.front()->text, Collapsed(entry.title))) return true;
+  return std::all_of(headings.begin() + 1, headings.end(),
+                     [&](const OutlineHeading* later) { return later->level > headings.front()->level; });
+}
+
+// The headings an entry for the whole document gets under it: those with
+// an anchor (one without leads to the document's start, as the entry
+// does), less a first one that leads where the entry leads.
+std::vector<ContentsEntry> HeadingsUnder(const ContentsEntry& entry, const std::vector<OutlineHeading>& headings) {
+  std::vector<const OutlineHeading*> usable;
+  for (const OutlineHeading& heading : headings)
+    if (!heading.text.empty() && !heading.anchor.empty()) usable.push_back(&heading);
+  if (!usable.empty() && RepeatsEntry(entry, usable)) usable.erase(usable.begin());
+  std::vector<ContentsEntry> children;
+  NestHeadings(children, entry.documentId, usable);
+  return children;
+}
+
+void CountEntries(const std::vector<ContentsEntry>& entries, std::map<std::string, int>& count) {
+  for (const ContentsEntry& entry : entries) {
+    ++count[entry.documentId];
+    CountEntries(entry.children, count);
+  }
+}
+
+void NestHeadingsInto(std::vector<ContentsEntry>& entries, const std::map<std::string, int>& count,
+                      const HeadingsOf& headingsOf) {
+  for (ContentsEntry& entry : entries) {
+    NestHeadingsInto(entry.children, count, headingsOf);
+    if (!entry.anchor.empty() || !entry.children.empty() || count.at(entry.documentId) != 1) continue;
+    if (const std::vector<OutlineHeading>* headings = headingsOf(entry.documentId))
+      entry.children = HeadingsUnder(entry, *headings);
+  }
 }
 
 // The parts of an href: the path and the fragment.
@@ -191,6 +240,12 @@ std::vector<ContentsEntry> ContentsFromNavigationDocument(std::string_view xhtml
   const xmlNode* list =
       nav ? FindElement(nav->children, [](const xmlNode* n) { return LocalNameIs(n, "ol"); }) : nullptr;
   return list == nullptr ? std::vector<ContentsEntry>() : NavList(list, targetOf);
+}
+
+void NestDocumentHeadings(std::vector<ContentsEntry>& entries, const HeadingsOf& headingsOf) {
+  std::map<std::string, int> count;
+  CountEntries(entries, count);
+  NestHeadingsInto(entries, count, headingsOf);
 }
 
 void KeepReadingOrder(std::vector<ContentsEntry>& entries, const ReadingPosition& position,

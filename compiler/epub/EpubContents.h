@@ -46,6 +46,16 @@ struct DocumentHeadings {
 // document), and a document without headings is one entry.
 std::vector<ContentsEntry> ContentsFromHeadings(const std::vector<DocumentHeadings>& documents);
 
+// A document's headings, or null when its headings are no entries.
+using HeadingsOf = std::function<const std::vector<OutlineHeading>*(const std::string& documentId)>;
+
+// Gives each entry that leads to a whole document, has no entries under it
+// and is the only entry leading into that document, the document's h1-h3
+// headings that carry an anchor, nested by level, as its entries. A first
+// heading that repeats the entry's title or heads the whole document is
+// left out (those under it take its place).
+void NestDocumentHeadings(std::vector<ContentsEntry>& entries, const HeadingsOf& headingsOf);
+
 // The document and anchor an href of the package's own table of contents
 // leads to, when it is a document of the book.
 struct ContentsTarget {

@@ -67,32 +67,56 @@ std::string NcxOutline(const std::string& ncx) {
   return Outline(Find(xmlDocGetRootElement(tree.get()), "navMap"), "navPoint", "navLabel", "src", "content");
 }
 
+// Chapter n's sections, as entries.
+std::string Sections(int n) {
+  const std::string c = std::to_string(n);
+  const std::string href = "[ch" + c + ".xhtml#s" + c;
+  return "Section " + c + ".1" + href + "a]{Subsection " + c + ".1.1" + href + "x]},Section " + c + ".2" + href + "b]";
+}
+
 // The three chapters' headings, as entries.
-constexpr const char* kHeadings =
-    "Chapter 1[ch1.xhtml]{Section 1.1[ch1.xhtml#s1a]{Subsection 1.1.1[ch1.xhtml#s1x]},Section 1.2[ch1.xhtml#s1b]},"
-    "Chapter 2[ch2.xhtml]{Section 2.1[ch2.xhtml#s2a]{Subsection 2.1.1[ch2.xhtml#s2x]},Section 2.2[ch2.xhtml#s2b]},"
-    "Chapter 3[ch3.xhtml]{Section 3.1[ch3.xhtml#s3a]{Subsection 3.1.1[ch3.xhtml#s3x]},Section 3.2[ch3.xhtml#s3b]}";
+const std::string kHeadings = "Chapter 1[ch1.xhtml]{" + Sections(1) + "},Chapter 2[ch2.xhtml]{" + Sections(2) +
+                              "},Chapter 3[ch3.xhtml]{" + Sections(3) + "}";
 
 TEST_F(SmallBookTest, ContentsComeNestedFromTheBestSourceTheBookHasAndAgreeInNavigationAndNcx) {
   const struct {
     const char* book;
-    const char* outline;
+    std::string outline;
     int depth;
   } cases[] = {
-      // The wizard's page: each anchor under its document.
-      {"wizard-toc", "One[ch1.xhtml]{One A[ch1.xhtml#s1a],One B[ch1.xhtml#s1b]},Two[ch2.xhtml],Three A[ch3.xhtml#s3a]",
-       2},
+      // The wizard's page: each anchor under its document; a document
+      // without anchors there gets its headings.
+      {"wizard-toc",
+       "One[ch1.xhtml]{One A[ch1.xhtml#s1a],One B[ch1.xhtml#s1b]},Two[ch2.xhtml]{" + Sections(2) +
+           "},Three A[ch3.xhtml#s3a]",
+       3},
       // The page's main list, without the navigation bars around it.
-      {"toc-page-lists", "One[ch1.xhtml]{One A[ch1.xhtml#s1a]{One A x[ch1.xhtml#s1x]}},Two[ch2.xhtml],Three[ch3.xhtml]",
+      {"toc-page-lists",
+       "One[ch1.xhtml]{One A[ch1.xhtml#s1a]{One A x[ch1.xhtml#s1x]}},Two[ch2.xhtml]{" + Sections(2) +
+           "},Three[ch3.xhtml]{" + Sections(3) + "}",
        3},
       // A definition list: a <dd>'s list under the <dt> before it.
-      {"toc-page-definitions", "One[ch1.xhtml]{One A[ch1.xhtml#s1a]},Two[ch2.xhtml],Three[ch3.xhtml]", 2},
+      {"toc-page-definitions",
+       "One[ch1.xhtml]{One A[ch1.xhtml#s1a]},Two[ch2.xhtml]{" + Sections(2) + "},Three[ch3.xhtml]{" + Sections(3) + "}",
+       3},
       {"headings", kHeadings, 3},
       {"toc-page-dead-links", kHeadings, 3},
+      // One document's anchored headings under its only entry, without
+      // the h1 that heads the whole document.
+      {"one-document",
+       "Bash Reference Manual[manual.xhtml]{1 Introduction[manual.xhtml#intro]{1.1 What is "
+       "Bash?[manual.xhtml#what]},2 Definitions[manual.xhtml#defs]}",
+       3},
+      {"one-document-titled", "The manual[manual.xhtml]{Part A[manual.xhtml#a],Appendix[manual.xhtml#b]}", 2},
+      // A document two entries lead into keeps the page's entries.
+      {"two-entries",
+       "One[ch1.xhtml],One B[ch1.xhtml#s1b],Two[ch2.xhtml]{" + Sections(2) + "},Three[ch3.xhtml]{" + Sections(3) + "}",
+       3},
+      // A package's own contents stay as they stand.
       {"own-ncx", "First[ch1.xhtml]{First, inside[ch1.xhtml#s1a]},Third[ch3.xhtml]", 2},
       {"own-navigation", "Second[ch2.xhtml]{Second, later[ch2.xhtml#s2b]}", 2},
       // Entries that lead back are left out, so that the contents follow the reading order.
-      {"out-of-order", "Two[ch2.xhtml],Three B[ch3.xhtml#s3b]", 1},
+      {"out-of-order", "Two[ch2.xhtml]{" + Sections(2) + "},Three B[ch3.xhtml#s3b]", 3},
   };
   for (const auto& c : cases) {
     const auto files = Compile(c.book);

@@ -82,6 +82,17 @@ std::string WizardToc(const std::string& folder) {
   return folder + "Book.opf";
 }
 
+// One document and a contents page that links only to it, as the wizard
+// writes that page for a document without <a name> anchors.
+std::string OneDocument(const std::string& folder, const std::string& entryTitle, const std::string& body) {
+  Write(folder + "manual.htm", Html("The Manual", body));
+  Write(folder + "toc.htm", Html("Table of Contents", "<a href=\"manual.htm\">" + entryTitle + "</a><br />"));
+  lumevra::WriteFileBytes(folder + "Book.opf",
+                          PackageOf("en", {Page("toc", "toc.htm"), Page("manual", "manual.htm")},
+                                    {Ref("toc"), Ref("manual")}, {Guide("toc", "Table of Contents", "toc.htm")}));
+  return folder + "Book.opf";
+}
+
 std::string OwnNcx(const std::string& folder) {
   Write(folder + "book.ncx",
         "<?xml version=\"1.0\"?><ncx xmlns=\"http://www.daisy.org/z3986/2005/ncx/\" version=\"2005-1\"><head/>"
@@ -233,6 +244,28 @@ const std::vector<SmallEpubBook>& SmallEpubBooks() {
          return WithTocPage(folder,
                             "<ul><li><a href=\"gone.htm\">Gone</a></li><li><a href=\"gone.htm#x\">Gone "
                             "too</a></li></ul>");
+       }},
+      // The document's headings under its entry, less the h1 that heads it all.
+      {"one-document",
+       [](const std::string& folder) {
+         return OneDocument(folder, "Bash Reference Manual",
+                            "<h1>Bash Reference Manual</h1><h1 id=\"top\">Bash Features</h1><p>Intro.</p>"
+                            "<h2 id=\"intro\">1 Introduction</h2><h3 id=\"what\">1.1 What is Bash?</h3><p>A.</p>"
+                            "<h2>No anchor</h2><p>B.</p><h2><a name=\"defs\"></a>2 Definitions</h2><p>C.</p>");
+       }},
+      // A first heading that says again what the entry says.
+      {"one-document-titled",
+       [](const std::string& folder) {
+         return OneDocument(folder, "The  manual",
+                            "<h1 id=\"t\">The Manual</h1><h2 id=\"a\">Part A</h2><p>A.</p><h1 id=\"b\">Appendix</h1>"
+                            "<p>B.</p>");
+       }},
+      // Two entries into one document: the page's own, as they stand.
+      {"two-entries",
+       [](const std::string& folder) {
+         return WithTocPage(folder,
+                            "<ul><li><a href=\"ch1.htm\">One</a></li><li><a href=\"ch1.htm#s1b\">One B</a></li>"
+                            "<li><a href=\"ch2.htm\">Two</a></li><li><a href=\"ch3.htm\">Three</a></li></ul>");
        }},
       {"own-ncx", OwnNcx},
       {"own-navigation", OwnNavigation},

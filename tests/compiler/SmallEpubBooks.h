@@ -17,7 +17,8 @@ struct SmallEpubBook {
 };
 
 // The books, by name: "wizard-toc", "toc-page-lists", "toc-page-definitions",
-// "headings", "toc-page-dead-links", "own-ncx", "own-navigation", "out-of-order", "arabic",
+// "headings", "toc-page-dead-links", "one-document",
+// "one-document-titled", "two-entries", "own-ncx", "own-navigation", "out-of-order", "arabic",
 // "pages-rtl", "german", "swedish", "package-cover", "no-cover",
 // "svg-file", "disguised-pictures".
 const std::vector<SmallEpubBook>& SmallEpubBooks();
