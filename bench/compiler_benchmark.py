@@ -217,6 +217,22 @@ def package_folder(source, folder):
     return sum(len(data) for data in files.values()), sum(len(files[name]) for name in pages), needles
 
 
+def write_one_page_package(folder, name, identifier, title, lines):
+    """Writes the page `lines` as NAME.htm and a package NAME.opf of that one page, titled `title`.
+    Returns the page's size in bytes."""
+    page = crlf(lines).encode()
+    with open(os.path.join(folder, name + ".htm"), "wb") as out:
+        out.write(page)
+    package = [f'<package unique-identifier="{identifier}">', "  <metadata>",
+               '    <dc-metadata xmlns:dc="http://purl.org/metadata/dublin_core">',
+               f"      <dc:Title>{title}</dc:Title>", "    </dc-metadata>", "  </metadata>",
+               "  <manifest>", f'    <item id="{name}.htm" href="{name}.htm" media-type="text/html" />',
+               "  </manifest>", "  <spine>", f'    <itemref idref="{name}.htm" />', "  </spine>", "</package>"]
+    with open(os.path.join(folder, name + ".opf"), "wb") as out:
+        out.write(crlf(package).encode())
+    return len(page)
+
+
 def one_page_book(folder):
     """Writes a package of one page of about ONE_PAGE_BYTES: paragraphs with ids, emphasis and links to
     each other, and a small table now and then, as a long manual flattened into one file would be.
@@ -236,17 +252,7 @@ def one_page_book(folder):
         lines.append(line)
         size += len(line) + 2
     lines.append("</body></html>")
-    page = crlf(lines).encode()
-    with open(os.path.join(folder, "page.htm"), "wb") as out:
-        out.write(page)
-    package = ['<package unique-identifier="OnePage">', "  <metadata>",
-               '    <dc-metadata xmlns:dc="http://purl.org/metadata/dublin_core">',
-               "      <dc:Title>One Page</dc:Title>", "    </dc-metadata>", "  </metadata>",
-               "  <manifest>", '    <item id="page.htm" href="page.htm" media-type="text/html" />', "  </manifest>",
-               "  <spine>", '    <itemref idref="page.htm" />', "  </spine>", "</package>"]
-    with open(os.path.join(folder, "page.opf"), "wb") as out:
-        out.write(crlf(package).encode())
-    return len(page)
+    return write_one_page_package(folder, "page", "OnePage", "One Page", lines)
 
 
 def link_page_book(folder):
@@ -259,17 +265,7 @@ def link_page_book(folder):
             lines.append(f'<h2 id="s{n // per_section}">Section {n // per_section}</h2>')
         lines.append(f'<p><a href="#s{n * 7 % LINK_PAGE_SECTIONS}">entry {n}</a></p>')
     lines.append("</body></html>")
-    page = crlf(lines).encode()
-    with open(os.path.join(folder, "index.htm"), "wb") as out:
-        out.write(page)
-    package = ['<package unique-identifier="Index">', "  <metadata>",
-               '    <dc-metadata xmlns:dc="http://purl.org/metadata/dublin_core">',
-               "      <dc:Title>Index</dc:Title>", "    </dc-metadata>", "  </metadata>",
-               "  <manifest>", '    <item id="index.htm" href="index.htm" media-type="text/html" />', "  </manifest>",
-               "  <spine>", '    <itemref idref="index.htm" />', "  </spine>", "</package>"]
-    with open(os.path.join(folder, "index.opf"), "wb") as out:
-        out.write(crlf(package).encode())
-    return len(page)
+    return write_one_page_package(folder, "index", "Index", "Index", lines)
 
 
 def one_page_memory(program, work, with_calibre):
