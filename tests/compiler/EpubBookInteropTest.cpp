@@ -7,21 +7,19 @@
 #include "compiler/Compiler.h"
 #include "compiler/SmallEpubBooks.h"
 #include "support/Commands.h"
+#include "support/EpubCheck.h"
 #include "support/TestFolders.h"
 #include "util/Files.h"
 
 namespace tessarc {
 namespace {
 
-using lumevra::testing::HasProgram;
 using lumevra::testing::Quote;
 using lumevra::testing::RunCommand;
 using ::testing::HasSubstr;
 
-constexpr const char* kEpubCheck = "/usr/share/java/epubcheck.jar";
-
 TEST(SmallEpubBooksInterop, EachPassesEpubCheckWithoutErrorOrWarning) {
-  if (!HasProgram("java") || !lumevra::FileExists(kEpubCheck)) GTEST_SKIP() << "epubcheck is not installed";
+  if (!lumevra::testing::HasEpubCheck()) GTEST_SKIP() << "epubcheck is not installed";
   lumevra::testing::TestFolders folders;
   // Each Java start takes seconds: the checks run side by side.
   std::string checks;
@@ -30,13 +28,13 @@ TEST(SmallEpubBooksInterop, EachPassesEpubCheckWithoutErrorOrWarning) {
     CompileLog log;
     CompilePackage(package, log, EbookForm::kFull, true);
     ASSERT_EQ(log.kind(), ErrorKind::kNone) << book.name << "\n" << log.Text();
-    checks += "java -jar " + Quote(kEpubCheck) + " " + Quote(EpubPathFor(package)) + " >" +
+    checks += lumevra::testing::EpubCheckCommand(EpubPathFor(package)) + " >" +
               Quote(folders.root() + book.name + ".txt") + " 2>&1 & ";
   }
   RunCommand(checks + "wait", folders.root() + "checks.txt");
   for (const testing::SmallEpubBook& book : testing::SmallEpubBooks()) {
     const std::string report = lumevra::ReadFileBytes(folders.root() + book.name + ".txt");
-    EXPECT_THAT(report, HasSubstr("Messages: 0 fatals / 0 errors / 0 warnings")) << book.name << "\n" << report;
+    EXPECT_THAT(report, HasSubstr(lumevra::testing::kEpubCheckClean)) << book.name << "\n" << report;
   }
 }
 

@@ -12,6 +12,7 @@
 #include "compiler/SampleBook.h"
 #include "compiler/SampleImages.h"
 #include "support/Commands.h"
+#include "support/EpubCheck.h"
 #include "support/TestFolders.h"
 #include "util/Files.h"
 #include "util/Text.h"
@@ -26,18 +27,10 @@ using ::testing::HasSubstr;
 using testing::SampleBook;
 using testing::WizardPackage;
 
-constexpr const char* kEpubCheck = "/usr/share/java/epubcheck.jar";
+using lumevra::testing::EpubCheck;
+using lumevra::testing::HasEpubCheck;
 
-bool HasEpubCheck() { return HasProgram("java") && lumevra::FileExists(kEpubCheck); }
-
-// epubcheck's report of the EPUB.
-std::string EpubCheck(const std::string& epub, const std::string& scratch) {
-  return RunCommand("java -jar " + Quote(kEpubCheck) + " " + Quote(epub), scratch);
-}
-
-void ExpectClean(const std::string& report) {
-  EXPECT_THAT(report, HasSubstr("Messages: 0 fatals / 0 errors / 0 warnings"));
-}
+void ExpectClean(const std::string& report) { EXPECT_THAT(report, HasSubstr(lumevra::testing::kEpubCheckClean)); }
 
 // Compiles `package` with its EPUB edition and checks it.
 void CompileAndCheck(const std::string& package, const std::string& scratch) {

@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "support/Commands.h"
+#include "support/EpubCheck.h"
 #include "support/FolderContents.h"
 #include "util/Bitmap.h"
 #include "util/Files.h"
@@ -80,17 +81,14 @@ TEST_F(Interop, AnEbookPublishedWithTheWizardOpensInAnIndependentReader) {
 // The EPUB edition the window asks for lands in the library beside the
 // ebook, and epubcheck finds nothing wrong in it.
 TEST_F(Interop, TheEpubPublishedWithTheWizardPassesEpubCheck) {
-  const std::string epubCheck = "/usr/share/java/epubcheck.jar";
-  if (!HasProgram("java") || !FileExists(epubCheck)) GTEST_SKIP() << "epubcheck is not installed";
+  if (!HasEpubCheck()) GTEST_SKIP() << "epubcheck is not installed";
   ASSERT_NO_FATAL_FAILURE(Publish(/*chooseCover=*/true));
   EXPECT_TRUE(ui().chkMakeEpub->isChecked());
   EXPECT_EQ(NamesIn(world.library()), (std::set<std::string>{"Jane Austen - Emma.lit", "Jane Austen - Emma.epub"}));
   EXPECT_TRUE(ui().lblReadEpub->isVisibleTo(form.get()));
   EXPECT_FALSE(ui().lblFinishedWarnings->isVisibleTo(form.get())) << ReadFileBytes(form->LastRun().log);
-  const std::string report =
-      RunCommand("java -jar " + Quote(epubCheck) + " " + Quote(world.library() + "Jane Austen - Emma.epub"),
-                 world.root() + "epubcheck.txt");
-  EXPECT_THAT(report, HasSubstr("Messages: 0 fatals / 0 errors / 0 warnings"));
+  const std::string report = EpubCheck(world.library() + "Jane Austen - Emma.epub", world.root() + "epubcheck.txt");
+  EXPECT_THAT(report, HasSubstr(kEpubCheckClean));
 }
 
 // calibre reads the title and author of a LIT only when its guide names a
