@@ -7,6 +7,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <span>
 #include <string>
 #include <tuple>
 
@@ -69,6 +70,29 @@ class PageTest : public ::testing::Test {
     facts_ = page.facts();
     std::string ids;
     return page.Resolved([&](const PageLink& link) { return "[" + link.targetId + "#" + link.anchor + "]"; });
+  }
+
+  // A page fragment, the XHTML its body must hold, and the start of the one
+  // warning it gives (or none).
+  struct ConversionCase {
+    const char* html;
+    const char* xhtml;
+    const char* warning;
+  };
+
+  // Converts each case's fragment as a page's body and checks what it holds
+  // and what it warns of.
+  void ExpectConverted(std::span<const ConversionCase> cases) {
+    for (const ConversionCase& c : cases) {
+      const std::string page = Convert(std::string("<body>") + c.html);
+      EXPECT_THAT(page, HasSubstr(c.xhtml)) << c.html;
+      if (c.warning == nullptr) {
+        EXPECT_THAT(warnings_.messages, IsEmpty()) << c.html;
+      } else {
+        ASSERT_FALSE(warnings_.messages.empty()) << c.html;
+        EXPECT_THAT(warnings_.messages.front(), StartsWith(c.warning)) << c.html;
+      }
+    }
   }
 
   Book book_;
@@ -212,12 +236,7 @@ TEST_F(PageTest, LeavesOutScriptsWithAWarningAndKeepsWhatReadersWithoutThemShow)
 // like a video or canvas, leaves the text it holds for readers that cannot
 // show it in its place, with a warning.
 TEST_F(PageTest, KeepsFormsFramesAndObjectsOrTheirText) {
-  struct Case {
-    const char* html;
-    const char* xhtml;
-    const char* warning;  // the start of the one warning, or none
-  };
-  const Case cases[] = {
+  const ConversionCase cases[] = {
       {"<form action=\"/cgi-bin/q\" method=post onsubmit=\"check()\"><p>Form text</p>"
        "<input name=q type=TEXT size=20 onclick=\"x()\"><input type=bogus checked disabled></form>",
        "<form><p>Form text</p><input name=\"q\" type=\"text\" size=\"20\"/>"
@@ -277,28 +296,14 @@ TEST_F(PageTest, KeepsFormsFramesAndObjectsOrTheirText) {
       {"<map name=m><a href=\"ch2.htm\">Two</a><area href=ch2.htm alt=A></map>", "<a href=\"[i0001#]\">Two</a>",
        "ch1.htm, line 1: the page holds an image map"},
   };
-  for (const Case& c : cases) {
-    const std::string page = Convert(std::string("<body>") + c.html);
-    EXPECT_THAT(page, HasSubstr(c.xhtml)) << c.html;
-    if (c.warning == nullptr) {
-      EXPECT_THAT(warnings_.messages, IsEmpty()) << c.html;
-    } else {
-      ASSERT_FALSE(warnings_.messages.empty()) << c.html;
-      EXPECT_THAT(warnings_.messages.front(), StartsWith(c.warning)) << c.html;
-    }
-  }
+  ExpectConverted(cases);
 }
 
 // Roles, aria-* attributes and epub:type stay where HTML's ARIA rules allow
 // them; the rest goes with a warning, and references follow the ids the
 // page's elements were given.
 TEST_F(PageTest, KeepsValidRolesAndAriaAttributes) {
-  struct Case {
-    const char* html;
-    const char* xhtml;
-    const char* warning;  // the start of the one warning, or none
-  };
-  const Case cases[] = {
+  const ConversionCase cases[] = {
       {"<div role=navigation aria-label=\"main navigation\">n</div><form role=search><input aria-label=\"Quick "
        "search\" name=q></form>",
        "<div role=\"navigation\" aria-label=\"main navigation\">n</div><form role=\"search\"><input name=\"q\" "
@@ -326,16 +331,7 @@ TEST_F(PageTest, KeepsValidRolesAndAriaAttributes) {
        "ch1.htm, line 1: the attribute aria-labelledby names \"gone\""},
       {"<section epub:type=\"chapter my:own\">s</section>", "<section epub:type=\"chapter\">s</section>", nullptr},
   };
-  for (const Case& c : cases) {
-    const std::string page = Convert(std::string("<body>") + c.html);
-    EXPECT_THAT(page, HasSubstr(c.xhtml)) << c.html;
-    if (c.warning == nullptr) {
-      EXPECT_THAT(warnings_.messages, IsEmpty()) << c.html;
-    } else {
-      ASSERT_FALSE(warnings_.messages.empty()) << c.html;
-      EXPECT_THAT(warnings_.messages.front(), StartsWith(c.warning)) << c.html;
-    }
-  }
+  ExpectConverted(cases);
 }
 
 TEST_F(PageTest, GivesEveryElementAParentEpubAllows) {
