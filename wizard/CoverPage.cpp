@@ -25,6 +25,7 @@
 #include "util/Jpeg.h"
 #include "util/Text.h"
 #include "util/UserFile.h"
+#include "wizard/ControlText.h"
 #include "wizard/EbookWiz01.h"
 
 using lumevra::platform::Dialogs;
@@ -162,6 +163,11 @@ void TForm1::WireCoverPage() {
   Wire(ui_->hbPocketPCCoverImageUseDefault, &QPushButton::clicked, &TForm1::hbPocketPCCoverImageUseDefaultClick);
   // Any mouse button released over the swatch opens the colour dialog.
   Wire(ui_->CoverBkgColor, &TShape::mouseUp, &TForm1::CoverBkgColorMouseUp);
+  // The quality list's entries, in their order, as the core names them;
+  // the list shows them in the user's language.
+  const char* const qualityChoices[] = {lumevra::kHighestQualityChoice, lumevra::kSmallestSizeChoice};
+  for (int index = 0; index < static_cast<int>(std::size(qualityChoices)); ++index)
+    ui_->cbOptimizeImage->setItemData(index, QString::fromLatin1(qualityChoices[index]));
   // Picking an item and typing into the box both count as a change.
   Wire(ui_->cbOptimizeImage, &QComboBox::currentTextChanged, &TForm1::cbOptimizeImageChange);
 }
@@ -190,29 +196,9 @@ void TForm1::CoverBkgColorMouseUp() {
   ShowTitleCoverUnlessChosen();
 }
 
-namespace {
+std::string TForm1::QualityChoice() const { return lumevra::CoreText(*ui_->cbOptimizeImage); }
 
-// The list's entries, in their order, as the core names them; the list
-// shows them in the user's language.
-constexpr const char* kQualityChoices[] = {lumevra::kHighestQualityChoice, lumevra::kSmallestSizeChoice};
-
-}  // namespace
-
-std::string TForm1::QualityChoice() const {
-  const QComboBox& box = *ui_->cbOptimizeImage;
-  const int index = box.findText(box.currentText(), Qt::MatchExactly);
-  if (index >= 0 && index < static_cast<int>(std::size(kQualityChoices))) return kQualityChoices[index];
-  return box.currentText().toStdString();  // typed by the user
-}
-
-void TForm1::ShowQualityChoice(const std::string& choice) {
-  for (size_t index = 0; index < std::size(kQualityChoices); ++index)
-    if (choice == kQualityChoices[index]) {
-      ui_->cbOptimizeImage->setCurrentIndex(static_cast<int>(index));
-      return;
-    }
-  ui_->cbOptimizeImage->setCurrentText(QString::fromStdString(choice));
-}
+void TForm1::ShowQualityChoice(const std::string& choice) { lumevra::ShowCoreText(*ui_->cbOptimizeImage, choice); }
 
 void TForm1::cbOptimizeImageChange() {
   // Applies to the next cover saved; existing cover files stay as they are.

@@ -6,6 +6,7 @@
 #include "publish/ValueLists.h"
 #include "ui_EbookWiz01.h"
 #include "util/Text.h"
+#include "wizard/ControlText.h"
 #include "wizard/EbookWiz01.h"
 
 using lumevra::platform::Dialogs;
@@ -119,19 +120,10 @@ bool TForm1::ebTitleKeyPress(QChar key, QWidget* field) {
   return false;
 }
 
-std::string TForm1::IdentifierScheme() const {
-  const QComboBox& box = *ui_->cbIdentifierScheme;
-  const int index = box.findText(box.currentText(), Qt::MatchExactly);
-  if (index >= 0) return box.itemData(index).toString().toStdString();
-  return box.currentText().toStdString();  // typed by the user
-}
+std::string TForm1::IdentifierScheme() const { return lumevra::CoreText(*ui_->cbIdentifierScheme); }
 
 void TForm1::ShowIdentifierScheme(const std::string& scheme) {
-  QComboBox& box = *ui_->cbIdentifierScheme;
-  if (const int index = box.findData(QString::fromStdString(scheme)); index >= 0)
-    box.setCurrentIndex(index);
-  else
-    box.setEditText(QString::fromStdString(scheme));
+  lumevra::ShowCoreText(*ui_->cbIdentifierScheme, scheme);
 }
 
 void TForm1::cbIdentifierSchemeChange() {
