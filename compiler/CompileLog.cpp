@@ -4,6 +4,7 @@
 #include <iterator>
 #include <numeric>
 
+#include "util/LogWording.h"
 #include "util/Text.h"
 
 namespace tessarc {
@@ -41,21 +42,6 @@ std::string Counted(size_t count, const KindNames& names) {
   return std::to_string(count) + " " + (count == 1 ? names.one : names.many);
 }
 
-constexpr KindNames kWarningNames{"warning", "warnings"};
-constexpr KindNames kNoteNames{"note", "notes"};
-
-// "3 warnings, 1 note", "1 warning", "2 notes" (each part only when there
-// are any); with `more`, "3 more warnings and 1 more note".
-std::string WarningsAndNotes(size_t warnings, size_t notes, bool more = false) {
-  auto counted = [more](size_t count, const KindNames& names) {
-    return std::to_string(count) + (more ? " more " : " ") + (count == 1 ? names.one : names.many);
-  };
-  std::string text;
-  if (warnings > 0) text = counted(warnings, kWarningNames);
-  if (notes > 0) text += (text.empty() ? "" : more ? " and " : ", ") + counted(notes, kNoteNames);
-  return text;
-}
-
 }  // namespace
 
 std::string ErrorTag(ErrorKind kind) {
@@ -82,7 +68,8 @@ void CompileLog::Warn(WarningKind kind, const Place& place, const std::string& m
   const size_t index = static_cast<size_t>(kind);
   ++counts_[index];
   if (warnings_[index].size() < kMaxWarnings)
-    warnings_[index].push_back((IsNote(kind) ? "Note: " : "Warning: ") + Located(place, message));
+    warnings_[index].push_back(std::string(IsNote(kind) ? lumevra::kNoteLineStart : lumevra::kWarningLineStart) +
+                               Located(place, message));
 }
 
 void CompileLog::Succeed(const std::string& message) {
@@ -98,7 +85,7 @@ void CompileLog::Fail(ErrorKind kind, const std::string& message) {
 std::string CompileLog::Summary() const {
   size_t warnings = 0, notes = 0;
   for (size_t kind = 0; kind < counts_.size(); ++kind) (IsNote(WarningKind(kind)) ? notes : warnings) += counts_[kind];
-  std::string summary = WarningsAndNotes(warnings, notes) + ": ";
+  std::string summary = lumevra::WarningsAndNotes({warnings, notes}) + ": ";
   bool first = true;
   for (size_t kind = 0; kind < counts_.size(); ++kind) {
     if (counts_[kind] == 0) continue;
@@ -121,9 +108,7 @@ std::vector<std::string> CompileLog::Lines() const {
     listed += shown;
     (IsNote(kind) ? moreNotes : moreWarnings) += Count(kind) - shown;
   }
-  if (moreWarnings + moreNotes > 0)
-    lines.push_back(((moreWarnings > 0 ? moreWarnings : moreNotes) == 1 ? "There was " : "There were ") +
-                    WarningsAndNotes(moreWarnings, moreNotes, /*more=*/true) + ", not listed here.");
+  if (moreWarnings + moreNotes > 0) lines.push_back(lumevra::NotListedLine({moreWarnings, moreNotes}));
   // A line break inside a message would start a line of its own.
   for (std::string& line : lines)
     for (char& c : line)

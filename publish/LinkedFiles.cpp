@@ -18,6 +18,7 @@
 #include "util/ConfinedFolder.h"
 #include "util/EbookFiles.h"
 #include "util/Files.h"
+#include "util/LogWording.h"
 #include "util/Text.h"
 #include "util/Urls.h"
 #include "util/UserFile.h"
@@ -385,7 +386,7 @@ ResolvedReference ResolveReference(std::string_view referrer, std::string_view u
 }
 
 std::string LeftOutFile::LogLine() const {
-  std::string logLine = "Warning: ";
+  std::string logLine(kWarningLineStart);
   if (!document.empty()) logLine += document + (line > 0 ? ", line " + std::to_string(line) : "") + ": ";
   logLine += "\"" + name + "\" " + reason + ", so the ebook leaves it out";
   if (references > 1) logLine += " (" + std::to_string(references) + " references)";

@@ -10,6 +10,7 @@ namespace lumevra {
 namespace {
 
 const std::regex kCountLine(R"(^\d+ (warnings?|notes?)(, \d+ notes?)?: (.*)\.$)");
+// The line NotListedLine writes.
 const std::regex kMoreLine(
     R"(^There (?:was|were) (\d+) more (warning|note)s?(?: and (\d+) more notes?)?, not listed here\.$)");
 
@@ -41,9 +42,9 @@ LogCounts CountListed(const std::vector<std::string>& lines) {
   LogCounts counts;
   for (const std::string& line : lines) {
     std::smatch more;
-    if (line.starts_with("Warning: ")) {
+    if (line.starts_with(kWarningLineStart)) {
       ++counts.warnings;
-    } else if (line.starts_with("Note: ")) {
+    } else if (line.starts_with(kNoteLineStart)) {
       ++counts.notes;
     } else if (line.starts_with("There w") && std::regex_match(line, more, kMoreLine)) {
       const size_t first = std::stoull(more[1].str());
@@ -52,13 +53,6 @@ LogCounts CountListed(const std::vector<std::string>& lines) {
     }
   }
   return counts;
-}
-
-std::string WarningsAndNotes(const LogCounts& counts) {
-  std::string text;
-  if (counts.warnings > 0) text = Counted(counts.warnings, "warning", "warnings");
-  if (counts.notes > 0) text += (text.empty() ? "" : ", ") + Counted(counts.notes, "note", "notes");
-  return text;
 }
 
 std::vector<std::string> PublishingLog(const std::vector<std::string>& compilerLog, const FiledEbook& filed,

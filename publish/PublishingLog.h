@@ -9,20 +9,14 @@
 #include <string>
 #include <vector>
 
+#include "util/LogWording.h"
+
 namespace lumevra {
 
 // What a log lists: its "Warning: " and "Note: " lines, and those a line
-// "There were 3 more warnings and 2 more notes, not listed here." stands for.
-struct LogCounts {
-  size_t warnings = 0;
-  size_t notes = 0;
-  bool operator==(const LogCounts&) const = default;
-};
-
+// "There were 3 more warnings and 2 more notes, not listed here." stands for
+// (util/LogWording.h words them).
 LogCounts CountListed(const std::vector<std::string>& lines);
-
-// "4 warnings, 2 notes", "1 warning", "3 notes"; "" for none.
-std::string WarningsAndNotes(const LogCounts& counts);
 
 // Where the finished run filed the ebook.
 struct FiledEbook {
