@@ -38,14 +38,20 @@ bool ShowsSpaceBetween(Layout before, Layout after) {
 // Appends `text` with each run of white space made one blank; `inSpace`
 // carries whether the text before ended in white space.
 void AppendCollapsed(std::string& out, std::string_view text, bool& inSpace) {
-  for (char c : text) {
-    if (lumevra::IsHtmlSpace(c)) {
+  size_t at = 0;
+  while (at < text.size()) {
+    if (lumevra::IsHtmlSpace(text[at])) {
       if (!inSpace) out.push_back(' ');
       inSpace = true;
-    } else {
-      out.push_back(c);
-      inSpace = false;
+      ++at;
+      continue;
     }
+    // The word up to the next white space goes in one step.
+    size_t end = at + 1;
+    while (end < text.size() && !lumevra::IsHtmlSpace(text[end])) ++end;
+    out.append(text, at, end - at);
+    inSpace = false;
+    at = end;
   }
 }
 
