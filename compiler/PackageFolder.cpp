@@ -46,6 +46,16 @@ FileLookup BrokenLink(const std::string& path, const std::error_code& error) {
   return Refused("could not be followed to a file (" + error.message() + ")", FileLookup::Status::kBrokenLink);
 }
 
+// Whether none of the folders `name` passes through below `folder` is a
+// symbolic link (its last part, already looked at, is not one either).
+bool PassesThroughNoLink(const std::string& folder, const std::string& name) {
+  for (size_t slash = name.find('/'); slash != std::string::npos; slash = name.find('/', slash + 1)) {
+    struct stat info {};
+    if (lstat((folder + name.substr(0, slash)).c_str(), &info) != 0 || S_ISLNK(info.st_mode)) return false;
+  }
+  return true;
+}
+
 // Looks one spelling up; kMissing when nothing by that name exists.
 FileLookup Probe(const std::string& folder, const std::string& name) {
   FileLookup lookup;
@@ -53,6 +63,13 @@ FileLookup Probe(const std::string& folder, const std::string& name) {
   struct stat info {};
   if (lstat(path.c_str(), &info) != 0) return lookup;
 
+  // A name without ".." that passes through no symbolic link stays inside
+  // the folder as it is spelled; only a link needs following to the end.
+  if (!S_ISLNK(info.st_mode) && PassesThroughNoLink(folder, name)) {
+    lookup.status = S_ISREG(info.st_mode) ? FileLookup::Status::kFound : FileLookup::Status::kNotAFile;
+    if (S_ISREG(info.st_mode)) lookup.path = path;
+    return lookup;
+  }
   std::error_code error;
   const fs::path realFolder = fs::canonical(folder, error);
   if (error) return lookup;

@@ -3,6 +3,7 @@
 #include <cairo.h>
 #include <dlfcn.h>
 #include <librsvg/rsvg.h>
+#include <stdlib.h>
 
 #include <algorithm>
 #include <cmath>
@@ -137,6 +138,8 @@ double DrawingScale(double width, double height, size_t filtered, int64_t pixels
 }
 
 }  // namespace
+
+void DrawSvgOnOneWorker() { setenv("RAYON_NUM_THREADS", "1", /*overwrite=*/0); }
 
 DrawnPicture DrawSvg(std::string_view svg, std::string& error, DrawingBudget& budget) {
   DrawnPicture picture;

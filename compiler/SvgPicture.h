@@ -62,6 +62,16 @@ struct DrawnPicture {
   std::string smallerBecause;
 };
 
+// librsvg draws filters (blurs, shadows) on a pool of worker threads, one
+// for each processor, that spin while they wait for work: for the few small
+// filtered pictures of a book that costs more processor time than the
+// drawing itself (the Debian handbook's logo: 54 ms of processor time with
+// 15 workers, 36 ms with one). Asks for a single worker, unless the
+// environment already sets their number (RAYON_NUM_THREADS). It sets an
+// environment variable, so it must be called before the program starts
+// any thread.
+void DrawSvgOnOneWorker();
+
 // Draws an SVG picture at its intrinsic size (its width and height, or
 // else its viewBox; 300 x 150 pixels when it gives neither, as browsers
 // do). Nothing outside the picture is loaded. On failure (also for a

@@ -27,6 +27,7 @@
 #include "compiler/CompileLog.h"
 #include "compiler/Compiler.h"
 #include "compiler/ReplacingFile.h"
+#include "compiler/SvgPicture.h"
 #include "util/DataFolder.h"
 #include "util/EbookFiles.h"
 #include "util/Files.h"
@@ -145,6 +146,7 @@ void PrintOutcome(const tessarc::CompileLog& log) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  tessarc::DrawSvgOnOneWorker();
   tessarc::CompileLog log;
   std::string problem;
   const std::optional<Arguments> arguments = ParseArguments(argc, argv, problem);

@@ -21,9 +21,11 @@ constexpr uint16_t kDosDate = (0 << 9) | (1 << 5) | 1;
 constexpr uint16_t kVersionNeeded = 20;  // deflate
 constexpr uint16_t kUtf8Names = 1 << 11;
 constexpr uint32_t kLimit = std::numeric_limits<uint32_t>::max();
-// libdeflate's level 7: on manuals and on generated books alike, smaller
-// than zlib's default level in less time.
-constexpr int kLevel = 7;
+// libdeflate's level 6: on manuals and on generated books alike, smaller
+// than zlib's default level in half its time (the Debian handbook's 2.8 MB
+// of pages and style sheets: 852 KB in 38 ms against 856 KB in 75 ms).
+// Level 7 saves another 0.3% for a fifth more time.
+constexpr int kLevel = 6;
 // zlib's default level, for the rare entry too large to deflate whole.
 constexpr int kStreamLevel = 6;
 

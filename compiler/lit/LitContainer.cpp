@@ -474,8 +474,8 @@ std::string LitWriter::StoreContent(Section& section) {
   // The transforms are undone in list order, so they are applied in the
   // opposite order: LZX compression first, then DES on the compressed bytes.
   const bool lzx = Uses(section, Transform::kLzx);
-  LzxSectionEncoder compression;
   const uint64_t total = section.data->size();
+  LzxSectionEncoder compression(LzxThreadsFor(total));
   uint64_t done = 0;
   section.data->ReadBack(kLzxBatchWindows * kLzxWindowSize, [&](std::string_view windows) {
     if (!lzx) {

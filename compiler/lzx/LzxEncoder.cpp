@@ -331,6 +331,9 @@ EncodedLzxWindow EncodeLzxWindow(std::string_view window) {
   return out;
 }
 
+LzxSectionEncoder::LzxSectionEncoder(size_t threads)
+    : threads_(std::clamp<size_t>(threads, 1, std::max(1u, std::thread::hardware_concurrency()))) {}
+
 std::string LzxSectionEncoder::EncodeWindows(std::string_view windows) {
   if (decoded_ % kLzxWindowSize != 0) throw std::logic_error("LZX windows must be full except for the last");
   std::vector<std::string_view> pieces;
@@ -350,8 +353,7 @@ std::string LzxSectionEncoder::EncodeWindows(std::string_view windows) {
         failures[i] = std::current_exception();
       }
   };
-  const size_t threads =
-      std::min({pieces.size(), kLzxThreads, size_t{std::max(1u, std::thread::hardware_concurrency())}});
+  const size_t threads = std::min(pieces.size(), threads_);
   while (encoders_.size() < threads) encoders_.push_back(std::make_unique<LzxWindowEncoder>());
   std::vector<std::jthread> helpers;
   for (size_t t = 1; t < threads; ++t) helpers.emplace_back(work, std::ref(*encoders_[t]));

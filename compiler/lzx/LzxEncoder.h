@@ -45,20 +45,33 @@ class LzxWindowEncoder {
 };
 
 // How many windows a section encoder is best given at once: enough to
-// keep its threads busy.
-inline constexpr size_t kLzxBatchWindows = 4;
-// The threads a section encoder encodes on, its caller's included. More
-// finish no sooner on real books, as the pages are read before and the
-// EPUB written after, and each one more costs processor time: every
-// thread's tables start cold in its core's caches (the Debian handbook:
-// 9% less processor time on two than on four, the same wall time).
+// keep its threads busy, each thread starting once per batch (a thread's
+// tables start cold in its core's caches).
+inline constexpr size_t kLzxBatchWindows = 16;
+// The most threads a section encoder encodes on, its caller's included.
+// More finish no sooner on real books, as the pages are read before and
+// the EPUB written after, and each one more costs processor time (the
+// Debian handbook: 9% less on two than on four, the same wall time).
 inline constexpr size_t kLzxThreads = 2;
+// The section length from which a second thread is worth its cost. Below
+// it, one thread takes less processor time in all, and the wall time a
+// second saves is too short to notice (the Debian handbook's 2.1 MB: 100 ms
+// of processor and wall time on one thread, 130 ms of processor time and
+// 80 ms of wall time on two).
+inline constexpr uint64_t kLzxSecondThreadFrom = uint64_t{8} << 20;
+
+// The threads a section of `length` bytes is best encoded on.
+constexpr size_t LzxThreadsFor(uint64_t length) { return length >= kLzxSecondThreadFrom ? kLzxThreads : 1; }
 
 // The encoded stream of a whole section and its reset table.
 class LzxSectionEncoder {
  public:
+  // Encodes on `threads` threads (the caller's included), never more than
+  // the processor has cores. The bytes are the same on any number.
+  explicit LzxSectionEncoder(size_t threads = 1);
+
   // Encodes the next windows of the section, side by side on the
-  // processor's cores; all but the section's last window are full. Returns
+  // encoder's threads; all but the section's last window are full. Returns
   // their streams one after the other.
   std::string EncodeWindows(std::string_view windows);
 
@@ -70,6 +83,7 @@ class LzxSectionEncoder {
   std::string ResetTable() const;
 
  private:
+  size_t threads_;
   uint64_t decoded_ = 0;
   uint64_t encoded_ = 0;
   std::vector<uint64_t> frameStarts_;

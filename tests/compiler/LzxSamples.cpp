@@ -144,8 +144,8 @@ const std::string& LzxSampleData(const std::string& name) {
   throw std::out_of_range("no LZX sample " + name);
 }
 
-EncodedLzx EncodeSection(const std::string& data, size_t batch) {
-  LzxSectionEncoder encoder;
+EncodedLzx EncodeSection(const std::string& data, size_t batch, size_t threads) {
+  LzxSectionEncoder encoder(threads);
   EncodedLzx encoded;
   for (size_t at = 0; at < data.size(); at += batch * kLzxWindowSize)
     encoded.stream += encoder.EncodeWindows(std::string_view(data).substr(at, batch * kLzxWindowSize));

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "compiler/lzx/LzxEncoder.h"
+
 namespace tessarc::testing {
 
 struct LzxSample {
@@ -33,7 +35,8 @@ struct EncodedLzx {
 };
 
 // `data` compressed as one LIT section (its length must be one readers
-// accept), handed to the encoder `batch` windows at a time.
-EncodedLzx EncodeSection(const std::string& data, size_t batch = 8);
+// accept), handed to the encoder `batch` windows at a time, encoded on
+// `threads` threads.
+EncodedLzx EncodeSection(const std::string& data, size_t batch = 8, size_t threads = kLzxThreads);
 
 }  // namespace tessarc::testing

@@ -96,13 +96,15 @@ TEST(Lzx, StartsANewBlockWhenTheContentChanges) {
 }
 
 TEST(Lzx, TheSameInputGivesTheSameBytes) {
-  // Whether the windows come one at a time or all at once (and so how
-  // they are spread over threads) changes nothing.
+  // Whether the windows come one at a time or all at once, and on how
+  // many threads, changes nothing.
   const std::string& data = LzxSampleData("scripts");
   const EncodedLzx once = EncodeSection(data);
-  const EncodedLzx oneByOne = EncodeSection(data, 1);
-  EXPECT_EQ(once.stream, oneByOne.stream);
-  EXPECT_EQ(once.resetTable, oneByOne.resetTable);
+  for (const auto& [batch, threads] : {std::pair<size_t, size_t>{1, 1}, {8, 1}, {8, 4}, {3, 2}}) {
+    const EncodedLzx other = EncodeSection(data, batch, threads);
+    EXPECT_EQ(other.stream, once.stream) << batch << " windows at a time on " << threads << " threads";
+    EXPECT_EQ(other.resetTable, once.resetTable);
+  }
   EXPECT_EQ(EncodeSection(data).stream, once.stream);
 }
 
@@ -133,7 +135,7 @@ TEST(Lzx, WindowsAfterTheFirstBatchAskForNoLargeBlocks) {
   // batch's returned stream.
   const std::string text = testing::SampleText(4 * kLzxWindowSize, 7);
   const std::string random = testing::RandomBytes(4 * kLzxWindowSize, 7);
-  LzxSectionEncoder encoder;
+  LzxSectionEncoder encoder(kLzxThreads);
   encoder.EncodeWindows(text);
   for (const std::string* batch : {&random, &text}) {
     const testing::Allocations before = testing::AllocationsSoFar();

@@ -169,6 +169,10 @@ TEST(FindPackageFile, StaysInsideThePackageFolder) {
   std::filesystem::create_symlink(folders.root() + "outside.htm", folder + "link-out.htm");
   std::filesystem::create_symlink(folder + "ch1.htm", folder + "link-in.htm");
   std::filesystem::create_directory(folder + "sub");
+  // Folders linked on the way to a file: out of the package, and back into it.
+  folders.Write(folders.root() + "elsewhere/away.htm", "x");
+  std::filesystem::create_directory_symlink(folders.root() + "elsewhere", folder + "out");
+  std::filesystem::create_directory_symlink(folder + "images", folder + "sub/pictures");
 
   using Status = FileLookup::Status;
   const std::pair<const char*, Status> cases[] = {
@@ -185,6 +189,8 @@ TEST(FindPackageFile, StaysInsideThePackageFolder) {
       {"C:\\book\\ch1.htm", Status::kRefused},
       {"http://example.com/a.htm", Status::kRefused},
       {"link-out.htm", Status::kRefused},
+      {"out/away.htm", Status::kRefused},
+      {"sub/pictures/pic.png", Status::kFound},
       {"sub", Status::kNotAFile},
       {"", Status::kNoName},
       {"./", Status::kNoName},
