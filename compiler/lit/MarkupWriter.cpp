@@ -8,7 +8,10 @@
 
 namespace tessarc {
 
-bool MarkupWriter::FitsSizedString(std::string_view utf8) { return CodePointCount(utf8) + 1 <= kMaxSafeMarkupValue; }
+bool MarkupWriter::FitsSizedString(std::string_view utf8) {
+  // A text has no more characters than bytes: only a long one is counted.
+  return utf8.size() + 1 <= kMaxSafeMarkupValue || CodePointCount(utf8) + 1 <= kMaxSafeMarkupValue;
+}
 
 std::optional<uint32_t> MarkupWriter::PlainNumber(std::string_view value) {
   if (value.empty() || value.size() > 5) return std::nullopt;
@@ -81,8 +84,9 @@ void MarkupWriter::Name(MarkupName name) {
 }
 
 void MarkupWriter::SizedString(std::string_view utf8) {
-  if (!FitsSizedString(utf8)) throw std::length_error("string too long for binary markup");
-  AppendMarkupChar(out_, static_cast<uint32_t>(CodePointCount(utf8) + 1));
+  const size_t characters = CodePointCount(utf8);
+  if (characters + 1 > kMaxSafeMarkupValue) throw std::length_error("string too long for binary markup");
+  AppendMarkupChar(out_, static_cast<uint32_t>(characters + 1));
   out_.append(utf8);
 }
 

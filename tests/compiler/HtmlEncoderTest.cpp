@@ -3,6 +3,7 @@
 
 #include "compiler/InlineSvg.h"
 #include "compiler/MarkupDecoder.h"
+#include "compiler/lit/Bytes.h"
 #include "compiler/lit/HtmlEncoder.h"
 #include "compiler/lit/MarkupWriter.h"
 #include "markup/Xml.h"
@@ -94,6 +95,24 @@ TEST(HtmlEncoder, WritesPlainDecimalsAsNumbers) {
     EXPECT_EQ(Body(std::string("<p><img src=\"x\" width=\"") + value + "\"></p>"),
               std::string("<p><img src=\"url:x\" ") + expected + "/></p>")
         << value;
+}
+
+// A sized string's limit counts characters, not bytes: a value of many
+// bytes fits while it has few enough characters.
+TEST(MarkupWriter, FitsSizedStringsByTheirCharacters) {
+  const auto repeated = [](std::string_view piece, size_t times) {
+    std::string text;
+    for (size_t i = 0; i < times; ++i) text.append(piece);
+    return text;
+  };
+  for (std::string_view character : {"x", "\xC3\xA9", "\xE2\x82\xAC"}) {
+    EXPECT_TRUE(MarkupWriter::FitsSizedString(repeated(character, kMaxSafeMarkupValue - 1))) << character;
+    EXPECT_FALSE(MarkupWriter::FitsSizedString(repeated(character, kMaxSafeMarkupValue))) << character;
+  }
+  MarkupWriter writer;
+  writer.StartElement(markup::kOpen, {std::nullopt, "p"});
+  writer.StringAttribute({std::nullopt, "t"}, "\xC3\xA9t\xC3\xA9");
+  EXPECT_TRUE(writer.Take().ends_with(std::string("\x04\xC3\xA9t\xC3\xA9"))) << "three characters, counted plus one";
 }
 
 TEST(HtmlEncoder, TurnsLinksIntoReferences) {
