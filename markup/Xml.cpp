@@ -236,6 +236,11 @@ constexpr std::array<bool, 256> kMayEscape = [] {
 std::string EscapedXml(std::string_view text, bool attribute) {
   std::string out;
   out.reserve(text.size() + text.size() / 16);
+  AppendEscapedXml(out, text, attribute);
+  return out;
+}
+
+void AppendEscapedXml(std::string& out, std::string_view text, bool attribute) {
   size_t i = 0;
   while (i < text.size()) {
     // Copy the run of bytes that stay as they are in one step.
@@ -283,12 +288,13 @@ std::string EscapedXml(std::string_view text, bool attribute) {
     }
     ++i;
   }
-  return out;
 }
 
 std::string XmlAttribute(std::string_view name, std::string_view value) {
   std::string attribute(" ");
-  attribute.append(name).append("=\"").append(EscapedXml(value, true)).append("\"");
+  attribute.append(name).append("=\"");
+  AppendEscapedXml(attribute, value, true);
+  attribute.push_back('"');
   return attribute;
 }
 

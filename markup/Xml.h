@@ -123,6 +123,8 @@ std::string AttributeOf(const xmlNode* element, std::string_view name);
 
 // Text escaped for XML content, or for a double-quoted attribute value.
 std::string EscapedXml(std::string_view text, bool attribute = false);
+// The same, appended to `out`.
+void AppendEscapedXml(std::string& out, std::string_view text, bool attribute = false);
 
 // ` name="value"`, the value escaped: an attribute as written into a tag.
 std::string XmlAttribute(std::string_view name, std::string_view value);

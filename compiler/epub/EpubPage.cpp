@@ -147,7 +147,7 @@ std::optional<std::string> EpubPage::WebLink(std::string_view url, long line) {
 }
 
 std::string EpubPage::IdAttribute(std::string_view wanted) {
-  const std::string trimmed = Trimmed(wanted);
+  const std::string_view trimmed = lumevra::TrimmedView(wanted);
   if (trimmed.empty()) return "";
   if (const auto given = ids_.find(trimmed); given != ids_.end() && given->second.empty()) return "";
   std::string id;
@@ -155,14 +155,13 @@ std::string EpubPage::IdAttribute(std::string_view wanted) {
     id.push_back(epub_page::IsLetter(c) || epub_page::IsDigit(c) || c == '_' || c == '-' || c == '.' ? c : '_');
   if (!epub_page::IsLetter(id[0]) && id[0] != '_') id = "id_" + id;
   std::string unique = id;
-  if (usedIds_.contains(unique)) {
+  if (!usedIds_.insert(unique).second) {
     // Numbering goes on from the last number a repeated id took, so that a
     // page repeating one id many times costs linear time.
     int& next = nextNumber_.try_emplace(id, 2).first->second;
     do unique = id + "_" + std::to_string(next++);
-    while (usedIds_.contains(unique));
+    while (!usedIds_.insert(unique).second);
   }
-  usedIds_.insert(unique);
   ids_.emplace(trimmed, unique);  // links lead to the first element of a name, as in browsers
   return unique;
 }
@@ -281,7 +280,9 @@ std::string EpubPage::Attributes(std::string_view element, std::string_view orig
                                  std::span<const HtmlAttribute> attributes, std::string style) {
   std::string out = IdAttributes(original, attributes);
   const auto add = [&](std::string_view name, std::string_view value) {
-    out.append(" ").append(name).append("=\"").append(EscapedXml(value, true)).append("\"");
+    out.append(" ").append(name).append("=\"");
+    AppendEscapedXml(out, value, true);
+    out.push_back('"');
   };
   const std::string_view parent = open_.empty() ? std::string_view() : std::string_view(open_.back().name);
   std::string pageStyle;
@@ -553,7 +554,7 @@ void EpubPage::Text(std::string_view text) {
     if (content == Content::kColumns || content == Content::kOptions) return;
     WrapFor("#text", Origin::kTextWrapper);
   }
-  out_.append(EscapedXml(text));
+  AppendEscapedXml(out_, text);
   SpillIfLarge();
   if (headingDepth_ > 0) headingText_.append(text);
 }

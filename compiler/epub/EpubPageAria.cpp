@@ -138,7 +138,9 @@ void EpubPage::WarnAria(std::string_view what, long line) {
 std::string EpubPage::AriaAttributes(std::string_view element, std::span<const HtmlAttribute> attributes, long line) {
   std::string out;
   const auto add = [&](std::string_view name, std::string_view value) {
-    out.append(" ").append(name).append("=\"").append(EscapedXml(value, true)).append("\"");
+    out.append(" ").append(name).append("=\"");
+    AppendEscapedXml(out, value, true);
+    out.push_back('"');
   };
   const lumevra::AriaElement* row = lumevra::AriaElementNamed(element);
   const lumevra::AriaRole* role = nullptr;
