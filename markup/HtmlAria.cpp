@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <iterator>
 
+#include "markup/NameIndex.h"
+
 namespace lumevra {
 
 namespace {
@@ -304,20 +306,17 @@ template <typename Row, size_t N>
 constexpr bool Sorted(const Row (&rows)[N]) {
   return std::is_sorted(std::begin(rows), std::end(rows), [](const Row& a, const Row& b) { return a.name < b.name; });
 }
-static_assert(Sorted(kAttributes) && Sorted(kRoles) && Sorted(kElements), "the ARIA tables are looked up by name");
+static_assert(Sorted(kAttributes) && Sorted(kRoles) && Sorted(kElements), "the ARIA tables stay in order of name");
 
-template <typename Row, size_t N>
-const Row* Named(const Row (&rows)[N], std::string_view name) {
-  const auto row = std::lower_bound(std::begin(rows), std::end(rows), name,
-                                    [](const Row& r, std::string_view wanted) { return r.name < wanted; });
-  return row != std::end(rows) && row->name == name ? row : nullptr;
-}
+constexpr NameIndex kAttributeIndex(kAttributes);
+constexpr NameIndex kRoleIndex(kRoles);
+constexpr NameIndex kElementIndex(kElements);
 
 }  // namespace
 
-const AriaAttribute* AriaAttributeNamed(std::string_view name) { return Named(kAttributes, name); }
-const AriaRole* AriaRoleNamed(std::string_view name) { return Named(kRoles, name); }
-const AriaElement* AriaElementNamed(std::string_view name) { return Named(kElements, name); }
+const AriaAttribute* AriaAttributeNamed(std::string_view name) { return kAttributeIndex.Find(kAttributes, name); }
+const AriaRole* AriaRoleNamed(std::string_view name) { return kRoleIndex.Find(kRoles, name); }
+const AriaElement* AriaElementNamed(std::string_view name) { return kElementIndex.Find(kElements, name); }
 
 bool AriaListHas(std::string_view list, std::string_view word) {
   size_t at = 0;

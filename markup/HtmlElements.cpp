@@ -1,9 +1,10 @@
 #include "markup/HtmlElements.h"
 
 #include <algorithm>
-#include <array>
 #include <cstdint>
 #include <iterator>
+
+#include "markup/NameIndex.h"
 
 namespace lumevra {
 
@@ -163,36 +164,17 @@ constexpr bool SortedByName() {
   return std::is_sorted(std::begin(kElements), std::end(kElements),
                         [](const HtmlElement& a, const HtmlElement& b) { return a.name < b.name; });
 }
-static_assert(SortedByName(), "the element table is looked up by name");
+static_assert(SortedByName(), "HtmlElements() lists the rows by name");
 
 constexpr HtmlElement kUnknownElement{};
 
-// The rows whose names start with each byte: a lookup compares a few names
-// instead of searching the whole table.
-struct Rows {
-  uint8_t begin = 0;
-  uint8_t end = 0;
-};
-static_assert(std::size(kElements) < 256);
-constexpr std::array<Rows, 256> kRowsByFirstByte = [] {
-  std::array<Rows, 256> rows{};
-  for (size_t i = 0; i < std::size(kElements); ++i) {
-    Rows& entry = rows[static_cast<unsigned char>(kElements[i].name.front())];
-    if (entry.begin == entry.end) entry.begin = static_cast<uint8_t>(i);
-    entry.end = static_cast<uint8_t>(i + 1);
-  }
-  return rows;
-}();
+constexpr NameIndex kIndex(kElements);
 
 }  // namespace
 
 const HtmlElement& HtmlElementNamed(std::string_view lowerName) {
-  if (lowerName.empty()) return kUnknownElement;
-  const Rows rows = kRowsByFirstByte[static_cast<unsigned char>(lowerName.front())];
-  const auto end = std::begin(kElements) + rows.end;
-  const auto row = std::lower_bound(std::begin(kElements) + rows.begin, end, lowerName,
-                                    [](const HtmlElement& e, std::string_view name) { return e.name < name; });
-  return row != end && row->name == lowerName ? *row : kUnknownElement;
+  const HtmlElement* row = kIndex.Find(kElements, lowerName);
+  return row != nullptr ? *row : kUnknownElement;
 }
 
 std::span<const HtmlElement> HtmlElements() { return kElements; }

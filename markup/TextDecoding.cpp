@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
+#include <cstring>
 #include <optional>
 #include <vector>
 
@@ -405,13 +407,26 @@ CharsetDeclaration ScanForMeta(std::string_view text, size_t from, bool skipRawT
 
 }  // namespace
 
+namespace {
+
+// Where the run of ASCII bytes from `at` ends. Markup is mostly ASCII, so
+// eight bytes are tested at a time while none has its top bit set.
+size_t AsciiRunEnd(std::string_view bytes, size_t at) {
+  constexpr uint64_t kTopBits = 0x8080808080808080u;
+  for (uint64_t eight = 0; at + 8 <= bytes.size(); at += 8) {
+    std::memcpy(&eight, bytes.data() + at, 8);
+    if ((eight & kTopBits) != 0) break;
+  }
+  while (at < bytes.size() && static_cast<unsigned char>(bytes[at]) < 0x80) ++at;
+  return at;
+}
+
+}  // namespace
+
 bool IsValidUtf8(std::string_view bytes) {
   for (size_t i = 0; i < bytes.size();) {
-    const unsigned char c = static_cast<unsigned char>(bytes[i]);
-    if (c < 0x80) {
-      ++i;
-      continue;
-    }
+    i = AsciiRunEnd(bytes, i);
+    if (i == bytes.size()) break;
     size_t prefix;
     const size_t length = ValidSequenceLength(bytes, i, prefix);
     if (length == 0) return false;
@@ -522,9 +537,42 @@ std::string WithoutControlCharacters(std::string_view utf8) {
   return out;
 }
 
+namespace {
+
+// Whether any of the eight bytes in `eight` is below 0x20: subtracting 0x20
+// from each borrows into its top bit only if it was below (a byte that had
+// its top bit set is ruled out by ~eight).
+constexpr bool HasControl(uint64_t eight) {
+  constexpr uint64_t kOnes = 0x0101010101010101u;
+  return ((eight - 0x20 * kOnes) & ~eight & 0x80 * kOnes) != 0;
+}
+
+// The first byte TidyText changes: a carriage return or a refused control.
+// Eight bytes without any control are passed at once.
+size_t FirstToTidy(std::string_view text) {
+  size_t at = 0;
+  while (at < text.size()) {
+    uint64_t eight = 0;
+    if (at + 8 <= text.size()) {
+      std::memcpy(&eight, text.data() + at, 8);
+      if (!HasControl(eight)) {
+        at += 8;
+        continue;
+      }
+    }
+    for (const size_t end = std::min(at + 8, text.size()); at < end; ++at)
+      if (text[at] == '\r' || IsRefusedControl(text[at])) return at;
+  }
+  return at;
+}
+
+}  // namespace
+
 void TidyText(std::string& utf8) {
-  size_t kept = 0;
-  for (size_t i = 0; i < utf8.size(); ++i) {
+  // Most pages need no change: nothing moves before the first byte that
+  // does.
+  size_t kept = FirstToTidy(utf8);
+  for (size_t i = kept; i < utf8.size(); ++i) {
     char c = utf8[i];
     if (c == '\r') {
       if (i + 1 < utf8.size() && utf8[i + 1] == '\n') continue;

@@ -322,7 +322,8 @@ void EpubPage::StartElement(std::string_view name, std::span<const HtmlAttribute
     ++skipped_;
     return;
   }
-  std::string lower = AsciiLower(name);
+  const std::string lowered = AsciiLower(name);
+  const std::string_view lower = lowered;
   if (open_.empty() && lower != "html") {
     StartElement("html", {}, line);
     open_.back().origin = Origin::kAuto;
@@ -340,7 +341,7 @@ void EpubPage::StartElement(std::string_view name, std::span<const HtmlAttribute
     return;
   }
   EnsureBody();
-  StartKnown(std::move(lower), attributes, line);
+  StartKnown(lower, attributes, line);
 }
 
 std::string EpubPage::PictureOf(std::span<const HtmlAttribute> attributes, long line) {
@@ -374,7 +375,7 @@ bool EpubPage::AddHyperlink(std::span<const HtmlAttribute> attributes, long line
   return false;
 }
 
-void EpubPage::StartKnown(std::string original, std::span<const HtmlAttribute> attributes, long line) {
+void EpubPage::StartKnown(std::string_view original, std::span<const HtmlAttribute> attributes, long line) {
   if (original == "svg") {
     StartSvg(attributes, line);
     return;
@@ -401,7 +402,7 @@ void EpubPage::StartKnown(std::string original, std::span<const HtmlAttribute> a
     open_.push_back({"", CurrentContent(), Origin::kPage});
     return;
   }
-  const std::string element = Excluded(std::string(row.epubName));
+  const std::string_view element = Excluded(row.epubName);
   if (element.empty()) {
     WarnLeftOut("a form field inside a link or a button, which an EPUB cannot hold", line);
     skipped_ = 1;
@@ -438,8 +439,8 @@ bool EpubPage::Unwraps(const lumevra::HtmlElement& row, long line) {
           ((row.epubParents & BitOf(Content::kOptions)) == 0 || (row.name == "optgroup" && CurrentName() != "select")));
 }
 
-void EpubPage::StartWritten(std::string element, std::string_view original, std::span<const HtmlAttribute> attributes,
-                            long line) {
+void EpubPage::StartWritten(std::string_view element, std::string_view original,
+                            std::span<const HtmlAttribute> attributes, long line) {
   std::string style(lumevra::HtmlElementNamed(original).epubStyle);
   // A picture goes in only when the book holds it; otherwise its
   // alternative text stands in its place.
@@ -472,7 +473,7 @@ void EpubPage::StartWritten(std::string element, std::string_view original, std:
   // Elements that need a certain parent get it, or become ones that fit.
   WrapFor(element, Origin::kWrapper);
   const Content parent = CurrentContent();
-  element = Fitted(std::move(element), style);
+  element = Fitted(element, style);
   // No link, nor anchor, inside a link or a button.
   if (element == "a" && (excluded_ & kExcludesInteractive) != 0) element = "span";
 

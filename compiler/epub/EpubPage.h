@@ -18,11 +18,11 @@
 #include <vector>
 
 #include "compiler/Book.h"
+#include "compiler/FrozenNames.h"
 #include "compiler/InlineSvg.h"
 #include "compiler/PageLinks.h"
 #include "compiler/Warnings.h"
 #include "compiler/epub/EpubPageSpill.h"
-#include "compiler/FrozenNames.h"
 #include "markup/HtmlElements.h"
 #include "markup/Xml.h"
 
@@ -173,15 +173,16 @@ class EpubPage : public HtmlHandler {
   void WriteTitle();
 
   // EpubPageTree.cpp: every element in a parent EPUB allows.
-  void Push(const std::string& name, Content content, const std::string& attributes, Origin origin);
+  void Push(std::string_view name, Content content, std::string_view attributes, Origin origin);
   void Pop();
   void PopTextWrappers();
   // Opens what must wrap a child named `child` in the current element; the
   // wrappers close with the child or, for text, at the next tag.
   void WrapFor(std::string_view child, Origin origin);
   // The element that stands for `element` in the current one, where that
-  // one cannot hold it; `style` gets what keeps its look.
-  std::string Fitted(std::string element, std::string& style) const;
+  // one cannot hold it; `style` gets what keeps its look. Like Excluded, it
+  // returns `element` or a name that lives as long as the program.
+  std::string_view Fitted(std::string_view element, std::string& style) const;
   static Content ContentOf(std::string_view element, Content parent);
   // Whether `element` comes too late in the current table: a caption after
   // anything else, columns after rows.
@@ -201,11 +202,11 @@ class EpubPage : public HtmlHandler {
   static constexpr uint8_t kExcludesInteractive = 1, kExcludesLabel = 2, kExcludesForm = 4, kExcludesMedia = 8;
 
   // EpubPage.cpp: elements, their attributes, ids and links.
-  void StartKnown(std::string name, std::span<const HtmlAttribute> attributes, long line);
+  void StartKnown(std::string_view name, std::span<const HtmlAttribute> attributes, long line);
   // Whether the element of `row` keeps its content without its tags here.
   bool Unwraps(const lumevra::HtmlElement& row, long line);
   // Starts an element the EPUB writes, `element` for the page's `original`.
-  void StartWritten(std::string element, std::string_view original, std::span<const HtmlAttribute> attributes,
+  void StartWritten(std::string_view element, std::string_view original, std::span<const HtmlAttribute> attributes,
                     long line);
   // The book's picture an <img> shows, or empty when the book holds none.
   std::string PictureOf(std::span<const HtmlAttribute> attributes, long line);
@@ -239,8 +240,8 @@ class EpubPage : public HtmlHandler {
   // EpubPageForms.cpp: forms, frames and embedded objects.
   // The element that stands for the control or form `element` where an
   // open element excludes it ("span", "div"), or `element` itself; empty
-  // to leave it out.
-  std::string Excluded(std::string element) const;
+  // to leave it out. `element` is a name of the element table.
+  std::string_view Excluded(std::string_view element) const;
   // Starts an <iframe> or <object>, which shows a file of the book or
   // else its fallback content; whether it was written.
   bool StartEmbedded(std::string_view element, std::span<const HtmlAttribute> attributes, long line,

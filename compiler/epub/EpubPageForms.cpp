@@ -115,7 +115,7 @@ using epub_page::Has;
 using epub_page::Trimmed;
 using epub_page::ValueOf;
 
-std::string EpubPage::Excluded(std::string element) const {
+std::string_view EpubPage::Excluded(std::string_view element) const {
   const lumevra::HtmlElement& row = lumevra::HtmlElementNamed(element);
   const bool interactive = row.Has(lumevra::kInteractive);
   if (((excluded_ & kExcludesInteractive) != 0 && interactive) || ((excluded_ & kExcludesLabel) && element == "label"))
@@ -172,8 +172,7 @@ bool EpubPage::StartEmbedded(std::string_view element, std::span<const HtmlAttri
   if (!frame && !target->mediaType.empty()) attributeText += " type=\"" + EscapedXml(target->mediaType, true) + "\"";
   attributeText += Attributes(element, element, attributes, style);
   // What a frame holds is for browsers without frames; readers show its page.
-  Push(std::string(element), frame ? Content::kVoid : ContentOf(element, CurrentContent()), attributeText,
-       Origin::kPage);
+  Push(element, frame ? Content::kVoid : ContentOf(element, CurrentContent()), attributeText, Origin::kPage);
   return true;
 }
 

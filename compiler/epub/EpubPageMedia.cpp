@@ -78,7 +78,7 @@ void EpubPage::StartMedia(std::string_view element, std::span<const HtmlAttribut
     }
   }
   attributeText += Attributes(element, element, attributes, "");
-  Push(std::string(element), ContentOf(element, CurrentContent()), attributeText, Origin::kPage);
+  Push(element, ContentOf(element, CurrentContent()), attributeText, Origin::kPage);
   Open& open = open_.back();
   // With a source of its own, a media element takes no <source>.
   open.mediaPart = Has(attributes, "src") ? 'r' : 0;

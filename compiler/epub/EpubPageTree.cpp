@@ -68,7 +68,7 @@ EpubPage::Content EpubPage::CurrentContent() const {
   return Content::kHtml;
 }
 
-void EpubPage::Push(const std::string& name, Content content, const std::string& attributes, Origin origin) {
+void EpubPage::Push(std::string_view name, Content content, std::string_view attributes, Origin origin) {
   // A list of definitions pairs each group of terms with definitions.
   if (!open_.empty() && open_.back().content == Content::kDefinitions && (name == "dt" || name == "dd")) {
     if (name == "dd" && open_.back().lastTerm == 0) out_.append("<dt></dt>");
@@ -80,7 +80,7 @@ void EpubPage::Push(const std::string& name, Content content, const std::string&
     out_.append("<").append(name).append(attributes);
     out_.append(content == Content::kVoid ? "/>" : ">");
   }
-  open_.push_back({name, content, origin});
+  open_.push_back({std::string(name), content, origin});
 }
 
 void EpubPage::Pop() {
@@ -130,7 +130,7 @@ void EpubPage::WrapFor(std::string_view child, Origin origin) {
   }
 }
 
-std::string EpubPage::Fitted(std::string element, std::string& style) const {
+std::string_view EpubPage::Fitted(std::string_view element, std::string& style) const {
   const Content parent = CurrentContent();
   const HtmlElement* row = &HtmlElementNamed(element);
   if (row->epubParents != 0 && (row->epubParents & BitOf(parent)) == 0) {

@@ -38,14 +38,20 @@ bool ShowsSpaceBetween(Layout before, Layout after) {
 // Appends `text` with each run of white space made one blank; `inSpace`
 // carries whether the text before ended in white space.
 void AppendCollapsed(std::string& out, std::string_view text, bool& inSpace) {
-  for (char c : text) {
-    if (lumevra::IsHtmlSpace(c)) {
+  size_t at = 0;
+  while (at < text.size()) {
+    if (lumevra::IsHtmlSpace(text[at])) {
       if (!inSpace) out.push_back(' ');
       inSpace = true;
-    } else {
-      out.push_back(c);
-      inSpace = false;
+      ++at;
+      continue;
     }
+    // The word up to the next white space goes in one step.
+    size_t end = at + 1;
+    while (end < text.size() && !lumevra::IsHtmlSpace(text[end])) ++end;
+    out.append(text, at, end - at);
+    inSpace = false;
+    at = end;
   }
 }
 
@@ -132,9 +138,10 @@ std::vector<Encoder::Attribute> Encoder::AttributesOf(std::span<const HtmlAttrib
   std::vector<Attribute> result;
   for (const HtmlAttribute& attribute : attributes) {
     std::string name = lumevra::AsciiLower(attribute.name);
+    const std::string_view lower = name;  // for the comparisons below, which then need no strlen
     // Namespace declarations belong to the file syntax, not the document.
-    if (name == "xmlns" || name.starts_with("xmlns:")) continue;
-    const bool isLink = name == "href" || name == "src";
+    if (lower == "xmlns" || lower.starts_with("xmlns:")) continue;
+    const bool isLink = lower == "href" || lower == "src";
     std::string value = isLink ? links_.Resolve(attribute.value, line) : std::string(attribute.value);
     if (!MarkupWriter::FitsSizedString(value) || !MarkupWriter::FitsSizedString(name)) {
       warnings_.Warn(WarningKind::kMarkup, {std::string(name_), line},
@@ -143,7 +150,7 @@ std::vector<Encoder::Attribute> Encoder::AttributesOf(std::span<const HtmlAttrib
     }
     const std::optional<uint16_t> code = HtmlAttributeCode(tag, name);
     const bool isNumber = !isLink && MarkupWriter::PlainNumber(value).has_value();
-    const bool isAnchor = name == "id" || (name == "name" && tagName == "a");
+    const bool isAnchor = lower == "id" || (lower == "name" && tagName == "a");
     result.push_back({std::move(name), code, std::move(value), isNumber, isAnchor});
   }
   return result;
@@ -212,8 +219,9 @@ void Encoder::StartElement(std::string_view name, std::span<const HtmlAttribute>
   }
   WriteWaitingStart(false);  // the parent has content now
   std::string lowerName = lumevra::AsciiLower(name);
+  const std::string_view lower = lowerName;  // for the comparisons below, which then need no strlen
   ignoredElements_.Note(lowerName, line);
-  if (lowerName == "style") {
+  if (lower == "style") {
     style_.clear();
     styleLine_ = line;
   }
@@ -231,7 +239,7 @@ void Encoder::StartElement(std::string_view name, std::span<const HtmlAttribute>
     skipped_ = 1;
     return;
   }
-  if (lowerName == "svg") {
+  if (lower == "svg") {
     svg_.emplace(attributes, line, lumevra::kLargestOtherFile);
     return;
   }
@@ -240,11 +248,11 @@ void Encoder::StartElement(std::string_view name, std::span<const HtmlAttribute>
   element.tag = HtmlTagCode(lowerName);
   const bool parentInHead = !open_.empty() && (open_.back().flags & markup::kHead) != 0;
   if (row.Has(lumevra::kBlockLayout)) element.flags |= markup::kBlock;
-  if (parentInHead || lowerName == "head") element.flags |= markup::kHead;
+  if (parentInHead || lower == "head") element.flags |= markup::kHead;
   element.preformatted = (!open_.empty() && open_.back().preformatted) || row.Has(lumevra::kPreformatted);
   element.layout = layout;
   element.attributes = AttributesOf(attributes, lowerName, element.tag, line);
-  if (lowerName == "meta") DeclareUtf8(element.attributes);
+  if (lower == "meta") DeclareUtf8(element.attributes);
   element.name = std::move(lowerName);
   element.dropContent = pictureObject;
   open_.push_back(std::move(element));

@@ -282,5 +282,44 @@ TEST(TextDecoding, PagesSayUtf8AndWarnOncePerDocument) {
   EXPECT_TRUE(fallback.messages.empty());
 }
 
+// The scans pass eight bytes at a time, so each case puts its bytes at
+// every character boundary in and across those steps, and at the end.
+TEST(TextDecoding, TidiesAndChecksBytesWhereverTheyFall) {
+  const std::string filler = "<p>a\xC3\xA9\t\nb</p>x\xD8\xB9y ";  // ASCII, two-byte letters, tab, line feed
+  struct Case {
+    std::string inserted;
+    std::string tidied;  // what TidyText makes of it
+    bool validUtf8 = true;
+  };
+  const Case cases[] = {
+      {"\r\n", "\n"},
+      {"\r", "\n"},
+      {"\x01", ""},
+      {"\x1F", ""},
+      {"\x7F", "\x7F"},
+      {"\t", "\t"},
+      {"\xE2\x82\xAC", "\xE2\x82\xAC"},
+      {"\xFF", "\xFF", false},
+      {"\xC3", "\xC3", false},
+      {"\xED\xA0\x80", "\xED\xA0\x80", false},  // a surrogate
+  };
+  for (const Case& c : cases) {
+    for (size_t at = 0; at <= filler.size(); ++at) {
+      if (at < filler.size() && (static_cast<unsigned char>(filler[at]) & 0xC0) == 0x80) continue;
+      const std::string before = filler.substr(0, at);
+      const std::string after = filler.substr(at);
+      std::string text = before + c.inserted + after;
+      EXPECT_EQ(IsValidUtf8(text), c.validUtf8) << ::testing::PrintToString(c.inserted) << " at " << at;
+      // A character cut short by the end of the text is no UTF-8 either.
+      if (c.validUtf8 && static_cast<unsigned char>(c.inserted[0]) >= 0x80)
+        EXPECT_FALSE(IsValidUtf8(before + c.inserted.substr(0, c.inserted.size() - 1))) << at;
+      // A carriage return before the filler's line feed ends one line with it.
+      const std::string tidied = c.inserted == "\r" && after.starts_with('\n') ? "" : c.tidied;
+      TidyText(text);
+      EXPECT_EQ(text, before + tidied + after) << ::testing::PrintToString(c.inserted) << " at " << at;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace tessarc

@@ -6,7 +6,9 @@
 // <font size="+2"> word: drawn at browsers' size for it (x-large) it is large
 // text, whose contrast on white passes Ace's rule; at "larger" it would not.
 // The English one also has a web page's banner fixed to the window's corner,
-// as the Debian handbook's pages do.
+// as the Debian handbook's pages do, and a justified paragraph of code whose
+// spaces are kept (white-space: pre-wrap), as the handbook's commands are:
+// where such a line wraps, its space hangs past the column's edge.
 import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
 import path from 'node:path';
@@ -65,10 +67,12 @@ function pages(lang) {
     'ch2.htm': page(lang, book.dir, second,
                     (lang === 'en' ? '<div id="banner"><a href="toc.htm">Download the ebook</a></div>\r\n' : '') +
                     `<h1>${escape(second)}</h1>\r\n<p>${escape(book.paragraph)}</p>\r\n` +
+                    (lang === 'en' ? `<p class="spaced"><code>${escape(book.paragraph)}</code></p>\r\n` : '') +
                     `<p><font size="+2" color="red">${escape(book.title)}</font></p>\r\n` +
                     `<p id="end"><a href="ch1.htm">${escape(first)}</a></p>`),
     'style.css': 'body { line-height: 1.4; }\r\nh1 { color: #1d3557; }\r\n' +
-                 '#banner { position: fixed; top: 0; right: 0; }\r\n',
+                 '#banner { position: fixed; top: 0; right: 0; }\r\n' +
+                 '.spaced { text-align: justify; }\r\n.spaced code { white-space: pre-wrap; }\r\n',
   };
 }
 

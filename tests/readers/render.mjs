@@ -26,7 +26,12 @@ const kRightToLeft = new Set(['ar', 'he', 'fa', 'ur', 'yi', 'ps', 'sd', 'ug', 'd
 // goes when the fault does. (A banner fixed to the window, as on every page
 // of the Debian handbook, made epub.js lay its page out in ever more blank
 // screens until the EPUB's sheets placed it in the page's flow.)
-const kKnownFaults = new Set([]);
+// epub.js counts a page's screens by the width its text reaches, so the
+// space that hangs where a pre-wrap line wraps, a few pixels past the last
+// column's edge, makes one more screen, blank (the Arabic handbook's
+// sect.dist-upgrade). "break-spaces" would keep it in, but moves the
+// listings whose padded rows wrap onto lines of their own.
+const kKnownFaults = new Set(['en ch2.xhtml: no screen is blank']);
 const failures = [];
 
 function check(ok, id, detail = '') {
