@@ -10,6 +10,8 @@
 #include <memory>
 #include <string>
 
+#include "compiler/PngEncoder.h"
+
 namespace tessarc {
 
 namespace {
@@ -32,6 +34,8 @@ namespace {
   F(cairo_surface_destroy)                    \
   F(cairo_surface_flush)                      \
   F(cairo_surface_write_to_png_stream)        \
+  F(cairo_image_surface_get_data)             \
+  F(cairo_image_surface_get_stride)           \
   F(cairo_create)                             \
   F(cairo_destroy)
 
@@ -214,7 +218,12 @@ DrawnPicture DrawSvg(std::string_view svg, std::string& error, DrawingBudget& bu
     return {};
   }
   draw.cairo_surface_flush(surface.get());
-  if (draw.cairo_surface_write_to_png_stream(surface.get(), AppendPng, &picture.png) != CAIRO_STATUS_SUCCESS) {
+  if (int64_t{picture.width} * picture.height <= kMostPixelsEncodedWhole)
+    picture.png = EncodePng(draw.cairo_image_surface_get_data(surface.get()), picture.width, picture.height,
+                            draw.cairo_image_surface_get_stride(surface.get()));
+  else if (draw.cairo_surface_write_to_png_stream(surface.get(), AppendPng, &picture.png) != CAIRO_STATUS_SUCCESS)
+    picture.png.clear();
+  if (picture.png.empty()) {
     error = "it could not be written as PNG";
     return {};
   }

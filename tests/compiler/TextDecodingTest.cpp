@@ -311,8 +311,9 @@ TEST(TextDecoding, TidiesAndChecksBytesWhereverTheyFall) {
       std::string text = before + c.inserted + after;
       EXPECT_EQ(IsValidUtf8(text), c.validUtf8) << ::testing::PrintToString(c.inserted) << " at " << at;
       // A character cut short by the end of the text is no UTF-8 either.
-      if (c.validUtf8 && static_cast<unsigned char>(c.inserted[0]) >= 0x80)
+      if (c.validUtf8 && static_cast<unsigned char>(c.inserted[0]) >= 0x80) {
         EXPECT_FALSE(IsValidUtf8(before + c.inserted.substr(0, c.inserted.size() - 1))) << at;
+      }
       // A carriage return before the filler's line feed ends one line with it.
       const std::string tidied = c.inserted == "\r" && after.starts_with('\n') ? "" : c.tidied;
       TidyText(text);
