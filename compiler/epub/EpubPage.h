@@ -25,6 +25,7 @@
 #include "compiler/epub/EpubPageSpill.h"
 #include "markup/HtmlElements.h"
 #include "markup/Xml.h"
+#include "util/Text.h"
 
 namespace tessarc {
 
@@ -327,14 +328,17 @@ class EpubPage : public HtmlHandler {
 
 template <typename HrefOf, typename Sink>
 void EpubPage::WriteResolvedPiece(std::string_view markup, HrefOf& hrefOf, Sink& sink) const {
-  // The marks are the bytes 1 to 3, which no other markup holds; one test
-  // a byte finds them (find_first_of would search the set for every byte).
+  // The marks are the bytes 1 to 3, which no other markup holds: the bytes
+  // below 4 but 0, found eight at a time.
   static_assert(kLinkMark >= 1 && kTitleMark >= 1 && kIdMark >= 1 && kLinkMark <= 3 && kTitleMark <= 3 && kIdMark <= 3);
-  const auto isMark = [](char c) { return static_cast<unsigned char>(c - 1) < 3; };
+  const auto nextMark = [&markup](size_t from) {
+    size_t mark = lumevra::FindByteBelow(markup, from, 4);
+    while (mark < markup.size() && markup[mark] == '\0') mark = lumevra::FindByteBelow(markup, mark + 1, 4);
+    return mark;
+  };
   size_t at = 0;
   while (at < markup.size()) {
-    const size_t mark = static_cast<size_t>(
-        std::find_if(markup.begin() + static_cast<std::ptrdiff_t>(at), markup.end(), isMark) - markup.begin());
+    const size_t mark = nextMark(at);
     if (mark == markup.size()) {
       sink(markup.substr(at));
       break;
