@@ -150,10 +150,13 @@ std::string EpubPage::IdAttribute(std::string_view wanted) {
   const std::string_view trimmed = lumevra::TrimmedView(wanted);
   if (trimmed.empty()) return "";
   if (const auto given = ids_.find(trimmed); given != ids_.end() && given->second.empty()) return "";
+  const auto valid = [](char c) {
+    return epub_page::IsLetter(c) || epub_page::IsDigit(c) || c == '_' || c == '-' || c == '.' ? c : '_';
+  };
   std::string id;
-  for (char c : trimmed)
-    id.push_back(epub_page::IsLetter(c) || epub_page::IsDigit(c) || c == '_' || c == '-' || c == '.' ? c : '_');
-  if (!epub_page::IsLetter(id[0]) && id[0] != '_') id = "id_" + id;
+  id.reserve(trimmed.size() + 3);
+  if (const char first = valid(trimmed[0]); !epub_page::IsLetter(first) && first != '_') id = "id_";
+  for (char c : trimmed) id.push_back(valid(c));
   std::string unique = id;
   if (!usedIds_.insert(unique).second) {
     // Numbering goes on from the last number a repeated id took, so that a
@@ -183,7 +186,11 @@ std::string EpubPage::IdAttributes(std::string_view original, std::span<const Ht
       ids_.emplace(name, id);
   }
   givenId_ = id;
-  return id.empty() ? "" : " id=\"" + EscapedXml(id, true) + "\"";
+  if (id.empty()) return id;
+  std::string attribute = " id=\"";
+  AppendEscapedXml(attribute, id, true);
+  attribute.push_back('"');
+  return attribute;
 }
 
 namespace {
