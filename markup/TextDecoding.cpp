@@ -427,6 +427,14 @@ bool IsValidUtf8(std::string_view bytes) {
   for (size_t i = 0; i < bytes.size();) {
     i = AsciiRunEnd(bytes, i);
     if (i == bytes.size()) break;
+    // Two-byte characters (Latin, Greek, Cyrillic, Hebrew, Arabic letters)
+    // are the most common after ASCII: a lead byte C2-DF, one continuation.
+    const auto lead = static_cast<unsigned char>(bytes[i]);
+    if (lead >= 0xC2 && lead <= 0xDF && i + 1 < bytes.size() &&
+        (static_cast<unsigned char>(bytes[i + 1]) & 0xC0) == 0x80) {
+      i += 2;
+      continue;
+    }
     size_t prefix;
     const size_t length = ValidSequenceLength(bytes, i, prefix);
     if (length == 0) return false;
