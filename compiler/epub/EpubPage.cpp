@@ -343,13 +343,14 @@ void EpubPage::StartElement(std::string_view name, std::span<const HtmlAttribute
       open_.push_back({"", CurrentContent(), Origin::kPage});
     return;
   }
-  if (StartInHead(lower, attributes, line)) return;
+  const lumevra::HtmlElement& row = lumevra::HtmlElementNamed(lower);
+  if (StartInHead(lower, row, attributes, line)) return;
   if (lower == "body") {
     StartBody(attributes);
     return;
   }
   EnsureBody();
-  StartKnown(lower, attributes, line);
+  StartKnown(lower, row, attributes, line);
 }
 
 std::string EpubPage::PictureOf(std::span<const HtmlAttribute> attributes, long line) {
@@ -383,7 +384,8 @@ bool EpubPage::AddHyperlink(std::span<const HtmlAttribute> attributes, long line
   return false;
 }
 
-void EpubPage::StartKnown(std::string_view original, std::span<const HtmlAttribute> attributes, long line) {
+void EpubPage::StartKnown(std::string_view original, const lumevra::HtmlElement& row,
+                          std::span<const HtmlAttribute> attributes, long line) {
   if (original == "svg") {
     StartSvg(attributes, line);
     return;
@@ -393,7 +395,6 @@ void EpubPage::StartKnown(std::string_view original, std::span<const HtmlAttribu
     return;
   }
   MarkMediaContent();
-  const lumevra::HtmlElement& row = lumevra::HtmlElementNamed(original);
   if (row.epubAction == lumevra::EpubAction::kSkipWithWarning) {
     WarnLeftOut(row.epubLeftOutAs, line);
     skipped_ = 1;
@@ -432,7 +433,7 @@ void EpubPage::StartKnown(std::string_view original, std::span<const HtmlAttribu
       open_.push_back({"", CurrentContent(), Origin::kPage});  // its fallback content stands in its place
     return;
   }
-  StartWritten(element, original, attributes, line);
+  StartWritten(element, original, row, attributes, line);
 }
 
 bool EpubPage::Unwraps(const lumevra::HtmlElement& row, long line) {
@@ -447,9 +448,9 @@ bool EpubPage::Unwraps(const lumevra::HtmlElement& row, long line) {
           ((row.epubParents & BitOf(Content::kOptions)) == 0 || (row.name == "optgroup" && CurrentName() != "select")));
 }
 
-void EpubPage::StartWritten(std::string_view element, std::string_view original,
+void EpubPage::StartWritten(std::string_view element, std::string_view original, const lumevra::HtmlElement& row,
                             std::span<const HtmlAttribute> attributes, long line) {
-  std::string style(lumevra::HtmlElementNamed(original).epubStyle);
+  std::string style(row.epubStyle);
   // A picture goes in only when the book holds it; otherwise its
   // alternative text stands in its place.
   std::string pictureId;

@@ -163,7 +163,9 @@ class EpubPage : public HtmlHandler {
   // EpubPageHead.cpp: the root, the head and the start of the body.
   void StartHtml(std::span<const HtmlAttribute> attributes);
   // Takes an element that belongs in the head, if `name` is one here.
-  bool StartInHead(std::string_view name, std::span<const HtmlAttribute> attributes, long line);
+  // `row` is the element table's row of `name`.
+  bool StartInHead(std::string_view name, const lumevra::HtmlElement& row, std::span<const HtmlAttribute> attributes,
+                   long line);
   void WriteMeta(std::span<const HtmlAttribute> attributes);
   void WriteStyleLink(std::span<const HtmlAttribute> attributes, long line);
   void StartBody(std::span<const HtmlAttribute> attributes);
@@ -203,12 +205,14 @@ class EpubPage : public HtmlHandler {
   static constexpr uint8_t kExcludesInteractive = 1, kExcludesLabel = 2, kExcludesForm = 4, kExcludesMedia = 8;
 
   // EpubPage.cpp: elements, their attributes, ids and links.
-  void StartKnown(std::string_view name, std::span<const HtmlAttribute> attributes, long line);
+  void StartKnown(std::string_view name, const lumevra::HtmlElement& row, std::span<const HtmlAttribute> attributes,
+                  long line);
   // Whether the element of `row` keeps its content without its tags here.
   bool Unwraps(const lumevra::HtmlElement& row, long line);
-  // Starts an element the EPUB writes, `element` for the page's `original`.
-  void StartWritten(std::string_view element, std::string_view original, std::span<const HtmlAttribute> attributes,
-                    long line);
+  // Starts an element the EPUB writes, `element` for the page's `original`
+  // (whose row is `row`).
+  void StartWritten(std::string_view element, std::string_view original, const lumevra::HtmlElement& row,
+                    std::span<const HtmlAttribute> attributes, long line);
   // The book's picture an <img> shows, or empty when the book holds none.
   std::string PictureOf(std::span<const HtmlAttribute> attributes, long line);
   // Counts a picture the book holds, warning when it has no alternative text.
