@@ -35,13 +35,14 @@ class AttributeCapper {
       const size_t open = html_.find('<', i);
       if (open == std::string_view::npos) break;
       i = open + 1;
-      if (html_.substr(open).starts_with("<!--")) {
+      // The byte after "<" tells most tags apart without comparing more.
+      const char next = i < html_.size() ? html_[i] : '\0';
+      if (next == '!' && html_.substr(open).starts_with("<!--")) {
         const size_t end = html_.find("-->", open + 4);
         i = end == std::string_view::npos ? html_.size() : end + 3;
-      } else if (StartsWithIgnoreCase(html_, open, "<!DOCTYPE") || html_.substr(open).starts_with("<?") ||
-                 html_.substr(open).starts_with("</")) {
+      } else if ((next == '!' && StartsWithIgnoreCase(html_, open, "<!DOCTYPE")) || next == '?' || next == '/') {
         i = SkipToTagEnd(open + 2);
-      } else if (i < html_.size() && IsAsciiLetter(html_[i])) {
+      } else if (IsAsciiLetter(next)) {
         i = StartTag(open);
       }
     }

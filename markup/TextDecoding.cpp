@@ -427,6 +427,14 @@ bool IsValidUtf8(std::string_view bytes) {
   for (size_t i = 0; i < bytes.size();) {
     i = AsciiRunEnd(bytes, i);
     if (i == bytes.size()) break;
+    // Two-byte characters (Latin, Greek, Cyrillic, Hebrew, Arabic letters)
+    // are the most common after ASCII: a lead byte C2-DF, one continuation.
+    const auto lead = static_cast<unsigned char>(bytes[i]);
+    if (lead >= 0xC2 && lead <= 0xDF && i + 1 < bytes.size() &&
+        (static_cast<unsigned char>(bytes[i + 1]) & 0xC0) == 0x80) {
+      i += 2;
+      continue;
+    }
     size_t prefix;
     const size_t length = ValidSequenceLength(bytes, i, prefix);
     if (length == 0) return false;
@@ -539,30 +547,11 @@ std::string WithoutControlCharacters(std::string_view utf8) {
 
 namespace {
 
-// Whether any of the eight bytes in `eight` is below 0x20: subtracting 0x20
-// from each borrows into its top bit only if it was below (a byte that had
-// its top bit set is ruled out by ~eight).
-constexpr bool HasControl(uint64_t eight) {
-  constexpr uint64_t kOnes = 0x0101010101010101u;
-  return ((eight - 0x20 * kOnes) & ~eight & 0x80 * kOnes) != 0;
-}
-
 // The first byte TidyText changes: a carriage return or a refused control.
-// Eight bytes without any control are passed at once.
 size_t FirstToTidy(std::string_view text) {
-  size_t at = 0;
-  while (at < text.size()) {
-    uint64_t eight = 0;
-    if (at + 8 <= text.size()) {
-      std::memcpy(&eight, text.data() + at, 8);
-      if (!HasControl(eight)) {
-        at += 8;
-        continue;
-      }
-    }
-    for (const size_t end = std::min(at + 8, text.size()); at < end; ++at)
-      if (text[at] == '\r' || IsRefusedControl(text[at])) return at;
-  }
+  size_t at = lumevra::FindByteBelow(text, 0, 0x20);
+  while (at < text.size() && text[at] != '\r' && !IsRefusedControl(text[at]))
+    at = lumevra::FindByteBelow(text, at + 1, 0x20);
   return at;
 }
 

@@ -1,5 +1,8 @@
 #include "util/Text.h"
 
+#include <cstdint>
+#include <cstring>
+
 namespace lumevra {
 
 long long FindFrom(std::string_view pattern, std::string_view text, long long start, int mode) {
@@ -73,6 +76,21 @@ std::string Collapsed(std::string_view text) {
 }
 
 bool IsBlank(std::string_view text) { return TrimmedView(text).empty(); }
+
+size_t FindByteBelow(std::string_view text, size_t from, unsigned char limit) {
+  // Subtracting `limit` from each byte of eight borrows into its top bit
+  // only where the byte was below; ~eight rules out bytes whose top bit was
+  // set already.
+  constexpr uint64_t kOnes = 0x0101010101010101u;
+  const uint64_t limits = limit * kOnes;
+  size_t at = from;
+  for (uint64_t eight = 0; at + 8 <= text.size(); at += 8) {
+    std::memcpy(&eight, text.data() + at, 8);
+    if (((eight - limits) & ~eight & 0x80 * kOnes) != 0) break;
+  }
+  while (at < text.size() && static_cast<unsigned char>(text[at]) >= limit) ++at;
+  return at;
+}
 
 size_t CountLines(std::string_view text) {
   size_t count = 0;

@@ -40,6 +40,12 @@ std::string Collapsed(std::string_view text);
 // True when the text holds nothing but white space (or nothing).
 bool IsBlank(std::string_view text);
 
+// Where the first byte below `limit` (at most 0x80) is in `text` from
+// `from` on, or text.size() when there is none. Eight bytes are tested at
+// a time, for long texts that have few such bytes: controls in a page, the
+// marks in a page's markup.
+size_t FindByteBelow(std::string_view text, size_t from, unsigned char limit);
+
 char AsciiLower(char c);
 std::string AsciiLower(std::string_view s);
 bool EqualsIgnoreCase(std::string_view a, std::string_view b);

@@ -150,10 +150,13 @@ std::string EpubPage::IdAttribute(std::string_view wanted) {
   const std::string_view trimmed = lumevra::TrimmedView(wanted);
   if (trimmed.empty()) return "";
   if (const auto given = ids_.find(trimmed); given != ids_.end() && given->second.empty()) return "";
+  const auto valid = [](char c) {
+    return epub_page::IsLetter(c) || epub_page::IsDigit(c) || c == '_' || c == '-' || c == '.' ? c : '_';
+  };
   std::string id;
-  for (char c : trimmed)
-    id.push_back(epub_page::IsLetter(c) || epub_page::IsDigit(c) || c == '_' || c == '-' || c == '.' ? c : '_');
-  if (!epub_page::IsLetter(id[0]) && id[0] != '_') id = "id_" + id;
+  id.reserve(trimmed.size() + 3);
+  if (const char first = valid(trimmed[0]); !epub_page::IsLetter(first) && first != '_') id = "id_";
+  for (char c : trimmed) id.push_back(valid(c));
   std::string unique = id;
   if (!usedIds_.insert(unique).second) {
     // Numbering goes on from the last number a repeated id took, so that a
@@ -183,7 +186,11 @@ std::string EpubPage::IdAttributes(std::string_view original, std::span<const Ht
       ids_.emplace(name, id);
   }
   givenId_ = id;
-  return id.empty() ? "" : " id=\"" + EscapedXml(id, true) + "\"";
+  if (id.empty()) return id;
+  std::string attribute = " id=\"";
+  AppendEscapedXml(attribute, id, true);
+  attribute.push_back('"');
+  return attribute;
 }
 
 namespace {
@@ -336,13 +343,14 @@ void EpubPage::StartElement(std::string_view name, std::span<const HtmlAttribute
       open_.push_back({"", CurrentContent(), Origin::kPage});
     return;
   }
-  if (StartInHead(lower, attributes, line)) return;
+  const lumevra::HtmlElement& row = lumevra::HtmlElementNamed(lower);
+  if (StartInHead(lower, row, attributes, line)) return;
   if (lower == "body") {
     StartBody(attributes);
     return;
   }
   EnsureBody();
-  StartKnown(lower, attributes, line);
+  StartKnown(lower, row, attributes, line);
 }
 
 std::string EpubPage::PictureOf(std::span<const HtmlAttribute> attributes, long line) {
@@ -376,7 +384,8 @@ bool EpubPage::AddHyperlink(std::span<const HtmlAttribute> attributes, long line
   return false;
 }
 
-void EpubPage::StartKnown(std::string_view original, std::span<const HtmlAttribute> attributes, long line) {
+void EpubPage::StartKnown(std::string_view original, const lumevra::HtmlElement& row,
+                          std::span<const HtmlAttribute> attributes, long line) {
   if (original == "svg") {
     StartSvg(attributes, line);
     return;
@@ -386,7 +395,6 @@ void EpubPage::StartKnown(std::string_view original, std::span<const HtmlAttribu
     return;
   }
   MarkMediaContent();
-  const lumevra::HtmlElement& row = lumevra::HtmlElementNamed(original);
   if (row.epubAction == lumevra::EpubAction::kSkipWithWarning) {
     WarnLeftOut(row.epubLeftOutAs, line);
     skipped_ = 1;
@@ -425,7 +433,7 @@ void EpubPage::StartKnown(std::string_view original, std::span<const HtmlAttribu
       open_.push_back({"", CurrentContent(), Origin::kPage});  // its fallback content stands in its place
     return;
   }
-  StartWritten(element, original, attributes, line);
+  StartWritten(element, original, row, attributes, line);
 }
 
 bool EpubPage::Unwraps(const lumevra::HtmlElement& row, long line) {
@@ -440,9 +448,9 @@ bool EpubPage::Unwraps(const lumevra::HtmlElement& row, long line) {
           ((row.epubParents & BitOf(Content::kOptions)) == 0 || (row.name == "optgroup" && CurrentName() != "select")));
 }
 
-void EpubPage::StartWritten(std::string_view element, std::string_view original,
+void EpubPage::StartWritten(std::string_view element, std::string_view original, const lumevra::HtmlElement& row,
                             std::span<const HtmlAttribute> attributes, long line) {
-  std::string style(lumevra::HtmlElementNamed(original).epubStyle);
+  std::string style(row.epubStyle);
   // A picture goes in only when the book holds it; otherwise its
   // alternative text stands in its place.
   std::string pictureId;

@@ -25,6 +25,7 @@
 #include "compiler/epub/EpubPageSpill.h"
 #include "markup/HtmlElements.h"
 #include "markup/Xml.h"
+#include "util/Text.h"
 
 namespace tessarc {
 
@@ -162,7 +163,9 @@ class EpubPage : public HtmlHandler {
   // EpubPageHead.cpp: the root, the head and the start of the body.
   void StartHtml(std::span<const HtmlAttribute> attributes);
   // Takes an element that belongs in the head, if `name` is one here.
-  bool StartInHead(std::string_view name, std::span<const HtmlAttribute> attributes, long line);
+  // `row` is the element table's row of `name`.
+  bool StartInHead(std::string_view name, const lumevra::HtmlElement& row, std::span<const HtmlAttribute> attributes,
+                   long line);
   void WriteMeta(std::span<const HtmlAttribute> attributes);
   void WriteStyleLink(std::span<const HtmlAttribute> attributes, long line);
   void StartBody(std::span<const HtmlAttribute> attributes);
@@ -202,12 +205,14 @@ class EpubPage : public HtmlHandler {
   static constexpr uint8_t kExcludesInteractive = 1, kExcludesLabel = 2, kExcludesForm = 4, kExcludesMedia = 8;
 
   // EpubPage.cpp: elements, their attributes, ids and links.
-  void StartKnown(std::string_view name, std::span<const HtmlAttribute> attributes, long line);
+  void StartKnown(std::string_view name, const lumevra::HtmlElement& row, std::span<const HtmlAttribute> attributes,
+                  long line);
   // Whether the element of `row` keeps its content without its tags here.
   bool Unwraps(const lumevra::HtmlElement& row, long line);
-  // Starts an element the EPUB writes, `element` for the page's `original`.
-  void StartWritten(std::string_view element, std::string_view original, std::span<const HtmlAttribute> attributes,
-                    long line);
+  // Starts an element the EPUB writes, `element` for the page's `original`
+  // (whose row is `row`).
+  void StartWritten(std::string_view element, std::string_view original, const lumevra::HtmlElement& row,
+                    std::span<const HtmlAttribute> attributes, long line);
   // The book's picture an <img> shows, or empty when the book holds none.
   std::string PictureOf(std::span<const HtmlAttribute> attributes, long line);
   // Counts a picture the book holds, warning when it has no alternative text.
@@ -327,14 +332,17 @@ class EpubPage : public HtmlHandler {
 
 template <typename HrefOf, typename Sink>
 void EpubPage::WriteResolvedPiece(std::string_view markup, HrefOf& hrefOf, Sink& sink) const {
-  // The marks are the bytes 1 to 3, which no other markup holds; one test
-  // a byte finds them (find_first_of would search the set for every byte).
+  // The marks are the bytes 1 to 3, which no other markup holds: the bytes
+  // below 4 but 0, found eight at a time.
   static_assert(kLinkMark >= 1 && kTitleMark >= 1 && kIdMark >= 1 && kLinkMark <= 3 && kTitleMark <= 3 && kIdMark <= 3);
-  const auto isMark = [](char c) { return static_cast<unsigned char>(c - 1) < 3; };
+  const auto nextMark = [&markup](size_t from) {
+    size_t mark = lumevra::FindByteBelow(markup, from, 4);
+    while (mark < markup.size() && markup[mark] == '\0') mark = lumevra::FindByteBelow(markup, mark + 1, 4);
+    return mark;
+  };
   size_t at = 0;
   while (at < markup.size()) {
-    const size_t mark = static_cast<size_t>(
-        std::find_if(markup.begin() + static_cast<std::ptrdiff_t>(at), markup.end(), isMark) - markup.begin());
+    const size_t mark = nextMark(at);
     if (mark == markup.size()) {
       sink(markup.substr(at));
       break;

@@ -68,13 +68,14 @@ void EpubPage::StartHtml(std::span<const HtmlAttribute> attributes) {
   open_.push_back({"html", Content::kHtml, Origin::kPage});
 }
 
-bool EpubPage::StartInHead(std::string_view name, std::span<const HtmlAttribute> attributes, long line) {
+bool EpubPage::StartInHead(std::string_view name, const lumevra::HtmlElement& row,
+                           std::span<const HtmlAttribute> attributes, long line) {
   const Content content = CurrentContent();
   if (name == "head" && content == Content::kHtml && !headDone_ && !bodyOpen_) {
     Push("head", Content::kHead, "", Origin::kPage);
     return true;
   }
-  const bool headElement = lumevra::HtmlElementHas(name, lumevra::kMetadata);
+  const bool headElement = row.Has(lumevra::kMetadata);
   if (!(content == Content::kHead && (headElement || !headEnded_)) &&
       !(content == Content::kHtml && !bodyOpen_ && !headDone_ && headElement))
     return false;
@@ -95,7 +96,7 @@ bool EpubPage::StartInHead(std::string_view name, std::span<const HtmlAttribute>
     open_.push_back({"style", Content::kText, Origin::kPage});
     return true;
   } else if (name == "script") {
-    WarnLeftOut(lumevra::HtmlElementNamed(name).epubLeftOutAs, line);
+    WarnLeftOut(row.epubLeftOutAs, line);
   }
   ++skipped_;  // whatever else the head holds is not shown
   return true;

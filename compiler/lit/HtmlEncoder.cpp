@@ -136,6 +136,7 @@ std::vector<Encoder::Attribute> Encoder::AttributesOf(std::span<const HtmlAttrib
                                                       std::string_view tagName, std::optional<uint16_t> tag,
                                                       long line) {
   std::vector<Attribute> result;
+  result.reserve(attributes.size());
   for (const HtmlAttribute& attribute : attributes) {
     std::string name = lumevra::AsciiLower(attribute.name);
     const std::string_view lower = name;  // for the comparisons below, which then need no strlen

@@ -371,11 +371,14 @@ TEST(EpubPageIds, NamesBecomeIdsAndDuplicatesBecomeUnique) {
   testing::LiteralLinks links;
   WarningList warnings;
   EpubPage page(book, *book.FindByInternalId("i0000"), links, warnings, "en");
-  EncodeHtmlPage("<a name=top>T</a><p id=top>dup</p><p id=\"2 b\">n</p><a id=x name=y>both</a>", "a.htm", links,
-                 warnings, nullptr, {}, &page);
+  EncodeHtmlPage(
+      "<a name=top>T</a><p id=top>dup</p><p id=\"2 b\">n</p><a id=x name=y>both</a><p id=#s>s</p><p id=-m>m</p>",
+      "a.htm", links, warnings, nullptr, {}, &page);
   page.Finish();
   const std::string xhtml = page.Resolved([](const PageLink&) { return ""; });
   EXPECT_THAT(xhtml, HasSubstr("<a id=\"top\">T</a><p id=\"top_2\">dup</p><p id=\"id_2_b\">n</p><a id=\"x\">both</a>"));
+  // A first character that becomes "_" needs no prefix; one that stays and may not start an id does.
+  EXPECT_THAT(xhtml, HasSubstr("<p id=\"_s\">s</p><p id=\"id_-m\">m</p>"));
   // Links lead to the first element of a name, as in browsers.
   EXPECT_EQ(page.IdFor("top"), "top");
   EXPECT_EQ(page.IdFor("2 b"), "id_2_b");

@@ -58,5 +58,26 @@ TEST(WhiteSpace, TrimsAndCollapsesHtmlWhiteSpaceOnly) {
   EXPECT_FALSE(StartsWithIgnoreCase("dat", "data:"));
 }
 
+// Eight bytes are tested at a time: the byte sought is put at every place
+// in and across those steps, beside bytes just at the limit and beside
+// bytes with their top bit set, which never count.
+TEST(FindByteBelow, FindsTheFirstLowByteWhereverItIs) {
+  for (const unsigned char limit : {1, 4, 0x20, 0x80}) {
+    const std::string filler(1, static_cast<char>(limit == 0x80 ? 0x80 : limit));
+    std::string text;
+    for (int i = 0; i < 20; ++i) text += i % 3 == 0 ? "\xFF" : filler;
+    EXPECT_EQ(FindByteBelow(text, 0, limit), text.size()) << int(limit);
+    for (size_t at = 0; at < text.size(); ++at) {
+      std::string with = text;
+      with[at] = static_cast<char>(limit - 1);
+      EXPECT_EQ(FindByteBelow(with, 0, limit), at) << int(limit) << " at " << at;
+      EXPECT_EQ(FindByteBelow(with, at, limit), at) << int(limit) << " at " << at;
+      EXPECT_EQ(FindByteBelow(with, at + 1, limit), with.size()) << int(limit) << " at " << at;
+      with[with.size() - 1] = 0;  // a second one, last
+      if (at + 1 < with.size()) EXPECT_EQ(FindByteBelow(with, at + 1, limit), with.size() - 1) << int(limit);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace lumevra
