@@ -1,6 +1,7 @@
 #include "compiler/epub/EpubPage.h"
 
 #include <algorithm>
+#include <charconv>
 
 #include "compiler/PackageFolder.h"
 #include "compiler/epub/EpubPageForms.h"
@@ -90,15 +91,21 @@ void AppendField(std::string& to, std::string_view field) {
   to.append(field);
 }
 
-std::string ReadField(std::string_view markup, size_t& at) {
+std::string_view ReadField(std::string_view markup, size_t& at) {
   const size_t colon = markup.find(':', at);
-  const size_t length = std::stoul(std::string(markup.substr(at, colon - at)));
-  std::string field(markup.substr(colon + 1, length));
+  const size_t length = EpubPage::NumberIn(markup.substr(at, colon - at));
+  const std::string_view field = markup.substr(colon + 1, length);
   at = colon + 1 + length;
   return field;
 }
 
 }  // namespace
+
+size_t EpubPage::NumberIn(std::string_view digits) {
+  size_t number = 0;
+  std::from_chars(digits.data(), digits.data() + digits.size(), number);
+  return number;
+}
 
 std::string EpubPage::LinkPlaceholder(const PageLink& link) {
   linkTargets_.insert(link.targetId);
@@ -118,7 +125,8 @@ PageLink EpubPage::ReadLinkPlaceholder(std::string_view markup, size_t& at) {
   link.attribute = ReadField(markup, at);
   link.anchor = ReadField(markup, at);
   link.written = ReadField(markup, at);
-  link.line = std::stol(ReadField(markup, at));
+  const std::string_view line = ReadField(markup, at);
+  std::from_chars(line.data(), line.data() + line.size(), link.line);
   link.hyperlink = ReadField(markup, at) == "1";
   ++at;  // the closing mark
   return link;

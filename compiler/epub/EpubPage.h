@@ -112,6 +112,9 @@ class EpubPage : public HtmlHandler {
     spilled_.clear();
   }
 
+  // The number a placeholder wrote in decimal digits (an index, a length).
+  static size_t NumberIn(std::string_view digits);
+
   // Marks the start of a link placeholder in the markup.
   static constexpr char kLinkMark = '\x01';
   // Marks the start of a placeholder for an id of the page.
@@ -355,7 +358,7 @@ void EpubPage::WriteResolvedPiece(std::string_view markup, HrefOf& hrefOf, Sink&
     }
     if (markup[mark] == kIdMark) {
       const size_t end = markup.find(kIdMark, mark + 1);
-      const size_t index = std::stoul(std::string(markup.substr(mark + 1, end - mark - 1)));
+      const size_t index = NumberIn(markup.substr(mark + 1, end - mark - 1));
       sink(IdReferencesWritten(idReferences_[index]));
       at = end + 1;
       continue;
