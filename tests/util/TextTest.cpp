@@ -74,7 +74,9 @@ TEST(FindByteBelow, FindsTheFirstLowByteWhereverItIs) {
       EXPECT_EQ(FindByteBelow(with, at, limit), at) << int(limit) << " at " << at;
       EXPECT_EQ(FindByteBelow(with, at + 1, limit), with.size()) << int(limit) << " at " << at;
       with[with.size() - 1] = 0;  // a second one, last
-      if (at + 1 < with.size()) EXPECT_EQ(FindByteBelow(with, at + 1, limit), with.size() - 1) << int(limit);
+      if (at + 1 < with.size()) {
+        EXPECT_EQ(FindByteBelow(with, at + 1, limit), with.size() - 1) << int(limit);
+      }
     }
   }
 }
