@@ -29,13 +29,14 @@ constexpr KindNames kKindNames[] = {
     {"picture stored in a form LIT readers show", "pictures stored in a form LIT readers show"},
     {"page read by its bytes instead of the encoding it declares",
      "pages read by their bytes instead of the encodings they declare"},
+    {"SVG picture that no page shows, left out of the ebook", "SVG pictures that no page shows, left out of the ebook"},
 };
 static_assert(std::size(kKindNames) == kWarningKinds);
 
 constexpr WarningKind kListingOrder[] = {
-    WarningKind::kPackage,       WarningKind::kDecoding,   WarningKind::kLinkToAnchor, WarningKind::kFileLeftOut,
-    WarningKind::kLinkToFile,    WarningKind::kMarkup,     WarningKind::kStyle,        WarningKind::kEpub,
-    WarningKind::kPictureStored, WarningKind::kReadByBytes};
+    WarningKind::kPackage,       WarningKind::kDecoding,    WarningKind::kLinkToAnchor, WarningKind::kFileLeftOut,
+    WarningKind::kLinkToFile,    WarningKind::kMarkup,      WarningKind::kStyle,        WarningKind::kEpub,
+    WarningKind::kPictureStored, WarningKind::kReadByBytes, WarningKind::kSvgNotShown};
 static_assert(std::size(kListingOrder) == kWarningKinds);
 
 std::string Counted(size_t count, const KindNames& names) {

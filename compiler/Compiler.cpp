@@ -7,6 +7,7 @@
 #include <deque>
 #include <map>
 #include <optional>
+#include <set>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -118,6 +119,9 @@ class BookLinks : public LinkResolver {
 
   // Resolves for the EPUB's page, which cannot show what the EPUB leaves out.
   void ForEpub(const EpubBook& epub) { epub_ = &epub; }
+  // Notes in `shown` every SVG picture the page refers to, by internal id,
+  // with the place of the first reference.
+  void NoteSvgPicturesIn(std::map<std::string, Place>& shown) { shownSvg_ = &shown; }
 
   std::string Resolve(std::string_view url, long line) override {
     const size_t first = url.find_first_not_of(" \t\r\n");
@@ -133,6 +137,8 @@ class BookLinks : public LinkResolver {
     const BookItem* item = target.empty() ? nullptr : book_.FindByHref(target);
     // A file the EPUB leaves out, which said why, is one the page cannot show.
     if (item != nullptr && epub_ != nullptr && !epub_->Holds(*item)) return Literal(link);
+    if (item != nullptr && item->drawnFromSvg && shownSvg_ != nullptr)
+      shownSvg_->emplace(item->internalId, Place{document_.href, line});
     if (item != nullptr) return Internal(*item, link, hash, line);
 
     // The same file however the link names it; a path that climbs out of
@@ -225,6 +231,7 @@ class BookLinks : public LinkResolver {
   const Book& book_;
   const BookItem& document_;
   const EpubBook* epub_ = nullptr;  // for the EPUB's reading of the page
+  std::map<std::string, Place>* shownSvg_ = nullptr;
   RepeatedProblems& missing_;
   AnchorLinks& anchorLinks_;
   GeneratedPictures& pictures_;
@@ -296,7 +303,11 @@ class BookCompiler {
  private:
   void AddRawItems();
   void WarnAboutStyle(const BookItem& item, const lumevra::UserFile& file);
-  void AddSvgPicture(const BookItem& item, const lumevra::UserFile& file);
+  // Draws the SVG pictures that pages or the guide show; the others the
+  // ebook leaves out undrawn (LIT readers show no SVG), the EPUB keeps them.
+  void AddSvgPictures();
+  void AddSvgPicture(const BookItem& item, const std::string& svg, const Place& shownAt);
+  void LeaveOutUnshownSvg(const BookItem& item, const std::string& svg);
   void AddGeneratedPictures();
   void AddDocuments();
   void AddDocument(const BookItem& item);
@@ -327,6 +338,9 @@ class BookCompiler {
   RepeatedProblems missingFiles_;
   GeneratedPictures generatedPictures_;
   std::unordered_map<std::string, FrozenNames> anchorsByDocument_;  // by internal id
+  std::vector<BookItem> svgPictures_;      // listed SVG pictures, drawn once the pages are read
+  std::map<std::string, Place> shownSvg_;  // those that pages show, by internal id: where first
+  std::set<std::string> undrawnSvg_;       // internal ids of those the ebook leaves out undrawn
   const bool makeEpub_;
   std::unique_ptr<EpubBook> epub_;  // the EPUB edition, when one is made
 };
@@ -366,27 +380,59 @@ void BookCompiler::WarnAboutStyle(const BookItem& item, const lumevra::UserFile&
 }
 
 // An SVG picture goes in drawn as PNG, as LIT readers show no SVG.
-void BookCompiler::AddSvgPicture(const BookItem& item, const lumevra::UserFile& file) {
-  std::string svg;
-  try {
-    svg = file.ReadAll();
-  } catch (const lumevra::FileError& error) {
-    LeaveOut(item, std::string("could not be read (") + error.what() + ")");
-    return;
+void BookCompiler::AddSvgPictures() {
+  for (const GuideEntry& reference : package_.guide)
+    if (const BookItem* item = book_.FindByHref(reference.href); item != nullptr && item->drawnFromSvg)
+      shownSvg_.emplace(item->internalId, Place{packageName_, 0});
+  for (const BookItem& item : svgPictures_) {
+    const lumevra::UserFile file =
+        OpenItem(item, kMaxPictureSize, "is larger than 64 MB, more than an ebook takes for one picture");
+    if (!file.IsOpen()) continue;
+    std::string svg;
+    try {
+      svg = file.ReadAll();
+    } catch (const lumevra::FileError& error) {
+      LeaveOut(item, std::string("could not be read (") + error.what() + ")");
+      continue;
+    }
+    if (const auto shown = shownSvg_.find(item.internalId); shown != shownSvg_.end())
+      AddSvgPicture(item, svg, shown->second);
+    else
+      LeaveOutUnshownSvg(item, svg);
   }
+}
+
+void BookCompiler::AddSvgPicture(const BookItem& item, const std::string& svg, const Place& shownAt) {
   std::string error;
-  const DrawnPicture picture = DrawSvg(svg, error, generatedPictures_.drawingBudget());
+  DrawnPicture picture = DrawSvg(svg, error, generatedPictures_.drawingBudget());
   if (picture.png.empty()) {
-    LeaveOut(item, "is an SVG picture that could not be drawn (" + error + ")");
+    // Its pages were read before: say where the picture is missed.
+    const std::string first =
+        Quoted(shownAt.file) + (shownAt.line > 0 ? " at line " + std::to_string(shownAt.line) : "");
+    LeaveOut(item, "is an SVG picture that could not be drawn (" + error +
+                       "), so that its pages show no picture there (the first: " + first + ")");
     return;
   }
   writer_.AddStream("/data/" + item.internalId, picture.png);
-  if (epub_) epub_->AddSvgFile(item, svg, picture.png);
   log_.Warn(
       WarningKind::kPictureStored, {packageName_, item.packageLine},
       Quoted(item.href) + " is an SVG picture, which LIT readers do not show; the ebook holds it drawn as a PNG " +
           "picture of " + std::to_string(picture.width) + " x " + std::to_string(picture.height) + " pixels" +
           (picture.smallerBecause.empty() ? "." : " (smaller than its own size: " + picture.smallerBecause + ")."));
+  if (epub_) epub_->AddSvgFile(item, svg, [&] { return std::move(picture.png); });
+}
+
+void BookCompiler::LeaveOutUnshownSvg(const BookItem& item, const std::string& svg) {
+  undrawnSvg_.insert(item.internalId);
+  log_.Warn(WarningKind::kSvgNotShown, {packageName_, item.packageLine},
+            Quoted(item.href) + " is an SVG picture that no page of the book shows; LIT readers do not show SVG, " +
+                "so the ebook leaves it out undrawn" + (epub_ ? " (the EPUB edition holds it)." : "."));
+  if (!epub_) return;
+  // Drawn only when the EPUB cannot take the markup as it is.
+  epub_->AddSvgFile(item, svg, [&] {
+    std::string error;
+    return DrawSvg(svg, error, generatedPictures_.drawingBudget()).png;
+  });
 }
 
 void BookCompiler::AddRawItems() {
@@ -394,14 +440,14 @@ void BookCompiler::AddRawItems() {
   for (const BookItem& item : book_.items())
     if (!item.IsDocument()) raw.push_back(item);
   for (const BookItem& item : raw) {
+    if (item.drawnFromSvg) {
+      svgPictures_.push_back(item);
+      continue;
+    }
     const lumevra::UserFile file = OpenItem(item, kMaxPictureSize,
                                             std::string("is larger than 64 MB, more than an ebook takes for one ") +
                                                 (item.kind == ItemKind::kImage ? "picture" : "style sheet"));
     if (!file.IsOpen()) continue;
-    if (item.drawnFromSvg) {
-      AddSvgPicture(item, file);
-      continue;
-    }
     try {
       if (epub_ && item.kind == ItemKind::kImage) {
         // The EPUB names and lists a picture by what its bytes are.
@@ -448,6 +494,7 @@ void BookCompiler::AddDocument(const BookItem& item) {
     // What the ebook's reading notes of the page's links is let go of
     // before the EPUB packs the page's ids.
     BookLinks links(book_, item, missingFiles_, anchorLinks_, generatedPictures_, log_);
+    links.NoteSvgPicturesIn(shownSvg_);
     writer_.AddStreamInPieces(folder + "content", section, [&](const LitWriter::StreamPieces& sink) {
       encoded = item.kind == ItemKind::kTextDocument
                     ? EncodeTextDocument(std::move(bytes), lumevra::FileNamePart(item.href), sink, item.charset, page)
@@ -607,11 +654,12 @@ void BookCompiler::Run() {
   if (!HasSpineDocument(book_)) throw noContent;
   AddRawItems();
   AddDocuments();
+  AddSvgPictures();
   if (!HasSpineDocument(book_)) throw noContent;
   CheckAnchorLinks();
   missingFiles_.Report(WarningKind::kLinkToFile, log_);
 
-  writer_.AddStream("/manifest", ManifestStream(book_, contentLengths_));
+  writer_.AddStream("/manifest", ManifestStream(book_, contentLengths_, undrawnSvg_));
   // The key and the GUID follow from the book, so that the same package
   // gives the same ebook. The seal is bound to the exact bytes of /meta.
   const LitSha1Digest content = writer_.ContentDigest();
@@ -666,14 +714,15 @@ std::string EpubPathFor(const std::string& packagePath) {
   return packagePath.substr(0, packagePath.size() - extension.size()) + lumevra::kEpubExtension;
 }
 
-std::string ManifestStream(const Book& book, const std::map<std::string, uint64_t>& contentLengths) {
+std::string ManifestStream(const Book& book, const std::map<std::string, uint64_t>& contentLengths,
+                           const std::set<std::string>& notHeld) {
   const std::map<std::string, uint64_t> positions = ContentPositions(book, contentLengths);
   std::string out = "\x01\\";
   for (ItemGroup group :
        {ItemGroup::kReadingOrder, ItemGroup::kOtherDocuments, ItemGroup::kStyleSheets, ItemGroup::kImages}) {
     std::vector<const BookItem*> members;
     for (const BookItem& item : book.items())
-      if (item.group == group) members.push_back(&item);
+      if (item.group == group && !notHeld.contains(item.internalId)) members.push_back(&item);
     AppendU32(out, static_cast<uint32_t>(members.size()));
     for (const BookItem* item : members) {
       AppendU32(out, item->IsDocument() ? PositionField(positions.at(item->internalId)) : 0);

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 
 #include "compiler/Book.h"
@@ -31,8 +32,10 @@ std::string EpubPathFor(const std::string& packagePath);
 
 // The /manifest stream: the root "\", then the four groups of items with
 // their content positions, ids, hrefs and media types. `contentLengths`
-// holds the encoded length of every document, by internal id.
-std::string ManifestStream(const Book& book, const std::map<std::string, uint64_t>& contentLengths);
+// holds the encoded length of every document, by internal id; the items
+// whose internal ids are in `notHeld` are not listed.
+std::string ManifestStream(const Book& book, const std::map<std::string, uint64_t>& contentLengths,
+                           const std::set<std::string>& notHeld = {});
 
 // How far a compilation is, for a caller that shows it.
 struct CompileProgress {

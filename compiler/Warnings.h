@@ -36,8 +36,9 @@ enum class WarningKind {
   // Notes:
   kPictureStored,  // a picture stored in a form LIT readers show (a data: URL, an SVG drawn as PNG)
   kReadByBytes,    // a page read by its bytes, as browsers do, not by the encoding it declares
+  kSvgNotShown,    // an SVG picture no page shows, left out of the ebook undrawn (the EPUB holds it)
 };
-inline constexpr size_t kWarningKinds = static_cast<size_t>(WarningKind::kReadByBytes) + 1;
+inline constexpr size_t kWarningKinds = static_cast<size_t>(WarningKind::kSvgNotShown) + 1;
 
 // True for the kinds that are notes.
 constexpr bool IsNote(WarningKind kind) { return kind >= WarningKind::kPictureStored; }

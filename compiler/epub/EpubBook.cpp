@@ -161,12 +161,21 @@ void EpubBook::FinishPage(const BookItem& item) {
   heldMarkup_ += page->second->HeldBytes();
 }
 
-void EpubBook::AddSvgFile(const BookItem& item, std::string_view svg, std::string png) {
+void EpubBook::AddSvgFile(const BookItem& item, std::string_view svg, const std::function<std::string()>& drawn) {
   EpubSvgFile file = ReadSvgFileForEpub(svg);
   if (file.markup.empty()) {
-    warnings_.Warn(WarningKind::kEpub, {lumevra::FileNamePart(packagePath_), item.packageLine},
-                   "the EPUB holds the SVG picture " + Quoted(item.href) +
-                       " drawn as PNG, as the ebook does: " + file.problem + ", which EPUB readers do not take.");
+    std::string png = drawn();
+    const Place place{lumevra::FileNamePart(packagePath_), item.packageLine};
+    if (png.empty()) {
+      leftOut_.insert(item.internalId);
+      warnings_.Warn(WarningKind::kEpub, place,
+                     "the EPUB leaves out the SVG picture " + Quoted(item.href) + ": " + file.problem +
+                         ", which EPUB readers do not take, and it could not be drawn as PNG.");
+      return;
+    }
+    warnings_.Warn(WarningKind::kEpub, place,
+                   "the EPUB holds the SVG picture " + Quoted(item.href) + " drawn as PNG: " + file.problem +
+                       ", which EPUB readers do not take.");
     fileBytes_[item.internalId] = std::move(png);
     return;
   }

@@ -6,6 +6,7 @@
 // package and its files.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -41,9 +42,11 @@ class EpubBook {
   // SVG drawn as PNG) or without a file (a page's data: URL).
   void AddFileBytes(const std::string& internalId, std::string bytes) { fileBytes_[internalId] = std::move(bytes); }
 
-  // An SVG file of the book, which the LIT holds drawn as `png`: the EPUB
-  // holds it as SVG when it can (with a warning saying why when it cannot).
-  void AddSvgFile(const BookItem& item, std::string_view svg, std::string png);
+  // An SVG file of the book: the EPUB holds it as SVG when it can, and
+  // otherwise, with a warning saying why, the PNG `drawn` gives (asked for
+  // only then; empty when it could not be drawn, and the EPUB leaves the
+  // picture out).
+  void AddSvgFile(const BookItem& item, std::string_view svg, const std::function<std::string()>& drawn);
 
   // Checks a picture of the book by its bytes: one that is not what its
   // name says is named and listed as what it is; one no reader can decode

@@ -40,13 +40,13 @@ void Put32(std::string& out, uint32_t value) {
 
 uint32_t Crc32(uint32_t crc, std::string_view data) { return libdeflate_crc32(crc, data.data(), data.size()); }
 
-// The raw DEFLATE form of `data` (no zlib header).
-std::string DeflatedBy(libdeflate_compressor* compressor, std::string_view data) {
-  std::string out(libdeflate_deflate_compress_bound(compressor, data.size()), '\0');
+// The raw DEFLATE form of `data` (no zlib header), into `out`, whose
+// memory is kept from one entry to the next.
+void DeflateInto(libdeflate_compressor* compressor, std::string_view data, std::string& out) {
+  out.resize(libdeflate_deflate_compress_bound(compressor, data.size()));
   const size_t written = libdeflate_deflate_compress(compressor, data.data(), data.size(), out.data(), out.size());
   if (written == 0) throw ZipError("the compression library failed");
   out.resize(written);
-  return out;
 }
 
 // A failed write, with the system's reason ("No space left on device").
@@ -74,11 +74,11 @@ void ZipWriter::Add(std::string_view name, std::string_view data, Method method)
   entry.crc = Crc32(0, data);
   entry.size = static_cast<uint32_t>(data.size());
   entry.offset = static_cast<uint32_t>(position_);
-  std::string deflated;
-  if (method == Method::kDeflated) deflated = DeflatedBy(compressor_, data);
+  deflated_.clear();
+  if (method == Method::kDeflated) DeflateInto(compressor_, data, deflated_);
   // A stored entry needs no decompression; deflating tiny data can grow it.
-  const bool store = method == Method::kStored || deflated.size() >= data.size();
-  const std::string_view body = store ? data : std::string_view(deflated);
+  const bool store = method == Method::kStored || deflated_.size() >= data.size();
+  const std::string_view body = store ? data : std::string_view(deflated_);
   entry.method = store ? 0 : 8;
   entry.compressedSize = static_cast<uint32_t>(body.size());
 
@@ -177,7 +177,8 @@ class ZipWriter::StreamedEntry {
 void ZipWriter::AddInPieces(std::string_view name, const std::function<void(const Pieces&)>& produce) {
   // Pieces are gathered until the entry proves larger than kWholeEntryBytes;
   // an entry that stays below is deflated whole, by the faster compressor.
-  std::string gathered;
+  std::string& gathered = gathered_;
+  gathered.clear();
   std::unique_ptr<StreamedEntry> streamed;
   produce([&](std::string_view piece) {
     if (!streamed && gathered.size() + piece.size() <= kWholeEntryBytes) {
@@ -187,7 +188,7 @@ void ZipWriter::AddInPieces(std::string_view name, const std::function<void(cons
     if (!streamed) {
       streamed = std::make_unique<StreamedEntry>(*this, name);
       streamed->Put(gathered);
-      std::string().swap(gathered);
+      gathered.clear();
     }
     streamed->Put(piece);
   });

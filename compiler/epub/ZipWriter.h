@@ -61,6 +61,9 @@ class ZipWriter {
 
   std::FILE* out_;
   libdeflate_compressor* compressor_;
+  // An entry's pieces gathered, and its deflated bytes: kept from entry to
+  // entry, so that the pages of a book do not each ask for new memory.
+  std::string gathered_, deflated_;
   uint64_t position_ = 0;
   std::vector<Entry> entries_;
 };

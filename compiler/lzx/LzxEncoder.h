@@ -47,7 +47,7 @@ class LzxWindowEncoder {
 // How many windows a section encoder is best given at once: enough to
 // keep its threads busy, each thread starting once per batch (a thread's
 // tables start cold in its core's caches).
-inline constexpr size_t kLzxBatchWindows = 16;
+inline constexpr size_t kLzxBatchWindows = 8;
 // The most threads a section encoder encodes on, its caller's included.
 // More finish no sooner on real books, as the pages are read before and
 // the EPUB written after, and each one more costs processor time (the

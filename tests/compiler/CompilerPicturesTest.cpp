@@ -1,6 +1,7 @@
 // Pictures the compiler makes: data: URLs stored as pictures, SVG files and
 // inline SVG drawn as PNG within their budget.
 #include "compiler/CompilerFixture.h"
+#include "compiler/ZipReader.h"
 
 namespace tessarc {
 namespace {
@@ -82,7 +83,9 @@ TEST_F(CompilerPictures, DrawsSvgPicturesAsPngAtTheirOwnSize) {
   std::string crowded = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"10\" height=\"10\">";
   for (size_t i = 0; i < kMaxDrawnElements; ++i) crowded += "<path d=\"M0 0h1\"/>";
   folders_.Write(folders_.work() + "crowded.svg", crowded + "</svg>");
-  folders_.Write(folders_.work() + "page.htm", "<p><img src=\"sized.svg\"><img src=\"boxed.svg\"></p>");
+  folders_.Write(folders_.work() + "page.htm",
+                 "<p><img src=\"sized.svg\"><img src=\"boxed.svg\"><img src=\"huge.svg\">\n"
+                 "<img src=\"broken.svg\"><img src=\"crowded.svg\"></p>");
   Compile(WritePackage({"<item id=\"p\" href=\"page.htm\" media-type=\"text/html\" />",
                         "<item id=\"a\" href=\"sized.svg\" media-type=\"image/svg+xml\" />",
                         "<item id=\"b\" href=\"boxed.svg\" media-type=\"image/svg+xml\" />",
@@ -96,6 +99,9 @@ TEST_F(CompilerPictures, DrawsSvgPicturesAsPngAtTheirOwnSize) {
               HasSubstr("\"sized.svg\" is an SVG picture, which LIT readers do not show; the ebook holds it drawn as a "
                         "PNG picture of 200 x 100 pixels."));
   EXPECT_THAT(text, HasSubstr("\"broken.svg\" is an SVG picture that could not be drawn ("));
+  // Drawn once the pages are read, it is missed where they show it.
+  EXPECT_THAT(text, HasSubstr("), so that its pages show no picture there (the first: \"page.htm\" at line 2); it was "
+                              "left out."));
   EXPECT_THAT(text,
               HasSubstr("\"crowded.svg\" is an SVG picture that could not be drawn (it has more than 50000 elements"));
   const LitFile lit = testing::ReadLitFile(folders_.work() + "Book.lit");
@@ -109,6 +115,47 @@ TEST_F(CompilerPictures, DrawsSvgPicturesAsPngAtTheirOwnSize) {
   const std::string page =
       DecodeMarkup(lit.Stream("/data/" + IdOf(groups, "page.htm") + "/content"), MarkupTables::kHtml);
   EXPECT_THAT(page, HasSubstr("src=\"id:" + IdOf(groups, "sized.svg.png") + "\""));
+}
+
+// LIT readers show no SVG: a picture that no page shows and the guide does
+// not name is not drawn for the ebook at all. The EPUB holds it as it is,
+// or drawn when EPUB readers cannot take its markup.
+TEST_F(CompilerPictures, AnSvgPictureNoPageShowsIsLeftOutOfTheEbookUndrawnAndHeldByTheEpub) {
+  const std::string svg =
+      "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"20\" height=\"10\"><rect width=\"5\" "
+      "height=\"5\"/>";
+  for (const char* name : {"shown.svg", "named.svg", "unused.svg"})
+    folders_.Write(folders_.work() + name, svg + "</svg>");
+  folders_.Write(folders_.work() + "scripted.svg", svg + "<script>x()</script></svg>");
+  folders_.Write(folders_.work() + "page.htm", "<p><a href=\"shown.svg\">the picture</a></p>");
+  const std::string package =
+      WritePackage({"<item id=\"p\" href=\"page.htm\" media-type=\"text/html\" />",
+                    "<item id=\"a\" href=\"shown.svg\" media-type=\"image/svg+xml\" />",
+                    "<item id=\"b\" href=\"named.svg\" media-type=\"image/svg+xml\" />",
+                    "<item id=\"c\" href=\"unused.svg\" media-type=\"image/svg+xml\" />",
+                    "<item id=\"d\" href=\"scripted.svg\" media-type=\"image/svg+xml\" />"},
+                   {"<itemref idref=\"p\" />"},
+                   {"<reference type=\"other.ms-coverimage-standard\" title=\"Cover\" href=\"named.svg\" />"});
+  CompilePackage(package, log_, EbookForm::kFull, true);
+  ASSERT_EQ(log_.kind(), ErrorKind::kNone) << log_.Text();
+  const std::string text = log_.Text();
+  EXPECT_THAT(text,
+              HasSubstr("\"unused.svg\" is an SVG picture that no page of the book shows; LIT readers do not show "
+                        "SVG, so the ebook leaves it out undrawn (the EPUB edition holds it)."));
+  EXPECT_THAT(text, HasSubstr("2 SVG pictures that no page shows, left out of the ebook"));
+  EXPECT_THAT(text, HasSubstr("the EPUB holds the SVG picture \"scripted.svg\" drawn as PNG"));
+
+  const LitFile lit = testing::ReadLitFile(folders_.work() + "Book.lit");
+  const auto groups = ReadManifest(lit.Stream("/manifest"));
+  for (const char* drawn : {"shown.svg.png", "named.svg.png"})
+    EXPECT_EQ(PngSize(lit.Stream("/data/" + IdOf(groups, drawn))), std::make_pair(20u, 10u)) << drawn;
+  for (const char* undrawn : {"unused.svg", "unused.svg.png", "scripted.svg", "scripted.svg.png"})
+    EXPECT_EQ(IdOf(groups, undrawn), "") << undrawn;
+
+  const auto files = testing::Files(testing::ReadZip(lumevra::ReadFileBytes(EpubPathFor(package))));
+  EXPECT_THAT(files.at("OEBPS/unused.svg"), HasSubstr("<rect"));
+  EXPECT_TRUE(files.at("OEBPS/scripted.svg.png").starts_with("\x89PNG"));
+  EXPECT_THAT(files.at("OEBPS/content.opf"), HasSubstr("href=\"unused.svg\" media-type=\"image/svg+xml\""));
 }
 
 std::string Repeated(std::string_view text, int times) {
