@@ -260,6 +260,9 @@ void SvgMarkup::CheckForEpub(std::string_view element, std::span<const HtmlAttri
   if (!epubProblem_.empty()) return;
   if (!IsSvg11Element(element)) return NoteEpubProblem("the element <" + std::string(element) + ">");
   for (const HtmlAttribute& attribute : attributes) {
+    // What WriteStart leaves out (namespaces, scripts, an editor's own
+    // prefixed attributes such as Inkscape's) never reaches the EPUB.
+    if (!IsPlainName(attribute.name) && !IsKnownPrefixed(attribute.name)) continue;
     const std::string name = Proper(attribute.name);
     if (name == "xmlns" || name.starts_with("xmlns:") || name.starts_with("on")) continue;
     if (!IsEpubSvgAttribute(name))

@@ -13,6 +13,7 @@
 namespace tessarc {
 namespace {
 
+using ::testing::AnyOf;
 using ::testing::HasSubstr;
 using ::testing::Not;
 
@@ -217,6 +218,9 @@ TEST_F(SmallBookTest, PicturesAreNamedAndListedByTheirBytesAndUndecodableOnesLef
 TEST_F(SmallBookTest, AnSvgFileStaysSvgInTheEpub) {
   const auto files = Compile("svg-file");
   EXPECT_THAT(files.at("OEBPS/drawing.svg"), HasSubstr("<svg xmlns=\"http://www.w3.org/2000/svg\""));
+  // The drawing program's own data, which draws nothing, is left out.
+  EXPECT_THAT(files.at("OEBPS/drawing.svg"), HasSubstr("<rect width=\"4\" height=\"3\" fill=\"red\"/>"));
+  EXPECT_THAT(files.at("OEBPS/drawing.svg"), Not(AnyOf(HasSubstr("sodipodi"), HasSubstr("inkscape"))));
   EXPECT_THAT(files.at("OEBPS/content.opf"), HasSubstr("href=\"drawing.svg\" media-type=\"image/svg+xml\""));
   EXPECT_THAT(files.at("OEBPS/ch1.xhtml"), HasSubstr("<img src=\"drawing.svg\" alt=\"A red box\""));
   EXPECT_FALSE(files.contains("OEBPS/drawing.svg.png"));

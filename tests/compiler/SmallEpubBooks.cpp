@@ -129,9 +129,14 @@ std::string PagesRtl(const std::string& folder) {
 }
 
 std::string SvgFile(const std::string& folder) {
+  // As a drawing program saves it: its own attributes and elements beside
+  // the picture's.
   Write(folder + "drawing.svg",
-        "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"40\" height=\"30\" viewBox=\"0 0 4 3\">"
-        "<title>A red box</title><rect width=\"4\" height=\"3\" fill=\"red\"/></svg>");
+        "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:sodipodi=\"http://sodipodi.sourceforge.net/DTD/"
+        "sodipodi-0.dtd\" xmlns:inkscape=\"http://www.inkscape.org/namespaces/inkscape\" width=\"40\" "
+        "height=\"30\" viewBox=\"0 0 4 3\" sodipodi:version=\"0.32\" inkscape:version=\"1.2\">"
+        "<sodipodi:namedview pagecolor=\"#ffffff\" inkscape:zoom=\"2\"/>"
+        "<title>A red box</title><rect width=\"4\" height=\"3\" fill=\"red\" inkscape:label=\"box\"/></svg>");
   const std::string package = ChaptersOnly(folder, "en", {Item("svg", "drawing.svg", "image/svg+xml")});
   Write(folder + "ch1.htm", Html("Chapter 1", "<h1>Chapter 1</h1><p><img src=\"drawing.svg\" alt=\"A red box\"/></p>"));
   return package;
