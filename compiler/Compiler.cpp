@@ -317,6 +317,7 @@ class BookCompiler {
   // The item's file, opened for reading; when it cannot be, the item is left
   // out (`tooLarge` says why for a file over `limit`).
   lumevra::UserFile OpenItem(const BookItem& item, uint64_t limit, const std::string& tooLarge);
+  lumevra::UserFile OpenRawItem(const BookItem& item);
   void AddFullFormStreams(const std::string& meta, const BookKey& bookKey);
   std::vector<PageBreak> PageBreaks() const;
   // Writes the EPUB edition; a failure is a warning, the ebook is made.
@@ -379,14 +380,21 @@ void BookCompiler::WarnAboutStyle(const BookItem& item, const lumevra::UserFile&
                   " (the first on this line), which LIT readers ignore; it was kept as written.");
 }
 
-// An SVG picture goes in drawn as PNG, as LIT readers show no SVG.
+// The file of a picture or style sheet, opened for reading; when it cannot
+// be, the item is left out.
+lumevra::UserFile BookCompiler::OpenRawItem(const BookItem& item) {
+  return OpenItem(item, kMaxPictureSize,
+                  std::string("is larger than 64 MB, more than an ebook takes for one ") +
+                      (item.kind == ItemKind::kImage ? "picture" : "style sheet"));
+}
+
+// An SVG picture a page shows goes in drawn as PNG, as LIT readers show no SVG.
 void BookCompiler::AddSvgPictures() {
   for (const GuideEntry& reference : package_.guide)
     if (const BookItem* item = book_.FindByHref(reference.href); item != nullptr && item->drawnFromSvg)
       shownSvg_.emplace(item->internalId, Place{packageName_, 0});
   for (const BookItem& item : svgPictures_) {
-    const lumevra::UserFile file =
-        OpenItem(item, kMaxPictureSize, "is larger than 64 MB, more than an ebook takes for one picture");
+    const lumevra::UserFile file = OpenRawItem(item);
     if (!file.IsOpen()) continue;
     std::string svg;
     try {
@@ -444,9 +452,7 @@ void BookCompiler::AddRawItems() {
       svgPictures_.push_back(item);
       continue;
     }
-    const lumevra::UserFile file = OpenItem(item, kMaxPictureSize,
-                                            std::string("is larger than 64 MB, more than an ebook takes for one ") +
-                                                (item.kind == ItemKind::kImage ? "picture" : "style sheet"));
+    const lumevra::UserFile file = OpenRawItem(item);
     if (!file.IsOpen()) continue;
     try {
       if (epub_ && item.kind == ItemKind::kImage) {

@@ -18,7 +18,7 @@ inline constexpr int64_t kMostPixelsEncodedWhole = 1024 * 1024;
 // The PNG file of a width x height picture in cairo's ARGB32 layout: rows
 // `stride` bytes apart, each pixel a native-endian 32-bit word of alpha,
 // red, green and blue, the colours premultiplied by alpha. The file holds
-// 8-bit RGBA, each row filtered as the PNG specification suggests (the
+// 8-bit RGBA, each row filtered by the usual heuristic of PNG writers (the
 // filter whose differences sum least). Empty when libdeflate fails.
 std::string EncodePng(const unsigned char* pixels, int width, int height, int stride);
 
